@@ -1,0 +1,65 @@
+#include "platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+namespace orchard::platform {
+namespace {
+
+[[noreturn]] void fail(const std::string& what, const std::filesystem::path& p) {
+    throw std::system_error(errno, std::generic_category(), what + " " + p.string());
+}
+
+// Closes and removes the temporary file unless the rename succeeded.
+struct TempFile {
+    std::filesystem::path path;
+    int fd = -1;
+    bool committed = false;
+    ~TempFile() {
+        if (fd >= 0) ::close(fd);
+        if (!committed) ::unlink(path.c_str());
+    }
+};
+
+}  // namespace
+
+void writeFileAtomically(const std::filesystem::path& path, std::string_view content) {
+    std::string pattern = path.string() + ".tmp-XXXXXX";
+    TempFile tmp;
+    tmp.fd = ::mkstemp(pattern.data());
+    if (tmp.fd < 0) fail("cannot create temporary file for", path);
+    tmp.path = pattern;
+
+    const char* data = content.data();
+    size_t left = content.size();
+    while (left > 0) {
+        ssize_t n = ::write(tmp.fd, data, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) fail("cannot write", tmp.path);
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (::fchmod(tmp.fd, 0644) != 0) fail("cannot set permissions of", tmp.path);
+    if (::fsync(tmp.fd) != 0) fail("cannot flush", tmp.path);
+    if (::close(tmp.fd) != 0) {
+        tmp.fd = -1;
+        fail("cannot close", tmp.path);
+    }
+    tmp.fd = -1;
+    if (::rename(tmp.path.c_str(), path.c_str()) != 0) fail("cannot rename over", path);
+    tmp.committed = true;
+
+    // Make the rename itself durable; a failure here leaves a complete file either way.
+    std::filesystem::path dir = path.parent_path().empty() ? "." : path.parent_path();
+    int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+}
+
+}  // namespace orchard::platform

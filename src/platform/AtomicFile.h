@@ -1,0 +1,16 @@
+#pragma once
+// Replacing a file so that a crash or a full disk never leaves it half-written:
+// the new content goes to a temporary file in the same folder, is flushed to
+// storage, and is then renamed over the old file.
+
+#include <filesystem>
+#include <string_view>
+
+namespace orchard::platform {
+
+/// Replaces `path` with `content` atomically. The folder must exist.
+/// @throws std::system_error when any step fails; the old file is then untouched
+/// and the temporary file is removed.
+void writeFileAtomically(const std::filesystem::path& path, std::string_view content);
+
+}  // namespace orchard::platform
