@@ -18,7 +18,8 @@ struct Map {
     std::int32_t Level = 0;        ///< level number, from 1; unique within a list
     std::int32_t TargetScore = 0;  ///< score needed when the countdown runs out
     float LimitTime = 0.0f;        ///< countdown length, seconds
-    std::shared_ptr<FruitSet> Fruits = std::make_shared<FruitSet>();  ///< never null, never shared between records of one list
+    /// The five kinds. Never null; each record holds its own (files we write give each its own).
+    std::shared_ptr<FruitSet> Fruits = std::make_shared<FruitSet>();
     std::int32_t Freeze = 0;       ///< frozen pieces placed at the start
     std::int32_t Power1 = 0;       ///< power pieces of kind 1 placed at the start
     std::int32_t Power2 = 0;       ///< power pieces of kind 2 placed at the start

@@ -18,7 +18,7 @@ inline constexpr std::string_view kMapClass = "Map";
 inline constexpr std::string_view kMapArrayClass = "Map[]";
 
 /// A member as declared: kind, plus the primitive type or class name that kind needs.
-struct MemberSpec {
+struct MemberDeclaration {
     std::string_view name;
     nrbf::BinaryType kind;
     nrbf::PrimitiveType primitive = nrbf::PrimitiveType::Int32;
@@ -28,14 +28,14 @@ struct MemberSpec {
 using nrbf::BinaryType;
 using nrbf::PrimitiveType;
 
-inline constexpr std::array<MemberSpec, 3> kListMembers = {{
+inline constexpr std::array<MemberDeclaration, 3> kListMembers = {{
     {"_items", BinaryType::Class, PrimitiveType::Int32, kMapArrayClass},
     {"_size", BinaryType::Primitive, PrimitiveType::Int32},
     {"_version", BinaryType::Primitive, PrimitiveType::Int32},
 }};
 
 /// `Map`'s members in declaration order; the order is part of the format.
-inline constexpr std::array<MemberSpec, 11> kMapMembers = {{
+inline constexpr std::array<MemberDeclaration, 11> kMapMembers = {{
     {"Level", BinaryType::Primitive, PrimitiveType::Int32},
     {"TargetScore", BinaryType::Primitive, PrimitiveType::Int32},
     {"LimitTime", BinaryType::Primitive, PrimitiveType::Single},

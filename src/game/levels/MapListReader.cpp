@@ -46,16 +46,16 @@ std::string describe(const TypeInfo& type) {
     return "?";
 }
 
-bool matches(const TypeInfo& declared, const MemberSpec& spec) {
-    if (declared.kind != spec.kind) {
+bool matches(const TypeInfo& declared, const MemberDeclaration& wanted) {
+    if (declared.kind != wanted.kind) {
         return false;
     }
-    switch (spec.kind) {
+    switch (wanted.kind) {
     case BinaryType::Primitive:
     case BinaryType::PrimitiveArray:
-        return declared.primitive == spec.primitive;
+        return declared.primitive == wanted.primitive;
     case BinaryType::Class:
-        return declared.className == spec.className;
+        return declared.className == wanted.className;
     default:
         return true;
     }
@@ -75,7 +75,7 @@ public:
         const ClassObject& list = classObject(graph_.rootId, "the root object");
         checkMembers(list, kListMembers, "the root object (a list of level records)");
         const std::int32_t size = primitive<std::int32_t>(list, 1, "the list");
-        primitive<std::int32_t>(list, 2, "the list");
+        primitive<std::int32_t>(list, 2, "the list");  // _version: checked, not kept; nothing uses it
         if (size < 0) {
             fail("the list's _size is negative (" + std::to_string(size) + ")");
         }
@@ -133,12 +133,12 @@ private:
     }
 
     template <std::size_t N>
-    static void checkMembers(const ClassObject& object, const std::array<MemberSpec, N>& specs,
+    static void checkMembers(const ClassObject& object, const std::array<MemberDeclaration, N>& declarations,
                              const std::string& what) {
         const nrbf::ClassLayout& layout = *object.layout;
         bool sameNames = layout.memberNames.size() == N;
         for (std::size_t i = 0; sameNames && i < N; ++i) {
-            sameNames = layout.memberNames[i] == specs[i].name;
+            sameNames = layout.memberNames[i] == declarations[i].name;
         }
         if (!sameNames) {
             std::string names;
@@ -152,8 +152,8 @@ private:
         }
         for (std::size_t i = 0; i < N; ++i) {
             const TypeInfo& declared = (*layout.memberTypes)[i];
-            if (!matches(declared, specs[i])) {
-                fail(what + ": member " + quoted(specs[i].name) + " is declared as " + describe(declared));
+            if (!matches(declared, declarations[i])) {
+                fail(what + ": member " + quoted(declarations[i].name) + " is declared as " + describe(declared));
             }
         }
     }

@@ -57,15 +57,15 @@ std::int32_t capacityFor(std::int32_t size) {
 }
 
 template <std::size_t N>
-void classDescription(ByteWriter& out, const std::array<MemberSpec, N>& members) {
+void classDescription(ByteWriter& out, const std::array<MemberDeclaration, N>& members) {
     out.i32(static_cast<std::int32_t>(N));
-    for (const MemberSpec& member : members) {
+    for (const MemberDeclaration& member : members) {
         out.lengthPrefixedString(member.name);
     }
-    for (const MemberSpec& member : members) {
+    for (const MemberDeclaration& member : members) {
         out.u8(static_cast<std::uint8_t>(member.kind));
     }
-    for (const MemberSpec& member : members) {
+    for (const MemberDeclaration& member : members) {
         if (member.kind == BinaryType::Primitive || member.kind == BinaryType::PrimitiveArray) {
             out.u8(static_cast<std::uint8_t>(member.primitive));
         } else {

@@ -225,7 +225,7 @@ private:
         case RecordType::BinaryArray:
             return readBinaryArray(start);
         case RecordType::ArraySinglePrimitive:
-            return readArraySinglePrimitive(start);
+            return readArraySingle(start, BinaryType::Primitive);
         case RecordType::ArraySingleObject:
             return readArraySingle(start, BinaryType::Object);
         default:
@@ -346,26 +346,19 @@ private:
         }
     }
 
+    // ArraySinglePrimitive, ArraySingleObject, ArraySingleString: one dimension, from 0.
     std::int32_t readArraySingle(std::size_t start, BinaryType elementKind) {
         ArrayObject array;
         const std::int32_t id = in_.i32();
         array.lengths = {readLength("element")};
         array.length = array.lengths[0];
         array.elementType.kind = elementKind;
-        readElementRecords(array);
-        addObject(id, std::move(array), start);
-        return id;
-    }
-
-    std::int32_t readArraySinglePrimitive(std::size_t start) {
-        ArrayObject array;
-        const std::int32_t id = in_.i32();
-        const std::int32_t length = readLength("element");
-        array.elementType.kind = BinaryType::Primitive;
-        array.elementType.primitive = readPrimitiveType();
-        array.lengths = {length};
-        array.length = length;
-        readPrimitiveElements(array);
+        if (elementKind == BinaryType::Primitive) {
+            array.elementType.primitive = readPrimitiveType();
+            readPrimitiveElements(array);
+        } else {
+            readElementRecords(array);
+        }
         addObject(id, std::move(array), start);
         return id;
     }

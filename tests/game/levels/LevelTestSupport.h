@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "game/levels/Map.h"
 
 namespace orchard::game::testing {
@@ -21,6 +24,18 @@ std::string canonicalText(const MapList& maps);
 /// The default table after some play: levels won with stars and scores, the
 /// following ones unlocked, and a few extreme values (int limits, -0.0, 0.1).
 MapList levelsWithProgress();
+
+/// Expects `read()` to throw an `Error` whose message contains `message`; any
+/// other outcome, another error type included, fails the test.
+template <typename Error, typename Read>
+void expectErrorContaining(Read read, std::string_view message) {
+    try {
+        read();
+        ADD_FAILURE() << "read without error";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr(std::string(message)));
+    }
+}
 
 /// Replaces the `occurrence`-th (from 0) appearance of `from` in `bytes` by `to`;
 /// fails the test when there is none.

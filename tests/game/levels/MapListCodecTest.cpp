@@ -1,6 +1,5 @@
 #include "game/levels/MapListCodec.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "LevelTestSupport.h"
@@ -16,7 +15,6 @@ namespace {
 using nrbf::MapListTypeError;
 using nrbf::RecordType;
 using testing::StreamStyle;
-using ::testing::HasSubstr;
 
 MapList firstLevels(std::size_t count) {
     MapList maps = buildDefaultLevels();
@@ -55,7 +53,8 @@ TEST(MapListCodec, WritesItemsAsLongAsAListGrownByAppendingAndReadsOnlySizeRecor
         }
         const std::string bytes = encodeMapList(maps);
 
-        const nrbf::ArrayObject& items = itemsOf(nrbf::readGraph(bytes));
+        const nrbf::Graph graph = nrbf::readGraph(bytes);
+        const nrbf::ArrayObject& items = itemsOf(graph);
         EXPECT_EQ(items.length, c.capacity);
         EXPECT_EQ(items.elements.size(), c.size);
         testing::expectSameRecords(maps, decodeMapList(bytes));
@@ -89,36 +88,29 @@ TEST(MapListCodec, KeepsObjectsThatTheStreamSharesShared) {
 
 // Other writers may use every form the format allows for the same graph.
 TEST(MapListCodec, ReadsEveryLegalFormOfTheGraph) {
-    std::vector<StreamStyle> styles(12);
-    styles[0].name = "as the runtime's formatter writes it";
-    styles[1].name = "without member types, primitives boxed";
-    styles[1].memberTypes = false;
-    styles[2].name = "objects written inline";
-    styles[2].inlineObjects = true;
-    styles[3].name = "objects before the objects referring to them";
-    styles[3].referredFirst = true;
-    styles[4].name = "a class description in every record";
-    styles[4].descriptionPerRecord = true;
-    styles[5].name = "Fruits as general arrays";
-    styles[5].fruitsAsBinaryArray = true;
-    styles[6].name = "library written after its first use";
-    styles[6].libraryLate = true;
-    styles[7].name = "nulls one by one";
-    styles[7].nulls = testing::NullStyle::EachOnItsOwn;
-    styles[8].name = "null runs with 32-bit counts";
-    styles[8].nulls = testing::NullStyle::Int32Counts;
-    styles[9].name = "sparse large ids";
-    styles[9].idStep = 1000;
-    styles[10].name = "other list class and library names";
-    styles[10].listClass = "System.Collections.Generic.List`1[[Map, Game, Version=1.2.3.4]], mscorlib";
-    styles[10].library = "Game, Version=1.2.3.4, Culture=neutral, PublicKeyToken=0123456789abcdef";
-    styles[11].name = "inline, untyped, described per record, general arrays, late library, single nulls";
-    styles[11].inlineObjects = true;
-    styles[11].memberTypes = false;
-    styles[11].descriptionPerRecord = true;
-    styles[11].fruitsAsBinaryArray = true;
-    styles[11].libraryLate = true;
-    styles[11].nulls = testing::NullStyle::EachOnItsOwn;
+    using testing::NullStyle;
+    const StreamStyle styles[] = {
+        {.name = "as the runtime's formatter writes it"},
+        {.name = "without member types, primitives boxed", .memberTypes = false},
+        {.name = "objects written inline", .inlineObjects = true},
+        {.name = "objects before the objects referring to them", .referredFirst = true},
+        {.name = "a class description in every record", .descriptionPerRecord = true},
+        {.name = "Fruits as general arrays", .fruitsAsBinaryArray = true},
+        {.name = "library written after its first use", .libraryLate = true},
+        {.name = "nulls one by one", .nulls = NullStyle::EachOnItsOwn},
+        {.name = "null runs with 32-bit counts", .nulls = NullStyle::Int32Counts},
+        {.name = "sparse large ids", .idStep = 1000},
+        {.name = "other list class and library names",
+         .listClass = "System.Collections.Generic.List`1[[Map, Game, Version=1.2.3.4]], mscorlib",
+         .library = "Game, Version=1.2.3.4, Culture=neutral, PublicKeyToken=0123456789abcdef"},
+        {.name = "inline, untyped, described per record, general arrays, late library, single nulls",
+         .memberTypes = false,
+         .inlineObjects = true,
+         .descriptionPerRecord = true,
+         .fruitsAsBinaryArray = true,
+         .libraryLate = true,
+         .nulls = NullStyle::EachOnItsOwn},
+    };
 
     const MapList maps = testing::levelsWithProgress();
     for (const StreamStyle& style : styles) {
@@ -144,8 +136,7 @@ TEST(MapListCodec, RejectsGraphsThatAreNotAListOfLevelRecords) {
         return testing::patched(base, items, to);
     };
     const std::string nullRunOfOne("\x0e\x01\x00\x00\x00", 5);
-    StreamStyle fourFruits;
-    fourFruits.fruitsLength = 4;
+    const StreamStyle fourFruits{.fruitsLength = 4};
 
     const struct {
         const char* name;
@@ -171,12 +162,7 @@ TEST(MapListCodec, RejectsGraphsThatAreNotAListOfLevelRecords) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            decodeMapList(c.bytes);
-            ADD_FAILURE() << "read without error";
-        } catch (const MapListTypeError& error) {
-            EXPECT_THAT(error.what(), HasSubstr(c.message));
-        }
+        testing::expectErrorContaining<MapListTypeError>([&] { decodeMapList(c.bytes); }, c.message);
     }
 }
 

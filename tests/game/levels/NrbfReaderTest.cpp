@@ -1,8 +1,8 @@
 #include "game/levels/NrbfReader.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "LevelTestSupport.h"
 #include "StreamBytes.h"
 #include "game/levels/MapListCodec.h"
 #include "game/levels/NrbfError.h"
@@ -11,7 +11,6 @@ namespace orchard::game::nrbf {
 namespace {
 
 using testing::StreamBytes;
-using ::testing::HasSubstr;
 using R = RecordType;
 
 constexpr std::uint8_t kInt32 = static_cast<std::uint8_t>(PrimitiveType::Int32);
@@ -65,12 +64,8 @@ TEST(NrbfReader, KeepsLongNullRunsWithoutMemoryAndRejectsThemAsRecordsQuickly) {
     const Graph graph = readGraph(bytes);
     EXPECT_EQ(std::get<ArrayObject>(graph.object(2)).length, 0x7FFFFFFF);
     EXPECT_TRUE(std::get<ArrayObject>(graph.object(2)).elements.empty());
-    try {
-        decodeMapList(bytes);
-        ADD_FAILURE() << "read without error";
-    } catch (const MapListTypeError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("record 1 of 2147483647 is null"));
-    }
+    testing::expectErrorContaining<MapListTypeError>([&] { decodeMapList(bytes); },
+                                                     "record 1 of 2147483647 is null");
 }
 
 TEST(NrbfReader, RejectsDamagedStreamsNamingTheFault) {
@@ -141,14 +136,7 @@ TEST(NrbfReader, RejectsDamagedStreamsNamingTheFault) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            readGraph(c.bytes);
-            ADD_FAILURE() << "read without error";
-        } catch (const MapListTypeError& error) {
-            ADD_FAILURE() << "type error instead of a stream error: " << error.what();
-        } catch (const NrbfError& error) {
-            EXPECT_THAT(error.what(), HasSubstr(c.message));
-        }
+        testing::expectErrorContaining<NrbfError>([&] { readGraph(c.bytes); }, c.message);
     }
 }
 
