@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Time.h"
+
 namespace orchard::engine {
 
 void Routines::start(Component& owner, Routine routine) {
@@ -19,7 +21,7 @@ void Routines::resumeDue(double now) {
     for (std::size_t i = 0; i < count; ++i) {
         // Indexing afresh each time: a resumed routine may start others, which
         // can move the vector's entries (never the coroutine frames).
-        if (running_[i].owner == nullptr || running_[i].routine.wakeTime() > now) continue;
+        if (running_[i].owner == nullptr || !Time::isDue(running_[i].routine.wakeTime(), now)) continue;
         running_[i].routine.resume();
     }
     std::erase_if(running_, [](const Running& r) { return r.owner == nullptr || r.routine.done(); });

@@ -152,7 +152,7 @@ void World::runDrawPass(DrawContext& context) {
 void World::notifySceneLoaded() {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (components_[i]->awoken_ && !components_[i]->gameObject().destroyed_) components_[i]->onSceneLoaded();
+        if (components_[i]->awoken_ && !components_[i]->gameObject().destroyRequested_) components_[i]->onSceneLoaded();
 }
 
 // --- Copies ---
@@ -264,7 +264,7 @@ void World::markForDestruction(GameObject& object) {
 void World::applyRemovals(double now) {
     std::vector<ObjectHandle> due;
     std::erase_if(timedRemovals_, [&](const TimedRemoval& removal) {
-        if (removal.due > now) return false;
+        if (!Time::isDue(removal.due, now)) return false;
         due.push_back(removal.object);
         return true;
     });
