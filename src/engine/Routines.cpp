@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/StepGuard.h"
 #include "engine/Time.h"
 
 namespace orchard::engine {
 
 void Routines::start(Component& owner, Routine routine) {
-    routine.resume();
+    // A routine that throws is finished; the failure is logged like any step's.
+    runGuarded(owner, "routine", [&routine] { routine.resume(); });
     if (!routine.done()) running_.push_back(Running{&owner, std::move(routine)});
 }
 
@@ -22,7 +24,7 @@ void Routines::resumeDue(double now) {
         // Indexing afresh each time: a resumed routine may start others, which
         // can move the vector's entries (never the coroutine frames).
         if (running_[i].owner == nullptr || !Time::isDue(running_[i].routine.wakeTime(), now)) continue;
-        running_[i].routine.resume();
+        runGuarded(*running_[i].owner, "routine", [this, i] { running_[i].routine.resume(); });
     }
     std::erase_if(running_, [](const Running& r) { return r.owner == nullptr || r.routine.done(); });
 }

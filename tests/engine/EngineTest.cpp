@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "Recorder.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "platform/Log.h"
 
 namespace orchard::engine::test {
 namespace {
@@ -128,6 +131,29 @@ TEST(Engine, InputFedBetweenFramesIsSeenInTheNextFrameOnly) {
     EXPECT_TRUE(input.typedText().empty());
     EXPECT_TRUE(input.pointerHeld());
     EXPECT_EQ(input.pointerPosition(), (Vec2{6.0f, 7.0f}));
+}
+
+class Thrower : public Component {
+public:
+    int calls = 0;
+    void update() override {
+        ++calls;
+        throw std::out_of_range("index 7 of soundeff");
+    }
+};
+
+TEST(Engine, FailingStepEndsOnlyThatStepAndIsLogged) {
+    headless::HeadlessApp app(fixtureOptions("lifecycle"));
+    app.engine().registry().add<Thrower>("Thrower");
+    platform::LogCapture log;
+    app.step();
+    auto& thrower = app.world().createObject("SoundEff").addComponent<Thrower>();
+    callLog().clear();
+    app.step(2);
+    EXPECT_EQ(thrower.calls, 2);
+    EXPECT_EQ(logCount("update child"), 2) << "later components still run";
+    EXPECT_EQ(logCount("draw child"), 2);
+    EXPECT_TRUE(log.contains("object \"SoundEff\", component \"Thrower\", update ended early: index 7 of soundeff"));
 }
 
 TEST(Engine, QuitRequestIsKeptForTheFrontEnd) {
