@@ -2,7 +2,10 @@
 # are not held to them.
 function(orchard_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-    -Wno-sign-conversion $<$<BOOL:${ORCHARD_WERROR}>:-Werror>)
+    -Wno-sign-conversion $<$<BOOL:${ORCHARD_WERROR}>:-Werror>
+    # Sanitizer instrumentation makes GCC report uninitialised values inside the
+    # standard library (std::regex, std::function) that are not there.
+    $<$<BOOL:${ORCHARD_SANITIZE}>:-Wno-maybe-uninitialized>)
 endfunction()
 
 # A test binary for one area: links GoogleTest and registers every test with CTest.
