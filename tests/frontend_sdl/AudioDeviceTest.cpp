@@ -1,0 +1,101 @@
+#include "frontend_sdl/AudioDevice.h"
+
+#include "platform/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+namespace orchard::sdl {
+namespace {
+
+// A 16-bit mono PCM WAV of a short tone, written the way our synthesis tool does.
+void writeTone(const std::filesystem::path& file, float seconds) {
+    const std::uint32_t rate = 22050;
+    const auto samples = static_cast<std::uint32_t>(seconds * static_cast<float>(rate));
+    std::ofstream out(file, std::ios::binary);
+    const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "RIFF";
+    u32(36 + samples * 2);
+    out << "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out << "data";
+    u32(samples * 2);
+    for (std::uint32_t i = 0; i < samples; ++i) {
+        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(static_cast<float>(i) * 0.1f))));
+    }
+}
+
+class AudioDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("orchard-audio-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(dir_);
+        writeTone(dir_ / "chime.wav", 2.0f);
+        std::ofstream(dir_ / "broken.wav") << "not a wave";
+        std::ofstream(dir_ / "notes.txt") << "ignored";
+    }
+    void TearDown() override {
+        unsetenv("SDL_AUDIODRIVER");
+        std::filesystem::remove_all(dir_);
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(AudioDeviceTest, PlaysStopsAndMutesLoadedClips) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::LogCapture log;
+    AudioDevice audio(dir_);
+    ASSERT_TRUE(audio.available());
+    EXPECT_EQ(audio.clipNames(), std::vector<std::string>{"chime"});
+    EXPECT_TRUE(log.contains("audio: cannot load")) << "the broken clip is reported";
+
+    const Voice first = audio.play("chime");
+    const Voice looping = audio.play("chime", true);
+    EXPECT_TRUE(audio.isPlaying(first));
+    EXPECT_TRUE(audio.isPlaying(looping));
+    audio.setMuted(looping, true);
+    EXPECT_TRUE(audio.isPlaying(looping)) << "muting keeps the voice going";
+    audio.stop(first);
+    EXPECT_FALSE(audio.isPlaying(first));
+    EXPECT_TRUE(audio.isPlaying(looping));
+
+    const Voice reused = audio.play("chime");  // may take the stopped voice's channel
+    audio.stop(first);
+    EXPECT_TRUE(audio.isPlaying(reused)) << "a stale voice never stops a newer one";
+
+    EXPECT_FALSE(audio.isPlaying(audio.play("missing")));
+    audio.play("missing");
+    EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                            [](const std::string& line) { return line == "audio: no clip \"missing\""; }),
+              1);
+    audio.stopAll();
+    EXPECT_FALSE(audio.isPlaying(looping));
+}
+
+TEST_F(AudioDeviceTest, WithoutADeviceItLogsOnceAndStaysSilent) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    platform::LogCapture log;
+    AudioDevice audio(dir_);
+    EXPECT_FALSE(audio.available());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("audio: no device"));
+    const Voice voice = audio.play("chime");
+    EXPECT_FALSE(audio.isPlaying(voice));
+    audio.stop(voice);
+    audio.setMuted(voice, true);
+}
+
+}  // namespace
+}  // namespace orchard::sdl

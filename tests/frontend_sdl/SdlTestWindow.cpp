@@ -1,0 +1,47 @@
+#include "SdlTestWindow.h"
+
+#include "frontend_sdl/SdlError.h"
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+namespace orchard::sdl::testing {
+
+void SdlTestWindow::SetUp() {
+    runtime_ = std::make_unique<SdlRuntime>();
+    window_ = std::make_unique<SdlWindow>(WindowSettings{.title = "test", .width = 540, .height = 960, .vsync = false});
+}
+
+void SdlTestWindow::TearDown() {
+    window_.reset();
+    runtime_.reset();
+    if (!tempDir_.empty()) std::filesystem::remove_all(tempDir_);
+}
+
+Rgba SdlTestWindow::pixelAt(int x, int y) const {
+    SDL_Renderer* renderer = window_->renderer();
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    checkSdl(SDL_RenderSetViewport(renderer, nullptr), "SDL_RenderSetViewport");
+    Uint32 pixel = 0;
+    const SDL_Rect one{x, y, 1, 1};
+    checkSdl(SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4), "SDL_RenderReadPixels");
+    checkSdl(SDL_RenderSetViewport(renderer, &viewport), "SDL_RenderSetViewport");
+    const auto* bytes = reinterpret_cast<const Uint8*>(&pixel);
+    return {bytes[0], bytes[1], bytes[2], bytes[3]};
+}
+
+std::filesystem::path SdlTestWindow::tempDir() {
+    if (tempDir_.empty()) {
+        tempDir_ = std::filesystem::temp_directory_path() / ("orchard-sdl-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(tempDir_);
+    }
+    return tempDir_;
+}
+
+bool near(Rgba a, Rgba b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+}  // namespace orchard::sdl::testing
