@@ -1,0 +1,108 @@
+#pragma once
+// Our 2D engine: one frame loop driving scene objects and their components.
+//
+// Frame order (Engine::frame), kept exactly:
+//   1. input               the events fed since the last frame become this
+//                          frame's input; game time advances by the frame time
+//   2. pending scene switch a scene requested during the last frame replaces
+//                          the current one (survivors kept); its objects wake
+//   3. start steps due     start() of every component that has not started and
+//                          whose object is active (also those made during this step)
+//   4. per-frame steps     update() of every started component of an active object
+//   5. physics             the fixed steps this frame calls for (0.02 s each);
+//                          after each step, the begin-contact callbacks
+//   6. timed routines and  routines whose wait is over go on; objects whose
+//      timed removals      timed removal is due, and every object destroyed
+//                          since the last frame, are destroyed (the one point
+//                          where destruction is applied)
+//   7. drawing             sprite and other renderers back to front, then the
+//                          immediate-mode pass (onDraw)
+//   8. present
+// Everything runs on the calling thread; nothing is locked.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/Assets.h"
+#include "engine/Camera.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Input.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/Random.h"
+#include "engine/Routines.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace orchard::platform {
+class Preferences;
+}
+
+namespace orchard::engine {
+
+class AudioBackend;
+class RenderBackend;
+
+struct EngineConfig {
+    /// Folder holding scenes/, sprites/ and sounds/.
+    std::filesystem::path assetsRoot;
+    std::uint32_t randomSeed = 1;
+    int screenWidth = 540;
+    int screenHeight = 960;
+};
+
+class Engine {
+public:
+    /// The backends and the preferences are not owned and must outlive the
+    /// engine. `preferences` may be null (then components see none).
+    Engine(EngineConfig config, RenderBackend& render, AudioBackend& audio,
+           platform::Preferences* preferences = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// Runs one frame of `deltaSeconds` game time, in the order above.
+    /// @throws SceneError when a requested scene cannot be loaded; any
+    /// exception from component code passes through as well.
+    void frame(float deltaSeconds);
+
+    ComponentRegistry& registry() { return registry_; }
+    World& world() { return *world_; }
+    SceneManager& scenes() { return scenes_; }
+    PhysicsWorld& physics() { return physics_; }
+    Routines& routines() { return routines_; }
+    const Time& time() const { return time_; }
+    Input& input() { return input_; }
+    Random& random() { return random_; }
+    Camera& camera() { return camera_; }
+    const Assets& assets() const { return assets_; }
+    RenderBackend& render() { return render_; }
+    AudioBackend& audio() { return audio_; }
+    platform::Preferences* preferences() { return preferences_; }
+
+    /// Asks the front end to end the application after this frame.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    void switchScene(const std::string& name);
+    void draw();
+
+    ComponentRegistry registry_;
+    Assets assets_;
+    Time time_;
+    Input input_;
+    Random random_;
+    Camera camera_;
+    PhysicsWorld physics_;
+    Routines routines_;
+    SceneManager scenes_;
+    RenderBackend& render_;
+    AudioBackend& audio_;
+    platform::Preferences* preferences_;
+    std::unique_ptr<World> world_;
+    bool quitRequested_ = false;
+};
+
+}  // namespace orchard::engine

@@ -1,0 +1,70 @@
+#pragma once
+// 2D rigid-body physics over Box2D 2.4. Every object with a Rigidbody2D or a
+// collider that is awake gets one body (static when it has no Rigidbody2D);
+// its colliders become the body's fixtures, sized by the object's world scale.
+// Bodies follow their object's world placement when it is changed from code
+// (checked before every step and query); dynamic and kinematic bodies write
+// their placement back to the object after every step. Objects that are not
+// active in the hierarchy take no part in steps or queries.
+//
+// Begin-contact events are queued while Box2D steps and delivered to the
+// objects' components after the step returns.
+// @warning Box2D forbids creating or destroying bodies inside its callbacks;
+// that is why no component code ever runs there.
+
+#include <cstddef>
+#include <memory>
+
+#include "engine/Math.h"
+
+namespace orchard::engine {
+
+class GameObject;
+class World;
+
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    /// World units per second squared; default (0, -9.81). Scene files may set it.
+    void setGravity(Vec2 gravity);
+    Vec2 gravity() const;
+
+    /// The object of the first collider containing `worldPoint`, or nullptr.
+    /// Objects that are not active in the hierarchy, or whose destruction is
+    /// pending, are never hit. Where colliders overlap, which one is returned
+    /// is the physics engine's choice.
+    GameObject* overlapPoint(Vec2 worldPoint);
+
+    /// True while Box2D is inside its step (component code never sees this).
+    bool isStepping() const;
+    /// Number of bodies (awake objects with physics components).
+    std::size_t bodyCount() const;
+
+    // --- Driven by components and the Engine ---
+
+    /// Creates the body of `object` from its current components, or rebuilds
+    /// its fixtures and settings when it has one.
+    void attach(GameObject& object);
+    /// Removes the body of `object`, if any.
+    void detach(GameObject& object);
+    /// Velocity of the body of `object` (zero without one).
+    Vec2 velocity(const GameObject& object) const;
+    void setVelocity(GameObject& object, Vec2 velocity);
+    /// Adds a force (newtons, world axes) at the centre of mass for the next step.
+    void addForce(GameObject& object, Vec2 force);
+    /// Runs every fixed step that `deltaSeconds` of game time call for (the
+    /// rest is carried over), delivering the contact events after each step.
+    void advance(float deltaSeconds);
+    /// One fixed step (Time::fixedDeltaTime) and its contact events.
+    void step();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace orchard::engine

@@ -1,0 +1,89 @@
+#include "platform/Preferences.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <system_error>
+#include <variant>
+
+namespace orchard::platform {
+namespace {
+
+using Values = std::map<std::string, int>;
+
+std::optional<int> asInt(const nlohmann::json& value) {
+    constexpr auto lowest = std::numeric_limits<int>::min();
+    constexpr auto highest = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned()) {
+        auto n = value.get<std::uint64_t>();
+        if (n <= static_cast<std::uint64_t>(highest)) return static_cast<int>(n);
+    } else if (value.is_number_integer()) {
+        auto n = value.get<std::int64_t>();
+        if (n >= lowest && n <= highest) return static_cast<int>(n);
+    }
+    return std::nullopt;
+}
+
+// Returns the values, or the reason the text is not a valid preferences file.
+// All or nothing: a half-trusted file could pair a good "Sound" with a bad "Coins".
+std::variant<Values, std::string> parseValues(const std::string& text) {
+    auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (json.is_discarded()) return std::string("not valid JSON");
+    if (!json.is_object()) return std::string("not a JSON object");
+    Values values;
+    for (const auto& [key, value] : json.items()) {
+        auto n = asInt(value);
+        if (!n) return "value of \"" + key + "\" is not an integer in range";
+        values[key] = *n;
+    }
+    return values;
+}
+
+}  // namespace
+
+std::filesystem::path preferencesFile(const std::filesystem::path& dataFolder) {
+    return dataFolder / "preferences.json";
+}
+
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+    std::error_code ec;
+    auto status = std::filesystem::status(file_, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return;
+
+    std::ifstream in(file_, std::ios::binary);
+    if (!std::filesystem::is_regular_file(status) || !in) {
+        logLine("Preferences: cannot read " + file_.string() + ", using defaults");
+        return;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto parsed = parseValues(text.str());
+    if (auto* reason = std::get_if<std::string>(&parsed)) {
+        logLine("Preferences: damaged file " + file_.string() + " (" + *reason + "), using defaults");
+        return;
+    }
+    values_ = std::get<Values>(std::move(parsed));
+}
+
+int Preferences::getInt(const std::string& key, int defaultValue) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? defaultValue : it->second;
+}
+
+void Preferences::setInt(const std::string& key, int value) {
+    values_[key] = value;
+    try {
+        writeFileAtomically(file_, nlohmann::json(values_).dump(2) + "\n");
+    } catch (const std::system_error& e) {
+        logLine(std::string("Preferences: cannot save: ") + e.what());
+    }
+}
+
+}  // namespace orchard::platform

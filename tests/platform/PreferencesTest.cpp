@@ -1,0 +1,142 @@
+#include "platform/Preferences.h"
+
+#include "platform/Log.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace orchard::platform {
+namespace {
+
+using test::readFile;
+using test::TempFolder;
+using test::writeFile;
+using Names = std::vector<std::string>;
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    std::filesystem::path file = preferencesFile(folder.path());
+};
+
+TEST_F(PreferencesTest, LivesInPreferencesJsonOfTheDataFolder) {
+    EXPECT_EQ(file, folder.path() / "preferences.json");
+    EXPECT_EQ(Preferences(file).file(), file);
+}
+
+TEST_F(PreferencesTest, GivesDefaultsSilentlyWhenFileIsMissing) {
+    LogCapture log;
+    Preferences prefs(file);
+    EXPECT_EQ(prefs.getInt("Sound", 1), 1);
+    EXPECT_EQ(prefs.getInt("Coins", 0), 0);
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(PreferencesTest, KeepsValuesAcrossInstances) {
+    {
+        Preferences prefs(file);
+        prefs.setInt("Sound", 0);
+        prefs.setInt("Coins", 100);
+        prefs.setInt("Coins", std::numeric_limits<int>::max());
+        prefs.setInt("Low", std::numeric_limits<int>::min());
+        EXPECT_EQ(prefs.getInt("Coins", 0), std::numeric_limits<int>::max());
+    }
+    LogCapture log;
+    Preferences reloaded(file);
+    EXPECT_EQ(reloaded.getInt("Sound", 1), 0);
+    EXPECT_EQ(reloaded.getInt("Coins", 0), std::numeric_limits<int>::max());
+    EXPECT_EQ(reloaded.getInt("Low", 0), std::numeric_limits<int>::min());
+    EXPECT_EQ(reloaded.getInt("Other", 7), 7);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(PreferencesTest, ReplacesTheFileOnEveryChangeLeavingNoTemporaryFiles) {
+    Preferences prefs(file);
+    prefs.setInt("Coins", 5);
+    EXPECT_EQ(Preferences(file).getInt("Coins", 0), 5);
+    prefs.setInt("Coins", 6);
+    EXPECT_EQ(Preferences(file).getInt("Coins", 0), 6);
+    EXPECT_EQ(folder.entries(), Names{"preferences.json"});
+}
+
+struct DamagedFile {
+    const char* name;
+    std::string content;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const DamagedFile& damaged, std::ostream* out) { *out << damaged.name; }
+
+class DamagedPreferencesTest : public PreferencesTest, public ::testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(DamagedPreferencesTest, GivesDefaultsWithOneLogLineUntilSetIntRepairsIt) {
+    writeFile(file, GetParam().content);
+    {
+        LogCapture log;
+        Preferences prefs(file);
+        EXPECT_EQ(prefs.getInt("Sound", 1), 1);
+        EXPECT_EQ(prefs.getInt("Coins", 0), 0);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find(file.string()), std::string::npos) << log.lines()[0];
+        EXPECT_EQ(readFile(file), GetParam().content) << "the damaged file is kept until a change";
+
+        prefs.setInt("Coins", 42);
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+    LogCapture log;
+    Preferences repaired(file);
+    EXPECT_EQ(repaired.getInt("Coins", 0), 42);
+    EXPECT_EQ(repaired.getInt("Sound", 1), 1) << "no value of the damaged file is trusted";
+    EXPECT_TRUE(log.lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, DamagedPreferencesTest,
+    ::testing::Values(DamagedFile{"Empty", ""},
+                      DamagedFile{"Garbage", std::string("\x89PNG\0\xff garbage", 14)},
+                      DamagedFile{"TruncatedJson", R"({"Sound": 0, "Coins": 12)"},
+                      DamagedFile{"NotAnObject", R"([0, 12])"},
+                      DamagedFile{"StringValue", R"({"Sound": 0, "Coins": "12"})"},
+                      DamagedFile{"FractionValue", R"({"Sound": 0, "Coins": 1.5})"},
+                      DamagedFile{"BooleanValue", R"({"Sound": true})"},
+                      DamagedFile{"NestedValue", R"({"Sound": 0, "Coins": {"n": 1}})"},
+                      DamagedFile{"AboveIntRange", R"({"Sound": 0, "Coins": 2147483648})"},
+                      DamagedFile{"BelowIntRange", R"({"Sound": 0, "Coins": -2147483649})"},
+                      DamagedFile{"BeyondSixtyFourBits", R"({"Sound": 0, "Coins": 99999999999999999999999})"}),
+    [](const auto& damaged) { return std::string(damaged.param.name); });
+
+TEST_F(PreferencesTest, GivesDefaultsWithOneLogLineWhenFileCannotBeRead) {
+    std::filesystem::create_directories(file / "inside");
+    LogCapture log;
+    Preferences prefs(file);
+    EXPECT_EQ(prefs.getInt("Sound", 1), 1);
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(PreferencesTest, FailedWriteIsLoggedOnceAndValueHoldsForTheRun) {
+    Preferences prefs(folder.path() / "missing" / "preferences.json");
+    LogCapture log;
+    prefs.setInt("Coins", 7);
+    EXPECT_EQ(prefs.getInt("Coins", 0), 7);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("missing")) << log.lines()[0];
+}
+
+TEST_F(PreferencesTest, FailedWriteKeepsTheOldFile) {
+    if (test::ignoresPermissions()) GTEST_SKIP() << "running as root, which writes into read-only folders";
+    Preferences prefs(file);
+    prefs.setInt("Coins", 5);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    LogCapture log;
+    prefs.setInt("Coins", 9);
+    EXPECT_EQ(prefs.getInt("Coins", 0), 9);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(Preferences(file).getInt("Coins", 0), 5);
+    EXPECT_EQ(folder.entries(), Names{"preferences.json"});
+}
+
+}  // namespace
+}  // namespace orchard::platform
