@@ -20,7 +20,7 @@ std::string usageText() {
     return "Usage: orchard [options]\n"
            "  --scene NAME        start with scene NAME (assets/scenes/NAME.json)\n"
            "  --data-dir DIR      keep preferences and progress in DIR\n"
-           "  --seed N            seed the random source with N (0 or more)\n"
+           "  --seed N            seed the random source with N (0 to 4294967295)\n"
            "  --screenshot FILE   save the last frame as a PNG file and exit\n"
            "  --frames N          run N frames, then exit (1 with --screenshot unless given)\n"
            "  --help              show this text\n"
@@ -48,8 +48,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             if (value.empty()) return UsageError{"--data-dir needs a folder"};
             options.dataDir = value;
         } else if (option == "--seed") {
-            options.seed = parseNumber<std::uint64_t>(value);
-            if (!options.seed) return UsageError{"--seed takes a whole number of 0 or more: " + value};
+            options.seed = parseNumber<std::uint32_t>(value);
+            if (!options.seed) return UsageError{"--seed takes a whole number from 0 to 4294967295: " + value};
         } else if (option == "--screenshot") {
             if (value.empty()) return UsageError{"--screenshot needs a file name"};
             options.screenshot = value;

@@ -16,7 +16,7 @@ struct AppOptions {
     /// Where preferences and the level list live; empty means the platform default.
     std::filesystem::path dataDir;
     /// Seed of the game's random source; none means one from the clock.
-    std::optional<std::uint64_t> seed;
+    std::optional<std::uint32_t> seed;
     /// When set, the app saves the last of `frames` frames as PNG here and exits.
     std::filesystem::path screenshot;
     /// Frames to run before exiting; none means run until the window closes.

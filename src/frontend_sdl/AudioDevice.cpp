@@ -5,8 +5,19 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace orchard::sdl {
+
+namespace {
+
+// A voice id carries its channel in the low byte, so no lookup table grows
+// with the number of sounds ever played.
+constexpr engine::VoiceId kChannelBits = 8;
+
+int channelIndex(engine::VoiceId voice) { return static_cast<int>(voice & ((1u << kChannelBits) - 1)); }
+
+}  // namespace
 
 AudioDevice::AudioDevice(const std::filesystem::path& soundsDir) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
@@ -20,7 +31,7 @@ AudioDevice::AudioDevice(const std::filesystem::path& soundsDir) {
     }
     open_ = true;
     Mix_AllocateChannels(kChannels);
-    channelSerial_.assign(kChannels, 0);
+    channels_.assign(kChannels, Channel{});
 
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(soundsDir, error)) {
@@ -49,37 +60,39 @@ std::vector<std::string> AudioDevice::clipNames() const {
     return names;
 }
 
-Voice AudioDevice::play(std::string_view clip, bool loop) {
-    if (!open_) return {};
+engine::VoiceId AudioDevice::play(std::string_view clip, bool loop, float volume, bool muted) {
+    if (!open_) return 0;
     const auto found = clips_.find(clip);
     if (found == clips_.end()) {
-        if (std::find(reportedMissing_.begin(), reportedMissing_.end(), clip) == reportedMissing_.end()) {
-            reportedMissing_.emplace_back(clip);
-            platform::logLine("audio: no clip \"" + std::string(clip) + "\"");
-        }
-        return {};
+        if (reportedMissing_.emplace(clip).second) platform::logLine("audio: no clip \"" + std::string(clip) + "\"");
+        return 0;
     }
-    const int channel = Mix_PlayChannel(-1, found->second.get(), loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels) return {};
-    Mix_Volume(channel, MIX_MAX_VOLUME);
-    const unsigned serial = nextSerial_++;
-    channelSerial_[static_cast<std::size_t>(channel)] = serial;
-    return {channel, serial};
+    const int index = Mix_PlayChannel(-1, found->second.get(), loop ? -1 : 0);
+    if (index < 0 || index >= kChannels) return 0;
+    Channel& channel = channels_[static_cast<std::size_t>(index)];
+    channel.voice = (nextSerial_++ << kChannelBits) | static_cast<engine::VoiceId>(index);
+    channel.volume = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    Mix_Volume(index, muted ? 0 : channel.volume);
+    return channel.voice;
 }
 
-bool AudioDevice::owns(Voice voice) const {
-    return open_ && voice.channel >= 0 && voice.channel < kChannels &&
-           channelSerial_[static_cast<std::size_t>(voice.channel)] == voice.serial;
+const AudioDevice::Channel* AudioDevice::channelOf(engine::VoiceId voice) const {
+    if (!open_ || voice == 0) return nullptr;
+    const int index = channelIndex(voice);
+    if (index >= kChannels || channels_[static_cast<std::size_t>(index)].voice != voice) return nullptr;
+    return &channels_[static_cast<std::size_t>(index)];
 }
 
-void AudioDevice::stop(Voice voice) {
-    if (owns(voice)) Mix_HaltChannel(voice.channel);
+void AudioDevice::stop(engine::VoiceId voice) {
+    if (channelOf(voice) != nullptr) Mix_HaltChannel(channelIndex(voice));
 }
 
-bool AudioDevice::isPlaying(Voice voice) const { return owns(voice) && Mix_Playing(voice.channel) != 0; }
+bool AudioDevice::isPlaying(engine::VoiceId voice) const {
+    return channelOf(voice) != nullptr && Mix_Playing(channelIndex(voice)) != 0;
+}
 
-void AudioDevice::setMuted(Voice voice, bool muted) {
-    if (owns(voice)) Mix_Volume(voice.channel, muted ? 0 : MIX_MAX_VOLUME);
+void AudioDevice::setMuted(engine::VoiceId voice, bool muted) {
+    if (const Channel* channel = channelOf(voice)) Mix_Volume(channelIndex(voice), muted ? 0 : channel->volume);
 }
 
 void AudioDevice::stopAll() {

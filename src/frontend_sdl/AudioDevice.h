@@ -1,30 +1,27 @@
 #pragma once
-// Sound through SDL2_mixer. Clips are our own WAV files in assets/sounds/ (made
-// by our synthesis tool), loaded by file name without ".wav". A machine without
-// an audio device logs one line and plays nothing; the game goes on in silence.
+// Sound through SDL2_mixer, as our engine's audio backend. Clips are our own
+// WAV files in assets/sounds/ (made by our synthesis tool), named by file name
+// without ".wav". A machine without an audio device logs one line and plays
+// nothing; the game goes on in silence.
 
+#include "engine/AudioBackend.h"
 #include "frontend_sdl/SdlHandles.h"
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace orchard::sdl {
 
-/// A sound that was started; stays valid (and harmless) after it has ended.
-struct Voice {
-    int channel = -1;
-    unsigned serial = 0;
-};
-
-class AudioDevice {
+class AudioDevice : public engine::AudioBackend {
 public:
     /// Opens the default audio device and loads every *.wav in `soundsDir`.
     /// Never throws for a missing device or an unreadable clip: both are logged.
     explicit AudioDevice(const std::filesystem::path& soundsDir);
-    ~AudioDevice();
+    ~AudioDevice() override;
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
@@ -33,15 +30,15 @@ public:
     /// Names of the loaded clips, sorted.
     std::vector<std::string> clipNames() const;
 
-    /// Starts `clip`, once or looping. An unknown clip is logged once and gives
-    /// an empty voice; so does a full mixer (the sound is skipped).
-    Voice play(std::string_view clip, bool loop = false);
+    /// Starts `clip` at `volume` (0..1). An unknown clip is logged once and
+    /// gives 0; so does a full mixer (the sound is skipped).
+    engine::VoiceId play(std::string_view clip, bool loop, float volume, bool muted) override;
     /// Stops the voice if it is still the one playing on its channel.
-    void stop(Voice voice);
-    /// True while the voice is audible or paused by mute.
-    bool isPlaying(Voice voice) const;
+    void stop(engine::VoiceId voice) override;
     /// Mutes or unmutes one voice without stopping it.
-    void setMuted(Voice voice, bool muted);
+    void setMuted(engine::VoiceId voice, bool muted) override;
+    /// True while the voice is sounding (muted or not).
+    bool isPlaying(engine::VoiceId voice) const;
     /// Stops every voice.
     void stopAll();
 
@@ -49,13 +46,18 @@ public:
     static constexpr int kChannels = 32;
 
 private:
-    bool owns(Voice voice) const;
+    struct Channel {
+        engine::VoiceId voice = 0;
+        int volume = 0;  // mixer units, kept while muted
+    };
+    /// The channel still playing `voice`, or null.
+    const Channel* channelOf(engine::VoiceId voice) const;
 
     bool open_ = false;
     std::map<std::string, ChunkHandle, std::less<>> clips_;
-    std::vector<unsigned> channelSerial_;
-    unsigned nextSerial_ = 1;
-    std::vector<std::string> reportedMissing_;
+    std::vector<Channel> channels_;
+    engine::VoiceId nextSerial_ = 1;
+    std::set<std::string, std::less<>> reportedMissing_;
 };
 
 }  // namespace orchard::sdl

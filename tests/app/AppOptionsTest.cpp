@@ -7,12 +7,12 @@ namespace {
 
 TEST(AppOptions, ReadsEveryOptionAndDefaultsTheFramesOfAScreenshot) {
     const auto parsed = parseCommandLine(
-        {"--scene", "demo", "--data-dir", "/tmp/o", "--seed", "18446744073709551615", "--screenshot", "a.png"});
+        {"--scene", "demo", "--data-dir", "/tmp/o", "--seed", "4294967295", "--screenshot", "a.png"});
     const auto* options = std::get_if<AppOptions>(&parsed);
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->scene, "demo");
     EXPECT_EQ(options->dataDir, "/tmp/o");
-    EXPECT_EQ(options->seed, 18446744073709551615ull);
+    EXPECT_EQ(options->seed, 4294967295u);
     EXPECT_EQ(options->screenshot, "a.png");
     EXPECT_EQ(options->frames, 1);
 
@@ -32,7 +32,7 @@ TEST(AppOptions, HelpAndVersionWinOverEverythingElse) {
 TEST(AppOptions, RejectsMalformedCommandLinesWithAMessageNamingTheOption) {
     const std::vector<std::vector<std::string>> cases = {
         {"--colour"},          {"--scene"},          {"--scene", "../etc"}, {"--scene", "a/b"},
-        {"--seed", "-1"},      {"--seed", "12abc"},  {"--frames", "0"},     {"--frames", "many"},
+        {"--seed", "-1"},      {"--seed", "12abc"},  {"--seed", "4294967296"},  {"--frames", "0"},     {"--frames", "many"},
         {"--data-dir", ""},    {"--screenshot", ""},
     };
     for (const auto& arguments : cases) {

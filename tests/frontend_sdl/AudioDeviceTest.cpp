@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -61,25 +62,23 @@ TEST_F(AudioDeviceTest, PlaysStopsAndMutesLoadedClips) {
     EXPECT_EQ(audio.clipNames(), std::vector<std::string>{"chime"});
     EXPECT_TRUE(log.contains("audio: cannot load")) << "the broken clip is reported";
 
-    const Voice first = audio.play("chime");
-    const Voice looping = audio.play("chime", true);
+    const engine::VoiceId first = audio.play("chime", false, 1.0f, false);
+    const engine::VoiceId looping = audio.play("chime", true, 0.5f, true);
+    EXPECT_NE(first, 0u);
     EXPECT_TRUE(audio.isPlaying(first));
-    EXPECT_TRUE(audio.isPlaying(looping));
-    audio.setMuted(looping, true);
-    EXPECT_TRUE(audio.isPlaying(looping)) << "muting keeps the voice going";
+    EXPECT_TRUE(audio.isPlaying(looping)) << "a muted voice still runs";
+    audio.setMuted(looping, false);
     audio.stop(first);
     EXPECT_FALSE(audio.isPlaying(first));
     EXPECT_TRUE(audio.isPlaying(looping));
 
-    const Voice reused = audio.play("chime");  // may take the stopped voice's channel
+    const engine::VoiceId reused = audio.play("chime", false, 1.0f, false);  // may take the stopped channel
     audio.stop(first);
     EXPECT_TRUE(audio.isPlaying(reused)) << "a stale voice never stops a newer one";
 
-    EXPECT_FALSE(audio.isPlaying(audio.play("missing")));
-    audio.play("missing");
-    EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
-                            [](const std::string& line) { return line == "audio: no clip \"missing\""; }),
-              1);
+    EXPECT_EQ(audio.play("missing", false, 1.0f, false), 0u);
+    audio.play("missing", false, 1.0f, false);
+    EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "audio: no clip \"missing\""), 1);
     audio.stopAll();
     EXPECT_FALSE(audio.isPlaying(looping));
 }
@@ -91,8 +90,8 @@ TEST_F(AudioDeviceTest, WithoutADeviceItLogsOnceAndStaysSilent) {
     EXPECT_FALSE(audio.available());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.contains("audio: no device"));
-    const Voice voice = audio.play("chime");
-    EXPECT_FALSE(audio.isPlaying(voice));
+    const engine::VoiceId voice = audio.play("chime", false, 1.0f, false);
+    EXPECT_EQ(voice, 0u);
     audio.stop(voice);
     audio.setMuted(voice, true);
 }
