@@ -8,10 +8,6 @@
 namespace orchard::sdl {
 
 void saveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file) {
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer, &viewport);
-    // Reading ignores the viewport only when there is none.
-    checkSdl(SDL_RenderSetViewport(renderer, nullptr), "SDL_RenderSetViewport");
     int width = 0;
     int height = 0;
     checkSdl(SDL_GetRendererOutputSize(renderer, &width, &height), "SDL_GetRendererOutputSize");
@@ -19,7 +15,6 @@ void saveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file) {
         checkSdl(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), "SDL_CreateRGBSurface"));
     checkSdl(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch),
              "SDL_RenderReadPixels");
-    checkSdl(SDL_RenderSetViewport(renderer, &viewport), "SDL_RenderSetViewport");
     checkSdl(IMG_SavePNG(surface.get(), file.c_str()), ("IMG_SavePNG(" + file.string() + ")").c_str());
 }
 

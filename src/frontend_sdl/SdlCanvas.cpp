@@ -18,6 +18,8 @@ SdlCanvas::SdlCanvas(SdlWindow& window, TextureCache& textures, TextRenderer& te
 
 float SdlCanvas::width() const { return static_cast<float>(window_.mapping().viewport().width); }
 float SdlCanvas::height() const { return static_cast<float>(window_.mapping().viewport().height); }
+float SdlCanvas::left() const { return static_cast<float>(window_.mapping().viewport().x); }
+float SdlCanvas::top() const { return static_cast<float>(window_.mapping().viewport().y); }
 
 void SdlCanvas::drawTexture(SDL_Texture* texture, const SpriteQuad& quad) {
     if (quad.tint.a <= 0) return;
@@ -26,7 +28,7 @@ void SdlCanvas::drawTexture(SDL_Texture* texture, const SpriteQuad& quad) {
     checkSdl(SDL_SetTextureAlphaMod(texture, channel(quad.tint.a)), "SDL_SetTextureAlphaMod");
     const float w = std::abs(quad.width);
     const float h = std::abs(quad.height);
-    const SDL_FRect target{quad.centre.x - w / 2, height() - quad.centre.y - h / 2, w, h};
+    const SDL_FRect target{left() + quad.centre.x - w / 2, top() + height() - quad.centre.y - h / 2, w, h};
     int flip = SDL_FLIP_NONE;
     if (quad.flipX != (quad.width < 0)) flip |= SDL_FLIP_HORIZONTAL;
     if (quad.flipY != (quad.height < 0)) flip |= SDL_FLIP_VERTICAL;
@@ -66,7 +68,7 @@ void SdlCanvas::fillRect(ScreenPoint bottomLeft, float width, float height, Tint
     SDL_Renderer* renderer = window_.renderer();
     checkSdl(SDL_SetRenderDrawColor(renderer, channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a)),
              "SDL_SetRenderDrawColor");
-    const SDL_FRect rect{bottomLeft.x, this->height() - bottomLeft.y - height, width, height};
+    const SDL_FRect rect{left() + bottomLeft.x, top() + this->height() - bottomLeft.y - height, width, height};
     checkSdl(SDL_RenderFillRectF(renderer, &rect), "SDL_RenderFillRectF");
 }
 

@@ -55,6 +55,9 @@ public:
     void fillRect(ScreenPoint bottomLeft, float width, float height, Tint tint);
 
 private:
+    /// Where the screen starts in the drawable (the bars' width and height).
+    float left() const;
+    float top() const;
     void drawTexture(SDL_Texture* texture, const SpriteQuad& quad);
 
     SdlWindow& window_;

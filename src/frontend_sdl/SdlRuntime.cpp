@@ -22,6 +22,14 @@ SdlRuntime::SdlRuntime() {
     if (SDL_InitSubSystem(kSubsystems) < 0) {
         throw NoDisplayError(std::string("no display available (SDL_InitSubSystem(video): ") + SDL_GetError() + ")");
     }
+    // Without a display SDL falls back to drivers that draw into memory; a
+    // player would get an invisible window, so only an explicit request counts.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (requested == nullptr || driver != requested)) {
+        SDL_QuitSubSystem(kSubsystems);
+        throw NoDisplayError("no display available (only SDL's \"" + driver + "\" video driver started)");
+    }
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
         SDL_QuitSubSystem(kSubsystems);
         throwSdlError("IMG_Init(PNG)");

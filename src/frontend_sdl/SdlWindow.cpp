@@ -47,14 +47,14 @@ bool SdlWindow::refreshLayout() {
 
 void SdlWindow::beginFrame(Rgba bars, Rgba background) {
     SDL_Renderer* renderer = renderer_.get();
-    checkSdl(SDL_RenderSetViewport(renderer, nullptr), "SDL_RenderSetViewport");
+    checkSdl(SDL_RenderSetClipRect(renderer, nullptr), "SDL_RenderSetClipRect");
     checkSdl(SDL_SetRenderDrawColor(renderer, bars.r, bars.g, bars.b, bars.a), "SDL_SetRenderDrawColor");
     checkSdl(SDL_RenderClear(renderer), "SDL_RenderClear");
-    const SDL_Rect viewport = toSdl(mapping_.viewport());
-    checkSdl(SDL_RenderSetViewport(renderer, &viewport), "SDL_RenderSetViewport");
+    const SDL_Rect screen = toSdl(mapping_.viewport());
     checkSdl(SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a),
              "SDL_SetRenderDrawColor");
-    checkSdl(SDL_RenderFillRect(renderer, nullptr), "SDL_RenderFillRect");
+    checkSdl(SDL_RenderFillRect(renderer, &screen), "SDL_RenderFillRect");
+    checkSdl(SDL_RenderSetClipRect(renderer, &screen), "SDL_RenderSetClipRect");
 }
 
 void SdlWindow::present() { SDL_RenderPresent(renderer_.get()); }

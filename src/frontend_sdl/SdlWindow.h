@@ -2,6 +2,9 @@
 // The game's window and its renderer: portrait, resizable, HiDPI aware, vsync.
 // The game's screen keeps its aspect inside the window, with bars on the sides
 // or above and below; everything is drawn inside that letterboxed viewport.
+// The renderer's own viewport is never set: SDL would then rewrite the
+// coordinates of touch events relative to it, and the event translation
+// already does that from the window's coordinates.
 
 #include "frontend_sdl/ScreenMapping.h"
 #include "frontend_sdl/SdlHandles.h"
@@ -44,7 +47,7 @@ public:
     bool refreshLayout();
 
     /// Clears the whole drawable to `bars`, then the viewport to `background`,
-    /// and leaves drawing clipped to the viewport.
+    /// and leaves drawing clipped to the viewport (drawable coordinates).
     void beginFrame(Rgba bars, Rgba background);
     /// Shows the frame drawn since beginFrame().
     void present();

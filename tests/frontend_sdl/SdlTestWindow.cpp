@@ -2,6 +2,8 @@
 
 #include "frontend_sdl/SdlError.h"
 
+#include <SDL_image.h>
+
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -21,13 +23,9 @@ void SdlTestWindow::TearDown() {
 
 Rgba SdlTestWindow::pixelAt(int x, int y) const {
     SDL_Renderer* renderer = window_->renderer();
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer, &viewport);
-    checkSdl(SDL_RenderSetViewport(renderer, nullptr), "SDL_RenderSetViewport");
     Uint32 pixel = 0;
     const SDL_Rect one{x, y, 1, 1};
     checkSdl(SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4), "SDL_RenderReadPixels");
-    checkSdl(SDL_RenderSetViewport(renderer, &viewport), "SDL_RenderSetViewport");
     const auto* bytes = reinterpret_cast<const Uint8*>(&pixel);
     return {bytes[0], bytes[1], bytes[2], bytes[3]};
 }
@@ -38,6 +36,21 @@ std::filesystem::path SdlTestWindow::tempDir() {
         std::filesystem::create_directories(tempDir_);
     }
     return tempDir_;
+}
+
+PngImage::PngImage(const std::filesystem::path& file) {
+    SurfaceHandle loaded(IMG_Load(file.c_str()));
+    EXPECT_NE(loaded, nullptr) << file << ": " << IMG_GetError();
+    if (loaded) surface_.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+int PngImage::width() const { return surface_ ? surface_->w : 0; }
+int PngImage::height() const { return surface_ ? surface_->h : 0; }
+
+Rgba PngImage::at(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {};
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
 }
 
 bool near(Rgba a, Rgba b, int tolerance) {

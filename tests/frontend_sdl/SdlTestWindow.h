@@ -1,6 +1,7 @@
 #pragma once
 // A real SDL window on the test's virtual display, plus reading back pixels.
 
+#include "frontend_sdl/SdlHandles.h"
 #include "frontend_sdl/SdlRuntime.h"
 #include "frontend_sdl/SdlWindow.h"
 
@@ -27,6 +28,20 @@ protected:
 
 private:
     std::filesystem::path tempDir_;
+};
+
+/// A PNG file read back for checking pixels.
+class PngImage {
+public:
+    /// Fails the calling test (and holds no pixels) when the file cannot be read.
+    explicit PngImage(const std::filesystem::path& file);
+    int width() const;
+    int height() const;
+    /// The pixel at (x, y), origin top-left.
+    Rgba at(int x, int y) const;
+
+private:
+    SurfaceHandle surface_;
 };
 
 /// True when two colours differ by at most `tolerance` per channel.
