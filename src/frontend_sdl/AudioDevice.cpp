@@ -36,7 +36,9 @@ AudioDevice::AudioDevice(const std::filesystem::path& soundsDir) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(soundsDir, error)) {
         if (entry.path().extension() != ".wav") continue;
-        ChunkHandle chunk(Mix_LoadWAV(entry.path().c_str()));
+        // The file is closed here, not by SDL_mixer, which leaks it when the data is not a clip.
+        RWopsHandle file(SDL_RWFromFile(entry.path().c_str(), "rb"));
+        ChunkHandle chunk(file ? Mix_LoadWAV_RW(file.get(), 0) : nullptr);
         if (!chunk) {
             platform::logLine("audio: cannot load " + entry.path().string() + ": " + Mix_GetError());
             continue;
