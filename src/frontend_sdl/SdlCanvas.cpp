@@ -51,7 +51,7 @@ void SdlCanvas::drawFullScreen(std::string_view name, float opacity) {
     drawSprite(name, quad);
 }
 
-void SdlCanvas::drawText(std::string_view utf8Text, int pixelSize, ScreenPoint anchor, TextAlign align, Tint tint) {
+void SdlCanvas::drawText(std::string_view utf8Text, int pixelSize, ScreenPoint anchor, TextAlign align, engine::Color tint) {
     const TextTexture* line = text_.get(utf8Text, pixelSize);
     if (line == nullptr) return;
     const auto w = static_cast<float>(line->width);
@@ -64,7 +64,7 @@ void SdlCanvas::drawText(std::string_view utf8Text, int pixelSize, ScreenPoint a
     drawTexture(line->texture.get(), quad);
 }
 
-void SdlCanvas::fillRect(ScreenPoint bottomLeft, float width, float height, Tint tint) {
+void SdlCanvas::fillRect(ScreenPoint bottomLeft, float width, float height, engine::Color tint) {
     SDL_Renderer* renderer = window_.renderer();
     checkSdl(SDL_SetRenderDrawColor(renderer, channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a)),
              "SDL_SetRenderDrawColor");

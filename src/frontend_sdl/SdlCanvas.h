@@ -4,6 +4,7 @@
 // colours with opacity. It turns them into SDL's top-left, clockwise calls
 // inside the letterboxed viewport.
 
+#include "engine/Math.h"
 #include "frontend_sdl/ScreenMapping.h"
 #include "frontend_sdl/SdlWindow.h"
 #include "frontend_sdl/TextRenderer.h"
@@ -12,14 +13,6 @@
 #include <string_view>
 
 namespace orchard::sdl {
-
-/// A colour with opacity, 0..1 per channel.
-struct Tint {
-    float r = 1;
-    float g = 1;
-    float b = 1;
-    float a = 1;
-};
 
 /// One sprite on the screen. Size in pixels; a negative width or height mirrors it.
 struct SpriteQuad {
@@ -30,7 +23,8 @@ struct SpriteQuad {
     float rotation = 0;
     bool flipX = false;
     bool flipY = false;
-    Tint tint;
+    /// Multiplies the image; alpha is the opacity.
+    engine::Color tint;
 };
 
 /// Where a text's anchor point sits on its box.
@@ -50,9 +44,9 @@ public:
     /// Stretches sprite `name` over the whole screen at `opacity` (0..1).
     void drawFullScreen(std::string_view name, float opacity);
     /// Draws one line of text with its vertical middle at `anchor.y`.
-    void drawText(std::string_view utf8Text, int pixelSize, ScreenPoint anchor, TextAlign align, Tint tint);
+    void drawText(std::string_view utf8Text, int pixelSize, ScreenPoint anchor, TextAlign align, engine::Color tint);
     /// Fills a rectangle given by its bottom-left corner and size, in pixels.
-    void fillRect(ScreenPoint bottomLeft, float width, float height, Tint tint);
+    void fillRect(ScreenPoint bottomLeft, float width, float height, engine::Color tint);
 
 private:
     /// Where the screen starts in the drawable (the bars' width and height).

@@ -17,8 +17,6 @@ Rgba toRgba(const engine::Color& color) {
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
 
-Tint toTint(const engine::Color& color) { return {color.r, color.g, color.b, color.a}; }
-
 // A world matrix taken apart into what SDL can draw: turn, then scale along the
 // turned axes. A mirroring matrix gets a negative y scale.
 struct Placement {
@@ -65,7 +63,7 @@ void SdlRenderBackend::drawSprite(const engine::SpriteInstance& sprite) {
     quad.rotation = placement.rotation;
     quad.flipX = sprite.flipX;
     quad.flipY = sprite.flipY;
-    quad.tint = toTint(sprite.color);
+    quad.tint = sprite.color;
     canvas_.drawSprite(sprite.sprite, quad);
 }
 
@@ -84,7 +82,7 @@ void SdlRenderBackend::drawText(const engine::TextInstance& text) {
     std::string_view rest = text.text;
     while (true) {
         const std::size_t end = rest.find('\n');
-        canvas_.drawText(rest.substr(0, end), pixelSize, {anchor.x, y}, align, toTint(text.color));
+        canvas_.drawText(rest.substr(0, end), pixelSize, {anchor.x, y}, align, text.color);
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
         y -= lineHeight;
@@ -98,7 +96,7 @@ void SdlRenderBackend::drawScreenTexture(std::string_view sprite, const engine::
     quad.centre = {rect.x + rect.width / 2, rect.y + rect.height / 2};
     quad.width = rect.width;
     quad.height = rect.height;
-    quad.tint = toTint(color);
+    quad.tint = color;
     canvas_.drawSprite(sprite, quad);
 }
 

@@ -1,10 +1,10 @@
 #include "app/RunApp.h"
 
 #include "../frontend_sdl/SdlTestWindow.h"
+#include "../platform/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
 
 namespace orchard::app {
 namespace {
@@ -16,25 +16,23 @@ using sdl::Rgba;
 class DemoSmokeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / ("orchard-smoke-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(folder_);
+        const std::filesystem::path& folder = folder_.path();
         AppOptions options;
         options.scene = "demo";
-        options.dataDir = folder_ / "data";
+        options.dataDir = folder / "data";
         options.seed = 7;
-        options.screenshot = folder_ / "demo.png";
+        options.screenshot = folder / "demo.png";
         options.frames = 5;
         ASSERT_EQ(runApp(options), 0);
         image_ = std::make_unique<sdl::testing::PngImage>(options.screenshot);
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
 
     // Pixel at a world point of the demo's camera (96 px per unit, origin at the centre).
     Rgba atWorld(float x, float y) const {
         return image_->at(static_cast<int>(270 + x * 96), static_cast<int>(480 - y * 96));
     }
 
-    std::filesystem::path folder_;
+    platform::test::TempFolder folder_;
     std::unique_ptr<sdl::testing::PngImage> image_;
 };
 

@@ -1,6 +1,7 @@
 #include "frontend_sdl/AudioDevice.h"
 
 #include "platform/Log.h"
+#include "../platform/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <random>
 
 namespace orchard::sdl {
 namespace {
@@ -41,17 +41,14 @@ void writeTone(const std::filesystem::path& file, float seconds) {
 class AudioDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("orchard-audio-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir_);
-        writeTone(dir_ / "chime.wav", 2.0f);
-        std::ofstream(dir_ / "broken.wav") << "not a wave";
-        std::ofstream(dir_ / "notes.txt") << "ignored";
+        writeTone(folder_.path() / "chime.wav", 2.0f);
+        platform::test::writeFile(folder_.path() / "broken.wav", "not a wave");
+        platform::test::writeFile(folder_.path() / "notes.txt", "ignored");
     }
-    void TearDown() override {
-        unsetenv("SDL_AUDIODRIVER");
-        std::filesystem::remove_all(dir_);
-    }
-    std::filesystem::path dir_;
+    void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+
+    platform::test::TempFolder folder_;
+    const std::filesystem::path& dir_ = folder_.path();
 };
 
 TEST_F(AudioDeviceTest, PlaysStopsAndMutesLoadedClips) {

@@ -8,6 +8,10 @@ namespace orchard::sdl {
 namespace {
 
 // Events go through SDL's own queue, as they would from the display server.
+using testing::fingerEvent;
+using testing::keyEvent;
+using testing::mouseButtonEvent;
+
 class EventTranslatorTest : public testing::SdlTestWindow {
 protected:
     std::vector<InputEvent> pushAndTranslate(std::vector<SDL_Event> events) {
@@ -26,31 +30,6 @@ protected:
     EventTranslator translator_;
 };
 
-SDL_Event mouseButton(Uint32 type, int x, int y) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = x;
-    event.button.y = y;
-    return event;
-}
-
-SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
-    SDL_Event event{};
-    event.type = type;
-    event.tfinger.fingerId = id;
-    event.tfinger.x = x;
-    event.tfinger.y = y;
-    return event;
-}
-
-SDL_Event key(SDL_Scancode scancode) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.scancode = scancode;
-    return event;
-}
-
 void expectPointer(const InputEvent& event, PointerAction action, float x, float y) {
     const auto* pointer = std::get_if<PointerEvent>(&event);
     ASSERT_NE(pointer, nullptr);
@@ -61,13 +40,13 @@ void expectPointer(const InputEvent& event, PointerAction action, float x, float
 
 TEST_F(EventTranslatorTest, MouseAndTouchBecomeThePrimaryPointerWithABottomLeftOrigin) {
     const auto events = pushAndTranslate({
-        mouseButton(SDL_MOUSEBUTTONDOWN, 100, 200),
-        mouseButton(SDL_MOUSEBUTTONUP, 100, 200),
-        finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f),
-        finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f),  // a second finger is not the pointer
-        finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f),
-        finger(SDL_FINGERUP, 8, 0.9f, 0.9f),
-        finger(SDL_FINGERUP, 7, 0.5f, 0.75f),
+        mouseButtonEvent(SDL_MOUSEBUTTONDOWN, 100, 200),
+        mouseButtonEvent(SDL_MOUSEBUTTONUP, 100, 200),
+        fingerEvent(SDL_FINGERDOWN, 7, 0.5f, 0.25f),
+        fingerEvent(SDL_FINGERDOWN, 8, 0.9f, 0.9f),  // a second finger is not the pointer
+        fingerEvent(SDL_FINGERMOTION, 7, 0.5f, 0.5f),
+        fingerEvent(SDL_FINGERUP, 8, 0.9f, 0.9f),
+        fingerEvent(SDL_FINGERUP, 7, 0.5f, 0.75f),
     });
     ASSERT_EQ(events.size(), 5u);
     expectPointer(events[0], PointerAction::Down, 100, 760);
@@ -81,8 +60,8 @@ TEST_F(EventTranslatorTest, PointerPositionsFollowTheLetterboxOfAResizedWindow) 
     window_->resize(1000, 960);  // 230-unit bars left and right
     ASSERT_EQ(window_->mapping().viewport().x, 230 * static_cast<int>(window_->mapping().pixelsPerWindowUnit()));
     const auto events = pushAndTranslate({
-        mouseButton(SDL_MOUSEBUTTONDOWN, 230, 960),
-        finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f),
+        mouseButtonEvent(SDL_MOUSEBUTTONDOWN, 230, 960),
+        fingerEvent(SDL_FINGERDOWN, 1, 0.5f, 0.5f),
     });
     ASSERT_EQ(events.size(), 2u);
     expectPointer(events[0], PointerAction::Down, 0, 0);
@@ -90,13 +69,10 @@ TEST_F(EventTranslatorTest, PointerPositionsFollowTheLetterboxOfAResizedWindow) 
 }
 
 TEST_F(EventTranslatorTest, EscapeAndThePhoneBackKeyAreTheBackKeyAndTypingIsText) {
-    SDL_Event typed{};
-    typed.type = SDL_TEXTINPUT;
-    SDL_strlcpy(typed.text.text, "é1", sizeof typed.text.text);
-    SDL_Event repeat = key(SDL_SCANCODE_ESCAPE);
+    SDL_Event repeat = keyEvent(SDL_SCANCODE_ESCAPE);
     repeat.key.repeat = 1;
-    const auto events = pushAndTranslate({key(SDL_SCANCODE_ESCAPE), key(SDL_SCANCODE_AC_BACK), repeat,
-                                          key(SDL_SCANCODE_A), typed, key(SDL_SCANCODE_BACKSPACE)});
+    const auto events = pushAndTranslate({keyEvent(SDL_SCANCODE_ESCAPE), keyEvent(SDL_SCANCODE_AC_BACK), repeat,
+                                          keyEvent(SDL_SCANCODE_A), testing::textEvent("é1"), keyEvent(SDL_SCANCODE_BACKSPACE)});
     ASSERT_EQ(events.size(), 4u);
     EXPECT_TRUE(std::holds_alternative<BackKeyEvent>(events[0]));
     EXPECT_TRUE(std::holds_alternative<BackKeyEvent>(events[1]));

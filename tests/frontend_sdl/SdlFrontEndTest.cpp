@@ -9,10 +9,11 @@
 #include "engine/ui/Toast.h"
 #include "headless/HeadlessApp.h"
 
+#include "SdlTestWindow.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <random>
 
 namespace orchard::sdl {
 namespace {
@@ -21,40 +22,21 @@ namespace {
 class SdlFrontEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dataFolder_ = std::filesystem::temp_directory_path() / ("orchard-fe-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dataFolder_);
         SdlFrontEndConfig config;
         config.assetsRoot = headless::repositoryAssets();
-        config.dataFolder = dataFolder_;
+        config.dataFolder = dataFolder_.path();
         config.registerComponents = app::registerAppComponents;
         config.vsync = false;
         frontEnd_ = std::make_unique<SdlFrontEnd>(config);
         frontEnd_->engine().scenes().load("demo");
         step();
     }
-    void TearDown() override {
-        frontEnd_.reset();
-        std::filesystem::remove_all(dataFolder_);
-    }
+    void TearDown() override { frontEnd_.reset(); }
 
     void step() { ASSERT_TRUE(frontEnd_->frame(1.0f / 60)); }
     void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
-    void pushMouse(Uint32 type, int x, int y) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = x;
-        event.button.y = y;
-        push(event);
-    }
-    void pushFinger(Uint32 type, float x, float y) {
-        SDL_Event event{};
-        event.type = type;
-        event.tfinger.fingerId = 3;
-        event.tfinger.x = x;
-        event.tfinger.y = y;
-        push(event);
-    }
+    void pushMouse(Uint32 type, int x, int y) { push(testing::mouseButtonEvent(type, x, y)); }
+    void pushFinger(Uint32 type, float x, float y) { push(testing::fingerEvent(type, 3, x, y)); }
     // Clicks at a world point of a 540 × 960 window without bars.
     void clickWorld(engine::Vec2 point) {
         const engine::Vec2 screen = frontEnd_->engine().camera().worldToScreen(point);
@@ -67,7 +49,7 @@ protected:
     }
     engine::Input& input() { return frontEnd_->engine().input(); }
 
-    std::filesystem::path dataFolder_;
+    platform::test::TempFolder dataFolder_;
     std::unique_ptr<SdlFrontEnd> frontEnd_;
 };
 
@@ -108,14 +90,8 @@ TEST_F(SdlFrontEndTest, OnAResizedWindowPositionsAreOnTheLetterboxedScreen) {
 
 TEST_F(SdlFrontEndTest, TypingIntoTheDemoFieldAndPressingTheButtonShowsAGreeting) {
     clickWorld({0, -1.5f});  // the name field
-    SDL_Event typed{};
-    typed.type = SDL_TEXTINPUT;
-    SDL_strlcpy(typed.text.text, "Adax", sizeof typed.text.text);
-    push(typed);
-    SDL_Event backspace{};
-    backspace.type = SDL_KEYDOWN;
-    backspace.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
-    push(backspace);
+    push(testing::textEvent("Adax"));
+    push(testing::keyEvent(SDL_SCANCODE_BACKSPACE));
     step();
     const auto* field = frontEnd_->engine().world().find("NameField")->getComponent<engine::ui::InputField>();
     EXPECT_EQ(field->text, "Ada");
@@ -129,10 +105,7 @@ TEST_F(SdlFrontEndTest, TypingIntoTheDemoFieldAndPressingTheButtonShowsAGreeting
 }
 
 TEST_F(SdlFrontEndTest, EscapeReachesTheEngineAsTheBackKeyAndClosingTheWindowEndsTheLoop) {
-    SDL_Event escape{};
-    escape.type = SDL_KEYDOWN;
-    escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-    push(escape);
+    push(testing::keyEvent(SDL_SCANCODE_ESCAPE));
     step();
     EXPECT_TRUE(input().backWentDown());
     step();

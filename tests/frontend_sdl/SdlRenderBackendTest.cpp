@@ -4,7 +4,6 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 
-#include <fstream>
 
 namespace orchard::sdl {
 namespace {
@@ -15,9 +14,9 @@ class SdlRenderBackendTest : public testing::SdlTestWindow {
 protected:
     void SetUp() override {
         SdlTestWindow::SetUp();
-        std::ofstream(tempDir() / "halves.svg")
-            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
-               R"(<rect width="100" height="100" fill="#ff0000"/><rect x="100" width="100" height="100" fill="#0000ff"/></svg>)";
+        platform::test::writeFile(tempDir() / "halves.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
+               R"(<rect width="100" height="100" fill="#ff0000"/><rect x="100" width="100" height="100" fill="#0000ff"/></svg>)");
         backend_ = std::make_unique<SdlRenderBackend>(*window_, tempDir());
         camera_.setScreenSize(540, 960);
         backend_->beginFrame(camera_);

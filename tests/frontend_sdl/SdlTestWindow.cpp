@@ -5,8 +5,6 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
-#include <random>
-#include <string>
 
 namespace orchard::sdl::testing {
 
@@ -18,7 +16,6 @@ void SdlTestWindow::SetUp() {
 void SdlTestWindow::TearDown() {
     window_.reset();
     runtime_.reset();
-    if (!tempDir_.empty()) std::filesystem::remove_all(tempDir_);
 }
 
 Rgba SdlTestWindow::pixelAt(int x, int y) const {
@@ -28,14 +25,6 @@ Rgba SdlTestWindow::pixelAt(int x, int y) const {
     checkSdl(SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4), "SDL_RenderReadPixels");
     const auto* bytes = reinterpret_cast<const Uint8*>(&pixel);
     return {bytes[0], bytes[1], bytes[2], bytes[3]};
-}
-
-std::filesystem::path SdlTestWindow::tempDir() {
-    if (tempDir_.empty()) {
-        tempDir_ = std::filesystem::temp_directory_path() / ("orchard-sdl-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(tempDir_);
-    }
-    return tempDir_;
 }
 
 PngImage::PngImage(const std::filesystem::path& file) {
@@ -51,6 +40,38 @@ Rgba PngImage::at(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {};
     const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
     return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
+}
+
+SDL_Event mouseButtonEvent(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+SDL_Event fingerEvent(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = id;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
+SDL_Event keyEvent(SDL_Scancode scancode) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = scancode;
+    return event;
+}
+
+SDL_Event textEvent(const char* utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, utf8, sizeof event.text.text);
+    return event;
 }
 
 bool near(Rgba a, Rgba b, int tolerance) {

@@ -4,7 +4,6 @@
 #include "frontend_sdl/SdlError.h"
 #include "platform/Log.h"
 
-#include <fstream>
 
 namespace orchard::sdl {
 namespace {
@@ -12,7 +11,7 @@ namespace {
 class TextureCacheTest : public testing::SdlTestWindow {
 protected:
     void writeSprite(const std::string& name, const std::string& svg) {
-        std::ofstream(tempDir() / (name + ".svg")) << svg;
+        platform::test::writeFile(tempDir() / (name + ".svg"), svg);
     }
 };
 
