@@ -97,8 +97,4 @@ void AudioDevice::setMuted(engine::VoiceId voice, bool muted) {
     if (const Channel* channel = channelOf(voice)) Mix_Volume(channelIndex(voice), muted ? 0 : channel->volume);
 }
 
-void AudioDevice::stopAll() {
-    if (open_) Mix_HaltChannel(-1);
-}
-
 }  // namespace orchard::sdl

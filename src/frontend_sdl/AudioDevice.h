@@ -39,9 +39,6 @@ public:
     void setMuted(engine::VoiceId voice, bool muted) override;
     /// True while the voice is sounding (muted or not).
     bool isPlaying(engine::VoiceId voice) const;
-    /// Stops every voice.
-    void stopAll();
-
     /// Number of voices that can sound at once.
     static constexpr int kChannels = 32;
 

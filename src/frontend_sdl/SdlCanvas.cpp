@@ -64,12 +64,4 @@ void SdlCanvas::drawText(std::string_view utf8Text, int pixelSize, ScreenPoint a
     drawTexture(line->texture.get(), quad);
 }
 
-void SdlCanvas::fillRect(ScreenPoint bottomLeft, float width, float height, engine::Color tint) {
-    SDL_Renderer* renderer = window_.renderer();
-    checkSdl(SDL_SetRenderDrawColor(renderer, channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a)),
-             "SDL_SetRenderDrawColor");
-    const SDL_FRect rect{left() + bottomLeft.x, top() + this->height() - bottomLeft.y - height, width, height};
-    checkSdl(SDL_RenderFillRectF(renderer, &rect), "SDL_RenderFillRectF");
-}
-
 }  // namespace orchard::sdl

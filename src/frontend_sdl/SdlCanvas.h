@@ -45,8 +45,6 @@ public:
     void drawFullScreen(std::string_view name, float opacity);
     /// Draws one line of text with its vertical middle at `anchor.y`.
     void drawText(std::string_view utf8Text, int pixelSize, ScreenPoint anchor, TextAlign align, engine::Color tint);
-    /// Fills a rectangle given by its bottom-left corner and size, in pixels.
-    void fillRect(ScreenPoint bottomLeft, float width, float height, engine::Color tint);
 
 private:
     /// Where the screen starts in the drawable (the bars' width and height).

@@ -58,17 +58,17 @@ bool SdlFrontEnd::pumpEvents() {
         const auto translated = parts_->translator.translate(event, parts_->window.mapping());
         if (!translated) continue;
         std::visit(
-            [&](const auto& input_event) {
-                using Event = std::decay_t<decltype(input_event)>;
+            [&](const auto& translatedEvent) {
+                using Event = std::decay_t<decltype(translatedEvent)>;
                 if constexpr (std::is_same_v<Event, PointerEvent>) {
-                    const engine::Vec2 at{input_event.position.x, input_event.position.y};
-                    if (input_event.action == PointerAction::Down) input.feedPointerDown(at);
-                    if (input_event.action == PointerAction::Move) input.feedPointerMove(at);
-                    if (input_event.action == PointerAction::Up) input.feedPointerUp(at);
+                    const engine::Vec2 at{translatedEvent.position.x, translatedEvent.position.y};
+                    if (translatedEvent.action == PointerAction::Down) input.feedPointerDown(at);
+                    if (translatedEvent.action == PointerAction::Move) input.feedPointerMove(at);
+                    if (translatedEvent.action == PointerAction::Up) input.feedPointerUp(at);
                 } else if constexpr (std::is_same_v<Event, BackKeyEvent>) {
                     input.feedBack();
                 } else if constexpr (std::is_same_v<Event, TextEvent>) {
-                    input.feedText(input_event.text);
+                    input.feedText(translatedEvent.text);
                 } else if constexpr (std::is_same_v<Event, BackspaceEvent>) {
                     input.feedText("\b");  // input fields read a backspace from the typed text
                 } else if constexpr (std::is_same_v<Event, WindowChangedEvent>) {

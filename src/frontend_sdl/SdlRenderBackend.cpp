@@ -12,10 +12,9 @@ namespace orchard::sdl {
 
 namespace {
 
-Rgba toRgba(const engine::Color& color) {
-    const auto channel = [](float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
-    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-}
+// The screen behind every scene, and the bars around it.
+constexpr Rgba kBackground{33, 41, 56, 255};
+constexpr Rgba kBars{0, 0, 0, 255};
 
 // A world matrix taken apart into what SDL can draw: turn, then scale along the
 // turned axes. A mirroring matrix gets a negative y scale.
@@ -48,7 +47,7 @@ void SdlRenderBackend::beginFrame(const engine::Camera& camera) {
     camera_ = &camera;
     pixelsPerUnit_ = 1.0f / camera.unitsPerPixel();
     textures_.setPixelsPerUnit(pixelsPerUnit_);
-    window_.beginFrame(toRgba(bars), toRgba(background));
+    window_.beginFrame(kBars, kBackground);
 }
 
 void SdlRenderBackend::drawSprite(const engine::SpriteInstance& sprite) {

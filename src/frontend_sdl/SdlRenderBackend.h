@@ -32,10 +32,6 @@ public:
     /// Frames presented so far.
     int presentCount() const { return presentCount_; }
 
-    /// Colour of the screen behind everything, and of the bars around it.
-    engine::Color background{0.13f, 0.16f, 0.22f, 1.0f};
-    engine::Color bars{0.0f, 0.0f, 0.0f, 1.0f};
-
 private:
     SdlWindow& window_;
     TextureCache textures_;

@@ -41,15 +41,6 @@ const TextTexture* TextRenderer::get(std::string_view utf8Text, int pixelSize) {
     return &texts_.emplace(std::move(key), std::move(text)).first->second;
 }
 
-std::pair<int, int> TextRenderer::measure(std::string_view utf8Text, int pixelSize) {
-    TTF_Font* face = font(pixelSize);
-    if (utf8Text.empty()) return {0, TTF_FontHeight(face)};
-    int width = 0;
-    int height = 0;
-    checkSdl(TTF_SizeUTF8(face, std::string(utf8Text).c_str(), &width, &height), "TTF_SizeUTF8");
-    return {width, height};
-}
-
 void TextRenderer::endFrame() {
     std::erase_if(texts_, [this](const auto& entry) { return frame_ - entry.second.lastUsedFrame >= kKeepFrames; });
     ++frame_;

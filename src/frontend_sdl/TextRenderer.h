@@ -32,9 +32,6 @@ public:
     /// @throws SdlError when SDL_ttf fails.
     const TextTexture* get(std::string_view utf8Text, int pixelSize);
 
-    /// Width and height in pixels that `utf8Text` takes at `pixelSize`.
-    std::pair<int, int> measure(std::string_view utf8Text, int pixelSize);
-
     /// Drops texts not drawn during the last `kKeepFrames` frames.
     void endFrame();
 

@@ -76,7 +76,7 @@ TEST_F(AudioDeviceTest, PlaysStopsAndMutesLoadedClips) {
     EXPECT_EQ(audio.play("missing", false, 1.0f, false), 0u);
     audio.play("missing", false, 1.0f, false);
     EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "audio: no clip \"missing\""), 1);
-    audio.stopAll();
+    audio.stop(looping);
     EXPECT_FALSE(audio.isPlaying(looping));
 }
 

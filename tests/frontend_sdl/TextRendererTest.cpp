@@ -17,10 +17,11 @@ TEST_F(TextRendererTest, DrawsTextInTheDejaVuFontAtTheAskedSize) {
     EXPECT_EQ(text.get("", 32), nullptr);
     const TextTexture* line = text.get("Orchard", 40);
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(std::make_pair(line->width, line->height), text.measure("Orchard", 40));
     EXPECT_GT(line->width, line->height);
     EXPECT_NEAR(line->height, 47, 4);  // DejaVu's line height is about 1.16 em
-    EXPECT_GT(text.measure("Orchard", 80).first, line->width * 3 / 2);
+    const int width = line->width;
+    EXPECT_GT(text.get("Orchard", 80)->width, width * 3 / 2);
+    line = text.get("Orchard", 40);
 
     window_->beginFrame({0, 0, 0, 255}, {0, 0, 0, 255});
     checkSdl(SDL_SetTextureColorMod(line->texture.get(), 0, 255, 0), "SDL_SetTextureColorMod");
