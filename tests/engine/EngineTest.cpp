@@ -79,10 +79,7 @@ TEST(Engine, SurvivingObjectIsKeptAndNotDuplicatedByReloadingItsScene) {
 TEST(Engine, RoutineGoesOnOnceItsWaitIsOver) {
     headless::HeadlessApp app(oneStepPerFrame("lifecycle"));
     app.step();
-    auto& late = app.world().createObject("late");
-    auto& lateRecorder = late.addComponent<Recorder>();
-    lateRecorder.tag = "late";
-    lateRecorder.routineDelay = 0.1f;
+    addRecorder(app.world(), "late", 0.1f);
     app.step();  // start at t = 0.04, wakes at 0.14
     EXPECT_GE(logIndex("routine begins late"), 0);
     app.step(4);  // t = 0.12
@@ -94,10 +91,7 @@ TEST(Engine, RoutineGoesOnOnceItsWaitIsOver) {
 TEST(Engine, RoutineEndsWithItsComponent) {
     headless::HeadlessApp app(fixtureOptions("lifecycle"));
     app.step();
-    auto& owner = app.world().createObject("owner");
-    auto& recorder = owner.addComponent<Recorder>();
-    recorder.tag = "owner";
-    recorder.routineDelay = 0.5f;
+    GameObject& owner = addRecorder(app.world(), "owner", 0.5f).gameObject();
     app.step();
     EXPECT_EQ(app.engine().routines().count(), 1u);
     app.world().destroy(owner, 0.2f);

@@ -71,6 +71,13 @@ void registerTestComponents(ComponentRegistry& registry) {
     registry.add<Keeper>("Keeper");
 }
 
+Recorder& addRecorder(World& world, const std::string& tag, float routineDelay) {
+    auto& recorder = world.createObject(tag).addComponent<Recorder>();
+    recorder.tag = tag;
+    recorder.routineDelay = routineDelay;
+    return recorder;
+}
+
 GameObject& objectNamed(World& world, const std::string& name) {
     for (GameObject* object : world.objects())
         if (object->name() == name) return *object;

@@ -54,6 +54,10 @@ public:
 /// Registers Recorder and Keeper under their names.
 void registerTestComponents(ComponentRegistry& registry);
 
+/// A new object `tag` with a Recorder tagged `tag` whose start step starts a
+/// routine waiting `routineDelay` seconds.
+Recorder& addRecorder(World& world, const std::string& tag, float routineDelay);
+
 /// The first live object named `name`, active or not.
 /// @throws std::runtime_error when there is none.
 GameObject& objectNamed(World& world, const std::string& name);
