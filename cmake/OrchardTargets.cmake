@@ -9,13 +9,21 @@ function(orchard_warnings target)
 endfunction()
 
 # A test binary for one area: links GoogleTest and registers every test with CTest.
+# RUN_UNDER names a command that wraps every run of the binary (for example a
+# virtual display); such tests also share one RESOURCE_LOCK named after it.
 function(orchard_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;RUN_UNDER" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   orchard_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set(lock "")
+  if(ARG_RUN_UNDER)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${ARG_RUN_UNDER}")
+    list(GET ARG_RUN_UNDER 0 runner)
+    set(lock RESOURCE_LOCK ${runner})
+  endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "ORCHARD_SOURCE_DIR=${PROJECT_SOURCE_DIR}" DISCOVERY_TIMEOUT 60)
+    PROPERTIES ENVIRONMENT "ORCHARD_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${lock} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 if(ORCHARD_SANITIZE)

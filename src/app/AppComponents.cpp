@@ -1,0 +1,14 @@
+#include "app/AppComponents.h"
+
+#include "app/DemoGreeter.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/ui/WidgetComponents.h"
+
+namespace orchard::app {
+
+void registerAppComponents(engine::ComponentRegistry& registry) {
+    engine::ui::registerWidgetComponents(registry);
+    registry.add<DemoGreeter>("DemoGreeter");
+}
+
+}  // namespace orchard::app

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace orchard::engine {
+class ComponentRegistry;
+}
+
+namespace orchard::app {
+
+/// Registers every component the app's scenes use beyond the engine's own:
+/// the widgets and the demo scene's "DemoGreeter".
+void registerAppComponents(engine::ComponentRegistry& registry);
+
+}  // namespace orchard::app

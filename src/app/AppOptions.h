@@ -1,0 +1,40 @@
+#pragma once
+// The command line of the `orchard` app.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace orchard::app {
+
+struct AppOptions {
+    /// Scene to start with; empty means the first scene of the game.
+    std::string scene;
+    /// Where preferences and the level list live; empty means the platform default.
+    std::filesystem::path dataDir;
+    /// Seed of the game's random source; none means one from the clock.
+    std::optional<std::uint32_t> seed;
+    /// When set, the app saves the last of `frames` frames as PNG here and exits.
+    std::filesystem::path screenshot;
+    /// Frames to run before exiting; none means run until the window closes.
+    std::optional<int> frames;
+};
+
+/// What the command line asks for: run, print help, print the version, or an error.
+struct ShowHelp {};
+struct ShowVersion {};
+struct UsageError {
+    std::string message;
+};
+using ParsedCommandLine = std::variant<AppOptions, ShowHelp, ShowVersion, UsageError>;
+
+/// Parses the arguments after the program name.
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+/// The text that --help prints.
+std::string usageText();
+
+}  // namespace orchard::app

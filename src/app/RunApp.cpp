@@ -1,0 +1,48 @@
+#include "app/RunApp.h"
+
+#include "app/AppComponents.h"
+#include "engine/Engine.h"
+#include "frontend_sdl/SdlFrontEnd.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+
+#include <cstdlib>
+#include <random>
+
+namespace orchard::app {
+
+std::filesystem::path assetsFolder() {
+    const char* fromEnvironment = std::getenv("ORCHARD_ASSETS");
+    if (fromEnvironment != nullptr && *fromEnvironment != '\0') return fromEnvironment;
+    return std::filesystem::path(ORCHARD_SOURCE_ASSETS);
+}
+
+int runApp(const AppOptions& options) {
+    platform::DataFolderOptions folder;
+    if (!options.dataDir.empty()) folder.commandLine = options.dataDir;
+
+    sdl::SdlFrontEndConfig config;
+    config.assetsRoot = assetsFolder();
+    config.dataFolder = platform::resolveDataFolder(folder);
+    config.seed = options.seed ? *options.seed : std::random_device{}();
+    config.registerComponents = registerAppComponents;
+    // Counted runs are for screenshots and measurements: no waiting for vsync.
+    config.vsync = !options.frames.has_value();
+    sdl::SdlFrontEnd frontEnd(config);
+
+    frontEnd.engine().scenes().load(options.scene.empty() ? kFirstScene : options.scene);
+    if (!options.frames) {
+        frontEnd.runUntilClosed();
+        return EXIT_SUCCESS;
+    }
+    // A fixed frame time makes a counted run give the same picture every time.
+    constexpr float kFrameTime = 1.0f / 60.0f;
+    for (int frame = 1; frame <= *options.frames; ++frame) {
+        if (frame == *options.frames && !options.screenshot.empty()) frontEnd.saveNextFrame(options.screenshot);
+        if (!frontEnd.frame(kFrameTime)) break;
+    }
+    if (!options.screenshot.empty()) platform::logLine("screenshot saved to " + options.screenshot.string());
+    return EXIT_SUCCESS;
+}
+
+}  // namespace orchard::app

@@ -1,0 +1,22 @@
+#pragma once
+// Runs the game in a window as the command line asks.
+
+#include "app/AppOptions.h"
+
+#include <filesystem>
+
+namespace orchard::app {
+
+/// The scene started when --scene is not given.
+inline constexpr const char* kFirstScene = "demo";
+
+/// The assets folder: $ORCHARD_ASSETS when set, else the source tree's assets/.
+std::filesystem::path assetsFolder();
+
+/// Opens the window, loads the first scene and runs frames until the window
+/// closes, or for `options.frames` frames of 1/60 s each (saving the last one
+/// when `options.screenshot` is set). Returns the process exit status.
+/// @throws sdl::NoDisplayError without a display, std::exception for set-up failures.
+int runApp(const AppOptions& options);
+
+}  // namespace orchard::app

@@ -1,0 +1,13 @@
+#include "engine/ui/ScreenOverlay.h"
+
+#include "engine/DrawContext.h"
+
+namespace orchard::engine::ui {
+
+void ScreenOverlay::onDraw(DrawContext& context) {
+    if (texture.empty() || color.a <= 0) return;
+    const ScreenRect screen{0, 0, static_cast<float>(context.screenWidth()), static_cast<float>(context.screenHeight())};
+    context.drawTexture(texture, screen, color, drawDepth);
+}
+
+}  // namespace orchard::engine::ui

@@ -1,0 +1,113 @@
+#include "frontend_sdl/SdlFrontEnd.h"
+
+#include "engine/Engine.h"
+#include "frontend_sdl/AudioDevice.h"
+#include "frontend_sdl/EventTranslator.h"
+#include "frontend_sdl/SdlRenderBackend.h"
+#include "frontend_sdl/SdlRuntime.h"
+#include "frontend_sdl/SdlWindow.h"
+#include "platform/Preferences.h"
+
+#include <SDL.h>
+
+namespace orchard::sdl {
+
+// Members in construction order: SDL first, the engine last, so that the
+// engine goes (and stops its sounds) before the devices it draws and plays on.
+struct SdlFrontEnd::Parts {
+    explicit Parts(const SdlFrontEndConfig& config)
+        : window(WindowSettings{.width = config.windowWidth, .height = config.windowHeight, .vsync = config.vsync}),
+          render(window, config.assetsRoot / "sprites"),
+          audio(engine::Assets(config.assetsRoot).soundsFolder()),
+          preferences(platform::preferencesFile(config.dataFolder)),
+          engine(engine::EngineConfig{.assetsRoot = config.assetsRoot,
+                                      .randomSeed = config.seed,
+                                      .screenWidth = window.mapping().viewport().width,
+                                      .screenHeight = window.mapping().viewport().height},
+                 render, audio, &preferences) {
+        followLayout();
+    }
+
+    void followLayout() {
+        window.refreshLayout();
+        engine.camera().setScreenSize(window.mapping().viewport().width, window.mapping().viewport().height);
+    }
+
+    SdlRuntime runtime;
+    SdlWindow window;
+    SdlRenderBackend render;
+    AudioDevice audio;
+    platform::Preferences preferences;
+    engine::Engine engine;
+    EventTranslator translator;
+    bool closed = false;
+};
+
+SdlFrontEnd::SdlFrontEnd(SdlFrontEndConfig config) : parts_(std::make_unique<Parts>(config)) {
+    if (config.registerComponents) config.registerComponents(parts_->engine.registry());
+}
+
+SdlFrontEnd::~SdlFrontEnd() = default;
+
+engine::Engine& SdlFrontEnd::engine() { return parts_->engine; }
+
+bool SdlFrontEnd::pumpEvents() {
+    engine::Input& input = parts_->engine.input();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        const auto translated = parts_->translator.translate(event, parts_->window.mapping());
+        if (!translated) continue;
+        std::visit(
+            [&](const auto& translatedEvent) {
+                using Event = std::decay_t<decltype(translatedEvent)>;
+                if constexpr (std::is_same_v<Event, PointerEvent>) {
+                    const engine::Vec2 at{translatedEvent.position.x, translatedEvent.position.y};
+                    if (translatedEvent.action == PointerAction::Down) input.feedPointerDown(at);
+                    if (translatedEvent.action == PointerAction::Move) input.feedPointerMove(at);
+                    if (translatedEvent.action == PointerAction::Up) input.feedPointerUp(at);
+                } else if constexpr (std::is_same_v<Event, BackKeyEvent>) {
+                    input.feedBack();
+                } else if constexpr (std::is_same_v<Event, TextEvent>) {
+                    input.feedText(translatedEvent.text);
+                } else if constexpr (std::is_same_v<Event, BackspaceEvent>) {
+                    input.feedText("\b");  // input fields read a backspace from the typed text
+                } else if constexpr (std::is_same_v<Event, WindowChangedEvent>) {
+                    parts_->followLayout();
+                } else {
+                    parts_->closed = true;
+                }
+            },
+            *translated);
+    }
+    return !parts_->closed;
+}
+
+bool SdlFrontEnd::frame(float deltaSeconds) {
+    if (!pumpEvents()) return false;
+    parts_->engine.frame(deltaSeconds);
+    return !parts_->engine.quitRequested();
+}
+
+void SdlFrontEnd::runUntilClosed() {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    float delta = 1.0f / 60.0f;
+    while (frame(delta)) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        delta = static_cast<float>(static_cast<double>(now - last) / frequency);
+        last = now;
+    }
+}
+
+void SdlFrontEnd::saveNextFrame(std::filesystem::path file) { parts_->render.saveNextFrame(std::move(file)); }
+
+void SdlFrontEnd::resizeWindow(int width, int height) {
+    parts_->window.resize(width, height);
+    parts_->followLayout();
+}
+
+int SdlFrontEnd::presentCount() const { return parts_->render.presentCount(); }
+
+bool SdlFrontEnd::audioAvailable() const { return parts_->audio.available(); }
+
+}  // namespace orchard::sdl

@@ -1,0 +1,65 @@
+#pragma once
+// The game's window and its renderer: portrait, resizable, HiDPI aware, vsync.
+// The game's screen keeps its aspect inside the window, with bars on the sides
+// or above and below; everything is drawn inside that letterboxed viewport.
+// The renderer's own viewport is never set: SDL would then rewrite the
+// coordinates of touch events relative to it, and the event translation
+// already does that from the window's coordinates.
+
+#include "frontend_sdl/ScreenMapping.h"
+#include "frontend_sdl/SdlHandles.h"
+
+#include <string>
+
+namespace orchard::sdl {
+
+struct WindowSettings {
+    std::string title = "Orchard";
+    /// Window size in window units; also the aspect that the screen keeps.
+    int width = 540;
+    int height = 960;
+    bool vsync = true;
+    /// Hidden windows are used by tests and benchmarks that never show a frame.
+    bool hidden = false;
+};
+
+/// An RGBA colour, 0..255 per channel.
+struct Rgba {
+    Uint8 r = 0;
+    Uint8 g = 0;
+    Uint8 b = 0;
+    Uint8 a = 255;
+};
+
+/// Owns the SDL window and renderer. Needs a live SdlRuntime.
+class SdlWindow {
+public:
+    /// @throws SdlError when the window or the renderer cannot be made.
+    explicit SdlWindow(const WindowSettings& settings);
+
+    SDL_Window* window() const { return window_.get(); }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+
+    /// The current placement of the screen in the window. Call refreshLayout()
+    /// after a resize or display change so that it follows.
+    const ScreenMapping& mapping() const { return mapping_; }
+    /// Re-reads window and drawable sizes. Returns true when the viewport changed.
+    bool refreshLayout();
+
+    /// Clears the whole drawable to `bars`, then the viewport to `background`,
+    /// and leaves drawing clipped to the viewport (drawable coordinates).
+    void beginFrame(Rgba bars, Rgba background);
+    /// Shows the frame drawn since beginFrame().
+    void present();
+    /// Resizes the window (window units); refreshLayout() is called.
+    void resize(int width, int height);
+
+private:
+    WindowHandle window_;
+    RendererHandle renderer_;
+    int logicalWidth_;
+    int logicalHeight_;
+    ScreenMapping mapping_;
+};
+
+}  // namespace orchard::sdl

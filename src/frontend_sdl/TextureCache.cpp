@@ -1,0 +1,74 @@
+#include "frontend_sdl/TextureCache.h"
+
+#include "frontend_sdl/SdlError.h"
+#include "frontend_sdl/SvgSize.h"
+#include "platform/Log.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace orchard::sdl {
+
+namespace {
+
+// Keeps a mistaken size in a sprite file from asking for a huge texture.
+constexpr int kMaxTextureSide = 4096;
+
+int rasterSide(float svgPixels, float pixelsPerUnit) {
+    const float side = std::ceil(svgPixels / kSvgPixelsPerWorldUnit * pixelsPerUnit);
+    return std::clamp(static_cast<int>(side), 1, kMaxTextureSide);
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path spritesDir)
+    : renderer_(renderer), spritesDir_(std::move(spritesDir)) {}
+
+void TextureCache::setPixelsPerUnit(float pixelsPerUnit) {
+    if (pixelsPerUnit <= 0 || pixelsPerUnit == pixelsPerUnit_) return;
+    pixelsPerUnit_ = pixelsPerUnit;
+    textures_.clear();
+}
+
+const SpriteTexture* TextureCache::get(std::string_view name) {
+    if (const auto found = textures_.find(name); found != textures_.end()) return &found->second;
+    if (failed_.contains(name)) return nullptr;
+    const std::string key(name);
+    try {
+        return load(key);
+    } catch (const std::exception& error) {
+        platform::logLine("sprite \"" + key + "\" not drawn: " + error.what());
+        failed_.insert(key);
+        return nullptr;
+    }
+}
+
+const SpriteTexture* TextureCache::load(const std::string& name) {
+    const std::filesystem::path file = spritesDir_ / (name + ".svg");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot open " + file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string svg = text.str();
+    const auto size = readSvgSize(svg);
+    if (!size) throw std::runtime_error(file.string() + " has no width and height in px");
+
+    RWopsHandle source(checkSdl(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), "SDL_RWFromConstMem"));
+    SurfaceHandle surface(checkSdl(IMG_LoadSizedSVG_RW(source.get(), rasterSide(size->width, pixelsPerUnit_),
+                                                       rasterSide(size->height, pixelsPerUnit_)),
+                                   "IMG_LoadSizedSVG_RW"));
+    TextureHandle texture(
+        checkSdl(SDL_CreateTextureFromSurface(renderer_, surface.get()), "SDL_CreateTextureFromSurface"));
+    checkSdl(SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
+    checkSdl(SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear), "SDL_SetTextureScaleMode");
+
+    SpriteTexture sprite{std::move(texture), size->width / kSvgPixelsPerWorldUnit,
+                         size->height / kSvgPixelsPerWorldUnit};
+    return &textures_.emplace(name, std::move(sprite)).first->second;
+}
+
+}  // namespace orchard::sdl

@@ -1,0 +1,35 @@
+// The `orchard` app: the game in an SDL2 window.
+
+#include "app/AppOptions.h"
+#include "app/RunApp.h"
+#include "frontend_sdl/SdlError.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    using namespace orchard::app;
+    const auto parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (std::holds_alternative<ShowHelp>(parsed)) {
+        std::cout << usageText();
+        return EXIT_SUCCESS;
+    }
+    if (std::holds_alternative<ShowVersion>(parsed)) {
+        std::cout << "orchard " ORCHARD_VERSION "\n";
+        return EXIT_SUCCESS;
+    }
+    if (const auto* error = std::get_if<UsageError>(&parsed)) {
+        std::cerr << "orchard: " << error->message << "\n" << usageText();
+        return 2;
+    }
+    try {
+        return runApp(std::get<AppOptions>(parsed));
+    } catch (const orchard::sdl::NoDisplayError& error) {
+        std::cerr << "orchard: cannot open a window: " << error.what() << "\n";
+    } catch (const std::exception& error) {
+        std::cerr << "orchard: " << error.what() << "\n";
+    }
+    return EXIT_FAILURE;
+}

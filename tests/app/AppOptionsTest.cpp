@@ -1,0 +1,47 @@
+#include "app/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace orchard::app {
+namespace {
+
+TEST(AppOptions, ReadsEveryOptionAndDefaultsTheFramesOfAScreenshot) {
+    const auto parsed = parseCommandLine(
+        {"--scene", "demo", "--data-dir", "/tmp/o", "--seed", "4294967295", "--screenshot", "a.png"});
+    const auto* options = std::get_if<AppOptions>(&parsed);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->scene, "demo");
+    EXPECT_EQ(options->dataDir, "/tmp/o");
+    EXPECT_EQ(options->seed, 4294967295u);
+    EXPECT_EQ(options->screenshot, "a.png");
+    EXPECT_EQ(options->frames, 1);
+
+    const auto plain = parseCommandLine({});
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(plain));
+    EXPECT_FALSE(std::get<AppOptions>(plain).frames.has_value()) << "without options the app runs until closed";
+    EXPECT_EQ(std::get<AppOptions>(parseCommandLine({"--frames", "30", "--screenshot", "x.png"})).frames, 30);
+}
+
+TEST(AppOptions, HelpAndVersionWinOverEverythingElse) {
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(parseCommandLine({"--scene", "demo", "--help"})));
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(parseCommandLine({"-h"})));
+    EXPECT_TRUE(std::holds_alternative<ShowVersion>(parseCommandLine({"--version"})));
+    EXPECT_NE(usageText().find("--screenshot FILE"), std::string::npos);
+}
+
+TEST(AppOptions, RejectsMalformedCommandLinesWithAMessageNamingTheOption) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--colour"},          {"--scene"},          {"--scene", "../etc"}, {"--scene", "a/b"},
+        {"--seed", "-1"},      {"--seed", "12abc"},  {"--seed", "4294967296"},  {"--frames", "0"},     {"--frames", "many"},
+        {"--data-dir", ""},    {"--screenshot", ""},
+    };
+    for (const auto& arguments : cases) {
+        const auto parsed = parseCommandLine(arguments);
+        const auto* error = std::get_if<UsageError>(&parsed);
+        ASSERT_NE(error, nullptr) << arguments[0];
+        EXPECT_NE(error->message.find(arguments[0]), std::string::npos) << error->message;
+    }
+}
+
+}  // namespace
+}  // namespace orchard::app

@@ -1,0 +1,121 @@
+#include "frontend_sdl/SdlFrontEnd.h"
+
+#include "app/AppComponents.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toast.h"
+#include "headless/HeadlessApp.h"
+
+#include "SdlTestWindow.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+
+namespace orchard::sdl {
+namespace {
+
+// The demo scene in a real window, driven by events pushed into SDL's queue.
+class SdlFrontEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SdlFrontEndConfig config;
+        config.assetsRoot = headless::repositoryAssets();
+        config.dataFolder = dataFolder_.path();
+        config.registerComponents = app::registerAppComponents;
+        config.vsync = false;
+        frontEnd_ = std::make_unique<SdlFrontEnd>(config);
+        frontEnd_->engine().scenes().load("demo");
+        step();
+    }
+    void TearDown() override { frontEnd_.reset(); }
+
+    void step() { ASSERT_TRUE(frontEnd_->frame(1.0f / 60)); }
+    void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+    void pushMouse(Uint32 type, int x, int y) { push(testing::mouseButtonEvent(type, x, y)); }
+    void pushFinger(Uint32 type, float x, float y) { push(testing::fingerEvent(type, 3, x, y)); }
+    // Clicks at a world point of a 540 × 960 window without bars.
+    void clickWorld(engine::Vec2 point) {
+        const engine::Vec2 screen = frontEnd_->engine().camera().worldToScreen(point);
+        const int x = static_cast<int>(screen.x);
+        const int y = 960 - static_cast<int>(screen.y);
+        pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+        step();
+        pushMouse(SDL_MOUSEBUTTONUP, x, y);
+        step();
+    }
+    engine::Input& input() { return frontEnd_->engine().input(); }
+
+    platform::test::TempFolder dataFolder_;
+    std::unique_ptr<SdlFrontEnd> frontEnd_;
+};
+
+TEST_F(SdlFrontEndTest, PushedMouseAndTouchEventsReachTheEnginesPointerWithABottomLeftOrigin) {
+    pushMouse(SDL_MOUSEBUTTONDOWN, 100, 200);
+    step();
+    EXPECT_TRUE(input().pointerWentDown());
+    EXPECT_EQ(input().pointerPosition(), (engine::Vec2{100, 760}));
+    pushMouse(SDL_MOUSEBUTTONUP, 100, 200);
+    step();
+    EXPECT_TRUE(input().pointerWentUp());
+
+    pushFinger(SDL_FINGERDOWN, 0.25f, 0.75f);
+    step();
+    EXPECT_TRUE(input().pointerWentDown());
+    EXPECT_EQ(input().pointerPosition(), (engine::Vec2{135, 240}));
+    pushFinger(SDL_FINGERUP, 0.25f, 0.75f);
+    step();
+}
+
+TEST_F(SdlFrontEndTest, OnAResizedWindowPositionsAreOnTheLetterboxedScreen) {
+    frontEnd_->resizeWindow(1000, 1200);  // screen 675 × 1200 with bars of 162.5 at the sides
+    step();
+    const engine::Camera& camera = frontEnd_->engine().camera();
+    EXPECT_EQ(camera.screenWidth(), 675);
+    EXPECT_EQ(camera.screenHeight(), 1200);
+
+    pushMouse(SDL_MOUSEBUTTONDOWN, 162, 1199);  // bottom-left corner of the screen
+    step();
+    EXPECT_EQ(input().pointerPosition(), (engine::Vec2{0, 1}));
+    pushFinger(SDL_FINGERDOWN, 0.5f, 0.5f);
+    step();
+    EXPECT_EQ(input().pointerPosition(), (engine::Vec2{338, 600}));
+    const engine::Vec2 world = camera.screenToWorld(input().pointerPosition());
+    EXPECT_NEAR(world.x, 0, 0.01);
+    EXPECT_NEAR(world.y, 0, 0.01) << "the screen's centre is the camera's";
+}
+
+TEST_F(SdlFrontEndTest, TypingIntoTheDemoFieldAndPressingTheButtonShowsAGreeting) {
+    clickWorld({0, -1.5f});  // the name field
+    push(testing::textEvent("Adax"));
+    push(testing::keyEvent(SDL_SCANCODE_BACKSPACE));
+    step();
+    const auto* field = frontEnd_->engine().world().find("NameField")->getComponent<engine::ui::InputField>();
+    EXPECT_EQ(field->text, "Ada");
+
+    clickWorld({0, -2.8f});  // the button
+    const engine::ui::ToastView* toast = nullptr;
+    for (engine::GameObject* object : frontEnd_->engine().world().objects())
+        if (auto* view = object->getComponent<engine::ui::ToastView>()) toast = view;
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->current(), "Hello, Ada!");
+}
+
+TEST_F(SdlFrontEndTest, EscapeReachesTheEngineAsTheBackKeyAndClosingTheWindowEndsTheLoop) {
+    push(testing::keyEvent(SDL_SCANCODE_ESCAPE));
+    step();
+    EXPECT_TRUE(input().backWentDown());
+    step();
+    EXPECT_FALSE(input().backWentDown());
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    EXPECT_FALSE(frontEnd_->frame(1.0f / 60));
+}
+
+}  // namespace
+}  // namespace orchard::sdl

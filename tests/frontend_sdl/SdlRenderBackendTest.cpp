@@ -1,0 +1,96 @@
+#include "frontend_sdl/SdlRenderBackend.h"
+
+#include "SdlTestWindow.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+
+
+namespace orchard::sdl {
+namespace {
+
+// A 2 × 1 world-unit sprite, red on its left half and blue on its right, drawn
+// through a camera of 96 pixels per unit centred on the origin.
+class SdlRenderBackendTest : public testing::SdlTestWindow {
+protected:
+    void SetUp() override {
+        SdlTestWindow::SetUp();
+        platform::test::writeFile(tempDir() / "halves.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
+               R"(<rect width="100" height="100" fill="#ff0000"/><rect x="100" width="100" height="100" fill="#0000ff"/></svg>)");
+        backend_ = std::make_unique<SdlRenderBackend>(*window_, tempDir());
+        camera_.setScreenSize(540, 960);
+        backend_->beginFrame(camera_);
+    }
+    void TearDown() override {
+        backend_.reset();  // before SDL_ttf and the renderer go
+        SdlTestWindow::TearDown();
+    }
+
+    void draw(const engine::LocalTransform& parent, const engine::LocalTransform& child, bool flipX = false,
+              engine::Color color = {}) {
+        const engine::WorldMatrix world =
+            engine::WorldMatrix::fromLocal(parent) * engine::WorldMatrix::fromLocal(child);
+        backend_->drawSprite({"halves", world, color, flipX, false, 0});
+    }
+    // The pixel at world point (x, y).
+    Rgba at(float x, float y) {
+        const engine::Vec2 screen = camera_.worldToScreen({x, y});
+        return pixelAt(static_cast<int>(screen.x), 960 - static_cast<int>(screen.y));
+    }
+
+    engine::Camera camera_;
+    std::unique_ptr<SdlRenderBackend> backend_;
+};
+
+engine::LocalTransform placed(engine::Vec3 position, float rotation = 0, engine::Vec3 scale = {1, 1, 1}) {
+    engine::LocalTransform local;
+    local.position = position;
+    local.rotation = rotation;
+    local.scale = scale;
+    return local;
+}
+
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+
+TEST_F(SdlRenderBackendTest, PlacesSpritesThroughTheCameraWithParentTransforms) {
+    draw({}, placed({-1, 2, 0}));
+    EXPECT_TRUE(testing::near(at(-1.5f, 2), kRed));
+    EXPECT_TRUE(testing::near(at(-0.5f, 2), kBlue));
+    EXPECT_FALSE(testing::near(at(-1, 2.7f), kRed)) << "half a unit high";
+
+    // A parent at (-1, -2) scaled ×2 puts its child's half-unit offset one unit to the right.
+    draw(placed({-1, -2, 0}, 0, {2, 2, 1}), placed({0.5f, 0, 0}));
+    EXPECT_TRUE(testing::near(at(-1.8f, -2), kRed));
+    EXPECT_TRUE(testing::near(at(1.8f, -2), kBlue));
+    EXPECT_TRUE(testing::near(at(-1, -1.1f), kRed)) << "twice as high";
+}
+
+TEST_F(SdlRenderBackendTest, TurnsCounterClockwiseAndMirrorsByFlipOrNegativeScale) {
+    draw({}, placed({-1.5f, 3, 0}, 90));
+    EXPECT_TRUE(testing::near(at(-1.5f, 2.5f), kRed)) << "the left half turns to the bottom";
+    EXPECT_TRUE(testing::near(at(-1.5f, 3.5f), kBlue));
+
+    draw({}, placed({1.5f, 3, 0}), true);
+    EXPECT_TRUE(testing::near(at(1, 3), kBlue));
+    EXPECT_TRUE(testing::near(at(2, 3), kRed));
+
+    draw(placed({}, 0, {-1, 1, 1}), placed({0, -3, 0}));
+    EXPECT_TRUE(testing::near(at(-0.5f, -3), kBlue));
+    EXPECT_TRUE(testing::near(at(0.5f, -3), kRed));
+}
+
+TEST_F(SdlRenderBackendTest, TintsWithOpacityAndStretchesScreenTextures) {
+    draw({}, placed({}), false, {1, 1, 1, 0.5f});
+    const Rgba background = pixelAt(10, 10);
+    const Rgba half = at(-0.5f, 0);
+    EXPECT_NEAR(half.r, (255 + background.r) / 2, 3);
+    EXPECT_NEAR(half.g, background.g / 2, 3);
+
+    backend_->drawScreenTexture("halves", {0, 0, 540, 960}, {1, 1, 1, 1}, 0);
+    EXPECT_TRUE(testing::near(pixelAt(5, 5), kRed));
+    EXPECT_TRUE(testing::near(pixelAt(535, 955), kBlue));
+}
+
+}  // namespace
+}  // namespace orchard::sdl

@@ -1,0 +1,65 @@
+#include "frontend_sdl/TextureCache.h"
+
+#include "SdlTestWindow.h"
+#include "frontend_sdl/SdlError.h"
+#include "platform/Log.h"
+
+
+namespace orchard::sdl {
+namespace {
+
+class TextureCacheTest : public testing::SdlTestWindow {
+protected:
+    void writeSprite(const std::string& name, const std::string& svg) {
+        platform::test::writeFile(tempDir() / (name + ".svg"), svg);
+    }
+};
+
+constexpr const char* kRedBar =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50"><rect width="100" height="50" fill="#ff0000"/></svg>)";
+
+std::pair<int, int> textureSize(const SpriteTexture& sprite) {
+    int width = 0;
+    int height = 0;
+    checkSdl(SDL_QueryTexture(sprite.texture.get(), nullptr, nullptr, &width, &height), "SDL_QueryTexture");
+    return {width, height};
+}
+
+TEST_F(TextureCacheTest, RasterisesEachSpriteAtTheWindowDensityAndAgainWhenItChanges) {
+    writeSprite("bar", kRedBar);
+    TextureCache cache(window_->renderer(), tempDir());
+    cache.setPixelsPerUnit(200);
+    const SpriteTexture* sharp = cache.get("bar");
+    ASSERT_NE(sharp, nullptr);
+    EXPECT_FLOAT_EQ(sharp->width, 1.0f);
+    EXPECT_FLOAT_EQ(sharp->height, 0.5f);
+    EXPECT_EQ(textureSize(*sharp), std::make_pair(200, 100));
+    EXPECT_EQ(cache.get("bar"), sharp) << "a second use must come from the cache";
+
+    cache.setPixelsPerUnit(50);
+    const SpriteTexture* coarse = cache.get("bar");
+    ASSERT_NE(coarse, nullptr);
+    EXPECT_EQ(textureSize(*coarse), std::make_pair(50, 25));
+    EXPECT_FLOAT_EQ(coarse->width, 1.0f);
+
+    window_->beginFrame({0, 0, 0, 255}, {0, 0, 0, 255});
+    const SDL_Rect where{10, 10, 100, 50};
+    checkSdl(SDL_RenderCopy(window_->renderer(), coarse->texture.get(), nullptr, &where), "SDL_RenderCopy");
+    EXPECT_TRUE(testing::near(pixelAt(60, 35), {255, 0, 0, 255}));
+    EXPECT_TRUE(testing::near(pixelAt(200, 200), {0, 0, 0, 255}));
+}
+
+TEST_F(TextureCacheTest, AMissingOrSizelessSpriteIsLoggedOnceAndDrawsNothing) {
+    writeSprite("nosize", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="1" height="1"/></svg>)");
+    TextureCache cache(window_->renderer(), tempDir());
+    platform::LogCapture log;
+    EXPECT_EQ(cache.get("absent"), nullptr);
+    EXPECT_EQ(cache.get("absent"), nullptr);
+    EXPECT_EQ(cache.get("nosize"), nullptr);
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_TRUE(log.contains("sprite \"absent\" not drawn"));
+    EXPECT_TRUE(log.contains("no width and height"));
+}
+
+}  // namespace
+}  // namespace orchard::sdl

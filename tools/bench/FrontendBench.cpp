@@ -1,0 +1,127 @@
+// The SDL2 front end: how long the app takes from process start to its first
+// presented frame, and the CPU time of one rendered frame of a board-sized
+// scene (about 70 sprites and a few text widgets). Needs a display: run it
+// under `xvfb-run -a` on a machine without one.
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "app/AppComponents.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "engine/ui/Text.h"
+#include "frontend_sdl/SdlFrontEnd.h"
+#include "headless/HeadlessApp.h"
+#include "platform/Log.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace orchard;
+
+std::filesystem::path scratchFolder() {
+    auto folder = std::filesystem::temp_directory_path() / ("orchard-bench-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// Wall time of `orchard --frames 1`: start-up, the first frame presented, and a
+// short shutdown.
+void startToFirstFrame(benchmark::State& state) {
+    const std::filesystem::path data = scratchFolder();
+    const std::string binary = ORCHARD_APP_BINARY;
+    const std::string dataDir = data.string();
+    std::vector<const char*> argv{binary.c_str(), "--scene", "demo", "--frames", "1", "--data-dir", dataDir.c_str(), nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        pid_t child = 0;
+        if (posix_spawn(&child, binary.c_str(), &quiet, nullptr, const_cast<char* const*>(argv.data()), environ) != 0) {
+            state.SkipWithError("cannot start the orchard binary");
+            break;
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("orchard --frames 1 failed (no display?)");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    }
+    posix_spawn_file_actions_destroy(&quiet);
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(startToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
+
+void buildBoard(engine::World& world) {
+    const char* sprites[] = {"demo_gem", "demo_tile", "demo_spark"};
+    for (int column = 0; column < 7; ++column)
+        for (int row = 0; row < 9; ++row) {
+            engine::GameObject& piece = world.createObject("fruit");
+            piece.setLocalPosition({-2.04f + 0.68f * static_cast<float>(column), -3.5f + 0.68f * static_cast<float>(row), 0});
+            piece.setLocalScale({0.6f, 0.6f, 1});
+            auto& sprite = piece.addComponent<engine::SpriteRenderer>();
+            sprite.sprite.name = sprites[(column + row) % 3];
+            sprite.color = {0.5f + 0.07f * static_cast<float>(column), 0.9f, 0.4f + 0.06f * static_cast<float>(row), 1};
+        }
+    for (int i = 0; i < 7; ++i) {
+        engine::GameObject& decoration = world.createObject("digit");
+        decoration.setLocalPosition({-2.4f + 0.8f * static_cast<float>(i), 3.6f, 0});
+        decoration.addComponent<engine::SpriteRenderer>().sprite.name = "demo_button";
+    }
+}
+
+// One frame of a board: 70 sprites and four text widgets, one of them a score
+// that changes every frame (so the text cache renders a new line each time).
+void oneRenderedFrame(benchmark::State& state) {
+    platform::setLogToStderr(false);
+    const std::filesystem::path data = scratchFolder();
+    sdl::SdlFrontEndConfig config;
+    config.assetsRoot = headless::repositoryAssets();
+    config.dataFolder = data;
+    config.registerComponents = app::registerAppComponents;
+    config.vsync = false;
+    try {
+        sdl::SdlFrontEnd frontEnd(config);
+        engine::World& world = frontEnd.engine().world();
+        buildBoard(world);
+        engine::ui::Text* score = nullptr;
+        const char* labels[] = {"Score", "Target 1200", "Level 7", "0"};
+        for (int i = 0; i < 4; ++i) {
+            engine::GameObject& label = world.createObject("label");
+            label.setLocalPosition({0, 4.6f - 0.5f * static_cast<float>(i), 0});
+            auto& text = label.addComponent<engine::ui::Text>();
+            text.text = labels[i];
+            text.lineHeight = 0.4f;
+            score = &text;
+        }
+        frontEnd.frame(1.0f / 60);  // rasterises every texture once
+        int points = 0;
+        for (auto _ : state) {
+            score->text = std::to_string(points += 10);
+            frontEnd.frame(1.0f / 60);
+        }
+        state.counters["sprites"] = 70;
+        state.counters["texts"] = 4;
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(oneRenderedFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
