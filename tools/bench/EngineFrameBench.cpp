@@ -118,6 +118,7 @@ void oneHeadlessFrame(benchmark::State& state) {
     app.stepSeconds(4.0f);  // let the board come to rest
     state.counters["objects"] = static_cast<double>(app.world().objects().size());
     state.counters["bodies"] = static_cast<double>(app.engine().physics().bodyCount());
+    state.counters["awake"] = static_cast<double>(app.engine().physics().awakeBodyCount());
     for (auto _ : state) app.step();
     BoardPiece::board.clear();
 }
