@@ -39,11 +39,12 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPlacement) {
     if (parent_ != nullptr) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
+    placementChanged();
 
     if (keepWorldPlacement) {
         const Vec3 parentScale = parent_ != nullptr ? parent_->worldScale() : Vec3{1.0f, 1.0f, 1.0f};
         const auto divide = [](float value, float by) { return by != 0.0f ? value / by : value; };
-        local_.scale = {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z)};
+        setLocalScale({divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z)});
         setWorldRotation(rotation);
         setWorldPosition(position);
     }
@@ -62,18 +63,28 @@ GameObject& GameObject::root() {
     return *object;
 }
 
-WorldMatrix GameObject::worldMatrix() const {
-    const WorldMatrix local = WorldMatrix::fromLocal(local_);
-    return parent_ != nullptr ? parent_->worldMatrix() * local : local;
+const WorldMatrix& GameObject::worldMatrix() const {
+    if (worldStale_) {
+        const WorldMatrix local = WorldMatrix::fromLocal(local_);
+        worldMatrix_ = parent_ != nullptr ? parent_->worldMatrix() * local : local;
+        worldStale_ = false;
+    }
+    return worldMatrix_;
+}
+
+void GameObject::placementChanged() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (GameObject* child : children_) child->placementChanged();
 }
 
 Vec3 GameObject::worldPosition() const {
-    const WorldMatrix m = worldMatrix();
+    const WorldMatrix& m = worldMatrix();
     return {m.tx, m.ty, m.tz};
 }
 
 void GameObject::setWorldPosition(Vec3 position) {
-    local_.position = parent_ != nullptr ? parent_->worldMatrix().inverse().apply(position) : position;
+    setLocalPosition(parent_ != nullptr ? parent_->worldMatrix().inverse().apply(position) : position);
 }
 
 float GameObject::worldRotation() const {
@@ -83,7 +94,7 @@ float GameObject::worldRotation() const {
 }
 
 void GameObject::setWorldRotation(float degrees) {
-    local_.rotation = degrees - (parent_ != nullptr ? parent_->worldRotation() : 0.0f);
+    setLocalRotation(degrees - (parent_ != nullptr ? parent_->worldRotation() : 0.0f));
 }
 
 Vec3 GameObject::worldScale() const {

@@ -69,17 +69,30 @@ public:
     // --- Placement ---
 
     const LocalTransform& local() const { return local_; }
-    void setLocal(const LocalTransform& local) { local_ = local; }
+    void setLocal(const LocalTransform& local) {
+        local_ = local;
+        placementChanged();
+    }
     Vec3 localPosition() const { return local_.position; }
-    void setLocalPosition(Vec3 position) { local_.position = position; }
+    void setLocalPosition(Vec3 position) {
+        local_.position = position;
+        placementChanged();
+    }
     /// Degrees about z.
     float localRotation() const { return local_.rotation; }
-    void setLocalRotation(float degrees) { local_.rotation = degrees; }
+    void setLocalRotation(float degrees) {
+        local_.rotation = degrees;
+        placementChanged();
+    }
     Vec3 localScale() const { return local_.scale; }
-    void setLocalScale(Vec3 scale) { local_.scale = scale; }
+    void setLocalScale(Vec3 scale) {
+        local_.scale = scale;
+        placementChanged();
+    }
 
-    /// Parent world matrix times the local one.
-    WorldMatrix worldMatrix() const;
+    /// Parent world matrix times the local one; kept until this object's or
+    /// an ancestor's placement or parent changes.
+    const WorldMatrix& worldMatrix() const;
     Vec3 worldPosition() const;
     /// Sets the local position so that the world position becomes `position`.
     void setWorldPosition(Vec3 position);
@@ -125,6 +138,8 @@ public:
 private:
     friend class World;
     GameObject(World& world, std::string name, ObjectHandle handle, std::uint32_t slot, bool isTemplate);
+    /// Forgets the kept world matrices of this object and its descendants.
+    void placementChanged();
 
     World* world_;
     std::string name_;
@@ -141,6 +156,10 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     LocalTransform local_;
+    /// Valid while worldStale_ is false. A stale object's descendants are all
+    /// stale too, so marking stops at the first one already stale.
+    mutable WorldMatrix worldMatrix_;
+    mutable bool worldStale_ = true;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -174,11 +174,12 @@ struct PhysicsWorld::Impl {
                 record->frozenX = position.x;
             }
             if (object->worldScale() != record->syncedScale) rebuildFixtures(*record);
-            if (record->freezeX) {
-                b2Vec2 velocity = body.GetLinearVelocity();
-                velocity.x = 0.0f;
-                body.SetLinearVelocity(velocity);
-            }
+            // Box2D restarts a body's sleep timer whenever its velocity is
+            // set, so only a sideways motion fast enough to keep it awake
+            // anyway is cancelled; slower drift is undone with the position
+            // after the step. Resting columns must be able to fall asleep.
+            if (record->freezeX && std::abs(body.GetLinearVelocity().x) > b2_linearSleepTolerance)
+                body.SetLinearVelocity(b2Vec2(0.0f, body.GetLinearVelocity().y));
         }
     }
 
@@ -212,6 +213,24 @@ void PhysicsWorld::setGravity(Vec2 gravity) { impl_->world.SetGravity(toBox2D(gr
 Vec2 PhysicsWorld::gravity() const { return fromBox2D(impl_->world.GetGravity()); }
 bool PhysicsWorld::isStepping() const { return impl_->world.IsLocked(); }
 std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
+
+namespace {
+
+bool isMovingAndAwake(const b2Body& body) {
+    return body.IsEnabled() && body.GetType() != b2_staticBody && body.IsAwake();
+}
+
+}  // namespace
+
+std::size_t PhysicsWorld::awakeBodyCount() const {
+    return static_cast<std::size_t>(std::count_if(impl_->bodies.begin(), impl_->bodies.end(),
+                                                  [](const auto& entry) { return isMovingAndAwake(*entry.second->body); }));
+}
+
+bool PhysicsWorld::isAwake(const GameObject& object) const {
+    const Body* record = impl_->find(object);
+    return record != nullptr && isMovingAndAwake(*record->body);
+}
 
 void PhysicsWorld::attach(GameObject& object) {
     Body* record = impl_->find(object);

@@ -43,6 +43,10 @@ public:
     bool isStepping() const;
     /// Number of bodies (awake objects with physics components).
     std::size_t bodyCount() const;
+    /// Number of moving bodies the physics engine still simulates. Bodies at
+    /// rest fall asleep and cost nothing until something touches, moves or
+    /// removes them or a body they rest on.
+    std::size_t awakeBodyCount() const;
 
     // --- Driven by components and the Engine ---
 
@@ -51,6 +55,10 @@ public:
     void attach(GameObject& object);
     /// Removes the body of `object`, if any.
     void detach(GameObject& object);
+    /// False once the body of `object` has come to rest and fallen asleep (and
+    /// for objects without a moving body); touching, moving or removing it or
+    /// a body it rests on wakes it.
+    bool isAwake(const GameObject& object) const;
     /// Velocity of the body of `object` (zero without one).
     Vec2 velocity(const GameObject& object) const;
     void setVelocity(GameObject& object, Vec2 velocity);

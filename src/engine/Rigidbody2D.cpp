@@ -27,6 +27,7 @@ void Rigidbody2D::describe(FieldList<Rigidbody2D>& fields) {
 
 Vec2 Rigidbody2D::velocity() const { return physics().velocity(gameObject()); }
 void Rigidbody2D::setVelocity(Vec2 velocity) { physics().setVelocity(gameObject(), velocity); }
+bool Rigidbody2D::isAwake() const { return physics().isAwake(gameObject()); }
 void Rigidbody2D::addForce(Vec2 force) { physics().addForce(gameObject(), force); }
 
 void Rigidbody2D::applySettings() {

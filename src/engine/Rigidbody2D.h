@@ -36,6 +36,8 @@ public:
     /// World units per second.
     Vec2 velocity() const;
     void setVelocity(Vec2 velocity);
+    /// False once the body has come to rest and fallen asleep.
+    bool isAwake() const;
     /// Adds a force (not an impulse) for the next physics step.
     void addForce(Vec2 force);
     /// Applies changed settings (the fields above) to the body.

@@ -178,7 +178,7 @@ GameObject& World::copyTree(const GameObject& original, ObjectRemap& remap) {
     GameObject& copy = makeObject(original.name_, false);
     copy.held_ = true;
     copy.activeSelf_ = original.activeSelf_;
-    copy.local_ = original.local_;
+    copy.setLocal(original.local_);
     remap.add(original, copy);
     for (const auto& component : original.components_) {
         std::unique_ptr<Component> made = component->type()->create();
@@ -189,6 +189,7 @@ GameObject& World::copyTree(const GameObject& original, ObjectRemap& remap) {
         GameObject& childCopy = copyTree(*child, remap);
         childCopy.parent_ = &copy;
         copy.children_.push_back(&childCopy);
+        childCopy.placementChanged();
     }
     return copy;
 }
@@ -211,8 +212,8 @@ GameObject& World::instantiate(const GameObject& original, Vec3 position, float 
     ObjectRemap remap;
     GameObject& copy = copyTree(original, remap);
     copyFields(original, copy, remap);
-    copy.local_.position = position;
-    copy.local_.rotation = rotation;
+    copy.setLocalPosition(position);
+    copy.setLocalRotation(rotation);
     wake(copy);
     return copy;
 }
@@ -223,9 +224,7 @@ GameObject& World::instantiate(const GameObject& original, GameObject& parent, b
     GameObject& copy = copyTree(original, remap);
     copyFields(original, copy, remap);
     if (keepWorldPlacement) {
-        copy.local_.position = original.worldPosition();
-        copy.local_.rotation = original.worldRotation();
-        copy.local_.scale = original.worldScale();
+        copy.setLocal(LocalTransform{original.worldPosition(), original.worldRotation(), original.worldScale()});
     }
     copy.setParent(&parent, keepWorldPlacement);
     wake(copy);

@@ -65,6 +65,33 @@ TEST(Physics, SixtyThreePiecesDroppedIntoSevenColumnsComeToRestInOrder) {
     }
 }
 
+int awakePieces(const Board& board, std::size_t column) {
+    int awake = 0;
+    for (const ObjectHandle& piece : board.pieces[column])
+        if (piece) awake += piece->getComponent<Rigidbody2D>()->isAwake() ? 1 : 0;
+    return awake;
+}
+
+TEST(Physics, RestingColumnsFallAsleepAndAColumnSettlesWhenAPieceBelowIsRemoved) {
+    Board board;
+    board.app.stepSeconds(4.0f);
+    for (std::size_t column : {0u, 3u, 4u, 5u}) EXPECT_EQ(awakePieces(board, column), 0) << "column " << column;
+
+    std::array<float, 9> restingHeights{};
+    for (std::size_t j = 0; j < 9; ++j) restingHeights[j] = board.pieces[3][j]->localPosition().y;
+    const float neighbourTop = board.pieces[4][8]->localPosition().y;
+
+    board.app.world().destroy(*board.pieces[3][0].get());
+    board.app.step();
+    EXPECT_EQ(awakePieces(board, 3), 8) << "removing the bottom piece wakes the column above it";
+    EXPECT_EQ(awakePieces(board, 4), 0);
+    board.app.stepSeconds(3.0f);
+    for (std::size_t j = 1; j < 9; ++j)
+        EXPECT_NEAR(board.pieces[3][j]->localPosition().y, restingHeights[j - 1], 0.03f) << "height " << j;
+    EXPECT_FLOAT_EQ(board.pieces[4][8]->localPosition().y, neighbourTop) << "other columns stay where they rest";
+    EXPECT_EQ(awakePieces(board, 3), 0) << "the column falls asleep again";
+}
+
 TEST(Physics, PointQueryFindsTheColliderUnderTheFingerButNeverAnInactiveObject) {
     Board board;
     board.app.stepSeconds(3.0f);

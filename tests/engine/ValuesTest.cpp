@@ -54,6 +54,30 @@ TEST(Transform, ReparentingKeepsTheWorldPlacementOrTheLocalOne) {
     EXPECT_THROW(board.setParent(&board), std::logic_error);
 }
 
+TEST(Transform, DescendantsFollowEveryMoveOfAnAncestorAfterTheirPlacementWasRead) {
+    headless::HeadlessApp app(fixtureOptions());
+    World& world = app.world();
+    GameObject& board = world.createObject("board");
+    GameObject& piece = world.createObject("piece", &board);
+    GameObject& look = world.createObject("look", &piece);
+    look.setLocalPosition({0.0f, 1.0f, 0.0f});
+    expectNear(look.worldPosition(), {0.0f, 1.0f, 0.0f});
+
+    board.setLocalPosition({1.0f, 0.0f, 0.0f});
+    expectNear(look.worldPosition(), {1.0f, 1.0f, 0.0f});
+    piece.setLocalRotation(-90.0f);
+    expectNear(look.worldPosition(), {2.0f, 0.0f, 0.0f});
+    board.setLocalScale({2.0f, 2.0f, 1.0f});
+    expectNear(look.worldPosition(), {3.0f, 0.0f, 0.0f});
+
+    GameObject& other = world.createObject("other");
+    other.setLocalPosition({0.0f, 5.0f, 0.0f});
+    piece.setParent(&other, false);
+    expectNear(look.worldPosition(), {1.0f, 5.0f, 0.0f});
+    GameObject& copy = world.instantiate(piece, board);
+    expectNear(copy.children().front()->worldPosition(), {3.0f, 0.0f, 0.0f});
+}
+
 TEST(Camera, MapsAPortraitScreenToTenUnitsOfHeight) {
     Camera camera;
     camera.setScreenSize(540, 960);
