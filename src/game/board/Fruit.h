@@ -63,6 +63,10 @@ public:
 
     static void describe(engine::FieldList<Fruit>& fields);
 
+    /// The piece component of `piece`, or nullptr when the object is gone or
+    /// carries none.
+    static Fruit* of(const engine::ObjectHandle& piece);
+
     void start() override;
     void update() override;
     void onCollisionEnter(const engine::Contact& contact) override;
