@@ -59,7 +59,14 @@ public:
     void checkSpawn();
     /// Makes one plain piece from `objSpawn` in column posMap.x, just above the
     /// pieces still listed in that column.
-    void FruitSpawn(engine::GameObject& objSpawn, engine::Vec2 posMap);
+    /// @returns false, making nothing, when the column, the board, the level's
+    /// kind or the template's sprites or children are missing.
+    bool FruitSpawn(engine::GameObject& objSpawn, engine::Vec2 posMap);
+
+private:
+    /// Gives the template the sprites and type of `kind`; false when a sprite
+    /// entry, a highlight child or the piece component is missing.
+    bool prepareTemplate(engine::GameObject& objSpawn, int kind) const;
 };
 
 }  // namespace orchard::game
