@@ -3,6 +3,7 @@
 // components attached to it. Owned by the World; everything else refers to it
 // through an ObjectHandle (raw pointers only for the current step).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,7 +42,9 @@ public:
     void setActive(bool active);
     /// Part of a template (an object tree that is only copied, never run).
     bool isTemplate() const { return template_; }
-    /// Destruction has been requested (now or timed) and not yet applied.
+    /// Destruction is due at this frame's removal point (requested without
+    /// delay, or a timed removal whose time has come). Such objects get no more
+    /// steps, contacts or hits.
     bool destroyRequested() const { return destroyRequested_; }
 
     // --- Hierarchy ---
@@ -121,12 +124,16 @@ public:
 
 private:
     friend class World;
-    GameObject(World& world, std::string name, ObjectHandle handle, bool isTemplate);
+    GameObject(World& world, std::string name, ObjectHandle handle, std::uint32_t slot, bool isTemplate);
 
     World* world_;
     std::string name_;
     ObjectHandle handle_;
+    std::uint32_t slot_;
     bool activeSelf_ = true;
+    /// Made by a loader or a copy in progress: its components wake only when
+    /// the World releases it, once all of its fields are filled.
+    bool held_ = false;
     bool template_ = false;
     bool destroyRequested_ = false;
     bool destroyed_ = false;

@@ -35,8 +35,12 @@ public:
     /// A new empty, active object at the root or under `parent` (local
     /// placement at the origin). It is awake at once.
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
-    /// A new empty template root (an object tree that is only copied).
-    GameObject& createTemplate(std::string name);
+    /// A new empty template object (part of an object tree that is only
+    /// copied): a template root, or a child of the template object `parent`.
+    GameObject& createTemplate(std::string name, GameObject* parent = nullptr);
+    /// For loaders: like createObject, but the object's components wake only
+    /// when wake() is called for it (or an ancestor), after all fields are filled.
+    GameObject& createSleepingObject(std::string name, GameObject* parent);
 
     /// A copy of `original` (a template or a live object, with its children and
     /// components; component fields are copied through the registry, with
@@ -94,7 +98,11 @@ public:
     void clearScene();
     /// Destroys everything at once (engine shutdown).
     void clearAll();
-    /// Wakes `object` and its active descendants (components that never woke).
+    /// Destroys `object` and its children at once. For undoing a failed load;
+    /// never to be called during a frame's steps (use destroy()).
+    void destroyImmediately(GameObject& object);
+    /// Releases `object` and its descendants if they were made sleeping, and
+    /// wakes the components of those that are active in the hierarchy.
     void wake(GameObject& object);
     /// Calls onSceneLoaded on every live component.
     void notifySceneLoaded();
@@ -104,10 +112,12 @@ public:
 private:
     friend class GameObject;
     GameObject& makeObject(std::string name, bool isTemplate);
-    GameObject& copyTree(const GameObject& original, bool asTemplate, ObjectRemap& remap);
+    GameObject& copyTree(const GameObject& original, ObjectRemap& remap);
     void copyFields(const GameObject& original, GameObject& copy, const ObjectRemap& remap);
     Component& attachComponent(GameObject& object, std::unique_ptr<Component> component);
-    void queueStart(Component& component);
+    void release(GameObject& object);
+    void wakeActive(GameObject& object);
+    void wakeComponent(Component& component);
     void markForDestruction(GameObject& object);
     void destroyNow(const std::vector<GameObject*>& roots);
 

@@ -1,0 +1,83 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+#include "engine/DrawContext.h"
+#include "engine/EngineComponents.h"
+#include "engine/Renderer.h"
+#include "engine/RenderBackend.h"
+#include "engine/SceneLoader.h"
+
+namespace orchard::engine {
+namespace {
+
+constexpr Vec2 defaultGravity{0.0f, -9.81f};
+constexpr float defaultOrthographicSize = 5.0f;
+
+}  // namespace
+
+Engine::Engine(EngineConfig config, RenderBackend& render, AudioBackend& audio, platform::Preferences* preferences)
+    : assets_(std::move(config.assetsRoot)),
+      random_(config.randomSeed),
+      render_(render),
+      audio_(audio),
+      preferences_(preferences) {
+    registerEngineComponents(registry_);
+    camera_.setScreenSize(config.screenWidth, config.screenHeight);
+    world_ = std::make_unique<World>(*this, registry_);
+}
+
+Engine::~Engine() {
+    world_->clearAll();
+    routines_.clear();
+}
+
+void Engine::frame(float deltaSeconds) {
+    input_.latch();
+    time_.beginFrame(deltaSeconds);
+    if (std::optional<std::string> next = scenes_.takePending()) switchScene(*next);
+    world_->runStartSteps();
+    world_->runFrameSteps();
+    physics_.advance(time_.deltaTime());
+    routines_.resumeDue(time_.preciseTime());
+    world_->applyRemovals(time_.preciseTime());
+    draw();
+}
+
+void Engine::switchScene(const std::string& name) {
+    world_->clearScene();
+    LoadedScene scene = loadSceneFile(assets_.sceneFile(name), *world_);
+    physics_.setGravity(scene.settings.gravity.value_or(defaultGravity));
+    camera_.position = scene.settings.cameraPosition.value_or(Vec2{});
+    camera_.orthographicSize = scene.settings.cameraOrthographicSize.value_or(defaultOrthographicSize);
+    scenes_.markLoaded(name);
+    for (GameObject* root : scene.roots) world_->wake(*root);
+    world_->notifySceneLoaded();
+}
+
+void Engine::draw() {
+    render_.beginFrame(camera_);
+    struct Entry {
+        const Renderer* renderer;
+        float depth;
+    };
+    std::vector<Entry> visible;
+    for (const Renderer* renderer : world_->renderers()) {
+        const GameObject& object = renderer->gameObject();
+        if (renderer->enabled() && renderer->awoken() && !object.destroyRequested() && object.activeInHierarchy())
+            visible.push_back(Entry{renderer, object.worldPosition().z});
+    }
+    // Back to front: lower sorting order first, then farther (larger z) first.
+    std::stable_sort(visible.begin(), visible.end(), [](const Entry& x, const Entry& y) {
+        if (x.renderer->sortingOrder != y.renderer->sortingOrder) return x.renderer->sortingOrder < y.renderer->sortingOrder;
+        return x.depth > y.depth;
+    });
+    for (const Entry& entry : visible) entry.renderer->render(render_);
+
+    DrawContext context(camera_.screenWidth(), camera_.screenHeight());
+    world_->runDrawPass(context);
+    context.flush(render_);
+    render_.present();
+}
+
+}  // namespace orchard::engine

@@ -1,0 +1,13 @@
+#include "engine/Time.h"
+
+#include <algorithm>
+
+namespace orchard::engine {
+
+void Time::beginFrame(float deltaSeconds) {
+    deltaTime_ = std::clamp(deltaSeconds, 0.0f, maximumDeltaTime);
+    time_ += deltaTime_;
+    ++frameCount_;
+}
+
+}  // namespace orchard::engine
