@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -148,19 +149,28 @@ bool fruitSpawn::FruitSpawn(engine::GameObject& objSpawn, engine::Vec2 posMap) {
     if (column < 0 || column >= columns || board == nullptr) return false;
     if (!prepareTemplate(objSpawn, levelKind(random().range(0, 5)))) return false;
 
-    const auto& listed = GlobalValues::FruitMap;
-    const auto inColumn = std::count_if(listed.begin(), listed.end(), [&posMap](const engine::ObjectHandle& handle) {
+    int inColumn = 0;
+    float columnTop = -std::numeric_limits<float>::infinity();
+    for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) {
         const Fruit* piece = Fruit::of(handle);
-        return piece != nullptr && piece->positionMap.x == posMap.x;
-    });
+        if (piece == nullptr || piece->positionMap.x != posMap.x) continue;
+        ++inColumn;
+        columnTop = std::max(columnTop, piece->gameObject().localPosition().y);
+    }
     objSpawn.getComponent<Fruit>()->positionMap = {posMap.x, static_cast<float>(inColumn)};
 
     const auto col = static_cast<std::size_t>(column);
+    // posy restarts at 0 whenever the queue runs empty, even while earlier
+    // refills of this column are still falling. Dropping below one of them
+    // would make the new piece, which has the highest height index, come to
+    // rest under it; so the drop is never lower than one step above the
+    // column's highest listed piece.
+    const float dropY = std::max(dropBase + refillDropStep * static_cast<float>(posy[col]), columnTop + refillDropStep);
     const float depth = objSpawn.worldPosition().z;
     engine::GameObject& copy = world().instantiate(objSpawn);
     copy.setParent(board, true);
     copy.setLocalScale({1.0f, 1.0f, 1.0f});
-    copy.setLocalPosition({localposx[col], dropBase + refillDropStep * static_cast<float>(posy[col]), depth});
+    copy.setLocalPosition({localposx[col], dropY, depth});
     copy.getComponent<Fruit>()->FruitPower = 0;
     GlobalValues::FruitMap.push_back(copy.handle());
     return true;
