@@ -4,6 +4,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
+#include "game/core/TimedCopy.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -18,15 +19,14 @@ void GameOver::describe(engine::FieldList<GameOver>& fields) {
 }
 
 void GameOver::start() {
+    // The bar and the screens are scene data the clock only shows through:
+    // whatever is missing is skipped, and the level still starts and ends.
     cdtime = GlobalValues::LimitTime;
-    engine::GameObject* gameOverScreen = GameOverUI.get();
-    if (gameOverScreen == nullptr) return;
-    gameOverScreen->setActive(false);
+    if (engine::GameObject* gameOverScreen = GameOverUI.get()) gameOverScreen->setActive(false);
     gameover = false;
-    engine::GameObject* bar = TimeBar.get();
-    engine::GameObject* barEnd = timebarend.get();
-    if (bar == nullptr || barEnd == nullptr) return;
-    dist = bar->localPosition().x - barEnd->localPosition().x;
+    const engine::GameObject* bar = TimeBar.get();
+    const engine::GameObject* barEnd = timebarend.get();
+    if (bar != nullptr && barEnd != nullptr) dist = bar->localPosition().x - barEnd->localPosition().x;
     startRoutine(startDelay());
 }
 
@@ -44,10 +44,9 @@ void GameOver::timeCountdown() {
     if (!gameover) {
         const float dt = time().deltaTime();
         engine::GameObject* bar = TimeBar.get();
-        if (bar == nullptr) return;
         // A level without a positive limit has no bar rate; it is decided in
         // this frame all the same.
-        if (cdtime > 0.0f) {
+        if (bar != nullptr && cdtime > 0.0f) {
             engine::Vec3 scale = bar->localScale();
             scale.x -= dt / cdtime;
             bar->setLocalScale(scale);
@@ -58,24 +57,18 @@ void GameOver::timeCountdown() {
         GlobalValues::Countdown -= dt;
     }
 
-    if (GlobalValues::Countdown < 0.0f) {
-        // Decided before anything that may be missing from the scene, so the
-        // outcome and the stars are taken exactly once.
-        gameover = true;
-        if (GlobalValues::Score < GlobalValues::TargetScore) {
-            GlobalValues::isPause = true;
-            engine::GameObject* gameOverScreen = GameOverUI.get();
-            if (gameOverScreen == nullptr) return;
-            gameOverScreen->setActive(true);
-            if (ms || !TraverseScreenScript::isMusic) return;
-            engine::GameObject* lossSound = sound.get();
-            if (lossSound == nullptr) return;
-            world().destroy(world().instantiate(*lossSound), 2.7f);
+    if (GlobalValues::Countdown >= 0.0f) return;
+    gameover = true;
+    if (GlobalValues::Score < GlobalValues::TargetScore) {
+        GlobalValues::isPause = true;
+        if (engine::GameObject* gameOverScreen = GameOverUI.get()) gameOverScreen->setActive(true);
+        if (!ms && TraverseScreenScript::isMusic) {
+            spawnTimedCopy(sound, 2.7f);
             ms = true;
-        } else {
-            GlobalValues::Stars = starsFor(GlobalValues::Score, GlobalValues::TargetScore);
-            if (engine::GameObject* winScreen = WinUI.get()) winScreen->setActive(true);
         }
+    } else {
+        GlobalValues::Stars = starsFor(GlobalValues::Score, GlobalValues::TargetScore);
+        if (engine::GameObject* winScreen = WinUI.get()) winScreen->setActive(true);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/board/Fruit.h"
+#include "game/core/TimedCopy.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -33,20 +34,6 @@ bool GlobalValues::isGameoverUI = false;
 bool GlobalValues::isWinUI = false;
 float GlobalValues::Countdown = 0.0f;
 bool GlobalValues::cdstart = false;
-
-namespace {
-
-/// A copy of the sound template `sound`, removed after 1.2 s. False when the
-/// template is missing.
-bool playSoundCopy(const engine::ObjectHandle& sound) {
-    engine::GameObject* original = sound.get();
-    if (original == nullptr) return false;
-    engine::World& world = original->world();
-    world.destroy(world.instantiate(*original), 1.2f);
-    return true;
-}
-
-}  // namespace
 
 void GlobalValues::awake() { setMapinf(level); }
 
@@ -108,9 +95,7 @@ void GlobalValues::DestroyFruit(const engine::ObjectHandle& soundboli) {
                 piece->UnFreeze = true;
                 piece->FruitPower = 0;
                 piece->isSelected = false;
-                // A missing thaw sound ends the resolution here; the caller
-                // still empties the chain, so nothing is resolved twice.
-                if (TraverseScreenScript::isMusic && !playSoundCopy(soundboli)) return;
+                if (TraverseScreenScript::isMusic) spawnTimedCopy(soundboli, 1.2f);
             } else {
                 SetScore(FruitSelect, piece->gameObject());
                 piece->isDestroy = true;

@@ -1,5 +1,6 @@
 #include "game/core/Scores.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/Engine.h"
@@ -8,6 +9,7 @@
 #include "engine/World.h"
 #include "game/board/Fruit.h"
 #include "game/core/GlobalValues.h"
+#include "game/core/TimedCopy.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -29,11 +31,11 @@ bool canTakePower(const engine::ObjectHandle& handle) {
 /// are drawn over the whole list until a qualifying piece comes up, which is
 /// uniform over the qualifying ones; when none qualifies nothing is drawn,
 /// since the drawing would never end.
-void convertOnePiece(int power, engine::Random& random) {
+void convertOnePiece(int power) {
     const std::vector<engine::ObjectHandle>& board = GlobalValues::FruitMap;
-    bool anyQualifies = false;
-    for (const engine::ObjectHandle& handle : board) anyQualifies = anyQualifies || canTakePower(handle);
-    if (!anyQualifies) return;
+    const auto qualifying = std::find_if(board.begin(), board.end(), canTakePower);
+    if (qualifying == board.end()) return;
+    engine::Random& random = qualifying->get()->world().engine().random();
     const int size = static_cast<int>(board.size());
     for (;;) {
         const engine::ObjectHandle& handle = board[static_cast<std::size_t>(random.range(0, size))];
@@ -51,12 +53,7 @@ void Scores::ScoreBonusSpawn(std::span<const engine::ObjectHandle> ObjAnimation,
     const int n = temp;
     if (n < 2) return;
 
-    if (TraverseScreenScript::isMusic) {
-        engine::GameObject* releaseSound = entry(soundeff, 1);
-        if (releaseSound == nullptr) return;
-        engine::World& world = releaseSound->world();
-        world.destroy(world.instantiate(*releaseSound), 1.2f);
-    }
+    if (TraverseScreenScript::isMusic) spawnTimedCopy(entry(soundeff, 1), 1.2f);
 
     std::size_t effectIndex = 0;
     int bonus = 0;
@@ -77,34 +74,23 @@ void Scores::ScoreBonusSpawn(std::span<const engine::ObjectHandle> ObjAnimation,
         return;
     }
 
-    engine::GameObject* effect = entry(ObjAnimation, effectIndex);
-    if (effect == nullptr) return;
-    engine::World& world = effect->world();
-    world.destroy(world.instantiate(*effect), 0.7f);
+    spawnTimedCopy(entry(ObjAnimation, effectIndex), 0.7f);
     GlobalValues::Score += bonus;
-    convertOnePiece(power, world.engine().random());
+    convertOnePiece(power);
 }
 
 void Scores::ScoreEffectSpawn(int Scrore, engine::GameObject& obj, std::span<const engine::ObjectHandle> ObjAnimation,
                               const engine::ObjectHandle& StarEffect) {
+    // Each part is a look of its own: whatever the scene lacks is skipped,
+    // the rest is shown.
     engine::World& world = obj.world();
-
-    engine::Renderer* renderer = obj.getComponent<engine::Renderer>();
-    if (renderer == nullptr) return;
-    renderer->setEnabled(false);
-
-    engine::GameObject* thirdChild = obj.child(2);
-    if (thirdChild == nullptr) return;
-    world.destroy(*thirdChild);
+    if (auto* renderer = obj.getComponent<engine::Renderer>()) renderer->setEnabled(false);
+    if (engine::GameObject* thirdChild = obj.child(2)) world.destroy(*thirdChild);
 
     const std::size_t effectIndex = Scrore == 20 ? 2 : Scrore == 10 ? 1 : 0;
-    engine::GameObject* effect = entry(ObjAnimation, effectIndex);
-    if (effect == nullptr) return;
-    world.instantiate(*effect, obj, true);
-
-    engine::GameObject* star = StarEffect.get();
-    if (star == nullptr) return;
-    world.instantiate(*star, obj.worldPosition(), obj.worldRotation(), obj);
+    if (const engine::GameObject* effect = entry(ObjAnimation, effectIndex)) world.instantiate(*effect, obj, true);
+    if (const engine::GameObject* star = StarEffect.get())
+        world.instantiate(*star, obj.worldPosition(), obj.worldRotation(), obj);
 }
 
 }  // namespace orchard::game
