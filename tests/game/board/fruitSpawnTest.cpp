@@ -192,9 +192,20 @@ TEST_F(FruitSpawnRefill, ClearsInOneColumnKeepHeightIndicesConsecutive) {
     ASSERT_TRUE(settle());
     std::vector<engine::ObjectHandle> survivors;
     for (int height : {0, 2, 3, 5, 7, 8}) survivors.push_back(pieceAt(2, height).gameObject().handle());
-    for (int height : {1, 4, 6}) pieceAt(2, height).isDestroy = true;
-    // A second clear while the refills of the first are still falling.
+    std::vector<engine::ObjectHandle> cleared;
+    for (int height : {1, 4, 6}) {
+        Fruit& piece = pieceAt(2, height);
+        cleared.push_back(piece.gameObject().handle());
+        piece.isDestroy = true;
+    }
     ASSERT_TRUE(app().stepUntil([] { return GlobalValues::FruitMap.size() < 63; }, 60));
+    // Pieces that are being cleared keep their heights; so do their queue entries.
+    const float clearedHeights[] = {1, 4, 6};
+    for (std::size_t k = 0; k < cleared.size(); ++k) {
+        ASSERT_NE(Fruit::of(cleared[k]), nullptr);
+        EXPECT_EQ(Fruit::of(cleared[k])->positionMap.y, clearedHeights[k]);
+    }
+    // A second clear while the refills of the first are still falling.
     app().step(3);
     pieceAt(2, 0).isDestroy = true;
 
