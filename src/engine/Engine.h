@@ -19,6 +19,10 @@
 //                          immediate-mode pass (onDraw)
 //   8. present
 // Everything runs on the calling thread; nothing is locked.
+//
+// A component step (any of the calls above, or a routine) that throws a
+// std::exception ends there: the failure is logged with the object, the
+// component and the step, and the frame goes on with the next component.
 
 #include <cstdint>
 #include <filesystem>
@@ -63,8 +67,7 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     /// Runs one frame of `deltaSeconds` game time, in the order above.
-    /// @throws SceneError when a requested scene cannot be loaded; any
-    /// exception from component code passes through as well.
+    /// @throws SceneError when a requested scene cannot be loaded.
     void frame(float deltaSeconds);
 
     ComponentRegistry& registry() { return registry_; }

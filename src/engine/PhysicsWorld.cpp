@@ -12,6 +12,7 @@
 #include "engine/Contact.h"
 #include "engine/GameObject.h"
 #include "engine/Rigidbody2D.h"
+#include "engine/StepGuard.h"
 #include "engine/Time.h"
 
 namespace orchard::engine {
@@ -71,7 +72,8 @@ void deliver(GameObject& self, GameObject& other, Vec2 normal) {
     const Contact contact(other, normal);
     for (std::size_t i = 0; i < self.components().size(); ++i) {
         Component& component = *self.components()[i];
-        if (component.awoken() && component.enabled()) component.onCollisionEnter(contact);
+        if (component.awoken() && component.enabled())
+            runGuarded(component, "onCollisionEnter", [&component, &contact] { component.onCollisionEnter(contact); });
     }
 }
 

@@ -53,7 +53,7 @@ public:
     /// Game time at which the suspended routine wants to go on.
     double wakeTime() const { return handle_ ? handle_.promise().wakeTime : 0.0; }
     /// Runs the routine up to its next co_await or its end. An exception
-    /// thrown inside the routine is rethrown here.
+    /// thrown inside the routine ends it and is rethrown here.
     void resume();
 
 private:

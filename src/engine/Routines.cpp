@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/StepGuard.h"
+#include "engine/Time.h"
+
 namespace orchard::engine {
 
 void Routines::start(Component& owner, Routine routine) {
-    routine.resume();
+    // A routine that throws is finished; the failure is logged like any step's.
+    runGuarded(owner, "routine", [&routine] { routine.resume(); });
     if (!routine.done()) running_.push_back(Running{&owner, std::move(routine)});
 }
 
@@ -19,8 +23,8 @@ void Routines::resumeDue(double now) {
     for (std::size_t i = 0; i < count; ++i) {
         // Indexing afresh each time: a resumed routine may start others, which
         // can move the vector's entries (never the coroutine frames).
-        if (running_[i].owner == nullptr || running_[i].routine.wakeTime() > now) continue;
-        running_[i].routine.resume();
+        if (running_[i].owner == nullptr || !Time::isDue(running_[i].routine.wakeTime(), now)) continue;
+        runGuarded(*running_[i].owner, "routine", [this, i] { running_[i].routine.resume(); });
     }
     std::erase_if(running_, [](const Running& r) { return r.owner == nullptr || r.routine.done(); });
 }

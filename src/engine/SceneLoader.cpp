@@ -14,7 +14,8 @@
 namespace orchard::engine {
 namespace {
 
-using Json = nlohmann::json;
+// Keys are read in file order, so fields are filled in the order written.
+using Json = nlohmann::ordered_json;
 
 /// Where in the file a value sits, for error messages.
 struct Location {
@@ -181,6 +182,8 @@ private:
         if (parent == nullptr) made_.push_back(&object);
 
         LocalTransform local;
+        const Json* components = nullptr;
+        const Json* children = nullptr;
         for (const auto& [key, value] : spec.items()) {
             const Location where{path, "", ""};
             if (key == "name") continue;
@@ -197,13 +200,19 @@ private:
                 const std::vector<float> s = numbers(value, 2, 3, where, "a scale [x, y] or [x, y, z]");
                 local.scale = Vec3{s[0], s[1], s.size() > 2 ? s[2] : 1.0f};
             } else if (key == "components") {
-                for (const Json& component : listOf(value, where, "components")) addComponent(object, component, path);
+                components = &listOf(value, where, "components");
             } else if (key == "children") {
-                for (const Json& child : listOf(value, where, "children")) buildObject(child, &object, path, isTemplate);
+                children = &listOf(value, where, "children");
             } else {
                 fail(where, "unknown key \"" + key + "\" (expected name, active, position, rotation, scale, components or children)");
             }
         }
+        // Components before children, whatever the key order: the engine steps
+        // components in creation order, which is then the file's reading order.
+        if (components != nullptr)
+            for (const Json& component : *components) addComponent(object, component, path);
+        if (children != nullptr)
+            for (const Json& child : *children) buildObject(child, &object, path, isTemplate);
         object.setLocal(local);
         return object;
     }

@@ -14,6 +14,12 @@ public:
     /// a stalled window) counts as this much, so physics never has to catch up
     /// on seconds at once.
     static constexpr float maximumDeltaTime = 0.25f;
+    /// A wait or timed removal is due when its time is at most this far ahead:
+    /// single-precision frame times that add up to a wait in decimal seconds
+    /// (0.02 × 7 = 0.14) would otherwise come out a hair short and cost a frame.
+    static constexpr double dueTolerance = 1e-6;
+    /// True when `dueTime` has come at `now`.
+    static bool isDue(double dueTime, double now) { return dueTime <= now + dueTolerance; }
 
     /// Duration of the current frame in seconds (game time).
     float deltaTime() const { return deltaTime_; }

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/ObjectRemap.h"
 #include "engine/Renderer.h"
+#include "engine/StepGuard.h"
 
 namespace orchard::engine {
 
@@ -100,7 +101,7 @@ void World::wakeComponent(Component& component) {
         component.queuedForStart_ = true;
         startQueue_.push_back(&component);
     }
-    component.awake();
+    runGuarded(component, "awake", [&component] { component.awake(); });
 }
 
 void World::runStartSteps() {
@@ -121,7 +122,7 @@ void World::runStartSteps() {
             }
             component->started_ = true;
             component->queuedForStart_ = false;
-            component->start();
+            runGuarded(*component, "start", [component] { component->start(); });
             startedAny = true;
         }
         startQueue_.insert(startQueue_.begin(), waiting.begin(), waiting.end());
@@ -140,22 +141,38 @@ bool runsSteps(const Component& component) {
 void World::runFrameSteps() {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (runsSteps(*components_[i])) components_[i]->update();
+        if (Component* component = components_[i]; runsSteps(*component))
+            runGuarded(*component, "update", [component] { component->update(); });
 }
 
 void World::runDrawPass(DrawContext& context) {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (runsSteps(*components_[i])) components_[i]->onDraw(context);
+        if (Component* component = components_[i]; runsSteps(*component))
+            runGuarded(*component, "onDraw", [component, &context] { component->onDraw(context); });
 }
 
 void World::notifySceneLoaded() {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (components_[i]->awoken_ && !components_[i]->gameObject().destroyed_) components_[i]->onSceneLoaded();
+        if (Component* component = components_[i]; component->awoken_ && !component->gameObject().destroyRequested_)
+            runGuarded(*component, "onSceneLoaded", [component] { component->onSceneLoaded(); });
 }
 
 // --- Copies ---
+
+namespace {
+
+/// Checked before copying anything, so a failed copy leaves no half-made tree.
+void requireCopyable(const GameObject& original) {
+    for (const auto& component : original.components())
+        if (component->type() == nullptr)
+            throw std::logic_error("object \"" + original.name() +
+                                   "\" has a component of an unregistered type, which cannot be copied");
+    for (const GameObject* child : original.children()) requireCopyable(*child);
+}
+
+}  // namespace
 
 GameObject& World::copyTree(const GameObject& original, ObjectRemap& remap) {
     GameObject& copy = makeObject(original.name_, false);
@@ -164,10 +181,7 @@ GameObject& World::copyTree(const GameObject& original, ObjectRemap& remap) {
     copy.local_ = original.local_;
     remap.add(original, copy);
     for (const auto& component : original.components_) {
-        const ComponentType* type = component->type();
-        if (type == nullptr)
-            throw std::logic_error("object \"" + original.name_ + "\" has a component of an unregistered type, which cannot be copied");
-        std::unique_ptr<Component> made = type->create();
+        std::unique_ptr<Component> made = component->type()->create();
         made->enabled_ = component->enabled_;
         attachComponent(copy, std::move(made));
     }
@@ -193,6 +207,7 @@ GameObject& World::instantiate(const GameObject& original) {
 }
 
 GameObject& World::instantiate(const GameObject& original, Vec3 position, float rotation) {
+    requireCopyable(original);
     ObjectRemap remap;
     GameObject& copy = copyTree(original, remap);
     copyFields(original, copy, remap);
@@ -203,6 +218,7 @@ GameObject& World::instantiate(const GameObject& original, Vec3 position, float 
 }
 
 GameObject& World::instantiate(const GameObject& original, GameObject& parent, bool keepWorldPlacement) {
+    requireCopyable(original);
     ObjectRemap remap;
     GameObject& copy = copyTree(original, remap);
     copyFields(original, copy, remap);
@@ -217,6 +233,7 @@ GameObject& World::instantiate(const GameObject& original, GameObject& parent, b
 }
 
 GameObject& World::instantiate(const GameObject& original, Vec3 position, float rotation, GameObject& parent) {
+    requireCopyable(original);
     ObjectRemap remap;
     GameObject& copy = copyTree(original, remap);
     copyFields(original, copy, remap);
@@ -264,7 +281,7 @@ void World::markForDestruction(GameObject& object) {
 void World::applyRemovals(double now) {
     std::vector<ObjectHandle> due;
     std::erase_if(timedRemovals_, [&](const TimedRemoval& removal) {
-        if (removal.due > now) return false;
+        if (!Time::isDue(removal.due, now)) return false;
         due.push_back(removal.object);
         return true;
     });
@@ -312,7 +329,7 @@ void World::destroyNow(const std::vector<GameObject*>& roots) {
         for (std::size_t i = 0; i < object->components_.size(); ++i) {
             Component& component = *object->components_[i];
             engine_.routines().cancel(component);
-            if (component.awoken_) component.onDestroy();
+            if (component.awoken_) runGuarded(component, "onDestroy", [&component] { component.onDestroy(); });
         }
     }
     for (GameObject* object : doomed) {

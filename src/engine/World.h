@@ -104,7 +104,7 @@ public:
     /// Releases `object` and its descendants if they were made sleeping, and
     /// wakes the components of those that are active in the hierarchy.
     void wake(GameObject& object);
-    /// Calls onSceneLoaded on every live component.
+    /// Calls onSceneLoaded on every awake component whose object is not being destroyed.
     void notifySceneLoaded();
     /// Renderers of live objects in creation order (drawing filters and sorts them).
     const std::vector<Renderer*>& renderers() const { return renderers_; }

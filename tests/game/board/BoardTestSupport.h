@@ -1,6 +1,6 @@
 #pragma once
 // Shared set-up of the board tests: a headless engine with the game's
-// components over the fixture scene tests/fixtures/scenes/board.json (a
+// components over the fixture scene tests/fixtures/scenes/board_pieces.json (a
 // board object, the floor "root", the spawner and the fruit template with
 // its effect and sound templates), the class-level play state reset around
 // every case, and access to pieces by grid cell.
@@ -38,7 +38,7 @@ protected:
     /// Sets the level fields of the play state, loads `scene` from the
     /// fixtures and runs its first frame (the initial fill).
     headless::HeadlessApp& startBoard(const BoardLevel& level = {}, std::uint32_t seed = 1,
-                                      const std::string& scene = "board");
+                                      const std::string& scene = "board_pieces");
     headless::HeadlessApp& app() { return *app_; }
     engine::World& world() { return app_->world(); }
     fruitSpawn& spawner() const;

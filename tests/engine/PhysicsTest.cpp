@@ -1,0 +1,143 @@
+// 2D physics through our engine: the board's columns, queries at the finger,
+// contact delivery and bodies following their objects.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "Recorder.h"
+#include "engine/Contact.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/PhysicsWorld.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/World.h"
+
+namespace orchard::engine::test {
+namespace {
+
+constexpr std::array<float, 7> columnX{-2.0f, -1.33f, -0.68f, 0.0f, 0.68f, 1.36f, 2.02f};
+
+struct Board {
+    headless::HeadlessApp app{fixtureOptions("board")};
+    /// pieces[column][height]
+    std::array<std::array<ObjectHandle, 9>, 7> pieces;
+
+    Board() {
+        app.step();
+        World& world = app.world();
+        GameObject& board = objectNamed(world, "board");
+        const GameObject& fruit = *world.findTemplate("fruit");
+        for (std::size_t i = 0; i < 7; ++i) {
+            for (std::size_t j = 0; j < 9; ++j) {
+                GameObject& piece = world.instantiate(fruit);
+                piece.setName("fruit");
+                piece.setParent(&board, true);
+                piece.setLocalPosition({columnX[i], 6.5f + 0.9f * static_cast<float>(j), -1.0f});
+                pieces[i][j] = piece.handle();
+            }
+        }
+    }
+};
+
+TEST(Physics, SixtyThreePiecesDroppedIntoSevenColumnsComeToRestInOrder) {
+    Board board;
+    board.app.stepSeconds(4.0f);
+    for (std::size_t i = 0; i < 7; ++i) {
+        float below = 0.0f;
+        for (std::size_t j = 0; j < 9; ++j) {
+            const GameObject* piece = board.pieces[i][j].get();
+            ASSERT_NE(piece, nullptr);
+            const Vec3 local = piece->localPosition();
+            EXPECT_FLOAT_EQ(local.x, columnX[i]) << "column " << i << " height " << j;
+            if (j == 0) {
+                // Floor top at world y -4.1 is local -3.1.
+                EXPECT_NEAR(local.y, -3.1f + 0.33f, 0.02f) << "column " << i;
+            } else {
+                // Resting on the piece below: one diameter up, less the physics engine's slop.
+                EXPECT_NEAR(local.y - below, 0.66f, 0.03f) << "column " << i << " height " << j;
+            }
+            below = local.y;
+            EXPECT_LT(piece->getComponent<Rigidbody2D>()->velocity().length(), 0.05f);
+            EXPECT_FLOAT_EQ(local.z, -1.0f);
+        }
+    }
+}
+
+TEST(Physics, PointQueryFindsTheColliderUnderTheFingerButNeverAnInactiveObject) {
+    Board board;
+    board.app.stepSeconds(3.0f);
+    PhysicsWorld& physics = board.app.engine().physics();
+    GameObject* bottomOfColumn3 = board.pieces[3][0].get();
+    const Vec2 at = bottomOfColumn3->worldPosition().xy();
+    EXPECT_EQ(physics.overlapPoint(at), bottomOfColumn3);
+    EXPECT_EQ(physics.overlapPoint({at.x + 0.34f, at.y}), nullptr) << "the gap between columns";
+
+    bottomOfColumn3->setActive(false);
+    EXPECT_EQ(physics.overlapPoint(at), nullptr);
+
+    GameObject& pause = objectNamed(board.app.world(), "pause");
+    EXPECT_EQ(physics.overlapPoint({2.0f, 4.0f}), nullptr);
+    pause.setActive(true);
+    EXPECT_EQ(physics.overlapPoint({2.0f, 4.0f}), &pause);
+}
+
+TEST(Physics, BodyFollowsItsObjectWhenCodeMovesIt) {
+    Board board;
+    board.app.stepSeconds(2.0f);
+    GameObject* piece = board.pieces[0][0].get();
+    piece->setWorldPosition({-2.0f, 3.0f, -1.0f});
+    EXPECT_EQ(board.app.engine().physics().overlapPoint({-2.0f, 3.0f}), piece);
+    board.app.step();
+    EXPECT_LT(piece->worldPosition().y, 3.0f) << "falls from where it was put";
+    EXPECT_GT(piece->worldPosition().y, 2.9f);
+}
+
+class ContactProbe : public Component {
+public:
+    int contacts = 0;
+    bool sawStepping = false;
+    void onCollisionEnter(const Contact& contact) override {
+        if (contact.other().name() != "root") return;
+        ++contacts;
+        sawStepping = sawStepping || physics().isStepping();
+        // Legal only outside the physics engine's step.
+        GameObject& spark = world().createObject("spark");
+        spark.addComponent<Rigidbody2D>();
+        gameObject().getComponent<Rigidbody2D>()->addForce({0.0f, 30.0f});
+    }
+};
+
+TEST(Physics, ContactCallbackArrivesAfterTheStepAndMayMakeBodies) {
+    Board board;
+    GameObject* piece = board.pieces[2][0].get();
+    auto& probe = piece->addComponent<ContactProbe>();
+    const std::size_t bodiesBefore = board.app.engine().physics().bodyCount();
+    board.app.stepSeconds(2.0f);
+    EXPECT_GE(probe.contacts, 1);
+    EXPECT_FALSE(probe.sawStepping);
+    EXPECT_EQ(board.app.engine().physics().bodyCount(), bodiesBefore + static_cast<std::size_t>(probe.contacts));
+}
+
+TEST(Physics, VelocityCanBeReadAndSetAndInactiveBodiesStayPut) {
+    headless::HeadlessApp app(fixtureOptions("board"));
+    app.step();
+    World& world = app.world();
+    GameObject& ball = world.instantiate(*world.findTemplate("fruit"), {0.0f, 0.0f, 0.0f}, 0.0f);
+    auto* body = ball.getComponent<Rigidbody2D>();
+    body->gravityScale = 0.0f;
+    body->freezePositionX = false;
+    body->applySettings();
+    body->setVelocity({1.0f, 0.0f});
+    app.stepSeconds(1.0f);
+    EXPECT_NEAR(ball.worldPosition().x, 1.0f, 0.05f);
+    EXPECT_FLOAT_EQ(body->velocity().x, 1.0f);
+
+    ball.setActive(false);
+    app.stepSeconds(1.0f);
+    EXPECT_NEAR(ball.worldPosition().x, 1.0f, 0.05f);
+}
+
+}  // namespace
+}  // namespace orchard::engine::test
