@@ -1,0 +1,39 @@
+#pragma once
+// Writing the level list to the level list file and reading it back.
+
+#include <memory>
+#include <string>
+
+#include "game/levels/Map.h"
+
+namespace orchard::game {
+
+/// Lives for one call: set `path` (and `Maps` to save), then Save, load or Update.
+class FileUtils {
+public:
+    /// The records Save writes. Starts empty; callers that save put their list here.
+    MapList Maps;
+    /// Full path of the level list file. Starts empty; set before every use.
+    std::string path;
+
+    /// Replaces the file at `path` with `Maps`. The new content goes to a
+    /// temporary file that is flushed and renamed over the old one, so a crash or
+    /// a full disk leaves either the old file or the new one, never a mix.
+    /// The folder must exist.
+    /// @throws std::system_error when writing fails; std::invalid_argument when a
+    ///         record or its Fruits is null.
+    void Save();
+
+    /// Reads the file at `path` and returns its list; `Maps` is left alone.
+    /// @throws std::system_error when the file cannot be read; nrbf::NrbfError when
+    ///         it is damaged or cut short; nrbf::MapListTypeError when its root is
+    ///         not a list of level records.
+    MapList load() const;
+
+    /// Puts `map` itself (not a copy) in the place of the first record with its
+    /// Level, then saves. With no such record the list is saved unchanged.
+    /// @throws std::invalid_argument when `map` is null; otherwise as Save.
+    void Update(std::shared_ptr<Map> map);
+};
+
+}  // namespace orchard::game

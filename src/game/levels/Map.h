@@ -1,0 +1,36 @@
+#pragma once
+// The record of one level: what it asks of the player, what its board is made
+// of, and the player's progress in it.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace orchard::game {
+
+/// The five fruit kinds of a level, kind numbers counting from 1.
+using FruitSet = std::array<std::int32_t, 5>;
+
+/// One level. Member order is the member order of the level list file.
+/// `Fruits` is shared, not copied: the play state takes the record's own array.
+struct Map {
+    std::int32_t Level = 0;        ///< level number, from 1; unique within a list
+    std::int32_t TargetScore = 0;  ///< score needed when the countdown runs out
+    float LimitTime = 0.0f;        ///< countdown length, seconds
+    /// The five kinds. Never null; each record holds its own (files we write give each its own).
+    std::shared_ptr<FruitSet> Fruits = std::make_shared<FruitSet>();
+    std::int32_t Freeze = 0;       ///< frozen pieces placed at the start
+    std::int32_t Power1 = 0;       ///< power pieces of kind 1 placed at the start
+    std::int32_t Power2 = 0;       ///< power pieces of kind 2 placed at the start
+    std::int32_t Power3 = 0;       ///< power pieces of kind 3 placed at the start
+    std::int32_t Stars = 0;        ///< best rating earned, 0 to 3
+    bool Locked = false;           ///< true while the level cannot be started
+    std::int32_t HightScore = 0;   ///< best score recorded
+};
+
+/// The level list, in level order. Records are shared: every holder of the list
+/// sees changes made in place, and saving writes them.
+using MapList = std::vector<std::shared_ptr<Map>>;
+
+}  // namespace orchard::game

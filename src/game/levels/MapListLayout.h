@@ -1,0 +1,52 @@
+#pragma once
+// The classes of the level list file as the stream describes them: names,
+// member names and member types, shared by its writer and its reader.
+
+#include <array>
+#include <string_view>
+
+#include "game/levels/NrbfFormat.h"
+
+namespace orchard::game::levels_layout {
+
+/// Simple name of the library that declares `Map`. Readers that resolve types by
+/// name (the runtime's formatter) need `Map` in a library of this name.
+inline constexpr std::string_view kGameLibrary = "OrchardGame";
+inline constexpr std::string_view kLibraryQualifiers = ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr std::string_view kListClassPrefix = "System.Collections.Generic.List`1[[Map, ";
+inline constexpr std::string_view kMapClass = "Map";
+inline constexpr std::string_view kMapArrayClass = "Map[]";
+
+/// A member as declared: kind, plus the primitive type or class name that kind needs.
+struct MemberDeclaration {
+    std::string_view name;
+    nrbf::BinaryType kind;
+    nrbf::PrimitiveType primitive = nrbf::PrimitiveType::Int32;
+    std::string_view className = {};
+};
+
+using nrbf::BinaryType;
+using nrbf::PrimitiveType;
+
+inline constexpr std::array<MemberDeclaration, 3> kListMembers = {{
+    {"_items", BinaryType::Class, PrimitiveType::Int32, kMapArrayClass},
+    {"_size", BinaryType::Primitive, PrimitiveType::Int32},
+    {"_version", BinaryType::Primitive, PrimitiveType::Int32},
+}};
+
+/// `Map`'s members in declaration order; the order is part of the format.
+inline constexpr std::array<MemberDeclaration, 11> kMapMembers = {{
+    {"Level", BinaryType::Primitive, PrimitiveType::Int32},
+    {"TargetScore", BinaryType::Primitive, PrimitiveType::Int32},
+    {"LimitTime", BinaryType::Primitive, PrimitiveType::Single},
+    {"Fruits", BinaryType::PrimitiveArray, PrimitiveType::Int32},
+    {"Freeze", BinaryType::Primitive, PrimitiveType::Int32},
+    {"Power1", BinaryType::Primitive, PrimitiveType::Int32},
+    {"Power2", BinaryType::Primitive, PrimitiveType::Int32},
+    {"Power3", BinaryType::Primitive, PrimitiveType::Int32},
+    {"Stars", BinaryType::Primitive, PrimitiveType::Int32},
+    {"Locked", BinaryType::Primitive, PrimitiveType::Boolean},
+    {"HightScore", BinaryType::Primitive, PrimitiveType::Int32},
+}};
+
+}  // namespace orchard::game::levels_layout

@@ -1,0 +1,91 @@
+#include "game/levels/DefaultLevels.h"
+
+#include <gtest/gtest.h>
+
+#include "LevelTestSupport.h"
+#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFilePath.h"
+
+namespace orchard::game {
+namespace {
+
+TEST(DefaultLevels, NumbersLevelsOneTo84WithOnlyTheFirstUnlocked) {
+    const MapList maps = buildDefaultLevels();
+    ASSERT_EQ(maps.size(), 84u);
+    for (std::size_t i = 0; i < maps.size(); ++i) {
+        const Map& map = *maps[i];
+        const auto level = static_cast<std::int32_t>(i) + 1;
+        SCOPED_TRACE("level " + std::to_string(level));
+        EXPECT_EQ(map.Level, level);
+        EXPECT_EQ(map.Locked, level != 1);
+        EXPECT_EQ(map.TargetScore, 400 + 100 * level);
+        EXPECT_EQ(map.LimitTime, static_cast<float>(59 + 2 * level));
+        EXPECT_EQ(map.Power1, level >= 17 ? 1 : 0);
+        EXPECT_EQ(map.Power2, level >= 17 ? 3 : 0);
+        EXPECT_EQ(map.Power3, 0);
+        EXPECT_EQ(map.Stars, 0);
+        EXPECT_EQ(map.HightScore, 0);
+        if (level >= 22) {
+            EXPECT_EQ(map.Freeze, 5);
+        }
+    }
+}
+
+TEST(DefaultLevels, MatchesTheTableOnSampledRows) {
+    const MapList maps = buildDefaultLevels();
+    const struct {
+        int level;
+        FruitSet fruits;
+        std::int32_t freeze;
+    } rows[] = {{1, {1, 2, 3, 4, 5}, 1},  {4, {3, 4, 5, 6, 7}, 2},  {9, {2, 3, 4, 5, 6}, 3},
+                {15, {1, 2, 3, 4, 7}, 4}, {21, {1, 2, 3, 5, 7}, 4}, {46, {3, 4, 5, 8, 7}, 5},
+                {57, {1, 2, 8, 4, 7}, 5}, {70, {1, 8, 3, 4, 7}, 5}, {84, {1, 2, 3, 5, 8}, 5}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE("level " + std::to_string(row.level));
+        const Map& map = *maps[static_cast<std::size_t>(row.level - 1)];
+        EXPECT_EQ(*map.Fruits, row.fruits);
+        EXPECT_EQ(map.Freeze, row.freeze);
+    }
+}
+
+TEST(DefaultLevels, GivesEveryRecordItsOwnFruitsArray) {
+    const MapList maps = buildDefaultLevels();
+    ASSERT_EQ(*maps[3]->Fruits, *maps[2]->Fruits);  // level 4 repeats level 3's kinds
+    maps[3]->Fruits->at(0) = 8;
+    EXPECT_EQ(maps[2]->Fruits->at(0), 3);
+    for (std::size_t i = 1; i < maps.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            ASSERT_NE(maps[i]->Fruits, maps[j]->Fruits);
+        }
+    }
+}
+
+TEST(DefaultLevels, FirstStartCreatesTheFolderAndAFileThatReadsBackAsTheTable) {
+    const testing::ScratchFolder data;
+    EXPECT_EQ(levelFilePath(data.path()), data.path().string() + "/DataFile/MapData.dat");
+
+    EXPECT_TRUE(ensureLevelFile(data.path()));
+
+    FileUtils file;
+    file.path = levelFilePath(data.path());
+    testing::expectSameRecords(buildDefaultLevels(), file.load());
+}
+
+TEST(DefaultLevels, LeavesAnExistingFileAloneEvenWhenDamaged) {
+    const testing::ScratchFolder data;
+    std::filesystem::create_directories(levelFileFolder(data.path()));
+    const std::string path = levelFilePath(data.path());
+    testing::writeFile(path, "damaged");
+
+    EXPECT_FALSE(ensureLevelFile(data.path()));
+    EXPECT_EQ(testing::readFile(path), "damaged");
+}
+
+TEST(DefaultLevels, ReportsAFolderThatCannotBeMade) {
+    const testing::ScratchFolder data;
+    testing::writeFile(data.path() / "DataFile", "a file where the folder should be");
+    EXPECT_THROW(writeDefaultLevelFile(data.path()), std::filesystem::filesystem_error);
+}
+
+}  // namespace
+}  // namespace orchard::game

@@ -1,0 +1,113 @@
+#include "LevelTestSupport.h"
+
+#include <bit>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "game/levels/DefaultLevels.h"
+
+namespace orchard::game::testing {
+
+void expectSameRecords(const MapList& expected, const MapList& actual) {
+    ASSERT_EQ(expected.size(), actual.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Map& e = *expected[i];
+        const Map& a = *actual[i];
+        SCOPED_TRACE("record " + std::to_string(i + 1));
+        EXPECT_EQ(e.Level, a.Level);
+        EXPECT_EQ(e.TargetScore, a.TargetScore);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(e.LimitTime), std::bit_cast<std::uint32_t>(a.LimitTime));
+        ASSERT_TRUE(a.Fruits);
+        EXPECT_EQ(*e.Fruits, *a.Fruits);
+        EXPECT_EQ(e.Freeze, a.Freeze);
+        EXPECT_EQ(e.Power1, a.Power1);
+        EXPECT_EQ(e.Power2, a.Power2);
+        EXPECT_EQ(e.Power3, a.Power3);
+        EXPECT_EQ(e.Stars, a.Stars);
+        EXPECT_EQ(e.Locked, a.Locked);
+        EXPECT_EQ(e.HightScore, a.HightScore);
+    }
+}
+
+std::string canonicalText(const MapList& maps) {
+    std::set<const FruitSet*> distinct;
+    for (const auto& map : maps) {
+        distinct.insert(map->Fruits.get());
+    }
+    std::ostringstream text;
+    text << "count=" << maps.size() << " distinctFruits=" << distinct.size() << '\n';
+    for (const auto& map : maps) {
+        char bits[16];
+        std::snprintf(bits, sizeof bits, "%08x", std::bit_cast<std::uint32_t>(map->LimitTime));
+        const FruitSet& f = *map->Fruits;
+        text << "Level=" << map->Level << " TargetScore=" << map->TargetScore << " LimitTime=" << bits
+             << " Fruits=" << f[0] << ',' << f[1] << ',' << f[2] << ',' << f[3] << ',' << f[4]
+             << " Freeze=" << map->Freeze << " Power1=" << map->Power1 << " Power2=" << map->Power2
+             << " Power3=" << map->Power3 << " Stars=" << map->Stars << " Locked=" << (map->Locked ? 1 : 0)
+             << " HightScore=" << map->HightScore << '\n';
+    }
+    return text.str();
+}
+
+MapList levelsWithProgress() {
+    MapList maps = buildDefaultLevels();
+    const int stars[] = {3, 2, 1, 3, 2, 1};
+    for (int i = 0; i < 6; ++i) {
+        Map& won = *maps[static_cast<std::size_t>(i)];
+        won.Stars = stars[i];
+        won.HightScore = won.TargetScore + 37 * (i + 1);
+        maps[static_cast<std::size_t>(i) + 1]->Locked = false;
+    }
+    maps[80]->LimitTime = -0.0f;
+    maps[81]->LimitTime = 0.1f;
+    maps[82]->TargetScore = std::numeric_limits<std::int32_t>::min();
+    maps[83]->HightScore = std::numeric_limits<std::int32_t>::max();
+    *maps[83]->Fruits = {8, 7, 6, 5, 4};
+    return maps;
+}
+
+std::string patched(std::string bytes, std::string_view from, std::string_view to, int occurrence) {
+    std::size_t at = bytes.find(from);
+    for (int i = 0; i < occurrence && at != std::string::npos; ++i) {
+        at = bytes.find(from, at + 1);
+    }
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "pattern to patch not found";
+        return bytes;
+    }
+    return bytes.replace(at, from.size(), to);
+}
+
+ScratchFolder::ScratchFolder() {
+    std::random_device seed;
+    path_ = std::filesystem::temp_directory_path() / ("orchard-levels-" + std::to_string(seed()));
+    std::filesystem::create_directories(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string ScratchFolder::file(std::string_view name) const {
+    return (path_ / name).string();
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::filesystem::path& path, std::string_view content) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+}  // namespace orchard::game::testing

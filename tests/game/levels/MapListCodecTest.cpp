@@ -1,0 +1,178 @@
+#include "game/levels/MapListCodec.h"
+
+#include <gtest/gtest.h>
+
+#include "LevelTestSupport.h"
+#include "StreamBytes.h"
+#include "StyledStreamWriter.h"
+#include "game/levels/DefaultLevels.h"
+#include "game/levels/NrbfError.h"
+#include "game/levels/NrbfReader.h"
+
+namespace orchard::game {
+namespace {
+
+using nrbf::MapListTypeError;
+using nrbf::RecordType;
+using testing::StreamStyle;
+
+MapList firstLevels(std::size_t count) {
+    MapList maps = buildDefaultLevels();
+    maps.resize(count);
+    return maps;
+}
+
+const nrbf::ArrayObject& itemsOf(const nrbf::Graph& graph) {
+    const auto& list = std::get<nrbf::ClassObject>(graph.object(graph.rootId));
+    return std::get<nrbf::ArrayObject>(graph.object(std::get<nrbf::ObjectRef>(list.members[0]).id));
+}
+
+TEST(MapListCodec, DefaultTableReadsBackEqualWithLevelsOneTo84InOrder) {
+    const MapList written = buildDefaultLevels();
+    const MapList read = decodeMapList(encodeMapList(written));
+
+    testing::expectSameRecords(written, read);
+    ASSERT_EQ(read.size(), 84u);
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i]->Level, static_cast<std::int32_t>(i) + 1);
+    }
+}
+
+TEST(MapListCodec, WritesItemsAsLongAsAListGrownByAppendingAndReadsOnlySizeRecords) {
+    const struct {
+        std::size_t size;
+        std::int64_t capacity;
+    } cases[] = {{0, 0}, {1, 4}, {4, 4}, {5, 8}, {84, 128}, {300, 512}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("size " + std::to_string(c.size));
+        MapList maps;
+        for (std::size_t i = 0; i < c.size; ++i) {
+            auto map = std::make_shared<Map>();
+            map->Level = static_cast<std::int32_t>(i) + 1;
+            maps.push_back(map);
+        }
+        const std::string bytes = encodeMapList(maps);
+
+        const nrbf::Graph graph = nrbf::readGraph(bytes);
+        const nrbf::ArrayObject& items = itemsOf(graph);
+        EXPECT_EQ(items.length, c.capacity);
+        EXPECT_EQ(items.elements.size(), c.size);
+        testing::expectSameRecords(maps, decodeMapList(bytes));
+    }
+}
+
+TEST(MapListCodec, WritesEveryRecordItsOwnFruitsArrayEvenWhenShared) {
+    MapList maps = firstLevels(3);
+    maps[1]->Fruits = maps[0]->Fruits;
+
+    const MapList read = decodeMapList(encodeMapList(maps));
+
+    EXPECT_NE(read[0]->Fruits, read[1]->Fruits);
+    read[0]->Fruits->at(0) = 99;
+    EXPECT_EQ(read[1]->Fruits->at(0), 1);
+}
+
+TEST(MapListCodec, KeepsObjectsThatTheStreamSharesShared) {
+    // Two records: ids 4 and 5, their Fruits 6 and 7. Point the second slot at the
+    // first record and the first record's Fruits at the second's array.
+    std::string bytes = encodeMapList(firstLevels(2));
+    bytes = testing::patched(bytes, std::string("\x09\x05\x00\x00\x00", 5), std::string("\x09\x04\x00\x00\x00", 5));
+    const MapList sharedRecord = decodeMapList(bytes);
+    EXPECT_EQ(sharedRecord[0], sharedRecord[1]);
+
+    bytes = encodeMapList(firstLevels(2));
+    bytes = testing::patched(bytes, std::string("\x09\x06\x00\x00\x00", 5), std::string("\x09\x07\x00\x00\x00", 5));
+    const MapList sharedFruits = decodeMapList(bytes);
+    EXPECT_EQ(sharedFruits[0]->Fruits, sharedFruits[1]->Fruits);
+}
+
+// Other writers may use every form the format allows for the same graph.
+TEST(MapListCodec, ReadsEveryLegalFormOfTheGraph) {
+    using testing::NullStyle;
+    const StreamStyle styles[] = {
+        {.name = "as the runtime's formatter writes it"},
+        {.name = "without member types, primitives boxed", .memberTypes = false},
+        {.name = "objects written inline", .inlineObjects = true},
+        {.name = "objects before the objects referring to them", .referredFirst = true},
+        {.name = "a class description in every record", .descriptionPerRecord = true},
+        {.name = "Fruits as general arrays", .fruitsAsBinaryArray = true},
+        {.name = "library written after its first use", .libraryLate = true},
+        {.name = "nulls one by one", .nulls = NullStyle::EachOnItsOwn},
+        {.name = "null runs with 32-bit counts", .nulls = NullStyle::Int32Counts},
+        {.name = "sparse large ids", .idStep = 1000},
+        {.name = "other list class and library names",
+         .listClass = "System.Collections.Generic.List`1[[Map, Game, Version=1.2.3.4]], mscorlib",
+         .library = "Game, Version=1.2.3.4, Culture=neutral, PublicKeyToken=0123456789abcdef"},
+        {.name = "inline, untyped, described per record, general arrays, late library, single nulls",
+         .memberTypes = false,
+         .inlineObjects = true,
+         .descriptionPerRecord = true,
+         .fruitsAsBinaryArray = true,
+         .libraryLate = true,
+         .nulls = NullStyle::EachOnItsOwn},
+    };
+
+    const MapList maps = testing::levelsWithProgress();
+    for (const StreamStyle& style : styles) {
+        for (const std::int32_t capacity : {84, 128, 400}) {
+            SCOPED_TRACE(std::string(style.name) + ", capacity " + std::to_string(capacity));
+            testing::expectSameRecords(maps, decodeMapList(testing::writeStyled(maps, capacity, style)));
+        }
+    }
+}
+
+TEST(MapListCodec, RejectsGraphsThatAreNotAListOfLevelRecords) {
+    // Five records: list 1, _items 3, records 4 to 8, Fruits 9 to 13.
+    const std::string base = encodeMapList(firstLevels(5));
+    const std::string items(
+        "\x09\x03\x00\x00\x00"
+        "\x05\x00\x00\x00",
+        9);
+    auto withSize = [&](std::int32_t size) {
+        std::string to = items.substr(0, 5);
+        for (int i = 0; i < 4; ++i) {
+            to.push_back(static_cast<char>(static_cast<std::uint32_t>(size) >> (8 * i)));
+        }
+        return testing::patched(base, items, to);
+    };
+    const std::string nullRunOfOne("\x0e\x01\x00\x00\x00", 5);
+    const StreamStyle fourFruits{.fruitsLength = 4};
+
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"root is a string", testing::StreamBytes().record(RecordType::BinaryObjectString).i32(1).text("x").end(),
+         "the root object (object 1) is not a class object"},
+        {"list member renamed", testing::patched(base, "\x05_size", "\x05_sise"), "has the members"},
+        {"record member renamed", testing::patched(base, "\x05Level", "\x05Lavel"), "\"Lavel\""},
+        {"LimitTime declared as Int32", testing::patched(base, "\x08\x08\x0b\x08", "\x08\x08\x08\x08"),
+         "member \"LimitTime\" is declared as Int32"},
+        {"_size beyond _items", withSize(9), "_size 9 exceeds its _items length 8"},
+        {"a null record within _size", withSize(6), "record 6 of 6 is null"},
+        {"negative _size", withSize(-1), "_size is negative"},
+        {"_items null", testing::patched(base, std::string("\x09\x03\x00\x00\x00", 5), nullRunOfOne),
+         "_items is null"},
+        {"Fruits null", testing::patched(base, std::string("\x09\x09\x00\x00\x00", 5), nullRunOfOne),
+         "Fruits is null"},
+        {"Fruits of four entries", testing::writeStyled(firstLevels(5), 8, fourFruits), "has 4 entries, not 5"},
+        {"_items of another class", testing::patched(base, "\x03Map\x02", "\x03Pam\x02"), "holds class Pam"},
+        {"record of another class", testing::patched(base, "\x03Map\x0b", "\x03Pam\x0b"), "of class \"Pam\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::expectErrorContaining<MapListTypeError>([&] { decodeMapList(c.bytes); }, c.message);
+    }
+}
+
+TEST(MapListCodec, RefusesToWriteAMissingRecordOrFruits) {
+    MapList maps = firstLevels(2);
+    maps[1]->Fruits.reset();
+    EXPECT_THROW(encodeMapList(maps), std::invalid_argument);
+    maps[1].reset();
+    EXPECT_THROW(encodeMapList(maps), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace orchard::game

@@ -1,0 +1,28 @@
+#include "game/levels/Map.h"
+
+#include <gtest/gtest.h>
+
+#include "game/levels/MapInf.h"
+
+namespace orchard::game {
+namespace {
+
+TEST(Map, ConstructsZeroedWithAFruitsArrayOfItsOwn) {
+    const Map first;
+    const Map second;
+    ASSERT_TRUE(first.Fruits);
+    EXPECT_EQ(*first.Fruits, (FruitSet{0, 0, 0, 0, 0}));
+    EXPECT_NE(first.Fruits, second.Fruits);
+    EXPECT_EQ(first.Level + first.TargetScore + first.Freeze + first.Power1 + first.Power2 + first.Power3 +
+                  first.Stars + first.HightScore,
+              0);
+    EXPECT_EQ(first.LimitTime, 0.0f);
+    EXPECT_FALSE(first.Locked);
+
+    const MapInf node;
+    EXPECT_EQ(node.Level, 0);
+    EXPECT_FALSE(node.Locked);
+}
+
+}  // namespace
+}  // namespace orchard::game

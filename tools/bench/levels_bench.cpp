@@ -1,0 +1,62 @@
+// Load and save of the 84-record level list file: in memory (the codec alone)
+// and through the file system (FileUtils, with the flush and rename of a save).
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+
+#include "game/levels/DefaultLevels.h"
+#include "game/levels/FileUtils.h"
+#include "game/levels/MapListCodec.h"
+
+namespace {
+
+using namespace orchard::game;
+
+std::filesystem::path scratchFile() {
+    std::random_device seed;
+    return std::filesystem::temp_directory_path() / ("orchard-bench-levels-" + std::to_string(seed()) + ".dat");
+}
+
+void BM_EncodeLevelList(benchmark::State& state) {
+    const MapList maps = buildDefaultLevels();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(encodeMapList(maps));
+    }
+}
+BENCHMARK(BM_EncodeLevelList);
+
+void BM_DecodeLevelList(benchmark::State& state) {
+    const std::string bytes = encodeMapList(buildDefaultLevels());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(decodeMapList(bytes));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_DecodeLevelList);
+
+void BM_LoadLevelFile(benchmark::State& state) {
+    FileUtils file;
+    file.path = scratchFile().string();
+    file.Maps = buildDefaultLevels();
+    file.Save();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(file.load());
+    }
+    std::filesystem::remove(file.path);
+}
+BENCHMARK(BM_LoadLevelFile);
+
+void BM_SaveLevelFile(benchmark::State& state) {
+    FileUtils file;
+    file.path = scratchFile().string();
+    file.Maps = buildDefaultLevels();
+    for (auto _ : state) {
+        file.Save();
+    }
+    std::filesystem::remove(file.path);
+}
+BENCHMARK(BM_SaveLevelFile)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
