@@ -11,18 +11,17 @@
 // drawn, which no rule reads; kinds and powers are what the game acts on.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/ObjectHandle.h"
 #include "game/levels/Map.h"
 #include "headless/HeadlessApp.h"
-
-namespace orchard::engine {
-class GameObject;
-}
 
 namespace orchard::game {
 class Fruit;
@@ -34,7 +33,7 @@ namespace orchard::game::test {
 struct Cell {
     int column = 0;
     int height = 0;
-    friend bool operator==(const Cell&, const Cell&) = default;
+    friend auto operator<=>(const Cell&, const Cell&) = default;
 };
 
 struct PlayStart {
@@ -71,14 +70,24 @@ public:
 
     headless::HeadlessApp& app() { return *app_; }
 
+    /// The kind makeLevel's fifth slot holds: arrangeNoChains() leaves it
+    /// unused, so cells arranged to it are the only pieces of their kind.
+    static constexpr int kChainKind = 5;
+
     /// Steps until the start delay is over (GlobalValues::cdstart).
     void waitForStart();
+    /// waitForStart(), then waits for a settled board.
+    /// @throws std::runtime_error when the board does not settle.
+    void startPlaying();
     /// Steps until boardSettled(), at most `maxFrames`. @returns whether it settled.
     bool waitUntilSettled(int maxFrames = 1200);
     /// The refill queue is empty, the board lists 63 pieces, none is being
     /// cleared, every body is at rest and every piece rests in its column at
     /// the height its positionMap gives.
     bool boardSettled() const;
+    /// What keeps the board from being settled, one clause per fault; empty
+    /// when it is settled.
+    std::string boardProblem() const;
 
     /// The listed piece at `cell` that is not being cleared, or nullptr.
     Fruit* pieceAt(Cell cell) const;
@@ -93,23 +102,48 @@ public:
 
     /// Sets kind and power of the piece at `cell` (see the note at the top).
     Fruit& arrange(Cell cell, int type, int power = 0);
-    /// Gives every plain piece one of four of the level's kinds by the parity
+    /// Gives every piece one of four of the level's kinds by the parity
     /// of its column and height, so no two neighbouring cells (diagonals
     /// included) share a kind; a scenario then arranges the chains it needs.
     void arrangeNoChains();
 
+    /// `length` cells in a column-major snake from (0, 0): up column 0, down
+    /// column 1, and so on; each cell touches the one before it.
+    static std::vector<Cell> snake(int length);
+
     /// Presses on the first piece, moves over each further one a frame
     /// apart, then releases over the last, stepping one frame after each.
     void drag(const std::vector<Cell>& cells);
+    /// The steps of a drag one at a time, each followed by one frame: press
+    /// on, move onto, release over the piece that stands on `cell` now.
+    void press(Cell cell);
+    void moveTo(Cell cell);
+    void release(Cell cell);
     /// The same through world points.
     void dragWorld(const std::vector<engine::Vec2>& points);
+
+    /// Runs `action`, then frames until the board has settled again, and
+    /// gives the cells (as they were before `action`) of every piece that was
+    /// cleared meanwhile, sorted by column, then height.
+    /// @throws std::runtime_error when the board does not settle.
+    std::vector<Cell> cellsClearedBy(const std::function<void()>& action);
 
     /// The board object (`fruitSpawn.screenscale`).
     engine::GameObject& board() const;
     /// The scene object named `name`, found among active and inactive objects.
     engine::GameObject* object(const char* name) const;
+    /// The first component of type T in the scene.
+    /// @throws std::logic_error when the scene has none.
+    template <class T>
+    T& component() const {
+        for (engine::GameObject* candidate : app_->world().objects())
+            if (T* found = candidate->getComponent<T>()) return *found;
+        throw std::logic_error("the scene has no such component");
+    }
 
 private:
+    Fruit& requirePiece(Cell cell) const;
+
     std::unique_ptr<headless::HeadlessApp> app_;
 };
 
