@@ -79,37 +79,56 @@ bool PlayFixture::waitUntilSettled(int maxFrames) {
     return app_->stepUntil([this] { return boardProblem().empty(); }, maxFrames);
 }
 
-bool PlayFixture::boardSettled() const { return boardProblem().empty(); }
+bool PlayFixture::boardSettled() const { return inspectBoard(nullptr); }
 
 std::string PlayFixture::boardProblem() const {
-    std::ostringstream problem;
-    if (!fruitSpawn::DestroyListPos.empty()) problem << fruitSpawn::DestroyListPos.size() << " refills queued; ";
+    std::ostringstream problems;
+    inspectBoard(&problems);
+    return problems.str();
+}
+
+bool PlayFixture::inspectBoard(std::ostringstream* report) const {
+    bool settled = true;
+    // Without a report the first fault answers; with one, every fault is named.
+    const auto fault = [&](const auto&... parts) {
+        settled = false;
+        if (report != nullptr) ((*report << parts), ...) << "; ";
+        return report == nullptr;
+    };
+    if (!fruitSpawn::DestroyListPos.empty() && fault(fruitSpawn::DestroyListPos.size(), " refills queued")) return false;
     const std::vector<Fruit*> listed = pieces();
-    if (listed.size() != kPieces) problem << listed.size() << " pieces listed; ";
-    std::set<std::pair<int, int>> cells;
+    if (listed.size() != kPieces && fault(listed.size(), " pieces listed")) return false;
+    std::array<std::array<bool, kHeights>, kColumns> taken{};
     for (const Fruit* piece : listed) {
         if (piece == nullptr) {
-            problem << "a listed piece is gone; ";
+            if (fault("a listed piece is gone")) return false;
             continue;
         }
         const engine::GameObject& object = piece->gameObject();
         const engine::Vec3 at = object.worldPosition();
         const Cell cell = cellOf(*piece);
         const std::string name = "(" + std::to_string(cell.column) + "," + std::to_string(cell.height) + ")";
-        if (isNaN(at)) problem << "piece " << name << " has a NaN position; ";
-        if (piece->isDestroy) problem << "piece " << name << " is being cleared; ";
-        if (piece->positionMap.x != static_cast<float>(cell.column) || piece->positionMap.y != static_cast<float>(cell.height) ||
-            cell.column < 0 || cell.column >= kColumns || cell.height < 0 || cell.height >= kHeights)
-            problem << "piece at " << at.x << "," << at.y << " has grid position " << piece->positionMap.x << ","
-                    << piece->positionMap.y << "; ";
-        if (!cells.insert({cell.column, cell.height}).second) problem << "two pieces on " << name << "; ";
-        if (const auto* body = object.getComponent<engine::Rigidbody2D>(); body && body->velocity().length() > kRestSpeed)
-            problem << "piece " << name << " moves at " << body->velocity().y << "; ";
+        if (isNaN(at) && fault("piece ", name, " has a NaN position")) return false;
+        if (piece->isDestroy && fault("piece ", name, " is being cleared")) return false;
+        const bool onGrid = cell.column >= 0 && cell.column < kColumns && cell.height >= 0 && cell.height < kHeights &&
+                            piece->positionMap.x == static_cast<float>(cell.column) &&
+                            piece->positionMap.y == static_cast<float>(cell.height);
+        if (!onGrid) {
+            if (fault("piece at ", at.x, ",", at.y, " has grid position ", piece->positionMap.x, ",", piece->positionMap.y))
+                return false;
+            continue;
+        }
+        if (taken[cell.column][cell.height] && fault("two pieces on ", name)) return false;
+        taken[cell.column][cell.height] = true;
+        if (const auto* body = object.getComponent<engine::Rigidbody2D>();
+            body != nullptr && body->velocity().length() > kRestSpeed && fault("piece ", name, " moves at ", body->velocity().y))
+            return false;
         const engine::Vec2 rest = restingWorld(cell);
-        if (std::fabs(at.x - rest.x) > 1e-4f || std::fabs(at.y - rest.y) > kRestTolerance)
-            problem << "piece " << name << " is at " << at.x << "," << at.y << ", not at " << rest.x << "," << rest.y << "; ";
+        if ((std::fabs(at.x - rest.x) > 1e-4f || std::fabs(at.y - rest.y) > kRestTolerance) &&
+            fault("piece ", name, " is at ", at.x, ",", at.y, ", not at ", rest.x, ",", rest.y))
+            return false;
     }
-    return problem.str();
+    return settled;
 }
 
 Fruit* PlayFixture::pieceAt(Cell cell) const {

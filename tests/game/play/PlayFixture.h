@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -143,6 +144,9 @@ public:
 
 private:
     Fruit& requirePiece(Cell cell) const;
+    /// True when the board is settled. Names every fault in `report` when
+    /// given one; without it stops at the first.
+    bool inspectBoard(std::ostringstream* report) const;
 
     std::unique_ptr<headless::HeadlessApp> app_;
 };
