@@ -175,11 +175,11 @@ struct PhysicsWorld::Impl {
                 record->frozenX = position.x;
             }
             if (object->worldScale() != record->syncedScale) rebuildFixtures(*record);
-            if (record->freezeX) {
-                b2Vec2 velocity = body.GetLinearVelocity();
-                velocity.x = 0.0f;
-                body.SetLinearVelocity(velocity);
-            }
+            // Only when there is something to cancel: setting a velocity
+            // wakes the body and restarts its sleep timer, so doing it every
+            // step would keep resting bodies awake for ever.
+            if (record->freezeX && body.GetLinearVelocity().x != 0.0f)
+                body.SetLinearVelocity(b2Vec2(0.0f, body.GetLinearVelocity().y));
         }
     }
 
