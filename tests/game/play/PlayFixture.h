@@ -58,8 +58,8 @@ public:
     static constexpr float kStartDelay = 2.7f;
     /// Board-local y of the centre of a resting piece at height index 0, and
     /// the step between height indices (piece diameter), as laid out in play.json.
-    static constexpr float kRestingY0 = -0.11f;
-    static constexpr float kRowStep = 0.66f;
+    static constexpr float kRestingY0 = -0.12f;
+    static constexpr float kRowStep = 0.64f;
 
     /// Resets the play state, sets level, list and sound flag, loads "play"
     /// and runs its first frame (after which the board holds its 63 pieces).
