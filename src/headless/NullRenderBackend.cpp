@@ -1,8 +1,22 @@
 #include "headless/NullRenderBackend.h"
 
+#include <utility>
+
 namespace orchard::headless {
 
-void NullRenderBackend::beginFrame(const engine::Camera&) { building_ = Frame{}; }
+namespace {
+
+/// Empties a frame but keeps its storage: the two frames trade places at
+/// every present, so a steady scene records its calls without allocating.
+void clearCalls(NullRenderBackend::Frame& frame) {
+    frame.sprites.clear();
+    frame.texts.clear();
+    frame.screenTextures.clear();
+}
+
+}  // namespace
+
+void NullRenderBackend::beginFrame(const engine::Camera&) { clearCalls(building_); }
 
 void NullRenderBackend::drawSprite(const engine::SpriteInstance& sprite) {
     building_.sprites.push_back(
@@ -19,8 +33,8 @@ void NullRenderBackend::drawScreenTexture(std::string_view sprite, const engine:
 }
 
 void NullRenderBackend::present() {
-    last_ = std::move(building_);
-    building_ = Frame{};
+    std::swap(last_, building_);
+    clearCalls(building_);
     ++presentCount_;
 }
 
