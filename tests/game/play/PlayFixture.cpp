@@ -346,8 +346,6 @@ private:
 
 }  // namespace
 
-std::vector<Cell> Autoplay::longestChain(int maxLength) const { return ChainSearch(readGrid(play_), maxLength).run(); }
-
 std::vector<Cell> Autoplay::chainOf(int length) const {
     std::vector<Cell> chain = ChainSearch(readGrid(play_), length).run();
     if (static_cast<int>(chain.size()) > length) chain.resize(static_cast<std::size_t>(length));

@@ -57,7 +57,8 @@ public:
     /// Seconds from the scene start until touch input comes alive.
     static constexpr float kStartDelay = 2.7f;
     /// Board-local y of the centre of a resting piece at height index 0, and
-    /// the step between height indices (piece diameter), as laid out in play.json.
+    /// the step between height indices (the collider's diameter), as laid out
+    /// in play.json.
     static constexpr float kRestingY0 = -0.12f;
     static constexpr float kRowStep = 0.64f;
 
@@ -157,11 +158,8 @@ class Autoplay {
 public:
     explicit Autoplay(PlayFixture& play) : play_(play) {}
 
-    /// The longest chain found from any start piece (search bounded by
-    /// `maxLength`), or empty when the board has no pieces.
-    std::vector<Cell> longestChain(int maxLength = 20) const;
     /// A chain of exactly `length` pieces when one exists, else the longest
-    /// one shorter than that.
+    /// one found (the search is bounded in work); empty only on an empty board.
     std::vector<Cell> chainOf(int length) const;
 
 private:
