@@ -15,6 +15,9 @@ public:
     float friction = 0.4f;
     /// Restitution, 0 (no bounce) to 1.
     float bounciness = 0.0f;
+    /// Found by point queries and reported in contact events, but pushes no
+    /// body: for buttons and other touch targets that bodies pass through.
+    bool sensor = false;
 
     /// Applies changed settings to the body.
     void applySettings();
@@ -25,7 +28,10 @@ public:
 protected:
     template <class T>
     static void describeCommon(FieldList<T>& fields) {
-        fields.field("offset", &T::offset).field("friction", &T::friction).field("bounciness", &T::bounciness);
+        fields.field("offset", &T::offset)
+            .field("friction", &T::friction)
+            .field("bounciness", &T::bounciness)
+            .field("sensor", &T::sensor);
     }
 };
 

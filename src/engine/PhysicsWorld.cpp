@@ -151,6 +151,7 @@ struct PhysicsWorld::Impl {
             def.density = totalArea > 0.0f ? mass / totalArea : 1.0f;
             def.friction = shape.collider->friction;
             def.restitution = shape.collider->bounciness;
+            def.isSensor = shape.collider->sensor;
             def.userData.pointer = reinterpret_cast<uintptr_t>(&record);
             body.CreateFixture(&def);
         }

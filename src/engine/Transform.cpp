@@ -5,9 +5,11 @@
 namespace orchard::engine {
 
 WorldMatrix WorldMatrix::fromLocal(const LocalTransform& local) {
+    // Most objects are not turned; world matrices are rebuilt many times a
+    // frame, and the trigonometry is most of their cost.
     const float radians = degreesToRadians(local.rotation);
-    const float cosine = std::cos(radians);
-    const float sine = std::sin(radians);
+    const float cosine = local.rotation == 0.0f ? 1.0f : std::cos(radians);
+    const float sine = local.rotation == 0.0f ? 0.0f : std::sin(radians);
     WorldMatrix m;
     m.a = cosine * local.scale.x;
     m.b = sine * local.scale.x;

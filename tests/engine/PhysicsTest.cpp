@@ -92,6 +92,28 @@ TEST(Physics, RestingColumnsFallAsleepAndAColumnSettlesWhenAPieceBelowIsRemoved)
     EXPECT_EQ(awakePieces(board, 3), 0) << "the column falls asleep again";
 }
 
+TEST(Physics, ColumnOfPiecesWithFrozenXFallsAsleepOnceAtRest) {
+    // Sleeping bodies cost the physics step nothing; cancelling the x velocity
+    // of a frozen body must not keep waking it.
+    headless::HeadlessApp app(fixtureOptions("board"));
+    app.step();
+    World& world = app.world();
+    GameObject& board = objectNamed(world, "board");
+    std::array<ObjectHandle, 9> column;
+    for (std::size_t j = 0; j < column.size(); ++j) {
+        GameObject& piece = world.instantiate(*world.findTemplate("fruit"));
+        piece.setParent(&board, true);
+        piece.setLocalPosition({0.0f, 6.5f + 0.9f * static_cast<float>(j), -1.0f});
+        column[j] = piece.handle();
+    }
+    app.stepSeconds(5.0f);
+    for (std::size_t j = 0; j < column.size(); ++j) {
+        const Vec2 velocity = column[j]->getComponent<Rigidbody2D>()->velocity();
+        EXPECT_EQ(velocity.x, 0.0f) << "height " << j;
+        EXPECT_EQ(velocity.y, 0.0f) << "height " << j << " is still awake";
+    }
+}
+
 TEST(Physics, PointQueryFindsTheColliderUnderTheFingerButNeverAnInactiveObject) {
     Board board;
     board.app.stepSeconds(3.0f);

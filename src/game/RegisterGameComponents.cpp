@@ -1,0 +1,26 @@
+#include "game/RegisterGameComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "game/board/Fruit.h"
+#include "game/board/NumberShow.h"
+#include "game/board/fruitSpawn.h"
+#include "game/core/GameOver.h"
+#include "game/core/GlobalValues.h"
+#include "game/core/Scores.h"
+#include "game/core/touchSceen.h"
+#include "game/shell/TraverseScreenScript.h"
+
+namespace orchard::game {
+
+void registerGameComponents(engine::ComponentRegistry& registry) {
+    registry.add<GlobalValues>("GlobalValues");
+    registry.add<touchSceen>("touchSceen");
+    registry.add<Scores>("Scores");
+    registry.add<GameOver>("GameOver");
+    registry.add<fruitSpawn>("fruitSpawn");
+    registry.add<Fruit>("Fruit");
+    registry.add<NumberShow>("NumberShow");
+    registry.add<TraverseScreenScript>("TraverseScreenScript");
+}
+
+}  // namespace orchard::game

@@ -1,0 +1,225 @@
+#include "game/board/Fruit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/Contact.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "game/board/fruitSpawn.h"
+#include "game/core/GlobalValues.h"
+#include "game/core/Scores.h"
+#include "game/shell/TraverseScreenScript.h"
+
+namespace orchard::game {
+
+namespace {
+
+constexpr float clearedObjectLifetime = 0.5f;
+constexpr float leaveGridAfter = 0.1f;
+constexpr float soundLifetime = 1.2f;
+constexpr float thawEffectLifetime = 0.5f;
+constexpr float effectDepth = 0.003f;
+constexpr float effectScale = 1.23f;
+constexpr int thawEntry = 6;
+
+/// Shows or hides a referenced object; false when it is gone.
+bool setShown(const engine::ObjectHandle& handle, bool shown) {
+    engine::GameObject* object = handle.get();
+    if (object == nullptr) return false;
+    object->setActive(shown);
+    return true;
+}
+
+}  // namespace
+
+void Fruit::describe(engine::FieldList<Fruit>& fields) {
+    fields.field("fruitID", &Fruit::fruitID)
+        .field("positionMap", &Fruit::positionMap)
+        .field("type", &Fruit::type)
+        .field("FruitPower", &Fruit::FruitPower)
+        .field("FruitPowerEffect", &Fruit::FruitPowerEffect)
+        .field("ScoreEffects", &Fruit::ScoreEffects)
+        .field("soundeff", &Fruit::soundeff)
+        .field("speed", &Fruit::speed)
+        .field("isSelected", &Fruit::isSelected)
+        .field("isDestroy", &Fruit::isDestroy)
+        .field("UnFreeze", &Fruit::UnFreeze)
+        .field("Score", &Fruit::Score)
+        .field("spawn", &Fruit::spawn)
+        .field("des", &Fruit::des)
+        .field("cd", &Fruit::cd)
+        .field("d", &Fruit::d)
+        .field("InviRenderer", &Fruit::InviRenderer)
+        .field("index_", &Fruit::index_);
+}
+
+Fruit* Fruit::of(const engine::ObjectHandle& piece) {
+    engine::GameObject* object = piece.get();
+    return object != nullptr ? object->getComponent<Fruit>() : nullptr;
+}
+
+void Fruit::start() {
+    if (FruitPower == -1) setShown(FruitPowerEffect[0], true);
+    isSelected = false;
+    isDestroy = false;
+}
+
+void Fruit::update() {
+    const auto& board = GlobalValues::FruitMap;
+    const auto listed = std::find(board.begin(), board.end(), gameObject().handle());
+    index_ = listed != board.end() ? static_cast<int>(listed - board.begin()) : -1;
+
+    if (const auto* body = gameObject().getComponent<engine::Rigidbody2D>()) speed = body->velocity().y;
+
+    if (!InviRenderer) {
+        if (isSelected)
+            Selected();
+        else
+            UnSelected();
+    }
+    AddEffect(FruitPower);
+    if (!isDestroy) return;
+
+    if (!des) {
+        if (FruitPower == 3)
+            Power3();
+        else if (FruitPower == 2)
+            Power2();
+        else if (FruitPower == 1)
+            Power1();
+        DestroiFruit();
+        des = true;
+    }
+    cd += time().deltaTime();
+    rePosmap();
+}
+
+void Fruit::Selected() {
+    if (auto* sprite = gameObject().getComponent<engine::SpriteRenderer>()) sprite->setEnabled(false);
+    if (FruitPower != -1) {
+        setShown(FruitPowerEffect[1], true);
+    } else {
+        setShown(FruitPowerEffect[2], true);
+        setShown(FruitPowerEffect[0], false);
+    }
+}
+
+void Fruit::UnSelected() {
+    if (FruitPower == -1) setShown(FruitPowerEffect[0], true);
+    if (auto* sprite = gameObject().getComponent<engine::SpriteRenderer>()) sprite->setEnabled(true);
+    setShown(FruitPowerEffect[1], false);
+    setShown(FruitPowerEffect[2], false);
+}
+
+void Fruit::DestroiFruit() {
+    if (des) return;
+    world().destroy(gameObject(), clearedObjectLifetime);
+    InviRenderer = true;
+    // The effect is looks only: a missing effect template must not cost the
+    // player the points, so scoring goes on whatever the effect found.
+    Scores::ScoreEffectSpawn(Score, gameObject(), ScoreEffects, ScoreEffects[3]);
+    GlobalValues::Score += Score;
+    addsoundeffect(soundeff);
+    if (GlobalValues::Score < 0) GlobalValues::Score = 0;
+}
+
+void Fruit::rePosmap() {
+    if (cd < leaveGridAfter || d) return;
+    d = true;
+    fruitSpawn::DestroyListPos.push_back(positionMap);
+
+    const float ownHeight = gameObject().worldPosition().y;
+    auto& board = GlobalValues::FruitMap;
+    for (const engine::ObjectHandle& handle : board) {
+        Fruit* piece = of(handle);
+        if (piece == nullptr || piece->positionMap.x != positionMap.x || piece->isDestroy) continue;
+        if (piece->gameObject().worldPosition().y >= ownHeight) piece->positionMap.y -= 1.0f;
+    }
+    std::erase(board, gameObject().handle());
+}
+
+void Fruit::AddEffect(int power) {
+    // A missing effect template only costs the look: the flags are settled
+    // either way, so the piece can still be cleared and is not retried forever.
+    if (power >= 1 && !spawn) {
+        EffectSpawn(gameObject(), FruitPower);
+        spawn = true;
+    }
+    if (UnFreeze) {
+        // The thawed piece loses its ice even when it was never drawn selected
+        // (selected and released before its own frame step saw it).
+        setShown(FruitPowerEffect[0], false);
+        EffectSpawn(gameObject(), -1);
+        UnFreeze = false;
+    }
+}
+
+void Fruit::EffectSpawn(engine::GameObject& obj, int power) {
+    const int entry = power == -1 ? thawEntry : power + 2;
+    if (entry < 0 || entry >= static_cast<int>(FruitPowerEffect.size())) return;
+    const engine::GameObject* effect = FruitPowerEffect[static_cast<std::size_t>(entry)].get();
+    if (effect == nullptr) return;
+
+    const engine::Vec3 at = obj.worldPosition();
+    engine::GameObject& copy = world().instantiate(*effect, {at.x, at.y, effectDepth}, effect->worldRotation());
+    copy.setParent(&obj, true);
+    copy.setLocalScale({effectScale, effectScale, 1.0f});
+    copy.setActive(true);
+    if (power == -1) world().destroy(copy, thawEffectLifetime);
+}
+
+void Fruit::addsoundeffect(const std::array<engine::ObjectHandle, 3>& sound) {
+    if (!TraverseScreenScript::isMusic) return;
+    if (FruitPower < 1 || FruitPower > static_cast<int>(sound.size())) return;
+    const engine::GameObject* clip = sound[static_cast<std::size_t>(FruitPower - 1)].get();
+    if (clip == nullptr) return;
+    world().destroy(world().instantiate(*clip), soundLifetime);
+}
+
+void Fruit::Power1() {
+    for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) {
+        Fruit* piece = of(handle);
+        if (piece == nullptr) continue;
+        if (std::abs(piece->positionMap.x - positionMap.x) < 2.0f && std::abs(piece->positionMap.y - positionMap.y) < 2.0f &&
+            piece->FruitPower == 0)
+            piece->isDestroy = true;
+    }
+}
+
+void Fruit::Power2() {
+    const bool column = random().range(0, 2) == 0;
+    for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) {
+        Fruit* piece = of(handle);
+        if (piece == nullptr || piece->FruitPower != 0 || piece->isDestroy) continue;
+        const bool inLine = column ? piece->positionMap.x == positionMap.x : piece->positionMap.y == positionMap.y;
+        if (inLine) piece->isDestroy = true;
+    }
+}
+
+void Fruit::Power3() {
+    for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) {
+        Fruit* piece = of(handle);
+        if (piece == nullptr) continue;
+        if (piece->positionMap.x == positionMap.x)
+            piece->isDestroy = true;
+        else if (piece->positionMap.y == positionMap.y && piece->FruitPower == 0)
+            piece->isDestroy = true;
+    }
+}
+
+void Fruit::onCollisionEnter(const engine::Contact& contact) {
+    auto* body = gameObject().getComponent<engine::Rigidbody2D>();
+    if (body == nullptr) return;
+    const engine::Vec2 push{0.0f, -speed * 60.0f / 3.0f};
+    const std::string& other = contact.other().name();
+    if (other == "root") body->addForce(push);
+    if (other.find("fruit") != std::string::npos) body->addForce(push);
+}
+
+}  // namespace orchard::game

@@ -1,0 +1,101 @@
+#pragma once
+// One piece of the board. The piece is the shared record that touch input,
+// chain resolution and powers write to; the piece itself acts on those flags
+// in its own next frame step: selection look, power and thaw effects, and
+// clearing (score, sound, leaving the grid, shifting the pieces above it).
+
+#include <array>
+
+#include "engine/Component.h"
+#include "engine/FieldList.h"
+#include "engine/Math.h"
+#include "engine/ObjectHandle.h"
+
+namespace orchard::engine {
+class Contact;
+class GameObject;
+}  // namespace orchard::engine
+
+namespace orchard::game {
+
+class Fruit : public engine::Component {
+public:
+    /// Height index at which the initial fill made the piece (refill pieces
+    /// carry what the template was left with).
+    int fruitID = 0;
+    /// Grid position: x = column 0..6, y = height index from 0 at the bottom.
+    /// Whole numbers stored as floats, compared exactly.
+    engine::Vec2 positionMap;
+    /// Fruit kind; only pieces of equal type chain.
+    int type = 0;
+    /// 0 plain, -1 frozen, 1 area, 2 line, 3 cross power.
+    int FruitPower = 0;
+    /// 0 ice overlay, 1 selection look (not frozen), 2 selection look (frozen)
+    /// — objects of the piece, shown and hidden; 3..5 power effect templates
+    /// (area, line, cross); 6 thaw effect template.
+    std::array<engine::ObjectHandle, 7> FruitPowerEffect{};
+    /// Score effect templates: 0 any other score (-5), 1 for 10, 2 for 20, 3 the star.
+    std::array<engine::ObjectHandle, 4> ScoreEffects{};
+    /// Power sound templates: 0 area, 1 line, 2 cross.
+    std::array<engine::ObjectHandle, 3> soundeff{};
+    /// Vertical velocity of the body at the last frame step (world units/s).
+    float speed = 0.0f;
+    /// Member of the chain being drawn.
+    bool isSelected = false;
+    /// To be cleared; never set back once set.
+    bool isDestroy = false;
+    /// A thaw was requested; cleared once the thaw effect is shown.
+    bool UnFreeze = false;
+    /// Points added to the level score when the piece is cleared.
+    int Score = 10;
+    /// The power effect has been attached.
+    bool spawn = false;
+    /// The clearing steps have run.
+    bool des = false;
+    /// Seconds since the clearing steps ran.
+    float cd = 0.0f;
+    /// The piece has left the grid (refill queued, list entry removed).
+    bool d = false;
+    /// The piece's own sprite is hidden for good; the selection look stays as it was.
+    bool InviRenderer = false;
+    /// Index in GlobalValues::FruitMap, -1 once no longer listed.
+    int index_ = -1;
+
+    static void describe(engine::FieldList<Fruit>& fields);
+
+    /// The piece component of `piece`, or nullptr when the object is gone or
+    /// carries none.
+    static Fruit* of(const engine::ObjectHandle& piece);
+
+    void start() override;
+    void update() override;
+    void onCollisionEnter(const engine::Contact& contact) override;
+
+    /// Selection look, run every frame while selected.
+    void Selected();
+    /// Normal look, run every frame while not selected.
+    void UnSelected();
+    /// Scores the piece, shows its score effect, plays its power sound and has
+    /// the object removed 0.5 s later. Does nothing once it has run.
+    void DestroiFruit();
+    /// From 0.1 s after clearing, once: queues a refill for the column, lowers
+    /// the pieces above by one height index and leaves GlobalValues::FruitMap.
+    void rePosmap();
+    /// Attaches the power effect once (power >= 1) and shows the thaw effect
+    /// when UnFreeze is set.
+    void AddEffect(int power);
+    /// Puts one copy of the effect of `power` (-1: thaw, removed after 0.5 s)
+    /// on `obj`.
+    void EffectSpawn(engine::GameObject& obj, int power);
+    /// Plays the sound of this piece's power (entry FruitPower - 1 of `sound`),
+    /// removed after 1.2 s; only while sound is on and for power pieces.
+    void addsoundeffect(const std::array<engine::ObjectHandle, 3>& sound);
+    /// Area power: marks the plain pieces of the 3 x 3 block around this one.
+    void Power1();
+    /// Line power: marks the plain pieces of this column or of this row (even odds).
+    void Power2();
+    /// Cross power: marks every piece of this column and the plain pieces of this row.
+    void Power3();
+};
+
+}  // namespace orchard::game

@@ -1,0 +1,95 @@
+#include "game/board/NumberShow.h"
+
+#include <cstddef>
+
+#include "engine/GameObject.h"
+#include "game/core/GlobalValues.h"
+
+namespace orchard::game {
+
+namespace {
+
+constexpr std::size_t digitCount = 5;
+/// Local x of the score's units digit by the number of digits shown (1..5).
+constexpr std::array<float, digitCount> scoreUnitsX{1.57f, 1.65f, 1.73f, 1.81f, 1.89f};
+
+/// The five decimal digits of `n`, units first. Numbers outside 0..99999
+/// give digits outside 0..9, which have no sprite.
+std::array<int, digitCount> splitDigits(int n) {
+    return {n % 10, (n % 100) / 10, (n % 1000) / 100, (n % 10000) / 1000, n / 10000};
+}
+
+/// Gives `renderer` the sprite of `digit`; false when the digit has no
+/// sprite or the renderer is gone.
+bool drawDigit(const NumberShow::DigitRenderer& renderer, const std::array<engine::Sprite, 10>& sprites, int digit) {
+    if (digit < 0 || digit >= static_cast<int>(sprites.size())) return false;
+    engine::SpriteRenderer* target = renderer.get();
+    if (target == nullptr) return false;
+    target->sprite = sprites[static_cast<std::size_t>(digit)];
+    return true;
+}
+
+}  // namespace
+
+void NumberShow::describe(engine::FieldList<NumberShow>& fields) {
+    fields.field("level", &NumberShow::level)
+        .field("levelrender", &NumberShow::levelrender)
+        .field("targerScore", &NumberShow::targerScore)
+        .field("targerScoreRender", &NumberShow::targerScoreRender)
+        .field("scoreobj", &NumberShow::scoreobj);
+}
+
+void NumberShow::start() {
+    lvshow();
+    targetscorehow();
+}
+
+void NumberShow::update() { ScoreShow(GlobalValues::Score); }
+
+void NumberShow::lvshow() {
+    const int lv = GlobalValues::level;
+    if (lv <= 9) {
+        drawDigit(level[0], levelrender, lv);
+        return;
+    }
+    if (!drawDigit(level[0], levelrender, lv % 10)) return;
+    drawDigit(level[1], levelrender, lv / 10);
+}
+
+void NumberShow::targetscorehow() {
+    const int target = GlobalValues::TargetScore;
+    const auto digits = splitDigits(target);
+    engine::SpriteRenderer* highest = targerScore[4].get();
+    if (highest == nullptr) return;
+    const bool fiveDigits = target >= 10000;
+    highest->gameObject().setActive(fiveDigits);
+    const float unitsX = fiveDigits ? 0.3f : 0.15f;
+
+    for (std::size_t i = 0; i < digitCount; ++i)
+        if (!drawDigit(targerScore[i], levelrender, digits[i])) return;
+    engine::GameObject& units = targerScore[0]->gameObject();
+    const engine::Vec3 at = units.worldPosition();
+    units.setWorldPosition({unitsX, at.y, at.z});
+}
+
+void NumberShow::ScoreShow(int score) {
+    const auto digits = splitDigits(score);
+    for (std::size_t i = 0; i < digitCount; ++i)
+        if (!drawDigit(scoreobj[i], levelrender, digits[i])) return;
+
+    // Entry i shows from 10^i on, so no leading zeros are drawn.
+    scoreobj[0]->setEnabled(true);
+    std::size_t shown = 1;
+    int threshold = 10;
+    for (std::size_t i = 1; i < digitCount; ++i, threshold *= 10) {
+        const bool visible = score >= threshold;
+        scoreobj[i]->setEnabled(visible);
+        if (visible) ++shown;
+    }
+    engine::GameObject& units = scoreobj[0]->gameObject();
+    engine::Vec3 at = units.localPosition();
+    at.x = scoreUnitsX[shown - 1];
+    units.setLocalPosition(at);
+}
+
+}  // namespace orchard::game

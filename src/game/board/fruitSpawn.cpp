@@ -1,0 +1,179 @@
+#include "game/board/fruitSpawn.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "game/board/Fruit.h"
+#include "game/core/GlobalValues.h"
+
+namespace orchard::game {
+
+namespace {
+
+constexpr int columns = 7;
+constexpr int initialHeight = 9;
+/// Only this many pieces at the head of the initial fill can start special.
+constexpr int markablePieces = 49;
+constexpr float dropBase = 6.5f;
+constexpr float initialDropStep = 0.9f;
+constexpr float refillDropStep = 1.3f;
+constexpr float initialDepth = -1.0f;
+
+/// The kind of the level at slot 0..4, or 0 when the level has none there.
+int levelKind(int slot) {
+    const auto& kinds = GlobalValues::FruitCollect;
+    if (!kinds || slot < 0 || static_cast<std::size_t>(slot) >= kinds->size()) return 0;
+    return (*kinds)[static_cast<std::size_t>(slot)];
+}
+
+/// Sets a renderer's sprite; false when there is no renderer.
+bool setSprite(engine::GameObject* object, const engine::Sprite& sprite) {
+    auto* renderer = object != nullptr ? object->getComponent<engine::SpriteRenderer>() : nullptr;
+    if (renderer == nullptr) return false;
+    renderer->sprite = sprite;
+    return true;
+}
+
+}  // namespace
+
+const std::array<float, 9> fruitSpawn::localposx{-2.0f, -1.33f, -0.68f, 0.0f, 0.68f, 1.36f, 2.02f, 2.7f, 3.38f};
+const std::array<float, 9> fruitSpawn::posx{-2.55f, -1.7f, -0.85f, 0.0f, 0.85f, 1.7f, 2.55f, 3.4f, 4.25f};
+std::deque<engine::Vec2> fruitSpawn::DestroyListPos;
+
+void fruitSpawn::describe(engine::FieldList<fruitSpawn>& fields) {
+    fields.field("fruits", &fruitSpawn::fruits)
+        .field("fruitsSpriteShawdow", &fruitSpawn::fruitsSpriteShawdow)
+        .field("fruitsSpriteStrocke", &fruitSpawn::fruitsSpriteStrocke)
+        .field("screenscale", &fruitSpawn::screenscale)
+        .field("count", &fruitSpawn::count)
+        .field("posy", &fruitSpawn::posy)
+        .field("isSpawn", &fruitSpawn::isSpawn)
+        .field("temp", &fruitSpawn::temp)
+        .field("posx_", &fruitSpawn::posx_)
+        .field("id", &fruitSpawn::id);
+}
+
+bool fruitSpawn::prepareTemplate(engine::GameObject& objSpawn, int kind) const {
+    if (kind < 1) return false;
+    const auto index = static_cast<std::size_t>(kind - 1);
+    if (index >= fruitsSpriteShawdow.size() || index >= fruitsSpriteStrocke.size()) return false;
+    engine::GameObject* frozenLook = objSpawn.findChild("bingdongselected");
+    if (!setSprite(&objSpawn, fruitsSpriteShawdow[index])) return false;
+    if (frozenLook == nullptr || !setSprite(frozenLook->child(0), fruitsSpriteStrocke[index])) return false;
+    if (!setSprite(objSpawn.findChild("select"), fruitsSpriteStrocke[index])) return false;
+    auto* piece = objSpawn.getComponent<Fruit>();
+    if (piece == nullptr) return false;
+    piece->type = kind;
+    return true;
+}
+
+void fruitSpawn::start() {
+    GlobalValues::FruitMap.clear();
+    engine::GameObject* fruitTemplate = fruits.get();
+    engine::GameObject* board = screenscale.get();
+    if (fruitTemplate == nullptr || board == nullptr) return;
+
+    for (int i = 0; i < columns; ++i) {
+        for (int j = 0; j < initialHeight; ++j) {
+            temp = random().range(0, 5);
+            if (!prepareTemplate(*fruitTemplate, levelKind(temp))) return;
+            auto& piece = *fruitTemplate->getComponent<Fruit>();
+            piece.fruitID = j;
+            piece.positionMap = {static_cast<float>(i), static_cast<float>(j)};
+            piece.FruitPower = 0;
+
+            engine::GameObject& copy = world().instantiate(*fruitTemplate);
+            copy.setParent(board, true);
+            copy.setLocalPosition({localposx[static_cast<std::size_t>(i)],
+                                   dropBase + initialDropStep * static_cast<float>(j), initialDepth});
+            GlobalValues::FruitMap.push_back(copy.handle());
+            ++id;
+        }
+    }
+    addEffect(GlobalValues::FreezeFruit, -1);
+    addEffect(GlobalValues::TypePower1, 1);
+    addEffect(GlobalValues::TypePower2, 2);
+    addEffect(GlobalValues::TypePower3, 3);
+}
+
+void fruitSpawn::addEffect(int c, int power) {
+    if (c < 1) return;
+    const auto& board = GlobalValues::FruitMap;
+    const int candidates = std::min(markablePieces, static_cast<int>(board.size()));
+    // Drawing only stops once a plain piece is found, so ask for no more than
+    // there are: a level asking for too many, or a board left part-built,
+    // would otherwise draw forever.
+    const auto plain = std::count_if(board.begin(), board.begin() + candidates, [](const engine::ObjectHandle& handle) {
+        const Fruit* piece = Fruit::of(handle);
+        return piece != nullptr && piece->FruitPower == 0;
+    });
+    const int wanted = std::min(c, static_cast<int>(plain));
+    for (int marked = 0; marked < wanted;) {
+        Fruit* piece = Fruit::of(board[static_cast<std::size_t>(random().range(0, candidates))]);
+        if (piece == nullptr || piece->FruitPower != 0) continue;
+        piece->FruitPower = power;
+        ++marked;
+    }
+}
+
+void fruitSpawn::update() {
+    count = static_cast<int>(DestroyListPos.size());
+    if (DestroyListPos.empty())
+        posy.fill(0);
+    else
+        isSpawn = false;
+    checkSpawn();
+}
+
+void fruitSpawn::checkSpawn() {
+    if (isSpawn) return;
+    engine::GameObject* fruitTemplate = fruits.get();
+    if (fruitTemplate == nullptr) return;
+    const engine::Vec2 head = DestroyListPos.front();
+    const int column = static_cast<int>(head.x);
+    if (column < 0 || column >= columns) return;
+    if (!FruitSpawn(*fruitTemplate, head)) return;
+    ++posy[static_cast<std::size_t>(column)];
+    DestroyListPos.pop_front();
+    isSpawn = true;
+}
+
+bool fruitSpawn::FruitSpawn(engine::GameObject& objSpawn, engine::Vec2 posMap) {
+    const int column = static_cast<int>(posMap.x);
+    engine::GameObject* board = screenscale.get();
+    if (column < 0 || column >= columns || board == nullptr) return false;
+    if (!prepareTemplate(objSpawn, levelKind(random().range(0, 5)))) return false;
+
+    int inColumn = 0;
+    float columnTop = -std::numeric_limits<float>::infinity();
+    for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) {
+        const Fruit* piece = Fruit::of(handle);
+        if (piece == nullptr || piece->positionMap.x != posMap.x) continue;
+        ++inColumn;
+        columnTop = std::max(columnTop, piece->gameObject().localPosition().y);
+    }
+    objSpawn.getComponent<Fruit>()->positionMap = {posMap.x, static_cast<float>(inColumn)};
+
+    const auto col = static_cast<std::size_t>(column);
+    // posy restarts at 0 whenever the queue runs empty, even while earlier
+    // refills of this column are still falling. Dropping below one of them
+    // would make the new piece, which has the highest height index, come to
+    // rest under it; so the drop is never lower than one step above the
+    // column's highest listed piece.
+    const float dropY = std::max(dropBase + refillDropStep * static_cast<float>(posy[col]), columnTop + refillDropStep);
+    const float depth = objSpawn.worldPosition().z;
+    engine::GameObject& copy = world().instantiate(objSpawn);
+    copy.setParent(board, true);
+    copy.setLocalScale({1.0f, 1.0f, 1.0f});
+    copy.setLocalPosition({localposx[col], dropY, depth});
+    copy.getComponent<Fruit>()->FruitPower = 0;
+    GlobalValues::FruitMap.push_back(copy.handle());
+    return true;
+}
+
+}  // namespace orchard::game

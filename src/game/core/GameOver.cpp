@@ -1,0 +1,81 @@
+#include "game/core/GameOver.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "game/core/GlobalValues.h"
+#include "game/core/TimedCopy.h"
+#include "game/shell/TraverseScreenScript.h"
+
+namespace orchard::game {
+
+void GameOver::describe(engine::FieldList<GameOver>& fields) {
+    fields.field("TimeBar", &GameOver::TimeBar)
+        .field("GameOverUI", &GameOver::GameOverUI)
+        .field("WinUI", &GameOver::WinUI)
+        .field("sound", &GameOver::sound)
+        .field("delaytime", &GameOver::delaytime)
+        .field("timebarend", &GameOver::timebarend);
+}
+
+void GameOver::start() {
+    // The bar and the screens are scene data the clock only shows through:
+    // whatever is missing is skipped, and the level still starts and ends.
+    cdtime = GlobalValues::LimitTime;
+    if (engine::GameObject* gameOverScreen = GameOverUI.get()) gameOverScreen->setActive(false);
+    gameover = false;
+    const engine::GameObject* bar = TimeBar.get();
+    const engine::GameObject* barEnd = timebarend.get();
+    if (bar != nullptr && barEnd != nullptr) dist = bar->localPosition().x - barEnd->localPosition().x;
+    startRoutine(startDelay());
+}
+
+engine::Routine GameOver::startDelay() {
+    co_await wait(delaytime);
+    GlobalValues::cdstart = true;
+}
+
+void GameOver::update() {
+    if (gameover) return;
+    if (!GlobalValues::isPause && GlobalValues::cdstart) timeCountdown();
+}
+
+void GameOver::timeCountdown() {
+    if (!gameover) {
+        const float dt = time().deltaTime();
+        engine::GameObject* bar = TimeBar.get();
+        // A level without a positive limit has no bar rate; it is decided in
+        // this frame all the same.
+        if (bar != nullptr && cdtime > 0.0f) {
+            engine::Vec3 scale = bar->localScale();
+            scale.x -= dt / cdtime;
+            bar->setLocalScale(scale);
+            engine::Vec3 position = bar->localPosition();
+            position.x -= dt * dist / cdtime;
+            bar->setLocalPosition(position);
+        }
+        GlobalValues::Countdown -= dt;
+    }
+
+    if (GlobalValues::Countdown >= 0.0f) return;
+    gameover = true;
+    if (GlobalValues::Score < GlobalValues::TargetScore) {
+        GlobalValues::isPause = true;
+        if (engine::GameObject* gameOverScreen = GameOverUI.get()) gameOverScreen->setActive(true);
+        if (!ms && TraverseScreenScript::isMusic) {
+            spawnTimedCopy(sound, 2.7f);
+            ms = true;
+        }
+    } else {
+        GlobalValues::Stars = starsFor(GlobalValues::Score, GlobalValues::TargetScore);
+        if (engine::GameObject* winScreen = WinUI.get()) winScreen->setActive(true);
+    }
+}
+
+int GameOver::starsFor(int score, int targetScore) {
+    if (score < targetScore + 50) return 1;
+    if (score < targetScore + 100) return 2;
+    return 3;
+}
+
+}  // namespace orchard::game

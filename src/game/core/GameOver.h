@@ -1,0 +1,53 @@
+#pragma once
+// The clock of the level in play: holds input and countdown back for a start
+// delay, then counts the level's time down and shrinks the time bar; when the
+// time is used up it decides the level once, won (stars, win screen) or lost
+// (play halted, game-over screen, loss sound). Reaching the target early does
+// not end the level.
+
+#include "engine/Component.h"
+#include "engine/FieldList.h"
+#include "engine/ObjectHandle.h"
+#include "engine/Routine.h"
+
+namespace orchard::game {
+
+class GameOver : public engine::Component {
+public:
+    /// The time bar; its local x scale and x position shrink with the time left.
+    engine::ObjectHandle TimeBar;
+    /// The game-over screen, hidden at start, shown when the level is lost.
+    engine::ObjectHandle GameOverUI;
+    /// The win screen, kept hidden by the scene until the level is won.
+    engine::ObjectHandle WinUI;
+    /// The level has been decided; no more counting.
+    bool gameover = false;
+    /// The level's time limit in seconds, taken at start.
+    float cdtime = 0.0f;
+    /// The loss sound has been played.
+    bool ms = false;
+    /// Template of the loss sound object.
+    engine::ObjectHandle sound;
+    /// Start delay, seconds of game time.
+    float delaytime = 2.7f;
+    /// Marks where the bar's local x ends when the time runs out.
+    engine::ObjectHandle timebarend;
+    /// The bar's local x minus the marker's local x, measured at start.
+    float dist = 0.0f;
+
+    static void describe(engine::FieldList<GameOver>& fields);
+
+    void start() override;
+    void update() override;
+
+    /// Waits `delaytime` seconds, then sets GlobalValues::cdstart.
+    engine::Routine startDelay();
+    /// One frame of the countdown and the bar; decides the level when the
+    /// countdown has fallen below 0.
+    void timeCountdown();
+
+    /// Stars of a won level: 1 below target + 50, 2 below target + 100, else 3.
+    static int starsFor(int score, int targetScore);
+};
+
+}  // namespace orchard::game

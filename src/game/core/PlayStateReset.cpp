@@ -1,0 +1,43 @@
+#include "game/core/PlayStateReset.h"
+
+#include "game/board/fruitSpawn.h"
+#include "game/core/GlobalValues.h"
+#include "game/shell/TraverseScreenScript.h"
+
+namespace orchard::game {
+
+void resetPlayStateForTests() {
+    GlobalValues::adsActive = false;
+    GlobalValues::removeAds = 0;
+    GlobalValues::bannerID1.clear();
+    GlobalValues::bannerID2.clear();
+    GlobalValues::interstitialID.clear();
+    GlobalValues::videoID.clear();
+    GlobalValues::FreezeFruit = 0;
+    GlobalValues::TypePower1 = 0;
+    GlobalValues::TypePower2 = 0;
+    GlobalValues::TypePower3 = 0;
+    GlobalValues::FruitCollect = std::make_shared<FruitSet>(FruitSet{1, 2, 3, 4, 8});
+    GlobalValues::LimitTime = 0.0f;
+    GlobalValues::level = 1;
+    GlobalValues::TargetScore = 0;
+    GlobalValues::Score = 0;
+    GlobalValues::BestScore = 0;
+    GlobalValues::Stars = 0;
+    GlobalValues::Maps.reset();
+    GlobalValues::FruitMap.clear();
+    GlobalValues::FruitSelect.clear();
+    GlobalValues::Lines.clear();
+    GlobalValues::isPause = false;
+    GlobalValues::isGameoverUI = false;
+    GlobalValues::isWinUI = false;
+    GlobalValues::Countdown = 0.0f;
+    GlobalValues::cdstart = false;
+
+    fruitSpawn::DestroyListPos.clear();
+
+    TraverseScreenScript::traverScreen.reset();
+    TraverseScreenScript::isMusic = false;
+}
+
+}  // namespace orchard::game

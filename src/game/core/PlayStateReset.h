@@ -1,0 +1,13 @@
+#pragma once
+// Test support: the play state is class-level and lives for the whole run,
+// so tests put it back to its first-use values between cases through this
+// one function instead of reaching into fields.
+
+namespace orchard::game {
+
+/// Restores every class-level field of GlobalValues, the refill queue of
+/// fruitSpawn and TraverseScreenScript's registration and sound flag to the
+/// values they have on first use in a run.
+void resetPlayStateForTests();
+
+}  // namespace orchard::game

@@ -1,0 +1,70 @@
+#pragma once
+// Touch input of the play scene. While a press is followed it builds the
+// chain: the first piece under the finger opens it, each further piece of the
+// chain's kind that touches the reference piece (diagonals count) is joined
+// with a line segment, and returning to the member before the last takes the
+// last one off. Lifting the finger, or sliding onto a piece that is not a
+// neighbour, hands the chain to the chain resolution. Also opens the pause
+// screen from the "pause" button and toggles it with the back key.
+// The drag sound is the AudioSource on the same object.
+
+#include <array>
+
+#include "engine/Component.h"
+#include "engine/FieldList.h"
+#include "engine/Math.h"
+#include "engine/ObjectHandle.h"
+
+namespace orchard::engine {
+class GameObject;
+}
+
+namespace orchard::game {
+
+class touchSceen : public engine::Component {
+public:
+    /// A press is being followed and the chain is open.
+    bool isHold = false;
+    /// Template of one segment, drawn along the board's columns at rotation 0.
+    engine::ObjectHandle lines;
+    /// Bonus effect templates: 0 for chains of 6..9, 1 from 10.
+    std::array<engine::ObjectHandle, 2> bonusScoreEffect{};
+    /// The pause screen, shown and hidden here.
+    engine::ObjectHandle PauseUI;
+    /// Sound templates: 1 the chain-release sound, 2 the thaw sound.
+    std::array<engine::ObjectHandle, 3> soundeff{};
+    /// The drag sound has played since the last accepted step.
+    bool ms = false;
+    /// The chain's first piece has been taken during this press.
+    bool start = false;
+    /// The reference piece: the member the finger last stood on.
+    engine::ObjectHandle ObjStart;
+    /// Kind of the chain; -1 until the first piece is taken.
+    int typeF = -1;
+
+    static void describe(engine::FieldList<touchSceen>& fields);
+
+    void update() override;
+
+    /// Opens the pause screen when the "pause" button is under `pos` (screen pixels).
+    void checkPause(engine::Vec2 pos);
+    /// One step of the chain at `pos` (screen pixels).
+    void checkTouch(engine::Vec2 pos);
+    /// True when both pieces exist and are board neighbours (or the same cell).
+    static bool distanceCheck(const engine::ObjectHandle& obj, const engine::GameObject& selected);
+    /// Draws the segment between two pieces and appends it to GlobalValues::Lines.
+    /// False (nothing drawn) when the segment template is missing: the caller
+    /// then leaves the chain as it is, so segments and members stay paired.
+    bool LineSpawn(const engine::GameObject& obj1, const engine::GameObject& obj2);
+    /// The segment's angle in degrees: 0 in a column, 90 in a row, ±45 diagonally.
+    static float rotationz(const engine::GameObject& obj, const engine::GameObject& selected);
+
+private:
+    /// The object of the collider under the screen point `pos`, or nullptr.
+    engine::GameObject* hitTest(engine::Vec2 pos) const;
+    /// Runs the chain resolution; with an empty chain only length tests.
+    void resolveChain();
+    void handleBackKey();
+};
+
+}  // namespace orchard::game

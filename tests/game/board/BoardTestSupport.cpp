@@ -1,0 +1,108 @@
+#include "BoardTestSupport.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/Rigidbody2D.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "game/RegisterGameComponents.h"
+#include "game/core/GlobalValues.h"
+#include "game/core/PlayStateReset.h"
+
+namespace orchard::game::test {
+namespace {
+
+std::filesystem::path fixtureAssets() {
+    const char* sourceDir = std::getenv("ORCHARD_SOURCE_DIR");
+    return std::filesystem::path(sourceDir != nullptr ? sourceDir : ".") / "tests" / "fixtures";
+}
+
+/// Below this speed (world units per second) a body counts as resting.
+constexpr float restingSpeed = 0.01f;
+
+}  // namespace
+
+BoardTest::BoardTest() { resetPlayStateForTests(); }
+
+BoardTest::~BoardTest() {
+    app_.reset();
+    resetPlayStateForTests();
+}
+
+headless::HeadlessApp& BoardTest::startBoard(const BoardLevel& level, std::uint32_t seed, const std::string& scene) {
+    GlobalValues::FruitCollect = std::make_shared<FruitSet>(level.kinds);
+    GlobalValues::FreezeFruit = level.freeze;
+    GlobalValues::TypePower1 = level.power1;
+    GlobalValues::TypePower2 = level.power2;
+    GlobalValues::TypePower3 = level.power3;
+    headless::HeadlessOptions options;
+    options.assetsRoot = fixtureAssets();
+    options.seed = seed;
+    options.firstScene = scene;
+    options.registerComponents = [](engine::ComponentRegistry& registry) { registerGameComponents(registry); };
+    app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
+    app_->step();
+    return *app_;
+}
+
+fruitSpawn& BoardTest::spawner() const {
+    for (engine::GameObject* object : app_->world().objects())
+        if (auto* found = object->getComponent<fruitSpawn>()) return *found;
+    throw std::logic_error("the scene has no spawner");
+}
+
+engine::GameObject& BoardTest::board() const {
+    engine::GameObject* found = spawner().screenscale.get();
+    if (found == nullptr) throw std::logic_error("the spawner has no board");
+    return *found;
+}
+
+std::vector<Fruit*> BoardTest::pieces() const {
+    std::vector<Fruit*> listed;
+    for (const engine::ObjectHandle& handle : GlobalValues::FruitMap)
+        if (Fruit* piece = Fruit::of(handle)) listed.push_back(piece);
+    return listed;
+}
+
+Fruit& BoardTest::pieceAt(int column, int height) const {
+    for (Fruit* piece : pieces())
+        if (!piece->isDestroy && piece->positionMap == engine::Vec2{static_cast<float>(column), static_cast<float>(height)})
+            return *piece;
+    ADD_FAILURE() << "no piece at (" << column << ", " << height << ")";
+    throw std::logic_error("missing piece");
+}
+
+bool BoardTest::settle(int maxFrames) {
+    // At rest for a while, not just at a turning point of a bounce.
+    constexpr int restingFrames = 20;
+    int resting = 0;
+    return app_->stepUntil(
+        [this, &resting] {
+            bool still = fruitSpawn::DestroyListPos.empty();
+            for (const Fruit* piece : pieces()) {
+                const auto* body = piece->gameObject().getComponent<engine::Rigidbody2D>();
+                still = still && !piece->isDestroy && body != nullptr && body->velocity().length() <= restingSpeed;
+            }
+            resting = still ? resting + 1 : 0;
+            return resting >= restingFrames;
+        },
+        maxFrames);
+}
+
+int BoardTest::countShowing(const std::string& sprite) const {
+    int found = 0;
+    for (const engine::GameObject* object : app_->world().objects())
+        if (!object->destroyRequested() && spriteOf(*object) == sprite) ++found;
+    return found;
+}
+
+engine::Vec2 worldOf(const Fruit& piece) { return piece.gameObject().worldPosition().xy(); }
+
+std::string spriteOf(const engine::GameObject& object) {
+    const auto* renderer = object.getComponent<engine::SpriteRenderer>();
+    return renderer != nullptr ? renderer->sprite.name : std::string{};
+}
+
+}  // namespace orchard::game::test

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "BoardTestSupport.h"
+#include "game/core/GlobalValues.h"
+
+namespace orchard::game::test {
+namespace {
+
+using Cell = std::pair<int, int>;
+using Cells = std::set<Cell>;
+
+class Powers : public BoardTest {
+protected:
+    /// Gives the pieces at `cells` the power (or frozen mark) `power`.
+    void mark(const Cells& cells, int power) {
+        for (const auto& [column, height] : cells) pieceAt(column, height).FruitPower = power;
+    }
+    /// Clears the piece at `cell` as a chain would and runs `frames` frames.
+    void clear(Cell cell, int frames = 2) {
+        pieceAt(cell.first, cell.second).isDestroy = true;
+        app().step(frames);
+    }
+    /// The cells of the listed pieces marked for clearing.
+    static Cells marked() {
+        Cells cells;
+        for (const engine::ObjectHandle& handle : GlobalValues::FruitMap)
+            if (const Fruit* piece = Fruit::of(handle); piece != nullptr && piece->isDestroy)
+                cells.insert({static_cast<int>(piece->positionMap.x), static_cast<int>(piece->positionMap.y)});
+        return cells;
+    }
+    /// Every cell of column `column` (or of row `height`), less `except`.
+    static Cells column(int column, const Cells& except = {}) {
+        Cells cells;
+        for (int height = 0; height < 9; ++height)
+            if (!except.contains({column, height})) cells.insert({column, height});
+        return cells;
+    }
+    static Cells row(int height, const Cells& except = {}) {
+        Cells cells;
+        for (int col = 0; col < 7; ++col)
+            if (!except.contains({col, height})) cells.insert({col, height});
+        return cells;
+    }
+    static Cells joined(Cells a, const Cells& b) {
+        a.insert(b.begin(), b.end());
+        return a;
+    }
+};
+
+TEST_F(Powers, AreaClearsThePlainPiecesAroundItAndLeavesSpecialOnesAlone) {
+    startBoard();
+    mark({{3, 4}}, 1);
+    mark({{3, 5}}, -1);
+    mark({{2, 3}}, 2);
+    clear({3, 4});
+    EXPECT_EQ(marked(), (Cells{{2, 4}, {2, 5}, {3, 3}, {3, 4}, {4, 3}, {4, 4}, {4, 5}}));
+    EXPECT_EQ(pieceAt(3, 5).FruitPower, -1);
+}
+
+TEST_F(Powers, AreaAtTheEdgeClearsOnlyTheNeighboursThatExist) {
+    startBoard();
+    mark({{0, 0}}, 1);
+    clear({0, 0});
+    EXPECT_EQ(marked(), (Cells{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
+}
+
+TEST_F(Powers, LineClearsTheColumnOrTheRowNeverBothAndSkipsSpecialPieces) {
+    int columns = 0;
+    int rows = 0;
+    for (std::uint32_t seed = 1; seed <= 16; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        startBoard({}, seed);
+        mark({{3, 4}}, 2);
+        mark({{3, 7}, {5, 4}}, -1);
+        clear({3, 4});
+        const Cells cleared = marked();
+        if (cleared == column(3, {{3, 7}})) {
+            ++columns;
+        } else {
+            EXPECT_EQ(cleared, row(4, {{5, 4}}));
+            ++rows;
+        }
+    }
+    EXPECT_GT(columns, 2);
+    EXPECT_GT(rows, 2);
+}
+
+TEST_F(Powers, CrossClearsItsWholeColumnAndSetsOffThePowersInIt) {
+    startBoard();
+    mark({{3, 4}}, 3);
+    mark({{3, 1}}, 1);
+    mark({{3, 7}, {5, 4}}, -1);
+    mark({{1, 4}}, 2);
+    clear({3, 4}, 3);
+    // The column takes the frozen piece and the area power, which fires in
+    // turn; the row leaves its frozen and power pieces alone.
+    const Cells area{{2, 0}, {2, 1}, {2, 2}, {4, 0}, {4, 1}, {4, 2}};
+    EXPECT_EQ(marked(), joined(joined(column(3), row(4, {{5, 4}, {1, 4}})), area));
+    EXPECT_EQ(pieceAt(5, 4).FruitPower, -1);
+}
+
+TEST_F(Powers, PieceMarkedByTwoPowersIsClearedAndScoredOnce) {
+    startBoard();
+    mark({{2, 4}, {4, 4}}, 1);
+    pieceAt(2, 4).isDestroy = true;
+    pieceAt(4, 4).isDestroy = true;
+    app().step(2);
+    const Cells cleared = marked();
+    // The middle column is in both areas.
+    EXPECT_EQ(cleared, (Cells{{1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 3}, {3, 4}, {3, 5},
+                              {4, 3}, {4, 4}, {4, 5}, {5, 3}, {5, 4}, {5, 5}}));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(GlobalValues::Score, 10 * static_cast<int>(cleared.size()));
+    EXPECT_EQ(pieces().size(), 63u);
+}
+
+}  // namespace
+}  // namespace orchard::game::test

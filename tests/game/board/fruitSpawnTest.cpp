@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "BoardTestSupport.h"
+#include "engine/World.h"
+#include "game/board/fruitSpawn.h"
+#include "game/core/GlobalValues.h"
+
+namespace orchard::game::test {
+namespace {
+
+using FruitSpawnFill = BoardTest;
+using FruitSpawnRefill = BoardTest;
+using BoardPhysics = BoardTest;
+
+/// Heights (positionMap.y) of the listed pieces of `column`, ordered by world y.
+std::vector<float> heightsByWorldOrder(const std::vector<Fruit*>& listed, int column) {
+    std::vector<const Fruit*> inColumn;
+    for (const Fruit* piece : listed)
+        if (piece->positionMap.x == static_cast<float>(column)) inColumn.push_back(piece);
+    std::sort(inColumn.begin(), inColumn.end(),
+              [](const Fruit* a, const Fruit* b) { return worldOf(*a).y < worldOf(*b).y; });
+    std::vector<float> heights;
+    for (const Fruit* piece : inColumn) heights.push_back(piece->positionMap.y);
+    return heights;
+}
+
+const std::vector<float> fullColumn{0, 1, 2, 3, 4, 5, 6, 7, 8};
+
+TEST_F(FruitSpawnFill, PlacesSixtyThreePiecesColumnByColumnUnderTheBoard) {
+    startBoard({.kinds = {2, 3, 5, 7, 8}});
+    const std::vector<Fruit*> listed = pieces();
+    ASSERT_EQ(listed.size(), 63u);
+    EXPECT_EQ(spawner().id, 63);
+    std::set<int> kindsSeen;
+    for (int i = 0; i < 7; ++i) {
+        for (int j = 0; j < 9; ++j) {
+            const Fruit& piece = *listed[static_cast<std::size_t>(9 * i + j)];
+            SCOPED_TRACE(testing::Message() << "column " << i << ", height " << j);
+            EXPECT_EQ(piece.positionMap, (engine::Vec2{static_cast<float>(i), static_cast<float>(j)}));
+            EXPECT_EQ(piece.fruitID, j);
+            EXPECT_EQ(piece.FruitPower, 0);
+            const engine::GameObject& object = piece.gameObject();
+            EXPECT_EQ(object.parent(), &board());
+            EXPECT_EQ(object.localPosition().x, fruitSpawn::localposx[static_cast<std::size_t>(i)]);
+            EXPECT_NEAR(object.localPosition().y, 6.5f + 0.9f * static_cast<float>(j), 0.01f);
+            EXPECT_EQ(object.localPosition().z, -1.0f);
+
+            kindsSeen.insert(piece.type);
+            const std::string outline = "fruit_" + std::to_string(piece.type) + "_outline";
+            EXPECT_EQ(spriteOf(object), "fruit_" + std::to_string(piece.type));
+            EXPECT_EQ(spriteOf(*object.findChild("select")), outline);
+            EXPECT_EQ(spriteOf(*object.findChild("bingdongselected")->child(0)), outline);
+        }
+    }
+    EXPECT_EQ(kindsSeen, (std::set<int>{2, 3, 5, 7, 8}));
+}
+
+TEST_F(FruitSpawnFill, LevelWithoutSpecialsStartsAllPlain) {
+    startBoard();
+    for (const Fruit* piece : pieces()) EXPECT_EQ(piece->FruitPower, 0);
+}
+
+TEST_F(FruitSpawnFill, MarksTheLevelsSpecialsOnlyAmongTheFirstFortyNinePieces) {
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        startBoard({.freeze = 9, .power1 = 4, .power2 = 3, .power3 = 2}, seed);
+        std::map<int, int> byPower;
+        const std::vector<Fruit*> listed = pieces();
+        for (std::size_t index = 0; index < listed.size(); ++index) {
+            if (listed[index]->FruitPower == 0) continue;
+            ++byPower[listed[index]->FruitPower];
+            EXPECT_LT(index, 49u) << "special piece at (" << listed[index]->positionMap.x << ", "
+                                  << listed[index]->positionMap.y << ")";
+        }
+        EXPECT_EQ(byPower, (std::map<int, int>{{-1, 9}, {1, 4}, {2, 3}, {3, 2}}));
+    }
+}
+
+TEST_F(FruitSpawnFill, MoreSpecialsThanMarkablePiecesFillsTheFortyNineAndGoesOn) {
+    startBoard({.freeze = 30, .power1 = 30});
+    std::map<int, int> byPower;
+    const std::vector<Fruit*> listed = pieces();
+    ASSERT_EQ(listed.size(), 63u);
+    for (std::size_t index = 0; index < listed.size(); ++index) {
+        ++byPower[listed[index]->FruitPower];
+        if (index >= 49) {
+            EXPECT_EQ(listed[index]->FruitPower, 0) << index;
+        }
+    }
+    EXPECT_EQ(byPower, (std::map<int, int>{{-1, 30}, {0, 14}, {1, 19}}));
+}
+
+TEST_F(FruitSpawnRefill, DropsOnePiecePerFrameAtRisingHeightsAndResetsPosy) {
+    startBoard();
+    ASSERT_TRUE(settle());
+    for (int height : {2, 3, 4}) pieceAt(3, height).isDestroy = true;
+
+    struct Drop {
+        std::uint64_t frame;
+        engine::Vec3 local;
+        float height;
+    };
+    std::vector<Drop> drops;
+    // New pieces are appended to the list, so a new last entry is a new piece.
+    engine::ObjectHandle last = GlobalValues::FruitMap.back();
+    std::array<int, 7> posyAfterLastDrop{};
+    for (int frame = 0; frame < 60 && drops.size() < 3; ++frame) {
+        app().step();
+        if (GlobalValues::FruitMap.back() == last) continue;
+        last = GlobalValues::FruitMap.back();
+        const Fruit& piece = *Fruit::of(last);
+        drops.push_back({app().engine().time().frameCount(), piece.gameObject().localPosition(), piece.positionMap.y});
+        EXPECT_EQ(piece.positionMap.x, 3.0f);
+        EXPECT_EQ(piece.FruitPower, 0);
+        posyAfterLastDrop = spawner().posy;
+    }
+    ASSERT_EQ(drops.size(), 3u);
+    const float heights[] = {6.5f, 7.8f, 9.1f};
+    for (std::size_t k = 0; k < drops.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "drop " << k);
+        EXPECT_EQ(drops[k].frame, drops[0].frame + k);
+        EXPECT_EQ(drops[k].local.x, fruitSpawn::localposx[3]);
+        EXPECT_NEAR(drops[k].local.y, heights[k], 0.01f);
+        EXPECT_EQ(drops[k].height, 6.0f + static_cast<float>(k));
+    }
+    EXPECT_EQ(posyAfterLastDrop, (std::array<int, 7>{0, 0, 0, 3, 0, 0, 0}));
+    app().step();
+    EXPECT_EQ(spawner().posy, (std::array<int, 7>{}));
+    EXPECT_EQ(spawner().count, 0);
+}
+
+TEST_F(FruitSpawnRefill, ServesTheQueueFirstInFirstOutAcrossColumns) {
+    startBoard();
+    // Entries queued by hand, with no piece gone: the columns end up one or
+    // two pieces taller, which the spawner does not mind.
+    ASSERT_TRUE(settle());
+    fruitSpawn::DestroyListPos.assign({{5.0f, 0.0f}, {1.0f, 4.0f}, {5.0f, 2.0f}});
+    std::vector<engine::Vec2> made;
+    std::vector<float> dropHeights;
+    for (int frame = 0; frame < 3; ++frame) {
+        app().step();
+        made.push_back(pieces().back()->positionMap);
+        dropHeights.push_back(pieces().back()->gameObject().localPosition().y);
+    }
+    ASSERT_EQ(pieces().size(), 66u);
+    EXPECT_EQ(made, (std::vector<engine::Vec2>{{5.0f, 9.0f}, {1.0f, 9.0f}, {5.0f, 10.0f}}));
+    EXPECT_NEAR(dropHeights[0], 6.5f, 0.01f);
+    EXPECT_NEAR(dropHeights[1], 6.5f, 0.01f);
+    EXPECT_NEAR(dropHeights[2], 7.8f, 0.01f);
+    EXPECT_TRUE(fruitSpawn::DestroyListPos.empty());
+}
+
+TEST_F(BoardPhysics, PiecesComeToRestStackedInTheirColumns) {
+    startBoard();
+    ASSERT_TRUE(settle(300)) << "the board did not come to rest within 5 s";
+    // Resting centres: one diameter apart above the floor, less what the
+    // contacts of a stack of nine give.
+    const float floorTop = -3.0f;
+    const float diameter = 0.64f;
+    for (int column = 0; column < 7; ++column) {
+        EXPECT_EQ(heightsByWorldOrder(pieces(), column), fullColumn) << "column " << column;
+        for (int height = 0; height < 9; ++height) {
+            SCOPED_TRACE(testing::Message() << "column " << column << ", height " << height);
+            const engine::Vec2 at = worldOf(pieceAt(column, height));
+            EXPECT_EQ(at.x, fruitSpawn::localposx[static_cast<std::size_t>(column)]);
+            EXPECT_NEAR(at.y, floorTop + diameter * (0.5f + static_cast<float>(height)), 0.15f);
+            if (height > 0) {
+                EXPECT_GT(at.y - worldOf(pieceAt(column, height - 1)).y, 0.6f);
+            }
+        }
+    }
+}
+
+TEST_F(BoardPhysics, LandingPiecesArePushedBackUpByTheirContacts) {
+    startBoard();
+    const engine::GameObject& lowest = pieceAt(0, 0).gameObject();
+    float highestRise = 0.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        app().step();
+        highestRise = std::max(highestRise, pieceAt(0, 0).speed);
+    }
+    EXPECT_GT(highestRise, 1.0f) << "the lowest piece landed on the floor without being pushed";
+    EXPECT_EQ(lowest.worldPosition().x, fruitSpawn::localposx[0]);
+}
+
+TEST_F(FruitSpawnRefill, ClearsInOneColumnKeepHeightIndicesConsecutive) {
+    startBoard();
+    ASSERT_TRUE(settle());
+    std::vector<engine::ObjectHandle> survivors;
+    for (int height : {0, 2, 3, 5, 7, 8}) survivors.push_back(pieceAt(2, height).gameObject().handle());
+    std::vector<engine::ObjectHandle> cleared;
+    for (int height : {1, 4, 6}) {
+        Fruit& piece = pieceAt(2, height);
+        cleared.push_back(piece.gameObject().handle());
+        piece.isDestroy = true;
+    }
+    ASSERT_TRUE(app().stepUntil([] { return GlobalValues::FruitMap.size() < 63; }, 60));
+    // Pieces that are being cleared keep their heights; so do their queue entries.
+    const float clearedHeights[] = {1, 4, 6};
+    for (std::size_t k = 0; k < cleared.size(); ++k) {
+        ASSERT_NE(Fruit::of(cleared[k]), nullptr);
+        EXPECT_EQ(Fruit::of(cleared[k])->positionMap.y, clearedHeights[k]);
+    }
+    // A second clear while the refills of the first are still falling.
+    app().step(3);
+    pieceAt(2, 0).isDestroy = true;
+
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(pieces().size(), 63u);
+    EXPECT_EQ(heightsByWorldOrder(pieces(), 2), fullColumn);
+    for (std::size_t k = 1; k < survivors.size(); ++k) {
+        const Fruit* piece = Fruit::of(survivors[k]);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->positionMap.y, static_cast<float>(k - 1)) << "survivor " << k;
+    }
+    for (int column : {0, 1, 3, 4, 5, 6}) EXPECT_EQ(heightsByWorldOrder(pieces(), column), fullColumn);
+}
+
+}  // namespace
+}  // namespace orchard::game::test

@@ -1,0 +1,195 @@
+// The class-level chain operations of the play state: membership by grid
+// position, points per member, and what a released chain does to its members.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "CoreTestSupport.h"
+#include "engine/World.h"
+#include "game/core/GlobalValues.h"
+#include "game/shell/TraverseScreenScript.h"
+
+namespace orchard::game::test {
+namespace {
+
+class ChainResolution : public CoreTest {
+protected:
+    ChainResolution() { startApp(); }
+
+    /// Pieces of the given powers in one column, all selected and in the chain.
+    std::vector<engine::GameObject*> chainOf(const std::vector<int>& powers) {
+        std::vector<engine::GameObject*> members;
+        for (std::size_t i = 0; i < powers.size(); ++i) {
+            engine::GameObject& piece = makePiece({0.0f, static_cast<float>(i)}, 1, powers[i]);
+            pieceOf(piece).isSelected = true;
+            GlobalValues::FruitSelect.push_back(piece.handle());
+            members.push_back(&piece);
+        }
+        return members;
+    }
+};
+
+TEST_F(ChainResolution, CheckFruitSelectDecidesMembershipByGridPosition) {
+    const engine::GameObject& member = makePiece({2.0f, 3.0f});
+    GlobalValues::FruitSelect = {member.handle(), engine::ObjectHandle{}};
+
+    struct Case {
+        engine::Vec2 cell;
+        bool free;
+    };
+    for (const Case& c : {Case{{2.0f, 3.0f}, false}, Case{{2.0f, 3.000001f}, false}, Case{{2.0f, 3.001f}, true},
+                          Case{{3.0f, 3.0f}, true}, Case{{2.0f, 2.0f}, true}}) {
+        SCOPED_TRACE(std::to_string(c.cell.x) + ", " + std::to_string(c.cell.y));
+        const engine::GameObject& other = makePiece(c.cell);
+        EXPECT_EQ(GlobalValues::CheckFruitSelect(other), c.free);
+    }
+    EXPECT_FALSE(GlobalValues::CheckFruitSelect(member)) << "the member itself is in the chain";
+}
+
+TEST_F(ChainResolution, CheckFruitSelectIsTrueForAnEmptyChain) {
+    EXPECT_TRUE(GlobalValues::CheckFruitSelect(makePiece({0.0f, 0.0f})));
+}
+
+TEST_F(ChainResolution, SetScoreGivesThePointsOfTheChainLength) {
+    struct Case {
+        std::size_t length;
+        int points;
+    };
+    engine::GameObject& piece = makePiece({0.0f, 0.0f});
+    for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{2, -5}, Case{3, 10}, Case{5, 10}, Case{6, 20}, Case{15, 20}}) {
+        SCOPED_TRACE(c.length);
+        const std::vector<engine::ObjectHandle> chain(c.length, piece.handle());
+        GlobalValues::SetScore(chain, piece);
+        EXPECT_EQ(pieceOf(piece).Score, c.points);
+    }
+}
+
+enum class Outcome { Cleared, Thawed, Left };
+
+struct ResolutionCase {
+    std::string name;
+    std::vector<int> powers;
+    std::vector<Outcome> outcomes;
+    int points;  ///< of every cleared member
+    bool staySelected;
+};
+
+void PrintTo(const ResolutionCase& c, std::ostream* out) { *out << c.name; }
+
+class ChainResolutionTable : public ChainResolution, public ::testing::WithParamInterface<ResolutionCase> {};
+
+TEST_P(ChainResolutionTable, ReleasedChainThawsOrMarksItsMembers) {
+    const ResolutionCase& c = GetParam();
+    const std::vector<engine::GameObject*> members = chainOf(c.powers);
+
+    GlobalValues::DestroyFruit(engine::ObjectHandle{});
+
+    EXPECT_TRUE(GlobalValues::FruitSelect.empty());
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        SCOPED_TRACE("member " + std::to_string(i));
+        const Fruit& piece = pieceOf(*members[i]);
+        switch (c.outcomes[i]) {
+        case Outcome::Cleared:
+            EXPECT_TRUE(piece.isDestroy);
+            EXPECT_EQ(piece.Score, c.points);
+            EXPECT_EQ(piece.isSelected, c.staySelected);
+            break;
+        case Outcome::Thawed:
+            EXPECT_FALSE(piece.isDestroy);
+            EXPECT_TRUE(piece.UnFreeze);
+            EXPECT_EQ(piece.FruitPower, 0);
+            EXPECT_FALSE(piece.isSelected);
+            EXPECT_EQ(piece.Score, 10) << "a thawed member scores nothing now";
+            break;
+        case Outcome::Left:
+            EXPECT_FALSE(piece.isDestroy);
+            EXPECT_FALSE(piece.UnFreeze);
+            EXPECT_EQ(piece.FruitPower, c.powers[i]);
+            EXPECT_FALSE(piece.isSelected);
+            EXPECT_EQ(piece.Score, 10);
+            break;
+        }
+    }
+}
+
+using enum Outcome;
+INSTANTIATE_TEST_SUITE_P(
+    Chains, ChainResolutionTable,
+    ::testing::Values(ResolutionCase{"OnePlainPiece", {0}, {Left}, 0, false},
+                      ResolutionCase{"OneFrozenPiece", {-1}, {Left}, 0, false},
+                      ResolutionCase{"TwoPlainPieces", {0, 0}, {Cleared, Cleared}, -5, false},
+                      ResolutionCase{"TwoWithAFrozenMember", {0, -1}, {Left, Left}, 0, false},
+                      ResolutionCase{"TwoWithAPowerMember", {0, 2}, {Left, Left}, 0, false},
+                      ResolutionCase{"ThreeFrozenPieces", {-1, -1, -1}, {Thawed, Thawed, Thawed}, 0, false},
+                      ResolutionCase{"ThreeWithOneFrozen", {0, -1, 0}, {Cleared, Thawed, Cleared}, 10, true},
+                      ResolutionCase{"ThreeWithAPowerMember", {1, 0, 0}, {Cleared, Cleared, Cleared}, 10, true},
+                      ResolutionCase{"FivePlainPieces", {0, 0, 0, 0, 0}, {Cleared, Cleared, Cleared, Cleared, Cleared}, 10, true},
+                      ResolutionCase{"SixPlainPieces", {0, 0, 0, 0, 0, 0},
+                                     {Cleared, Cleared, Cleared, Cleared, Cleared, Cleared}, 20, true}),
+    [](const ::testing::TestParamInfo<ResolutionCase>& param) { return param.param.name; });
+
+TEST_F(ChainResolution, AMemberThatNoLongerExistsStillCountsTowardsTheLength) {
+    const std::vector<engine::GameObject*> members = chainOf({0, 0});
+    GlobalValues::FruitSelect.push_back(engine::ObjectHandle{});
+
+    GlobalValues::DestroyFruit(engine::ObjectHandle{});
+
+    for (engine::GameObject* member : members) {
+        EXPECT_TRUE(pieceOf(*member).isDestroy);
+        EXPECT_EQ(pieceOf(*member).Score, 10);
+    }
+}
+
+TEST_F(ChainResolution, EachThawedMemberMakesOneThawSoundWhileSoundIsOn) {
+    const engine::GameObject& thawSound = makeTemplate("thawSound");
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "sound on" : "sound off");
+        TraverseScreenScript::isMusic = sound;
+        const int before = countNamed("thawSound");
+        chainOf({-1, 0, -1});
+        GlobalValues::DestroyFruit(thawSound.handle());
+        EXPECT_EQ(countNamed("thawSound") - before, sound ? 2 : 0);
+    }
+}
+
+TEST_F(ChainResolution, AMissingThawSoundStillThawsEveryFrozenMember) {
+    TraverseScreenScript::isMusic = true;
+    const std::vector<engine::GameObject*> members = chainOf({-1, -1, 0});
+
+    GlobalValues::DestroyFruit(engine::ObjectHandle{});
+
+    EXPECT_TRUE(pieceOf(*members[0]).UnFreeze);
+    EXPECT_TRUE(pieceOf(*members[1]).UnFreeze);
+    EXPECT_TRUE(pieceOf(*members[2]).isDestroy);
+}
+
+TEST_F(ChainResolution, ThawSoundsAreRemovedAfterOnePointTwoSeconds) {
+    TraverseScreenScript::isMusic = true;
+    const engine::GameObject& thawSound = makeTemplate("thawSound");
+    chainOf({-1, 0, 0});
+    GlobalValues::DestroyFruit(thawSound.handle());
+    ASSERT_EQ(countNamed("thawSound"), 1);
+
+    app().stepSeconds(1.1f);
+    EXPECT_EQ(countNamed("thawSound"), 1);
+    app().stepSeconds(0.2f);
+    EXPECT_EQ(countNamed("thawSound"), 0);
+}
+
+TEST_F(ChainResolution, DestroyLinesRemovesEverySegmentAndEmptiesTheList) {
+    engine::GameObject& first = world().createObject("segment");
+    engine::GameObject& second = world().createObject("segment");
+    GlobalValues::Lines = {first.handle(), engine::ObjectHandle{}, second.handle()};
+
+    GlobalValues::DestroyLines();
+
+    EXPECT_TRUE(GlobalValues::Lines.empty());
+    EXPECT_TRUE(first.destroyRequested());
+    EXPECT_TRUE(second.destroyRequested());
+}
+
+}  // namespace
+}  // namespace orchard::game::test

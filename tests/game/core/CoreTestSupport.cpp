@@ -1,0 +1,88 @@
+#include "CoreTestSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/World.h"
+#include "game/RegisterGameComponents.h"
+#include "game/core/GlobalValues.h"
+#include "game/core/PlayStateReset.h"
+
+namespace orchard::game::test {
+
+namespace {
+
+std::filesystem::path fixtureAssets() {
+    const char* sourceDir = std::getenv("ORCHARD_SOURCE_DIR");
+    return std::filesystem::path(sourceDir != nullptr ? sourceDir : ".") / "tests" / "fixtures";
+}
+
+}  // namespace
+
+CoreTest::CoreTest() { resetPlayStateForTests(); }
+
+CoreTest::~CoreTest() {
+    app_.reset();
+    resetPlayStateForTests();
+}
+
+headless::HeadlessApp& CoreTest::startApp(const std::string& scene, std::uint32_t seed) {
+    headless::HeadlessOptions options;
+    options.assetsRoot = fixtureAssets();
+    options.seed = seed;
+    options.firstScene = scene;
+    options.registerComponents = registerGameComponents;
+    app_.reset();
+    app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
+    if (!scene.empty()) app_->step();
+    return *app_;
+}
+
+void CoreTest::loadScene(const std::string& scene) {
+    app_->engine().scenes().load(scene);
+    app_->step();
+}
+
+engine::GameObject& CoreTest::makePiece(engine::Vec2 cell, int type, int power) {
+    engine::GameObject& object = world().createObject("fruit");
+    Fruit& piece = object.addComponent<Fruit>();
+    piece.positionMap = cell;
+    piece.type = type;
+    piece.FruitPower = power;
+    GlobalValues::FruitMap.push_back(object.handle());
+    return object;
+}
+
+engine::GameObject& CoreTest::makeTemplate(const std::string& name) { return world().createTemplate(name); }
+
+int CoreTest::countNamed(std::string_view name) const {
+    int count = 0;
+    for (const engine::GameObject* candidate : app_->world().objects())
+        if (candidate->name() == name && !candidate->destroyRequested()) ++count;
+    return count;
+}
+
+engine::GameObject& CoreTest::object(std::string_view name) const {
+    for (engine::GameObject* candidate : app_->world().objects())
+        if (candidate->name() == name) return *candidate;
+    ADD_FAILURE() << "no object named " << name;
+    throw std::runtime_error("missing fixture object");
+}
+
+std::shared_ptr<Map> levelRecord(int level, int targetScore, float limitTime) {
+    auto record = std::make_shared<Map>();
+    record->Level = level;
+    record->TargetScore = targetScore;
+    record->LimitTime = limitTime;
+    *record->Fruits = {1, 2, 3, 4, 5};
+    return record;
+}
+
+Fruit& pieceOf(engine::GameObject& object) {
+    Fruit* piece = object.getComponent<Fruit>();
+    if (piece == nullptr) throw std::runtime_error("object " + object.name() + " carries no piece");
+    return *piece;
+}
+
+}  // namespace orchard::game::test

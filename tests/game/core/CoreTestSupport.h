@@ -1,0 +1,55 @@
+#pragma once
+// Shared set-up of the play core tests: a headless engine with the game's
+// components over the small scenes in tests/fixtures/scenes, the class-level
+// play state reset around every case, and pieces made from code where a
+// scene would hide the case.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "game/board/Fruit.h"
+#include "game/levels/Map.h"
+#include "headless/HeadlessApp.h"
+
+namespace orchard::game::test {
+
+class CoreTest : public ::testing::Test {
+protected:
+    CoreTest();
+    ~CoreTest() override;
+
+    /// Starts the engine; with a scene name, loads that fixture scene and runs
+    /// its first frame (creation and start steps).
+    headless::HeadlessApp& startApp(const std::string& scene = "", std::uint32_t seed = 1);
+    /// Loads the fixture scene `scene` again (or another one) and runs its first frame.
+    void loadScene(const std::string& scene);
+    headless::HeadlessApp& app() { return *app_; }
+    engine::World& world() { return app_->world(); }
+
+    /// A piece made from code at grid cell `cell`, listed in GlobalValues::FruitMap.
+    /// Its frame steps never run unless the test steps frames.
+    engine::GameObject& makePiece(engine::Vec2 cell, int type = 1, int power = 0);
+    /// An empty template named `name`.
+    engine::GameObject& makeTemplate(const std::string& name);
+    /// Live objects named exactly `name` (timed removals not yet due included).
+    int countNamed(std::string_view name) const;
+    /// The object named `name`, active or not; fails the test when missing.
+    engine::GameObject& object(std::string_view name) const;
+
+private:
+    std::unique_ptr<headless::HeadlessApp> app_;
+};
+
+/// A level record with kinds 1..5 and nothing special on its board.
+std::shared_ptr<Map> levelRecord(int level, int targetScore, float limitTime);
+
+/// The piece component of `object` (which must carry one).
+Fruit& pieceOf(engine::GameObject& object);
+
+}  // namespace orchard::game::test

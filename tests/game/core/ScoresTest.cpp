@@ -1,0 +1,205 @@
+// The chain bonus (release sound, bonus effect, points, new power piece) and
+// the score effect of a cleared piece.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CoreTestSupport.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "game/core/GlobalValues.h"
+#include "game/core/Scores.h"
+#include "game/shell/TraverseScreenScript.h"
+
+namespace orchard::game::test {
+namespace {
+
+class ChainBonus : public CoreTest {
+protected:
+    ChainBonus() {
+        startApp();
+        TraverseScreenScript::isMusic = true;
+        bonusEffects = {makeTemplate("bonus6").handle(), makeTemplate("bonus10").handle()};
+        sounds = {engine::ObjectHandle{}, makeTemplate("releaseSound").handle(), engine::ObjectHandle{}};
+    }
+
+    /// `n` selected pieces standing for the chain just released.
+    void releasedChain(int n) {
+        for (int i = 0; i < n; ++i) pieceOf(makePiece({static_cast<float>(i % 7), static_cast<float>(i / 7)})).isSelected = true;
+    }
+
+    std::array<engine::ObjectHandle, 2> bonusEffects;
+    std::array<engine::ObjectHandle, 3> sounds;
+};
+
+struct BonusCase {
+    int length;
+    int releaseSounds;
+    int smallBonusEffects;
+    int bigBonusEffects;
+    int points;
+    int newPower;
+};
+
+TEST_F(ChainBonus, BonusFollowsTheChainLength) {
+    for (const BonusCase& c : {BonusCase{0, 0, 0, 0, 0, 0}, BonusCase{1, 0, 0, 0, 0, 0}, BonusCase{2, 1, 0, 0, 0, 0},
+                               BonusCase{5, 1, 0, 0, 0, 0}, BonusCase{6, 1, 1, 0, 100, 1}, BonusCase{9, 1, 1, 0, 100, 1},
+                               BonusCase{10, 1, 0, 1, 200, 2}, BonusCase{14, 1, 0, 1, 200, 2},
+                               BonusCase{15, 1, 0, 1, 200, 3}, BonusCase{30, 1, 0, 1, 200, 3}}) {
+        SCOPED_TRACE("chain of " + std::to_string(c.length));
+        GlobalValues::FruitMap.clear();
+        GlobalValues::Score = 40;
+        releasedChain(c.length);
+        pieceOf(makePiece({6.0f, 5.0f}, 1, -1));
+        pieceOf(makePiece({6.0f, 6.0f}, 1, 2));
+        pieceOf(makePiece({6.0f, 7.0f})).isDestroy = true;
+        Fruit& onlyCandidate = pieceOf(makePiece({6.0f, 8.0f}));
+        const int releaseBefore = countNamed("releaseSound");
+        const int smallBefore = countNamed("bonus6");
+        const int bigBefore = countNamed("bonus10");
+
+        Scores::ScoreBonusSpawn(bonusEffects, c.length, sounds);
+
+        EXPECT_EQ(countNamed("releaseSound") - releaseBefore, c.releaseSounds);
+        EXPECT_EQ(countNamed("bonus6") - smallBefore, c.smallBonusEffects);
+        EXPECT_EQ(countNamed("bonus10") - bigBefore, c.bigBonusEffects);
+        EXPECT_EQ(GlobalValues::Score, 40 + c.points);
+        EXPECT_EQ(onlyCandidate.FruitPower, c.newPower);
+        for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) {
+            const Fruit* piece = Fruit::of(handle);
+            if (piece != &onlyCandidate && piece->FruitPower > 0) {
+                EXPECT_EQ(piece->FruitPower, 2) << "only the plain unselected piece may change";
+            }
+        }
+    }
+}
+
+TEST_F(ChainBonus, NoPieceIsConvertedWhenNoneQualifies) {
+    releasedChain(15);
+    makePiece({6.0f, 0.0f}, 1, -1);
+    pieceOf(makePiece({6.0f, 1.0f})).isDestroy = true;
+
+    Scores::ScoreBonusSpawn(bonusEffects, 15, sounds);
+
+    EXPECT_EQ(GlobalValues::Score, 200);
+    for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) EXPECT_LE(Fruit::of(handle)->FruitPower, 0);
+}
+
+TEST_F(ChainBonus, TheNewPowerPieceIsDrawnAmongAllQualifyingPieces) {
+    releasedChain(6);
+    std::vector<Fruit*> candidates;
+    for (int i = 0; i < 4; ++i) candidates.push_back(&pieceOf(makePiece({6.0f, static_cast<float>(i)})));
+
+    std::set<Fruit*> chosen;
+    for (int round = 0; round < 100; ++round) {
+        Scores::ScoreBonusSpawn(bonusEffects, 6, sounds);
+        for (Fruit* candidate : candidates) {
+            if (candidate->FruitPower == 1) chosen.insert(candidate);
+            candidate->FruitPower = 0;
+        }
+    }
+    EXPECT_EQ(chosen.size(), candidates.size());
+}
+
+TEST_F(ChainBonus, WithSoundOffThereIsNoReleaseSoundAndTheSameBonus) {
+    TraverseScreenScript::isMusic = false;
+    releasedChain(6);
+
+    Scores::ScoreBonusSpawn(bonusEffects, 6, sounds);
+
+    EXPECT_EQ(countNamed("releaseSound"), 0);
+    EXPECT_EQ(countNamed("bonus6"), 1);
+    EXPECT_EQ(GlobalValues::Score, 100);
+}
+
+TEST_F(ChainBonus, MissingTemplatesShowNothingButKeepThePoints) {
+    releasedChain(10);
+    makePiece({6.0f, 0.0f});
+
+    Scores::ScoreBonusSpawn({}, 10, {});
+
+    EXPECT_EQ(GlobalValues::Score, 200);
+    EXPECT_EQ(Fruit::of(GlobalValues::FruitMap.back())->FruitPower, 2);
+}
+
+TEST_F(ChainBonus, SoundsGoAfterOnePointTwoSecondsAndEffectsAfterPointSeven) {
+    Scores::ScoreBonusSpawn(bonusEffects, 6, sounds);
+    app().stepSeconds(0.6f);
+    EXPECT_EQ(countNamed("bonus6"), 1);
+    app().stepSeconds(0.15f);
+    EXPECT_EQ(countNamed("bonus6"), 0);
+    EXPECT_EQ(countNamed("releaseSound"), 1);
+    app().stepSeconds(0.5f);
+    EXPECT_EQ(countNamed("releaseSound"), 0);
+}
+
+class ScoreEffect : public CoreTest {
+protected:
+    ScoreEffect() {
+        startApp();
+        for (const char* name : {"minus5", "plus10", "plus20"}) {
+            engine::GameObject& effect = makeTemplate(name);
+            effect.setLocalPosition({0.5f, 0.25f, -0.1f});
+            effects.push_back(effect.handle());
+        }
+        star = makeTemplate("star").handle();
+        piece = &world().createObject("fruit");
+        piece->setLocalPosition({1.0f, 2.0f, -1.0f});
+        piece->addComponent<engine::SpriteRenderer>();
+        for (const char* name : {"first", "second", "third"}) world().createObject(name, piece);
+    }
+
+    /// The child of the piece named `name`, or nullptr.
+    engine::GameObject* childNamed(const std::string& name) const { return piece->findChild(name); }
+
+    std::vector<engine::ObjectHandle> effects;
+    engine::ObjectHandle star;
+    engine::GameObject* piece = nullptr;
+};
+
+TEST_F(ScoreEffect, PointsChooseTheEffectAttachedWhereTheTemplateStands) {
+    struct Case {
+        int points;
+        const char* effect;
+    };
+    for (const Case& c : {Case{20, "plus20"}, Case{10, "plus10"}, Case{-5, "minus5"}, Case{0, "minus5"}}) {
+        SCOPED_TRACE(c.points);
+        Scores::ScoreEffectSpawn(c.points, *piece, effects, star);
+        const engine::GameObject* shown = childNamed(c.effect);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_FLOAT_EQ(shown->worldPosition().x, 0.5f);
+        EXPECT_FLOAT_EQ(shown->worldPosition().y, 0.25f);
+        EXPECT_NEAR(shown->worldPosition().z, -0.1f, 1e-6f);
+        world().destroy(*piece->findChild(c.effect));
+        app().step();
+    }
+}
+
+TEST_F(ScoreEffect, HidesThePieceDropsItsThirdChildAndAddsTheStarOnThePiece) {
+    Scores::ScoreEffectSpawn(10, *piece, effects, star);
+
+    EXPECT_FALSE(piece->getComponent<engine::SpriteRenderer>()->enabled());
+    EXPECT_TRUE(childNamed("third")->destroyRequested());
+    EXPECT_FALSE(childNamed("second")->destroyRequested());
+    const engine::GameObject* starCopy = childNamed("star");
+    ASSERT_NE(starCopy, nullptr);
+    EXPECT_FLOAT_EQ(starCopy->worldPosition().x, 1.0f);
+    EXPECT_FLOAT_EQ(starCopy->worldPosition().y, 2.0f);
+}
+
+TEST_F(ScoreEffect, APieceWithoutThirdChildOrTemplatesStillGetsWhatExists) {
+    world().destroy(*childNamed("third"));
+    app().step();
+
+    Scores::ScoreEffectSpawn(20, *piece, {}, engine::ObjectHandle{});
+
+    EXPECT_FALSE(piece->getComponent<engine::SpriteRenderer>()->enabled());
+    EXPECT_EQ(piece->childCount(), 2u);
+}
+
+}  // namespace
+}  // namespace orchard::game::test

@@ -1,0 +1,285 @@
+// Chain drawing by touch on a small fixed board (tests/fixtures/scenes/
+// touch_board.json): 4 x 4 static pieces, kinds by column from the bottom
+//   column 0: 1 1 1 2   column 1: 1 1 1 2   column 2: 2 1 2 1   column 3: 1 2 1 1
+// with a "pause" button and the pause screen.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "CoreTestSupport.h"
+#include "engine/World.h"
+#include "game/core/GlobalValues.h"
+#include "game/core/touchSceen.h"
+#include "game/shell/TraverseScreenScript.h"
+
+namespace orchard::game::test {
+namespace {
+
+struct Cell {
+    int c;
+    int h;
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Cell& cell) { return out << "(" << cell.c << ", " << cell.h << ")"; }
+
+class TouchInput : public CoreTest {
+protected:
+    TouchInput() {
+        TraverseScreenScript::isMusic = true;
+        startApp("touch_board");
+        GlobalValues::cdstart = true;
+    }
+
+    static engine::Vec2 at(Cell cell) { return {-1.5f + 0.8f * static_cast<float>(cell.c), -1.5f + 0.8f * static_cast<float>(cell.h)}; }
+    engine::GameObject& piece(Cell cell) { return object("fruit_c" + std::to_string(cell.c) + "_h" + std::to_string(cell.h)); }
+    Fruit& fruit(Cell cell) { return pieceOf(piece(cell)); }
+    touchSceen& touch() { return *object("touch").getComponent<touchSceen>(); }
+
+    void press(Cell cell) {
+        app().pressWorld(at(cell));
+        app().step();
+    }
+    /// Slides the finger over `cells`, one frame each.
+    void slide(const std::vector<Cell>& cells) {
+        for (const Cell& cell : cells) {
+            app().moveWorld(at(cell));
+            app().step();
+        }
+    }
+    void release() {
+        app().releaseScreen(app().engine().input().pointerPosition());
+        app().step();
+    }
+
+    std::vector<Cell> chain() const {
+        std::vector<Cell> cells;
+        for (const engine::ObjectHandle& member : GlobalValues::FruitSelect) {
+            const Fruit* piece = Fruit::of(member);
+            cells.push_back(piece != nullptr ? Cell{static_cast<int>(piece->positionMap.x), static_cast<int>(piece->positionMap.y)}
+                                             : Cell{-1, -1});
+        }
+        return cells;
+    }
+};
+
+TEST_F(TouchInput, APressOnAPieceOpensTheChainOfItsKind) {
+    press({2, 0});
+    EXPECT_TRUE(touch().isHold);
+    EXPECT_EQ(chain(), (std::vector<Cell>{{2, 0}}));
+    EXPECT_EQ(touch().typeF, 2);
+    EXPECT_TRUE(fruit({2, 0}).isSelected);
+    EXPECT_EQ(app().audio().playCount("drag"), 1);
+}
+
+TEST_F(TouchInput, SlidingJoinsNeighboursOfTheKindWithSegmentsAtTheirAngles) {
+    press({0, 0});
+    slide({{0, 1}, {1, 1}, {0, 2}, {1, 2}, {2, 3}});
+
+    EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {2, 3}}));
+    ASSERT_EQ(GlobalValues::Lines.size(), 5u);
+    const float angles[] = {0.0f, 90.0f, 45.0f, 90.0f, -45.0f};
+    for (std::size_t k = 0; k < 5; ++k) {
+        SCOPED_TRACE("segment " + std::to_string(k));
+        const engine::GameObject* segment = GlobalValues::Lines[k].get();
+        ASSERT_NE(segment, nullptr);
+        EXPECT_EQ(segment->parent(), nullptr);
+        EXPECT_FLOAT_EQ(segment->worldRotation(), angles[k]);
+        const engine::Vec3 a = GlobalValues::FruitSelect[k]->worldPosition();
+        const engine::Vec3 b = GlobalValues::FruitSelect[k + 1]->worldPosition();
+        EXPECT_FLOAT_EQ(segment->worldPosition().x, (a.x + b.x) * 0.5f);
+        EXPECT_FLOAT_EQ(segment->worldPosition().y, (a.y + b.y) * 0.5f);
+        EXPECT_FLOAT_EQ(segment->worldPosition().z, 0.005f);
+    }
+    for (const Cell& cell : chain()) EXPECT_TRUE(fruit(cell).isSelected) << cell;
+    EXPECT_EQ(app().audio().playCount("drag"), 5) << "the sound of the last join comes in the next frame";
+    slide({{2, 3}});
+    EXPECT_EQ(app().audio().playCount("drag"), 6) << "once on opening, once after each join";
+}
+
+TEST_F(TouchInput, ReleaseRemovesTheSegmentsAndResolvesTheChainInThatFrame) {
+    press({0, 0});
+    slide({{0, 1}, {0, 2}});
+    const std::vector<engine::ObjectHandle> segments = GlobalValues::Lines;
+
+    release();
+
+    EXPECT_FALSE(touch().isHold);
+    EXPECT_TRUE(GlobalValues::FruitSelect.empty());
+    EXPECT_TRUE(GlobalValues::Lines.empty());
+    for (const engine::ObjectHandle& segment : segments) EXPECT_FALSE(segment) << "segments are gone after the frame";
+    for (const Cell& cell : std::vector<Cell>{{0, 0}, {0, 1}, {0, 2}}) {
+        EXPECT_TRUE(fruit(cell).isDestroy) << cell;
+        EXPECT_EQ(fruit(cell).Score, 10) << cell;
+    }
+    EXPECT_EQ(app().audio().playCount("release"), 1);
+}
+
+TEST_F(TouchInput, PressAndReleaseInOneFrameOpenNoChainButStillReachThePauseButton) {
+    app().pressWorld(at({0, 0}));
+    app().releaseWorld(at({0, 0}));
+    app().step();
+    EXPECT_FALSE(touch().isHold);
+    EXPECT_TRUE(GlobalValues::FruitSelect.empty());
+    EXPECT_FALSE(fruit({0, 0}).isSelected);
+
+    app().pressWorld({1.5f, 3.5f});
+    app().releaseWorld({1.5f, 3.5f});
+    app().step();
+    EXPECT_TRUE(object("PauseUI").activeSelf());
+    EXPECT_TRUE(GlobalValues::isPause);
+}
+
+TEST_F(TouchInput, APressDuringTheStartDelayIsIgnoredEvenWhenHeldPastIt) {
+    GlobalValues::cdstart = false;
+    app().pressWorld({1.5f, 3.5f});
+    app().step();
+    press({0, 0});
+    GlobalValues::cdstart = true;
+    slide({{0, 1}, {0, 2}});
+
+    EXPECT_FALSE(touch().isHold);
+    EXPECT_TRUE(GlobalValues::FruitSelect.empty());
+    EXPECT_FALSE(object("PauseUI").activeSelf());
+}
+
+TEST_F(TouchInput, APressOffTheBoardOpensTheChainAtThePieceItSlidesOnto) {
+    app().pressWorld({-2.5f, 3.0f});
+    app().step();
+    EXPECT_TRUE(touch().isHold);
+    EXPECT_TRUE(GlobalValues::FruitSelect.empty());
+
+    slide({{2, 0}});
+    EXPECT_EQ(chain(), (std::vector<Cell>{{2, 0}}));
+    EXPECT_EQ(touch().typeF, 2);
+}
+
+TEST_F(TouchInput, ANeighbourOfAnotherKindIsIgnoredAndTheDragGoesOn) {
+    press({1, 1});
+    slide({{2, 0}, {2, 1}});
+    EXPECT_TRUE(touch().isHold);
+    EXPECT_EQ(chain(), (std::vector<Cell>{{1, 1}, {2, 1}}));
+    EXPECT_FALSE(fruit({2, 0}).isSelected);
+}
+
+TEST_F(TouchInput, APieceThatIsNoNeighbourEndsTheDragAndTheChainResolvesNextFrame) {
+    press({0, 0});
+    slide({{0, 1}, {3, 0}});
+    EXPECT_FALSE(touch().isHold) << "the finger is still down";
+    EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}, {0, 1}}));
+
+    app().step();
+    EXPECT_TRUE(GlobalValues::FruitSelect.empty());
+    EXPECT_TRUE(fruit({0, 0}).isDestroy);
+    EXPECT_EQ(fruit({0, 0}).Score, -5);
+
+    slide({{1, 0}, {1, 1}});
+    EXPECT_TRUE(GlobalValues::FruitSelect.empty()) << "the rest of that press does nothing";
+}
+
+TEST_F(TouchInput, SlidingBackTakesOffOneMemberAtATime) {
+    press({0, 0});
+    slide({{0, 1}, {0, 2}});
+    const engine::ObjectHandle lastSegment = GlobalValues::Lines.back();
+
+    slide({{0, 1}});
+    EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}, {0, 1}}));
+    EXPECT_EQ(GlobalValues::Lines.size(), 1u);
+    EXPECT_FALSE(lastSegment);
+    EXPECT_FALSE(fruit({0, 2}).isSelected);
+
+    slide({{0, 0}});
+    EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}}));
+    EXPECT_TRUE(GlobalValues::Lines.empty());
+    EXPECT_FALSE(fruit({0, 1}).isSelected);
+    EXPECT_TRUE(touch().isHold);
+}
+
+class OlderMember : public TouchInput {
+protected:
+    /// Chain A(0,0) B(0,1) C(0,2) D(1,2), then the finger moves from D onto B.
+    OlderMember() {
+        press({0, 0});
+        slide({{0, 1}, {0, 2}, {1, 2}, {0, 1}});
+    }
+};
+
+TEST_F(OlderMember, MovingOntoItOnlyMovesTheReferencePiece) {
+    EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}, {0, 1}, {0, 2}, {1, 2}}));
+    EXPECT_EQ(GlobalValues::Lines.size(), 3u);
+    EXPECT_TRUE(touch().ObjStart == piece({0, 1}).handle());
+    EXPECT_TRUE(touch().isHold);
+}
+
+TEST_F(OlderMember, ANewPieceNeighbouringBothItAndTheLastMemberJoins) {
+    slide({{1, 1}});
+    EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}, {0, 1}, {0, 2}, {1, 2}, {1, 1}}));
+    EXPECT_FLOAT_EQ(GlobalValues::Lines.back()->worldRotation(), 0.0f) << "joined to the last member, D";
+}
+
+TEST_F(OlderMember, ANewPieceMissingTheLastMemberEndsTheDrag) {
+    slide({{1, 0}});
+    EXPECT_FALSE(touch().isHold);
+    EXPECT_EQ(chain().size(), 4u);
+}
+
+TEST_F(OlderMember, MovingOnToTheMemberBeforeTheLastTakesTheLastOff) {
+    slide({{0, 2}});
+    EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}, {0, 1}, {0, 2}}));
+    EXPECT_FALSE(fruit({1, 2}).isSelected);
+}
+
+TEST_F(TouchInput, TheBackKeyTogglesThePauseScreenUntilTheLevelHasEnded) {
+    const engine::GameObject& pauseScreen = object("PauseUI");
+    app().pressBack();
+    app().step();
+    EXPECT_TRUE(pauseScreen.activeSelf());
+    EXPECT_TRUE(GlobalValues::isPause);
+    app().pressBack();
+    app().step();
+    EXPECT_FALSE(pauseScreen.activeSelf());
+    EXPECT_FALSE(GlobalValues::isPause);
+
+    for (bool* endScreen : {&GlobalValues::isGameoverUI, &GlobalValues::isWinUI}) {
+        GlobalValues::isGameoverUI = false;
+        GlobalValues::isWinUI = false;
+        *endScreen = true;
+        for (const bool paused : {false, true}) {
+            GlobalValues::isPause = paused;
+            app().pressBack();
+            app().step();
+            EXPECT_FALSE(pauseScreen.activeSelf());
+            EXPECT_EQ(GlobalValues::isPause, paused);
+        }
+    }
+}
+
+TEST_F(TouchInput, TheBackKeyWorksDuringTheStartDelay) {
+    GlobalValues::cdstart = false;
+    app().pressBack();
+    app().step();
+    EXPECT_TRUE(GlobalValues::isPause);
+}
+
+TEST_F(TouchInput, WithSoundOffNoDragSoundPlays) {
+    TraverseScreenScript::isMusic = false;
+    press({0, 0});
+    slide({{0, 1}, {0, 2}});
+    release();
+    EXPECT_EQ(app().audio().playCount("drag"), 0);
+    EXPECT_EQ(app().audio().playCount("release"), 0);
+}
+
+TEST_F(TouchInput, TheDragSoundPlaysAgainOnlyAfterAnAcceptedStep) {
+    press({0, 0});
+    slide({{0, 0}, {0, 0}, {1, 0}, {1, 0}, {2, 0}, {0, 0}, {0, 0}});
+    // Opening, the join of (1, 0) and the step back onto (0, 0); each sound
+    // comes in the next frame over a piece. Resting or the other kind adds none.
+    EXPECT_EQ(app().audio().playCount("drag"), 3);
+}
+
+}  // namespace
+}  // namespace orchard::game::test

@@ -1,0 +1,153 @@
+// The level's clock on the real play scene: the start delay, pausing by the
+// button and the back key, the countdown and time bar, and the end of the
+// level, won with its stars or lost.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PlayFixture.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "game/core/GameOver.h"
+#include "game/core/GlobalValues.h"
+
+namespace orchard::game::test {
+namespace {
+
+constexpr float kLimit = 5.0f;
+constexpr int kTarget = 100;
+
+std::unique_ptr<PlayFixture> shortLevel() {
+    return std::make_unique<PlayFixture>(PlayStart{.levels = listOf(makeLevel(1, kTarget, kLimit))});
+}
+
+engine::GameObject& timeBar(const PlayFixture& play) { return *play.component<GameOver>().TimeBar.get(); }
+
+TEST(PlayScene, NothingCountsDownDuringTheStartDelay) {
+    auto play = shortLevel();
+    play->app().stepSeconds(PlayFixture::kStartDelay - 0.05f);
+    EXPECT_FALSE(GlobalValues::cdstart);
+    EXPECT_EQ(GlobalValues::Countdown, kLimit);
+    EXPECT_EQ(timeBar(*play).localScale().x, 1.0f);
+
+    play->waitForStart();
+    play->app().stepSeconds(1.0f);
+    EXPECT_NEAR(GlobalValues::Countdown, kLimit - 1.0f, 0.05f);
+    EXPECT_NEAR(timeBar(*play).localScale().x, 1.0f - 1.0f / kLimit, 0.01f);
+}
+
+TEST(PlayScene, PauseButtonAndBackKeyHaltTheCountdownAndTheBar) {
+    auto play = shortLevel();
+    play->waitForStart();
+    engine::GameObject& pauseScreen = *play->object("PauseUI");
+    const engine::Vec2 button = play->object("pause")->worldPosition().xy();
+
+    play->app().pressWorld(button);
+    play->app().releaseWorld(button);
+    play->app().step();
+    EXPECT_TRUE(pauseScreen.activeSelf());
+    EXPECT_TRUE(GlobalValues::isPause);
+    const float halted = GlobalValues::Countdown;
+    const float barScale = timeBar(*play).localScale().x;
+    play->app().stepSeconds(1.0f);
+    EXPECT_EQ(GlobalValues::Countdown, halted);
+    EXPECT_EQ(timeBar(*play).localScale().x, barScale);
+
+    play->app().pressBack();
+    play->app().step();
+    EXPECT_FALSE(pauseScreen.activeSelf());
+    EXPECT_FALSE(GlobalValues::isPause);
+    play->app().stepSeconds(0.5f);
+    EXPECT_LT(GlobalValues::Countdown, halted);
+
+    play->app().pressBack();
+    play->app().step();
+    EXPECT_TRUE(pauseScreen.activeSelf());
+    EXPECT_TRUE(GlobalValues::isPause);
+}
+
+TEST(PlayScene, BackKeyWorksDuringTheStartDelayAndDoesNothingOnceALevelScreenShows) {
+    auto play = shortLevel();
+    engine::GameObject& pauseScreen = *play->object("PauseUI");
+    play->app().pressBack();
+    play->app().step();
+    EXPECT_TRUE(pauseScreen.activeSelf());
+    play->app().pressBack();
+    play->app().step();
+    EXPECT_FALSE(pauseScreen.activeSelf());
+
+    // As the game-over and win screens do when they start.
+    for (bool* screenFlag : {&GlobalValues::isGameoverUI, &GlobalValues::isWinUI}) {
+        *screenFlag = true;
+        play->app().pressBack();
+        play->app().step();
+        EXPECT_FALSE(pauseScreen.activeSelf());
+        EXPECT_FALSE(GlobalValues::isPause);
+        *screenFlag = false;
+    }
+}
+
+struct EndCase {
+    int score;
+    bool won;
+    int stars;
+};
+
+class LevelEnd : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(LevelEnd, IsDecidedWhenTheCountdownRunsOutByTheScoreAgainstTheTarget) {
+    const EndCase& c = GetParam();
+    auto play = shortLevel();
+    play->waitForStart();
+    // Reached early: nothing happens before the time is up.
+    GlobalValues::Score = c.score;
+    play->app().stepUntil([] { return GlobalValues::Countdown < 0.05f; }, 600);
+    EXPECT_FALSE(play->object("WinUI")->activeSelf());
+    EXPECT_FALSE(play->object("GameOverUI")->activeSelf());
+
+    ASSERT_TRUE(play->app().stepUntil([] { return GlobalValues::Countdown < 0.0f; }, 10));
+    EXPECT_EQ(play->object("WinUI")->activeSelf(), c.won);
+    EXPECT_EQ(play->object("GameOverUI")->activeSelf(), !c.won);
+    EXPECT_EQ(GlobalValues::isPause, !c.won);
+    EXPECT_EQ(GlobalValues::Stars, c.stars);
+    // The bar has run down to its end marker.
+    const GameOver& clock = play->component<GameOver>();
+    EXPECT_NEAR(timeBar(*play).localScale().x, 0.0f, 0.01f);
+    EXPECT_NEAR(timeBar(*play).localPosition().x, clock.timebarend->localPosition().x, 0.02f);
+
+    // Points arriving later change nothing; the loss sound plays once.
+    GlobalValues::Score += 1000;
+    play->app().stepSeconds(3.0f);
+    EXPECT_EQ(GlobalValues::Stars, c.stars);
+    EXPECT_EQ(play->object("GameOverUI")->activeSelf(), !c.won);
+    EXPECT_EQ(play->app().audio().playCount("lose"), c.won ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayScene, LevelEnd,
+                         ::testing::Values(EndCase{kTarget - 1, false, 0}, EndCase{kTarget, true, 1},
+                                           EndCase{kTarget + 49, true, 1}, EndCase{kTarget + 50, true, 2},
+                                           EndCase{kTarget + 99, true, 2}, EndCase{kTarget + 100, true, 3}),
+                         [](const ::testing::TestParamInfo<EndCase>& param) {
+                             return "Score" + std::to_string(param.param.score);
+                         });
+
+TEST(PlayScene, RestartingALostLevelStartsUnpausedWithAFullCountdownAndANewStartDelay) {
+    auto play = shortLevel();
+    play->waitForStart();
+    play->app().stepSeconds(kLimit + 0.5f);
+    ASSERT_TRUE(GlobalValues::isPause);
+
+    play->app().engine().scenes().load("play");
+    play->app().step();
+    EXPECT_FALSE(GlobalValues::isPause);
+    EXPECT_FALSE(GlobalValues::cdstart);
+    EXPECT_EQ(GlobalValues::Countdown, kLimit);
+    EXPECT_EQ(GlobalValues::Score, 0);
+    EXPECT_FALSE(play->object("GameOverUI")->activeSelf());
+    play->startPlaying();
+    EXPECT_EQ(play->boardProblem(), "");
+}
+
+}  // namespace
+}  // namespace orchard::game::test

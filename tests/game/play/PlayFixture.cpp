@@ -1,0 +1,355 @@
+#include "PlayFixture.h"
+
+#include <array>
+#include <cmath>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/World.h"
+#include "game/RegisterGameComponents.h"
+#include "game/board/Fruit.h"
+#include "game/board/fruitSpawn.h"
+#include "game/core/GlobalValues.h"
+#include "game/core/PlayStateReset.h"
+#include "game/levels/DefaultLevels.h"
+#include "game/shell/TraverseScreenScript.h"
+
+namespace orchard::game::test {
+
+namespace {
+
+constexpr int kColumns = 7;
+constexpr int kHeights = 9;
+constexpr int kPieces = kColumns * kHeights;
+/// A body slower than this (world units per second) counts as at rest.
+constexpr float kRestSpeed = 0.02f;
+/// How far from its cell's resting place a settled piece may be: a column of
+/// nine sinks by up to about 0.1 under its own weight (Box2D's contacts give
+/// a little), well under half the 0.66 between height indices.
+constexpr float kRestTolerance = 0.15f;
+
+bool isNaN(engine::Vec3 p) { return std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z); }
+
+}  // namespace
+
+std::shared_ptr<Map> makeLevel(int level, int targetScore, float limitTime) {
+    auto map = std::make_shared<Map>();
+    map->Level = level;
+    map->TargetScore = targetScore;
+    map->LimitTime = limitTime;
+    *map->Fruits = FruitSet{1, 2, 3, 4, 5};
+    return map;
+}
+
+std::shared_ptr<MapList> listOf(std::shared_ptr<Map> map) { return std::make_shared<MapList>(MapList{std::move(map)}); }
+
+PlayFixture::PlayFixture(PlayStart start) {
+    resetPlayStateForTests();
+    GlobalValues::Maps = start.levels ? start.levels : std::make_shared<MapList>(buildDefaultLevels());
+    GlobalValues::level = start.level;
+    TraverseScreenScript::isMusic = start.sound;
+    headless::HeadlessOptions options;
+    options.seed = start.seed;
+    options.firstScene = "play";
+    options.registerComponents = registerGameComponents;
+    app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
+    app_->step();
+}
+
+PlayFixture::~PlayFixture() {
+    app_.reset();
+    resetPlayStateForTests();
+}
+
+void PlayFixture::waitForStart() {
+    if (!app_->stepUntil([] { return GlobalValues::cdstart; }, 600))
+        throw std::runtime_error("the start delay did not end within 10 s");
+}
+
+void PlayFixture::startPlaying() {
+    waitForStart();
+    if (!waitUntilSettled()) throw std::runtime_error("the board did not settle: " + boardProblem());
+}
+
+bool PlayFixture::waitUntilSettled(int maxFrames) {
+    return app_->stepUntil([this] { return boardProblem().empty(); }, maxFrames);
+}
+
+bool PlayFixture::boardSettled() const { return inspectBoard(nullptr); }
+
+std::string PlayFixture::boardProblem() const {
+    std::ostringstream problems;
+    inspectBoard(&problems);
+    return problems.str();
+}
+
+bool PlayFixture::inspectBoard(std::ostringstream* report) const {
+    bool settled = true;
+    // Without a report the first fault answers; with one, every fault is named.
+    const auto fault = [&](const auto&... parts) {
+        settled = false;
+        if (report != nullptr) ((*report << parts), ...) << "; ";
+        return report == nullptr;
+    };
+    if (!fruitSpawn::DestroyListPos.empty() && fault(fruitSpawn::DestroyListPos.size(), " refills queued")) return false;
+    const std::vector<Fruit*> listed = pieces();
+    if (listed.size() != kPieces && fault(listed.size(), " pieces listed")) return false;
+    std::array<std::array<bool, kHeights>, kColumns> taken{};
+    for (const Fruit* piece : listed) {
+        if (piece == nullptr) {
+            if (fault("a listed piece is gone")) return false;
+            continue;
+        }
+        const engine::GameObject& object = piece->gameObject();
+        const engine::Vec3 at = object.worldPosition();
+        const Cell cell = cellOf(*piece);
+        const std::string name = "(" + std::to_string(cell.column) + "," + std::to_string(cell.height) + ")";
+        if (isNaN(at) && fault("piece ", name, " has a NaN position")) return false;
+        if (piece->isDestroy && fault("piece ", name, " is being cleared")) return false;
+        const bool onGrid = cell.column >= 0 && cell.column < kColumns && cell.height >= 0 && cell.height < kHeights &&
+                            piece->positionMap.x == static_cast<float>(cell.column) &&
+                            piece->positionMap.y == static_cast<float>(cell.height);
+        if (!onGrid) {
+            if (fault("piece at ", at.x, ",", at.y, " has grid position ", piece->positionMap.x, ",", piece->positionMap.y))
+                return false;
+            continue;
+        }
+        if (taken[cell.column][cell.height] && fault("two pieces on ", name)) return false;
+        taken[cell.column][cell.height] = true;
+        if (const auto* body = object.getComponent<engine::Rigidbody2D>();
+            body != nullptr && body->velocity().length() > kRestSpeed && fault("piece ", name, " moves at ", body->velocity().y))
+            return false;
+        const engine::Vec2 rest = restingWorld(cell);
+        if ((std::fabs(at.x - rest.x) > 1e-4f || std::fabs(at.y - rest.y) > kRestTolerance) &&
+            fault("piece ", name, " is at ", at.x, ",", at.y, ", not at ", rest.x, ",", rest.y))
+            return false;
+    }
+    return settled;
+}
+
+Fruit* PlayFixture::pieceAt(Cell cell) const {
+    for (Fruit* piece : pieces())
+        if (piece != nullptr && !piece->isDestroy && cellOf(*piece) == cell &&
+            piece->positionMap.x == static_cast<float>(cell.column) && piece->positionMap.y == static_cast<float>(cell.height))
+            return piece;
+    return nullptr;
+}
+
+std::vector<Fruit*> PlayFixture::pieces() const {
+    std::vector<Fruit*> result;
+    result.reserve(GlobalValues::FruitMap.size());
+    for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) result.push_back(Fruit::of(handle));
+    return result;
+}
+
+Cell PlayFixture::cellOf(const Fruit& piece) {
+    return {static_cast<int>(std::lround(piece.positionMap.x)), static_cast<int>(std::lround(piece.positionMap.y))};
+}
+
+engine::Vec2 PlayFixture::worldOf(const Fruit& piece) { return piece.gameObject().worldPosition().xy(); }
+
+engine::Vec2 PlayFixture::restingWorld(Cell cell) const {
+    const engine::Vec3 origin = board().worldPosition();
+    return {origin.x + fruitSpawn::localposx.at(static_cast<std::size_t>(cell.column)),
+            origin.y + kRestingY0 + kRowStep * static_cast<float>(cell.height)};
+}
+
+Fruit& PlayFixture::arrange(Cell cell, int type, int power) {
+    Fruit& piece = requirePiece(cell);
+    piece.type = type;
+    piece.FruitPower = power;
+    return piece;
+}
+
+void PlayFixture::arrangeNoChains() {
+    const FruitSet& kinds = *GlobalValues::FruitCollect;
+    for (Fruit* piece : pieces()) {
+        if (piece == nullptr) continue;
+        const Cell cell = cellOf(*piece);
+        piece->type = kinds[static_cast<std::size_t>(cell.column % 2 + 2 * (cell.height % 2))];
+    }
+}
+
+std::vector<Cell> PlayFixture::snake(int length) {
+    std::vector<Cell> cells;
+    for (int i = 0; i < length; ++i) {
+        const int column = i / kHeights;
+        const int step = i % kHeights;
+        cells.push_back({column, column % 2 == 0 ? step : kHeights - 1 - step});
+    }
+    return cells;
+}
+
+void PlayFixture::drag(const std::vector<Cell>& cells) {
+    if (cells.empty()) return;
+    // Handles, not cells: a piece keeps being the one chosen even if the
+    // board shifts under the drag.
+    std::vector<engine::ObjectHandle> chain;
+    for (const Cell& cell : cells) chain.push_back(requirePiece(cell).gameObject().handle());
+    const auto at = [](const engine::ObjectHandle& handle) {
+        const engine::GameObject* object = handle.get();
+        if (object == nullptr) throw std::logic_error("a piece of the drag is gone");
+        return object->worldPosition().xy();
+    };
+    app_->pressWorld(at(chain.front()));
+    app_->step();
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        app_->moveWorld(at(chain[i]));
+        app_->step();
+    }
+    app_->releaseWorld(at(chain.back()));
+    app_->step();
+}
+
+void PlayFixture::press(Cell cell) {
+    app_->pressWorld(worldOf(requirePiece(cell)));
+    app_->step();
+}
+
+void PlayFixture::moveTo(Cell cell) {
+    app_->moveWorld(worldOf(requirePiece(cell)));
+    app_->step();
+}
+
+void PlayFixture::release(Cell cell) {
+    app_->releaseWorld(worldOf(requirePiece(cell)));
+    app_->step();
+}
+
+Fruit& PlayFixture::requirePiece(Cell cell) const {
+    Fruit* piece = pieceAt(cell);
+    if (piece == nullptr)
+        throw std::logic_error("no piece at (" + std::to_string(cell.column) + "," + std::to_string(cell.height) + ")");
+    return *piece;
+}
+
+std::vector<Cell> PlayFixture::cellsClearedBy(const std::function<void()>& action) {
+    std::vector<std::pair<engine::ObjectHandle, Cell>> before;
+    for (Fruit* piece : pieces())
+        if (piece != nullptr) before.emplace_back(piece->gameObject().handle(), cellOf(*piece));
+    std::set<Cell> cleared;
+    const auto look = [&] {
+        for (const auto& [handle, cell] : before)
+            if (const Fruit* piece = Fruit::of(handle); piece != nullptr && piece->isDestroy) cleared.insert(cell);
+    };
+    action();
+    look();
+    const bool settled = app_->stepUntil(
+        [&] {
+            look();
+            return boardSettled();
+        },
+        1200);
+    if (!settled) throw std::runtime_error("the board did not settle: " + boardProblem());
+    return {cleared.begin(), cleared.end()};
+}
+
+void PlayFixture::dragWorld(const std::vector<engine::Vec2>& points) {
+    if (points.empty()) return;
+    app_->pressWorld(points.front());
+    app_->step();
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        app_->moveWorld(points[i]);
+        app_->step();
+    }
+    app_->releaseWorld(points.back());
+    app_->step();
+}
+
+engine::GameObject& PlayFixture::board() const {
+    engine::GameObject* found = object("board");
+    if (found == nullptr) throw std::logic_error("the scene has no board object");
+    return *found;
+}
+
+engine::GameObject* PlayFixture::object(const char* name) const {
+    for (engine::GameObject* candidate : app_->world().objects())
+        if (candidate->name() == name) return candidate;
+    return nullptr;
+}
+
+// --- Autoplay ---
+
+namespace {
+
+/// The board as a grid of kinds, for the chain search.
+struct Grid {
+    std::array<std::array<int, kHeights>, kColumns> type{};
+    std::array<std::array<bool, kHeights>, kColumns> present{};
+};
+
+Grid readGrid(const PlayFixture& play) {
+    Grid grid;
+    for (const Fruit* piece : play.pieces()) {
+        if (piece == nullptr || piece->isDestroy) continue;
+        const Cell cell = PlayFixture::cellOf(*piece);
+        if (cell.column < 0 || cell.column >= kColumns || cell.height < 0 || cell.height >= kHeights) continue;
+        grid.present[cell.column][cell.height] = true;
+        grid.type[cell.column][cell.height] = piece->type;
+    }
+    return grid;
+}
+
+/// Depth-first search over simple same-kind paths, bounded in work so that a
+/// large one-kind region cannot make it explode.
+class ChainSearch {
+public:
+    ChainSearch(const Grid& grid, int wanted) : grid_(grid), wanted_(wanted) {}
+
+    std::vector<Cell> run() {
+        for (int c = 0; c < kColumns && !done(); ++c)
+            for (int h = 0; h < kHeights && !done(); ++h) {
+                if (!grid_.present[c][h]) continue;
+                visited_ = {};
+                path_.clear();
+                budget_ = kBudgetPerStart;
+                extend({c, h});
+            }
+        return best_;
+    }
+
+private:
+    static constexpr int kBudgetPerStart = 4000;
+
+    bool done() const { return static_cast<int>(best_.size()) >= wanted_; }
+
+    void extend(Cell cell) {
+        if (done() || budget_-- <= 0) return;
+        visited_[cell.column][cell.height] = true;
+        path_.push_back(cell);
+        if (path_.size() > best_.size()) best_ = path_;
+        for (int dc = -1; dc <= 1; ++dc)
+            for (int dh = -1; dh <= 1; ++dh) {
+                const Cell next{cell.column + dc, cell.height + dh};
+                if ((dc == 0 && dh == 0) || next.column < 0 || next.column >= kColumns || next.height < 0 ||
+                    next.height >= kHeights)
+                    continue;
+                if (!grid_.present[next.column][next.height] || visited_[next.column][next.height]) continue;
+                if (grid_.type[next.column][next.height] != grid_.type[cell.column][cell.height]) continue;
+                extend(next);
+            }
+        path_.pop_back();
+        visited_[cell.column][cell.height] = false;
+    }
+
+    const Grid& grid_;
+    int wanted_;
+    int budget_ = 0;
+    std::array<std::array<bool, kHeights>, kColumns> visited_{};
+    std::vector<Cell> path_;
+    std::vector<Cell> best_;
+};
+
+}  // namespace
+
+std::vector<Cell> Autoplay::chainOf(int length) const {
+    std::vector<Cell> chain = ChainSearch(readGrid(play_), length).run();
+    if (static_cast<int>(chain.size()) > length) chain.resize(static_cast<std::size_t>(length));
+    return chain;
+}
+
+}  // namespace orchard::game::test

@@ -1,0 +1,169 @@
+#pragma once
+// Runs the real "play" scene headless for one level, with a fixed seed, and
+// gives scenario tests the board as the player sees it: pieces by grid
+// position, drags through a list of pieces, and waits for the start delay and
+// for a settled board.
+//
+// Arranging a board: a scenario that needs particular pieces in particular
+// cells lets the spawner fill the board (the first frame does that), then
+// overwrites the `type` and `FruitPower` of the pieces concerned with
+// arrange() before the pieces settle. The sprites keep the kind that was
+// drawn, which no rule reads; kinds and powers are what the game acts on.
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/ObjectHandle.h"
+#include "game/levels/Map.h"
+#include "headless/HeadlessApp.h"
+
+namespace orchard::game {
+class Fruit;
+}
+
+namespace orchard::game::test {
+
+/// A grid cell: column 0..6, height index 0..8 from the bottom.
+struct Cell {
+    int column = 0;
+    int height = 0;
+    friend auto operator<=>(const Cell&, const Cell&) = default;
+};
+
+struct PlayStart {
+    /// Level number handed to the play state.
+    int level = 1;
+    /// The level list handed to the play state; the default table when null.
+    std::shared_ptr<MapList> levels;
+    std::uint32_t seed = 1;
+    /// The sound-effects flag during the scene.
+    bool sound = true;
+};
+
+/// A level record for custom lists: kinds 1..5, nothing special, 60 s.
+std::shared_ptr<Map> makeLevel(int level, int targetScore = 1000, float limitTime = 60.0f);
+/// A list holding only `map`.
+std::shared_ptr<MapList> listOf(std::shared_ptr<Map> map);
+
+class PlayFixture {
+public:
+    /// Seconds from the scene start until touch input comes alive.
+    static constexpr float kStartDelay = 2.7f;
+    /// Board-local y of the centre of a resting piece at height index 0, and
+    /// the step between height indices (the collider's diameter), as laid out
+    /// in play.json.
+    static constexpr float kRestingY0 = -0.12f;
+    static constexpr float kRowStep = 0.64f;
+
+    /// Resets the play state, sets level, list and sound flag, loads "play"
+    /// and runs its first frame (after which the board holds its 63 pieces).
+    explicit PlayFixture(PlayStart start = {});
+    /// Resets the play state again, so no case sees another's.
+    ~PlayFixture();
+    PlayFixture(const PlayFixture&) = delete;
+    PlayFixture& operator=(const PlayFixture&) = delete;
+
+    headless::HeadlessApp& app() { return *app_; }
+
+    /// The kind makeLevel's fifth slot holds: arrangeNoChains() leaves it
+    /// unused, so cells arranged to it are the only pieces of their kind.
+    static constexpr int kChainKind = 5;
+
+    /// Steps until the start delay is over (GlobalValues::cdstart).
+    void waitForStart();
+    /// waitForStart(), then waits for a settled board.
+    /// @throws std::runtime_error when the board does not settle.
+    void startPlaying();
+    /// Steps until boardSettled(), at most `maxFrames`. @returns whether it settled.
+    bool waitUntilSettled(int maxFrames = 1200);
+    /// The refill queue is empty, the board lists 63 pieces, none is being
+    /// cleared, every body is at rest and every piece rests in its column at
+    /// the height its positionMap gives.
+    bool boardSettled() const;
+    /// What keeps the board from being settled, one clause per fault; empty
+    /// when it is settled.
+    std::string boardProblem() const;
+
+    /// The listed piece at `cell` that is not being cleared, or nullptr.
+    Fruit* pieceAt(Cell cell) const;
+    /// Every listed piece, in list order (GlobalValues::FruitMap).
+    std::vector<Fruit*> pieces() const;
+    /// The grid cell a piece's positionMap names.
+    static Cell cellOf(const Fruit& piece);
+    /// The piece's world position (x, y).
+    static engine::Vec2 worldOf(const Fruit& piece);
+    /// Where a piece at `cell` rests, in world coordinates.
+    engine::Vec2 restingWorld(Cell cell) const;
+
+    /// Sets kind and power of the piece at `cell` (see the note at the top).
+    Fruit& arrange(Cell cell, int type, int power = 0);
+    /// Gives every piece one of four of the level's kinds by the parity
+    /// of its column and height, so no two neighbouring cells (diagonals
+    /// included) share a kind; a scenario then arranges the chains it needs.
+    void arrangeNoChains();
+
+    /// `length` cells in a column-major snake from (0, 0): up column 0, down
+    /// column 1, and so on; each cell touches the one before it.
+    static std::vector<Cell> snake(int length);
+
+    /// Presses on the first piece, moves over each further one a frame
+    /// apart, then releases over the last, stepping one frame after each.
+    void drag(const std::vector<Cell>& cells);
+    /// The steps of a drag one at a time, each followed by one frame: press
+    /// on, move onto, release over the piece that stands on `cell` now.
+    void press(Cell cell);
+    void moveTo(Cell cell);
+    void release(Cell cell);
+    /// The same through world points.
+    void dragWorld(const std::vector<engine::Vec2>& points);
+
+    /// Runs `action`, then frames until the board has settled again, and
+    /// gives the cells (as they were before `action`) of every piece that was
+    /// cleared meanwhile, sorted by column, then height.
+    /// @throws std::runtime_error when the board does not settle.
+    std::vector<Cell> cellsClearedBy(const std::function<void()>& action);
+
+    /// The board object (`fruitSpawn.screenscale`).
+    engine::GameObject& board() const;
+    /// The scene object named `name`, found among active and inactive objects.
+    engine::GameObject* object(const char* name) const;
+    /// The first component of type T in the scene.
+    /// @throws std::logic_error when the scene has none.
+    template <class T>
+    T& component() const {
+        for (engine::GameObject* candidate : app_->world().objects())
+            if (T* found = candidate->getComponent<T>()) return *found;
+        throw std::logic_error("the scene has no such component");
+    }
+
+private:
+    Fruit& requirePiece(Cell cell) const;
+    /// True when the board is settled. Names every fault in `report` when
+    /// given one; without it stops at the first.
+    bool inspectBoard(std::ostringstream* report) const;
+
+    std::unique_ptr<headless::HeadlessApp> app_;
+};
+
+/// Finds valid chains on the board from the pieces' fields, as a player could
+/// draw them: simple paths of one kind through neighbouring cells.
+class Autoplay {
+public:
+    explicit Autoplay(PlayFixture& play) : play_(play) {}
+
+    /// A chain of exactly `length` pieces when one exists, else the longest
+    /// one found (the search is bounded in work); empty only on an empty board.
+    std::vector<Cell> chainOf(int length) const;
+
+private:
+    PlayFixture& play_;
+};
+
+}  // namespace orchard::game::test

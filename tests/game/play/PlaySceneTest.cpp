@@ -1,0 +1,17 @@
+#include <gtest/gtest.h>
+
+#include "PlayFixture.h"
+#include "game/core/GlobalValues.h"
+
+namespace orchard::game::test {
+namespace {
+
+TEST(PlayScene, FillsTheBoardWithNineRestingPiecesPerColumn) {
+    PlayFixture play;
+    EXPECT_EQ(GlobalValues::FruitMap.size(), 63u);
+    play.waitForStart();
+    EXPECT_TRUE(play.waitUntilSettled(120)) << play.boardProblem();
+}
+
+}  // namespace
+}  // namespace orchard::game::test

@@ -1,0 +1,53 @@
+// The sound flag's keeper: the first registered object survives every scene
+// load, later copies remove themselves.
+
+#include <gtest/gtest.h>
+
+#include "CoreTestSupport.h"
+#include "engine/World.h"
+#include "game/shell/TraverseScreenScript.h"
+
+namespace orchard::game::test {
+namespace {
+
+class SoundKeeper : public CoreTest {};
+
+TEST_F(SoundKeeper, TheFirstKeeperSurvivesReloadingItsOwnScene) {
+    startApp("sound_keeper");
+    const engine::GameObject* first = TraverseScreenScript::traverScreen ? &TraverseScreenScript::traverScreen->gameObject() : nullptr;
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->survivesSceneLoads());
+
+    loadScene("sound_keeper");
+    loadScene("sound_keeper");
+
+    EXPECT_EQ(countNamed("SoundEff"), 1);
+    EXPECT_EQ(countNamed("scenery"), 1);
+    ASSERT_TRUE(TraverseScreenScript::traverScreen);
+    EXPECT_EQ(&TraverseScreenScript::traverScreen->gameObject(), first);
+}
+
+TEST_F(SoundKeeper, AKeeperInAnotherSceneRemovesItself) {
+    startApp("sound_keeper");
+    loadScene("sound_keeper_other");
+    EXPECT_EQ(countNamed("OtherKeeper"), 0);
+    EXPECT_EQ(countNamed("SoundEff"), 1);
+}
+
+TEST_F(SoundKeeper, RegistrationLeavesTheSoundFlagAsItWas) {
+    EXPECT_FALSE(TraverseScreenScript::isMusic) << "off until the welcome screen sets it";
+    startApp("sound_keeper");
+    EXPECT_FALSE(TraverseScreenScript::isMusic);
+    TraverseScreenScript::isMusic = true;
+    loadScene("sound_keeper");
+    EXPECT_TRUE(TraverseScreenScript::isMusic);
+}
+
+TEST_F(SoundKeeper, ANewEngineRegistersItsOwnKeeper) {
+    startApp("sound_keeper");
+    startApp("sound_keeper_other");
+    EXPECT_EQ(countNamed("OtherKeeper"), 1) << "the keeper of the engine that is gone no longer counts";
+}
+
+}  // namespace
+}  // namespace orchard::game::test

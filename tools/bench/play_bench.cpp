@@ -1,0 +1,46 @@
+// One headless frame of the real play scene with a full, settled board: the
+// game's components, 63 resting bodies in their columns, the HUD and the
+// hidden panels. Nothing is touched, so it is the frame the game runs most.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "game/RegisterGameComponents.h"
+#include "game/core/GlobalValues.h"
+#include "game/core/PlayStateReset.h"
+#include "game/levels/DefaultLevels.h"
+#include "headless/HeadlessApp.h"
+#include "platform/Log.h"
+
+namespace {
+
+using namespace orchard;
+
+/// Level 20 of the default table, with frozen and power pieces on its board,
+/// and a time limit long enough that it never ends while measured.
+void chooseLevel() {
+    game::resetPlayStateForTests();
+    auto levels = std::make_shared<game::MapList>(game::buildDefaultLevels());
+    constexpr int level = 20;
+    (*levels)[level - 1]->LimitTime = 1.0e9f;
+    game::GlobalValues::Maps = levels;
+    game::GlobalValues::level = level;
+}
+
+void playFrameWithSettledBoard(benchmark::State& state) {
+    platform::setLogToStderr(false);
+    chooseLevel();
+    headless::HeadlessOptions options;
+    options.firstScene = "play";
+    options.registerComponents = game::registerGameComponents;
+    headless::HeadlessApp app(std::move(options));
+    app.stepSeconds(6.0f);  // the start delay, and the board comes to rest
+    state.counters["objects"] = static_cast<double>(app.world().objects().size());
+    state.counters["bodies"] = static_cast<double>(app.engine().physics().bodyCount());
+    state.counters["pieces"] = static_cast<double>(game::GlobalValues::FruitMap.size());
+    for (auto _ : state) app.step();
+}
+BENCHMARK(playFrameWithSettledBoard)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
