@@ -111,7 +111,7 @@ Component& GameObject::attach(std::unique_ptr<Component> component) {
     return world_->attachComponent(*this, std::move(component));
 }
 
-void GameObject::dontDestroyOnLoad() {
+void GameObject::keepAcrossSceneLoads() {
     if (parent_ != nullptr) setParent(nullptr, true);
     survives_ = true;
 }

@@ -132,7 +132,7 @@ public:
     /// Keeps this object (with its children) when other scenes are loaded. A
     /// child is first moved to the root, keeping its world placement, so that
     /// the rest of its old tree is not kept with it.
-    void dontDestroyOnLoad();
+    void keepAcrossSceneLoads();
     bool survivesSceneLoads() const { return survives_; }
 
 private:

@@ -59,7 +59,7 @@ void Keeper::awake() {
     // A handle, so that a keeper of an engine from an earlier test reads as gone.
     static ObjectHandle kept;
     if (!kept) {
-        gameObject().dontDestroyOnLoad();
+        gameObject().keepAcrossSceneLoads();
         kept = gameObject().handle();
     } else if (kept != gameObject().handle()) {
         world().destroy(gameObject());

@@ -27,7 +27,7 @@ void showToast(Engine& engine, std::string text) {
         }
     }
     GameObject& object = engine.world().createObject("Toast");
-    object.dontDestroyOnLoad();
+    object.keepAcrossSceneLoads();
     object.addComponent<ToastView>().show(std::move(text));
 }
 

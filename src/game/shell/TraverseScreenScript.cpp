@@ -10,7 +10,7 @@ bool TraverseScreenScript::isMusic = false;
 
 void TraverseScreenScript::awake() {
     if (!traverScreen) {
-        gameObject().dontDestroyOnLoad();
+        gameObject().keepAcrossSceneLoads();
         traverScreen = engine::ComponentHandle<TraverseScreenScript>{gameObject().handle(), this};
     } else if (traverScreen.get() != this) {
         world().destroy(gameObject());
