@@ -1,7 +1,8 @@
 // The SDL2 front end: how long the app takes from process start to its first
-// presented frame, and the CPU time of one rendered frame of a board-sized
-// scene (about 70 sprites and a few text widgets). Needs a display: run it
-// under `xvfb-run -a` on a machine without one.
+// presented frame, the CPU time of one rendered frame of a board-sized scene
+// (about 70 sprites and a few text widgets), and that of one frame of the real
+// play scene with a full, settled board. Needs a display: run it under
+// `xvfb-run -a` on a machine without one.
 
 #include <benchmark/benchmark.h>
 
@@ -12,15 +13,19 @@
 #include <chrono>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "app/AppComponents.h"
+#include "app/LevelStart.h"
+#include "app/RunApp.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
 #include "frontend_sdl/SdlFrontEnd.h"
+#include "game/core/GlobalValues.h"
 #include "headless/HeadlessApp.h"
 #include "platform/Log.h"
 
@@ -123,5 +128,35 @@ void oneRenderedFrame(benchmark::State& state) {
 }
 BENCHMARK(oneRenderedFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-}  // namespace
+// One frame of "play" as the player sees it most: level 20 (frozen and power
+// pieces on the board) past its start delay, 63 pieces at rest, the HUD and the
+// countdown running, nothing touched. Its time limit is stretched so that the
+// level never ends while measured.
+void onePlayFrame(benchmark::State& state) {
+    platform::setLogToStderr(false);
+    const std::filesystem::path data = scratchFolder();
+    sdl::SdlFrontEndConfig config;
+    config.assetsRoot = headless::repositoryAssets();
+    config.dataFolder = data;
+    config.registerComponents = app::registerAppComponents;
+    config.vsync = false;
+    try {
+        sdl::SdlFrontEnd frontEnd(config);
+        constexpr int level = 20;
+        const app::ChosenLevel chosen = app::chooseLevel(data, level);
+        (*chosen.maps)[level - 1]->LimitTime = 1.0e9f;
+        app::handToPlayState(chosen, frontEnd.engine().preferences());
+        frontEnd.engine().scenes().load(app::kPlayScene);
+        for (int frame = 0; frame < 360; ++frame) frontEnd.frame(1.0f / 60);  // start delay, landing, rest
+        if (!game::GlobalValues::cdstart) throw std::runtime_error("the start delay did not end");
+        for (auto _ : state) frontEnd.frame(1.0f / 60);
+        state.counters["objects"] = static_cast<double>(frontEnd.engine().world().objects().size());
+        state.counters["pieces"] = static_cast<double>(game::GlobalValues::FruitMap.size());
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(onePlayFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+}  // namespace
