@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -89,9 +90,10 @@ void buildBoard(engine::World& world) {
     }
 }
 
-// One frame of a board: 70 sprites and four text widgets, one of them a score
-// that changes every frame (so the text cache renders a new line each time).
-void oneRenderedFrame(benchmark::State& state) {
+// Runs `measure` on a front end of its own, with the app's components, on a
+// scratch data folder; a failure to set up skips the benchmark with its reason.
+void withFrontEnd(benchmark::State& state,
+                  const std::function<void(sdl::SdlFrontEnd&, const std::filesystem::path& data)>& measure) {
     platform::setLogToStderr(false);
     const std::filesystem::path data = scratchFolder();
     sdl::SdlFrontEndConfig config;
@@ -101,6 +103,17 @@ void oneRenderedFrame(benchmark::State& state) {
     config.vsync = false;
     try {
         sdl::SdlFrontEnd frontEnd(config);
+        measure(frontEnd, data);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+    std::filesystem::remove_all(data);
+}
+
+// One frame of a board: 70 sprites and four text widgets, one of them a score
+// that changes every frame (so the text cache renders a new line each time).
+void oneRenderedFrame(benchmark::State& state) {
+    withFrontEnd(state, [&state](sdl::SdlFrontEnd& frontEnd, const std::filesystem::path&) {
         engine::World& world = frontEnd.engine().world();
         buildBoard(world);
         engine::ui::Text* score = nullptr;
@@ -121,10 +134,7 @@ void oneRenderedFrame(benchmark::State& state) {
         }
         state.counters["sprites"] = 70;
         state.counters["texts"] = 4;
-    } catch (const std::exception& error) {
-        state.SkipWithError(error.what());
-    }
-    std::filesystem::remove_all(data);
+    });
 }
 BENCHMARK(oneRenderedFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -133,15 +143,7 @@ BENCHMARK(oneRenderedFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Repo
 // countdown running, nothing touched. Its time limit is stretched so that the
 // level never ends while measured.
 void onePlayFrame(benchmark::State& state) {
-    platform::setLogToStderr(false);
-    const std::filesystem::path data = scratchFolder();
-    sdl::SdlFrontEndConfig config;
-    config.assetsRoot = headless::repositoryAssets();
-    config.dataFolder = data;
-    config.registerComponents = app::registerAppComponents;
-    config.vsync = false;
-    try {
-        sdl::SdlFrontEnd frontEnd(config);
+    withFrontEnd(state, [&state](sdl::SdlFrontEnd& frontEnd, const std::filesystem::path& data) {
         constexpr int level = 20;
         const app::ChosenLevel chosen = app::chooseLevel(data, level);
         (*chosen.maps)[level - 1]->LimitTime = 1.0e9f;
@@ -152,10 +154,7 @@ void onePlayFrame(benchmark::State& state) {
         for (auto _ : state) frontEnd.frame(1.0f / 60);
         state.counters["objects"] = static_cast<double>(frontEnd.engine().world().objects().size());
         state.counters["pieces"] = static_cast<double>(game::GlobalValues::FruitMap.size());
-    } catch (const std::exception& error) {
-        state.SkipWithError(error.what());
-    }
-    std::filesystem::remove_all(data);
+    });
 }
 BENCHMARK(onePlayFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
