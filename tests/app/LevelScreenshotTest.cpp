@@ -1,14 +1,14 @@
 // `orchard --level N` in a real window: the play scene with its board drawn.
 
-#include "RunOrchard.h"
+#include "app/RunApp.h"
 
 #include "../frontend_sdl/SdlTestWindow.h"
 #include "../platform/TempFolder.h"
+#include "game/core/PlayStateReset.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
+#include <filesystem>
 
 namespace orchard::app {
 namespace {
@@ -34,16 +34,27 @@ float changedShare(const sdl::testing::PngImage& a, const sdl::testing::PngImage
     return static_cast<float>(changed) / static_cast<float>(all);
 }
 
+// Runs the app as `orchard --level 17 --seed 5 --screenshot FILE --frames N`
+// does, each time from the play state of a fresh process.
+std::filesystem::path levelScreenshot(const std::filesystem::path& folder, const char* name, int frames) {
+    game::resetPlayStateForTests();
+    AppOptions options;
+    options.level = 17;
+    options.seed = 5;
+    options.dataDir = folder / "data";
+    options.screenshot = folder / name;
+    options.frames = frames;
+    EXPECT_EQ(runApp(options), 0);
+    game::resetPlayStateForTests();
+    return options.screenshot;
+}
+
 TEST(LevelScreenshot, StartingALevelShowsItsBoardFilledWithPieces) {
     platform::test::TempFolder folder;
-    const std::string data = "--level 17 --seed 5 --data-dir '" + (folder.path() / "data").string() + "'";
-    const std::string empty = (folder.path() / "empty.png").string();
-    const std::string full = (folder.path() / "full.png").string();
     // The first frame: the pieces are still above the board, where they are dropped.
-    ASSERT_EQ(test::runOrchard("", data + " --screenshot '" + empty + "' --frames 1").status, 0);
+    const std::filesystem::path empty = levelScreenshot(folder.path(), "empty.png", 1);
     // Five seconds: past the start delay, the board has come to rest.
-    const test::Outcome run = test::runOrchard("", data + " --screenshot '" + full + "' --frames 300");
-    ASSERT_EQ(run.status, 0) << run.output;
+    const std::filesystem::path full = levelScreenshot(folder.path(), "full.png", 300);
 
     const sdl::testing::PngImage before(empty);
     const sdl::testing::PngImage after(full);

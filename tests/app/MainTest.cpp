@@ -1,7 +1,5 @@
 // The `orchard` binary itself: what a user sees on the command line.
 
-#include "RunOrchard.h"
-
 #include "../platform/TempFolder.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/FileUtils.h"
@@ -10,13 +8,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <sys/wait.h>
 
 namespace {
 
-using orchard::app::test::Outcome;
-using orchard::app::test::runOrchard;
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+// Runs the app with `arguments` under a shell line fixed by the test.
+Outcome runOrchard(const std::string& environment, const std::string& arguments) {
+    const std::string command = environment + " '" ORCHARD_APP_BINARY "' " + arguments + " 2>&1";
+    Outcome run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
 
 // Without a display, so that a run that got past its checks cannot open a window.
 constexpr const char* kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
