@@ -1,6 +1,7 @@
 // The `orchard` app: the game in an SDL2 window.
 
 #include "app/AppOptions.h"
+#include "app/LevelStart.h"
 #include "app/RunApp.h"
 #include "frontend_sdl/SdlError.h"
 
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
     }
     try {
         return runApp(std::get<AppOptions>(parsed));
+    } catch (const LevelNotInList& error) {
+        std::cerr << "orchard: " << error.what() << "\n";
+        return 2;
     } catch (const orchard::sdl::NoDisplayError& error) {
         std::cerr << "orchard: cannot open a window: " << error.what() << "\n";
     } catch (const std::exception& error) {

@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include "game/levels/DefaultLevels.h"
+
 #include <charconv>
 
 namespace orchard::app {
@@ -19,6 +21,7 @@ std::optional<Number> parseNumber(const std::string& text) {
 std::string usageText() {
     return "Usage: orchard [options]\n"
            "  --scene NAME        start with scene NAME (assets/scenes/NAME.json)\n"
+           "  --level N           start level N (1 to 84) in the play scene\n"
            "  --data-dir DIR      keep preferences and progress in DIR\n"
            "  --seed N            seed the random source with N (0 to 4294967295)\n"
            "  --screenshot FILE   save the last frame as a PNG file and exit\n"
@@ -34,7 +37,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         if (option == "--help" || option == "-h") return ShowHelp{};
         if (option == "--version") return ShowVersion{};
         if (option != "--scene" && option != "--data-dir" && option != "--seed" && option != "--screenshot" &&
-            option != "--frames") {
+            option != "--frames" && option != "--level") {
             return UsageError{"unknown option " + option};
         }
         if (i + 1 >= arguments.size()) return UsageError{option + " needs a value"};
@@ -53,10 +56,19 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         } else if (option == "--screenshot") {
             if (value.empty()) return UsageError{"--screenshot needs a file name"};
             options.screenshot = value;
+        } else if (option == "--level") {
+            options.level = parseNumber<int>(value);
+            if (!options.level || *options.level < 1 || *options.level > game::kLevelCount) {
+                return UsageError{"--level takes a level number from 1 to " + std::to_string(game::kLevelCount) + ": " +
+                                  value};
+            }
         } else {
             options.frames = parseNumber<int>(value);
             if (!options.frames || *options.frames < 1) return UsageError{"--frames takes a number of 1 or more: " + value};
         }
+    }
+    if (options.level && !options.scene.empty() && options.scene != "play") {
+        return UsageError{"--level starts the scene \"play\"; it cannot go with --scene " + options.scene};
     }
     if (!options.screenshot.empty() && !options.frames) options.frames = 1;
     return options;

@@ -21,6 +21,9 @@ struct AppOptions {
     std::filesystem::path screenshot;
     /// Frames to run before exiting; none means run until the window closes.
     std::optional<int> frames;
+    /// Level to start directly in "play", 1 to game::kLevelCount; none means
+    /// the scene flow from the first scene.
+    std::optional<int> level;
 };
 
 /// What the command line asks for: run, print help, print the version, or an error.

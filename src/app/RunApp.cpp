@@ -1,12 +1,14 @@
 #include "app/RunApp.h"
 
 #include "app/AppComponents.h"
+#include "app/LevelStart.h"
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 namespace orchard::app {
@@ -21,16 +23,26 @@ int runApp(const AppOptions& options) {
     platform::DataFolderOptions folder;
     if (!options.dataDir.empty()) folder.commandLine = options.dataDir;
 
+    const std::filesystem::path dataFolder = platform::resolveDataFolder(folder);
+    // Before the window opens, so that a bad level file or level is told at once.
+    std::optional<ChosenLevel> chosen;
+    if (options.level) chosen = chooseLevel(dataFolder, *options.level);
+
     sdl::SdlFrontEndConfig config;
     config.assetsRoot = assetsFolder();
-    config.dataFolder = platform::resolveDataFolder(folder);
+    config.dataFolder = dataFolder;
     config.seed = options.seed ? *options.seed : std::random_device{}();
     config.registerComponents = registerAppComponents;
     // Counted runs are for screenshots and measurements: no waiting for vsync.
     config.vsync = !options.frames.has_value();
     sdl::SdlFrontEnd frontEnd(config);
 
-    frontEnd.engine().scenes().load(options.scene.empty() ? kFirstScene : options.scene);
+    if (chosen) {
+        handToPlayState(*chosen, frontEnd.engine().preferences());
+        frontEnd.engine().scenes().load(kPlayScene);
+    } else {
+        frontEnd.engine().scenes().load(options.scene.empty() ? kFirstScene : options.scene);
+    }
     if (!options.frames) {
         frontEnd.runUntilClosed();
         return EXIT_SUCCESS;

@@ -9,14 +9,19 @@ namespace orchard::app {
 
 /// The scene started when --scene is not given.
 inline constexpr const char* kFirstScene = "demo";
+/// The scene --level starts.
+inline constexpr const char* kPlayScene = "play";
 
 /// The assets folder: $ORCHARD_ASSETS when set, else the source tree's assets/.
 std::filesystem::path assetsFolder();
 
-/// Opens the window, loads the first scene and runs frames until the window
-/// closes, or for `options.frames` frames of 1/60 s each (saving the last one
-/// when `options.screenshot` is set). Returns the process exit status.
-/// @throws sdl::NoDisplayError without a display, std::exception for set-up failures.
+/// Opens the window, loads the first scene (or, with `options.level`, hands
+/// that level to the play state and loads "play") and runs frames until the
+/// window closes, or for `options.frames` frames of 1/60 s each (saving the
+/// last one when `options.screenshot` is set). Returns the process exit status.
+/// @throws LevelFileError or LevelNotInList (before any window opens) for
+///         `options.level`; sdl::NoDisplayError without a display;
+///         std::exception for other set-up failures.
 int runApp(const AppOptions& options);
 
 }  // namespace orchard::app

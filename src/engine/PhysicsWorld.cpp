@@ -11,6 +11,7 @@
 #include "engine/CircleCollider2D.h"
 #include "engine/Contact.h"
 #include "engine/GameObject.h"
+#include "engine/Renderer.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/StepGuard.h"
 #include "engine/Time.h"
@@ -67,6 +68,26 @@ public:
 };
 
 bool takesPart(const GameObject& object) { return object.activeInHierarchy() && !object.destroyRequested(); }
+
+/// Where an object stands in the draw order, for point queries: its own
+/// renderers' highest sorting order (0 without one), then nearness (-z).
+struct DrawRank {
+    int sortingOrder = 0;
+    float nearness = 0.0f;
+    friend auto operator<=>(const DrawRank&, const DrawRank&) = default;
+};
+
+DrawRank drawRank(const GameObject& object) {
+    DrawRank rank{0, -object.worldPosition().z};
+    bool found = false;
+    for (const auto& component : object.components()) {
+        if (const auto* renderer = dynamic_cast<const Renderer*>(component.get())) {
+            rank.sortingOrder = found ? std::max(rank.sortingOrder, renderer->sortingOrder) : renderer->sortingOrder;
+            found = true;
+        }
+    }
+    return rank;
+}
 
 void deliver(GameObject& self, GameObject& other, Vec2 normal) {
     const Contact contact(other, normal);
@@ -280,11 +301,16 @@ GameObject* PhysicsWorld::overlapPoint(Vec2 worldPoint) {
     struct Query : b2QueryCallback {
         b2Vec2 point;
         GameObject* hit = nullptr;
+        DrawRank hitRank;
         bool ReportFixture(b2Fixture* fixture) override {
             const auto* record = reinterpret_cast<const Body*>(fixture->GetUserData().pointer);
             if (record == nullptr || !takesPart(*record->object) || !fixture->TestPoint(point)) return true;
-            hit = record->object;
-            return false;
+            const DrawRank rank = drawRank(*record->object);
+            if (hit == nullptr || rank > hitRank) {
+                hit = record->object;
+                hitRank = rank;
+            }
+            return true;
         }
     } query;
     query.point = toBox2D(worldPoint);

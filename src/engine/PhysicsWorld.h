@@ -33,10 +33,14 @@ public:
     void setGravity(Vec2 gravity);
     Vec2 gravity() const;
 
-    /// The object of the first collider containing `worldPoint`, or nullptr.
-    /// Objects that are not active in the hierarchy, or whose destruction is
-    /// pending, are never hit. Where colliders overlap, which one is returned
-    /// is the physics engine's choice.
+    /// The object of the front-most collider containing `worldPoint`, or
+    /// nullptr. Objects that are not active in the hierarchy, or whose
+    /// destruction is pending, are never hit. Where colliders overlap, the
+    /// front-most is the object drawn in front: the highest sortingOrder
+    /// among its own renderers (drawn at the moment or not; 0 for an object
+    /// without one), then the nearest to the camera (smaller world z). Among
+    /// objects equal in both, the choice is the physics engine's. So a sensor
+    /// over the screen on a panel catches every press while the panel shows.
     GameObject* overlapPoint(Vec2 worldPoint);
 
     /// True while Box2D is inside its step (component code never sees this).

@@ -20,6 +20,9 @@ TEST(AppOptions, ReadsEveryOptionAndDefaultsTheFramesOfAScreenshot) {
     ASSERT_TRUE(std::holds_alternative<AppOptions>(plain));
     EXPECT_FALSE(std::get<AppOptions>(plain).frames.has_value()) << "without options the app runs until closed";
     EXPECT_EQ(std::get<AppOptions>(parseCommandLine({"--frames", "30", "--screenshot", "x.png"})).frames, 30);
+    EXPECT_FALSE(std::get<AppOptions>(plain).level.has_value());
+    EXPECT_EQ(std::get<AppOptions>(parseCommandLine({"--level", "84"})).level, 84);
+    EXPECT_EQ(std::get<AppOptions>(parseCommandLine({"--level", "1", "--scene", "play"})).level, 1);
 }
 
 TEST(AppOptions, HelpAndVersionWinOverEverythingElse) {
@@ -34,6 +37,7 @@ TEST(AppOptions, RejectsMalformedCommandLinesWithAMessageNamingTheOption) {
         {"--colour"},          {"--scene"},          {"--scene", "../etc"}, {"--scene", "a/b"},
         {"--seed", "-1"},      {"--seed", "12abc"},  {"--seed", "4294967296"},  {"--frames", "0"},     {"--frames", "many"},
         {"--data-dir", ""},    {"--screenshot", ""},
+        {"--level", "0"},      {"--level", "85"},    {"--level"},           {"--level", "3", "--scene", "demo"},
     };
     for (const auto& arguments : cases) {
         const auto parsed = parseCommandLine(arguments);

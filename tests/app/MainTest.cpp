@@ -1,8 +1,15 @@
 // The `orchard` binary itself: what a user sees on the command line.
 
+#include "../platform/TempFolder.h"
+#include "game/levels/DefaultLevels.h"
+#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFilePath.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 
@@ -26,8 +33,11 @@ Outcome runOrchard(const std::string& environment, const std::string& arguments)
     return run;
 }
 
+// Without a display, so that a run that got past its checks cannot open a window.
+constexpr const char* kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+
 TEST(Main, WithoutADisplayItSaysSoInOneLineAndFails) {
-    const Outcome run = runOrchard("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--frames 1");
+    const Outcome run = runOrchard(kNoDisplay, "--frames 1");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("orchard: cannot open a window: no display available"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("orchard: cannot open a window"), run.output.rfind("orchard: cannot open a window"));
@@ -43,6 +53,47 @@ TEST(Main, PrintsHelpAndVersionAndRejectsBadOptionsWithStatusTwo) {
     const Outcome bad = runOrchard("", "--frames zero");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.output.find("orchard: --frames takes a number"), std::string::npos) << bad.output;
+}
+
+TEST(Main, ALevelOutsideTheGameOrMissingFromTheLevelListIsAUsageErrorWithStatusTwo) {
+    for (const char* level : {"0", "85", "-3", "seven"}) {
+        const Outcome run = runOrchard(kNoDisplay, std::string("--level ") + level);
+        EXPECT_EQ(run.status, 2) << level;
+        EXPECT_NE(run.output.find("orchard: --level takes a level number from 1 to 84: " + std::string(level)),
+                  std::string::npos)
+            << run.output;
+    }
+    EXPECT_EQ(runOrchard(kNoDisplay, "--level 3 --scene demo").status, 2);
+
+    orchard::platform::test::TempFolder data;
+    std::filesystem::create_directories(orchard::game::levelFileFolder(data.path()));
+    orchard::game::FileUtils file;
+    file.path = orchard::game::levelFilePath(data.path());
+    file.Maps = orchard::game::buildDefaultLevels();
+    file.Maps.resize(2);
+    file.Save();
+    const Outcome missing = runOrchard(kNoDisplay, "--level 3 --data-dir '" + data.path().string() + "'");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.output, "orchard: level 3 is not in the level list file " + file.path + "\n");
+}
+
+TEST(Main, ADamagedLevelFileIsToldInOneLineWithStatusOneAndLeftAsItWas) {
+    orchard::platform::test::TempFolder data;
+    const std::string path = orchard::game::levelFilePath(data.path());
+    std::filesystem::create_directories(orchard::game::levelFileFolder(data.path()));
+    orchard::game::FileUtils file;
+    file.path = path;
+    file.Maps = orchard::game::buildDefaultLevels();
+    file.Save();
+    const std::string whole = orchard::platform::test::readFile(path);
+    for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string("not a level list")}) {
+        orchard::platform::test::writeFile(path, damaged);
+        const Outcome run = runOrchard(kNoDisplay, "--level 1 --data-dir '" + data.path().string() + "'");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.output.starts_with("orchard: the level list file " + path + " is damaged")) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+        EXPECT_EQ(orchard::platform::test::readFile(path), damaged);
+    }
 }
 
 }  // namespace

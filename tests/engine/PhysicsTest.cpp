@@ -5,13 +5,17 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "Recorder.h"
+#include "engine/BoxCollider2D.h"
 #include "engine/Contact.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Rigidbody2D.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 
 namespace orchard::engine::test {
@@ -130,6 +134,57 @@ TEST(Physics, PointQueryFindsTheColliderUnderTheFingerButNeverAnInactiveObject) 
     EXPECT_EQ(physics.overlapPoint({2.0f, 4.0f}), nullptr);
     pause.setActive(true);
     EXPECT_EQ(physics.overlapPoint({2.0f, 4.0f}), &pause);
+}
+
+// Two colliders over one point, as a panel over the board or a button over a
+// falling piece. The press belongs to the one the player sees in front.
+struct Overlap {
+    const char* why;
+    std::optional<int> sortingOrderA;  // none: no renderer
+    float zA;
+    std::optional<int> sortingOrderB;
+    float zB;
+    bool disableRendererA = false;
+};
+
+TEST(Physics, PointQueryReturnsTheColliderDrawnInFrontWhereSeveralOverlap) {
+    const Overlap cases[] = {
+        {"a higher sorting order wins over a nearer z", 50, 0.0f, 0, -8.0f},
+        {"with equal sorting orders the nearer (smaller z) wins", 3, -1.0f, 3, 0.5f},
+        {"an object without a renderer counts as order 0", std::nullopt, 0.0f, -1, -5.0f},
+        {"a renderer switched off still places its object", 2, 0.0f, 1, -5.0f, true},
+    };
+    for (const Overlap& c : cases) {
+        // Both creation orders, so the physics engine's own order cannot decide.
+        for (const bool aFirst : {true, false}) {
+            headless::HeadlessApp app;
+            World& world = app.world();
+            const auto make = [&world](const char* name, std::optional<int> order, float z, bool disable) {
+                GameObject& object = world.createObject(name);
+                object.setLocalPosition({0.0f, 0.0f, z});
+                if (order) {
+                    auto& sprite = object.addComponent<SpriteRenderer>();
+                    sprite.sortingOrder = *order;
+                    sprite.setEnabled(!disable);
+                }
+                object.addComponent<BoxCollider2D>();
+                return &object;
+            };
+            GameObject* a = nullptr;
+            GameObject* b = nullptr;
+            if (aFirst) {
+                a = make("a", c.sortingOrderA, c.zA, c.disableRendererA);
+                b = make("b", c.sortingOrderB, c.zB, false);
+            } else {
+                b = make("b", c.sortingOrderB, c.zB, false);
+                a = make("a", c.sortingOrderA, c.zA, c.disableRendererA);
+            }
+            app.step();
+            EXPECT_EQ(app.engine().physics().overlapPoint({0.1f, -0.2f}), a) << c.why << (aFirst ? "" : ", made second");
+            a->setActive(false);
+            EXPECT_EQ(app.engine().physics().overlapPoint({0.1f, -0.2f}), b) << c.why << ": the one behind once it hides";
+        }
+    }
 }
 
 TEST(Physics, BodyFollowsItsObjectWhenCodeMovesIt) {

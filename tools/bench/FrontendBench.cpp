@@ -1,7 +1,8 @@
 // The SDL2 front end: how long the app takes from process start to its first
-// presented frame, and the CPU time of one rendered frame of a board-sized
-// scene (about 70 sprites and a few text widgets). Needs a display: run it
-// under `xvfb-run -a` on a machine without one.
+// presented frame, the CPU time of one rendered frame of a board-sized scene
+// (about 70 sprites and a few text widgets), and that of one frame of the real
+// play scene with a full, settled board. Needs a display: run it under
+// `xvfb-run -a` on a machine without one.
 
 #include <benchmark/benchmark.h>
 
@@ -11,16 +12,21 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "app/AppComponents.h"
+#include "app/LevelStart.h"
+#include "app/RunApp.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
 #include "frontend_sdl/SdlFrontEnd.h"
+#include "game/core/GlobalValues.h"
 #include "headless/HeadlessApp.h"
 #include "platform/Log.h"
 
@@ -84,9 +90,10 @@ void buildBoard(engine::World& world) {
     }
 }
 
-// One frame of a board: 70 sprites and four text widgets, one of them a score
-// that changes every frame (so the text cache renders a new line each time).
-void oneRenderedFrame(benchmark::State& state) {
+// Runs `measure` on a front end of its own, with the app's components, on a
+// scratch data folder; a failure to set up skips the benchmark with its reason.
+void withFrontEnd(benchmark::State& state,
+                  const std::function<void(sdl::SdlFrontEnd&, const std::filesystem::path& data)>& measure) {
     platform::setLogToStderr(false);
     const std::filesystem::path data = scratchFolder();
     sdl::SdlFrontEndConfig config;
@@ -96,6 +103,17 @@ void oneRenderedFrame(benchmark::State& state) {
     config.vsync = false;
     try {
         sdl::SdlFrontEnd frontEnd(config);
+        measure(frontEnd, data);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+    std::filesystem::remove_all(data);
+}
+
+// One frame of a board: 70 sprites and four text widgets, one of them a score
+// that changes every frame (so the text cache renders a new line each time).
+void oneRenderedFrame(benchmark::State& state) {
+    withFrontEnd(state, [&state](sdl::SdlFrontEnd& frontEnd, const std::filesystem::path&) {
         engine::World& world = frontEnd.engine().world();
         buildBoard(world);
         engine::ui::Text* score = nullptr;
@@ -116,12 +134,28 @@ void oneRenderedFrame(benchmark::State& state) {
         }
         state.counters["sprites"] = 70;
         state.counters["texts"] = 4;
-    } catch (const std::exception& error) {
-        state.SkipWithError(error.what());
-    }
-    std::filesystem::remove_all(data);
+    });
 }
 BENCHMARK(oneRenderedFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-}  // namespace
+// One frame of "play" as the player sees it most: level 20 (frozen and power
+// pieces on the board) past its start delay, 63 pieces at rest, the HUD and the
+// countdown running, nothing touched. Its time limit is stretched so that the
+// level never ends while measured.
+void onePlayFrame(benchmark::State& state) {
+    withFrontEnd(state, [&state](sdl::SdlFrontEnd& frontEnd, const std::filesystem::path& data) {
+        constexpr int level = 20;
+        const app::ChosenLevel chosen = app::chooseLevel(data, level);
+        (*chosen.maps)[level - 1]->LimitTime = 1.0e9f;
+        app::handToPlayState(chosen, frontEnd.engine().preferences());
+        frontEnd.engine().scenes().load(app::kPlayScene);
+        for (int frame = 0; frame < 360; ++frame) frontEnd.frame(1.0f / 60);  // start delay, landing, rest
+        if (!game::GlobalValues::cdstart) throw std::runtime_error("the start delay did not end");
+        for (auto _ : state) frontEnd.frame(1.0f / 60);
+        state.counters["objects"] = static_cast<double>(frontEnd.engine().world().objects().size());
+        state.counters["pieces"] = static_cast<double>(game::GlobalValues::FruitMap.size());
+    });
+}
+BENCHMARK(onePlayFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+}  // namespace

@@ -11,9 +11,11 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/ui/KeyframeAnimation.h"
 #include "game/board/fruitSpawn.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
+#include "game/core/TimedCopy.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -171,15 +173,16 @@ void Fruit::EffectSpawn(engine::GameObject& obj, int power) {
     copy.setParent(&obj, true);
     copy.setLocalScale({effectScale, effectScale, 1.0f});
     copy.setActive(true);
+    // The templates keep their animation switched off, so that only a copy
+    // on a piece plays it; it starts from the scale set above.
+    if (auto* animation = copy.getComponent<engine::ui::KeyframeAnimation>()) animation->setEnabled(true);
     if (power == -1) world().destroy(copy, thawEffectLifetime);
 }
 
 void Fruit::addsoundeffect(const std::array<engine::ObjectHandle, 3>& sound) {
     if (!TraverseScreenScript::isMusic) return;
     if (FruitPower < 1 || FruitPower > static_cast<int>(sound.size())) return;
-    const engine::GameObject* clip = sound[static_cast<std::size_t>(FruitPower - 1)].get();
-    if (clip == nullptr) return;
-    world().destroy(world().instantiate(*clip), soundLifetime);
+    spawnTimedCopy(sound[static_cast<std::size_t>(FruitPower - 1)], soundLifetime);
 }
 
 void Fruit::Power1() {

@@ -85,7 +85,7 @@ public:
     /// when UnFreeze is set.
     void AddEffect(int power);
     /// Puts one copy of the effect of `power` (-1: thaw, removed after 0.5 s)
-    /// on `obj`.
+    /// on `obj` and switches on the copy's KeyframeAnimation, if it has one.
     void EffectSpawn(engine::GameObject& obj, int power);
     /// Plays the sound of this piece's power (entry FruitPower - 1 of `sound`),
     /// removed after 1.2 s; only while sound is on and for power pieces.

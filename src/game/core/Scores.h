@@ -29,8 +29,9 @@ public:
     /// The score effect of the cleared piece `obj` carrying `Scrore` points:
     /// switches off its renderer, destroys its third child, attaches a copy of
     /// `ObjAnimation` entry 2 (20 points), 1 (10) or 0 (anything else) without
-    /// moving it, and a copy of `StarEffect` at the piece's placement. Parts
-    /// the scene lacks are skipped.
+    /// moving it (so it shows where the template stands in the world), and a
+    /// copy of `StarEffect` at the piece's placement. Parts the scene lacks
+    /// are skipped.
     static void ScoreEffectSpawn(int Scrore, engine::GameObject& obj, std::span<const engine::ObjectHandle> ObjAnimation,
                                  const engine::ObjectHandle& StarEffect);
 };

@@ -70,15 +70,6 @@ engine::GameObject& CoreTest::object(std::string_view name) const {
     throw std::runtime_error("missing fixture object");
 }
 
-std::shared_ptr<Map> levelRecord(int level, int targetScore, float limitTime) {
-    auto record = std::make_shared<Map>();
-    record->Level = level;
-    record->TargetScore = targetScore;
-    record->LimitTime = limitTime;
-    *record->Fruits = {1, 2, 3, 4, 5};
-    return record;
-}
-
 Fruit& pieceOf(engine::GameObject& object) {
     Fruit* piece = object.getComponent<Fruit>();
     if (piece == nullptr) throw std::runtime_error("object " + object.name() + " carries no piece");

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "TestLevels.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "game/board/Fruit.h"
@@ -45,9 +46,6 @@ protected:
 private:
     std::unique_ptr<headless::HeadlessApp> app_;
 };
-
-/// A level record with kinds 1..5 and nothing special on its board.
-std::shared_ptr<Map> levelRecord(int level, int targetScore, float limitTime);
 
 /// The piece component of `object` (which must carry one).
 Fruit& pieceOf(engine::GameObject& object);

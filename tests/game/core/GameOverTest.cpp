@@ -24,7 +24,7 @@ constexpr int kTarget = 500;
 class LevelTimer : public CoreTest {
 protected:
     void startLevel(float limitTime) {
-        GlobalValues::Maps = std::make_shared<MapList>(MapList{levelRecord(1, kTarget, limitTime)});
+        GlobalValues::Maps = std::make_shared<MapList>(MapList{makeLevel(1, kTarget, limitTime)});
         GlobalValues::level = 1;
         TraverseScreenScript::isMusic = true;
         startApp("timer");

@@ -23,7 +23,7 @@ TEST_F(FreshPlayState, BeforeAnySetUpTheLevelIsOneWithItsFirstKinds) {
 class PlayState : public CoreTest {
 protected:
     PlayState() {
-        level5 = levelRecord(5, 1500, 75.0f);
+        level5 = makeLevel(5, 1500, 75.0f);
         *level5->Fruits = {2, 4, 6, 7, 8};
         level5->Freeze = 3;
         level5->Power1 = 1;
@@ -31,7 +31,7 @@ protected:
         level5->Power3 = 4;
         level5->HightScore = 1720;
         level5->Stars = 2;
-        level12 = levelRecord(12, 3400, 95.0f);
+        level12 = makeLevel(12, 3400, 95.0f);
         level12->Freeze = 6;
         level12->HightScore = 3900;
         GlobalValues::Maps = std::make_shared<MapList>(MapList{level12, level5});
@@ -76,7 +76,7 @@ TEST_F(PlayState, AnUnknownLevelKeepsTheValuesLastSetUp) {
 }
 
 TEST_F(PlayState, TheFirstOfTwoRecordsWithTheSameLevelWins) {
-    auto second = levelRecord(5, 9999, 200.0f);
+    auto second = makeLevel(5, 9999, 200.0f);
     GlobalValues::Maps->push_back(second);
     GlobalValues::setMapinf(5);
     EXPECT_EQ(GlobalValues::TargetScore, 1500);

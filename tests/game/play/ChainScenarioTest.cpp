@@ -211,6 +211,37 @@ INSTANTIATE_TEST_SUITE_P(
                       FrozenCase{"ThreeFrozen", {-1, -1, -1}, 0, 3, 0}, FrozenCase{"ThreeWithOneFrozen", {0, -1, 0}, 2, 1, 20}),
     [](const ::testing::TestParamInfo<FrozenCase>& param) { return std::string(param.param.name); });
 
+TEST(PlayScene, ADragWhileAPanelShowsReachesThePanelAndClearsNothing) {
+    struct Case {
+        const char* panel;
+        bool byPauseButton;
+    };
+    for (const Case c : {Case{"PauseUI", true}, Case{"GameOverUI", false}, Case{"WinUI", false}}) {
+        SCOPED_TRACE(c.panel);
+        const std::vector<Cell> chain = PlayFixture::snake(3);
+        auto play = boardWith(chain);
+        engine::GameObject& panel = *play->object(c.panel);
+        if (c.byPauseButton) {
+            const engine::Vec2 button = play->object("pause")->worldPosition().xy();
+            play->app().pressWorld(button);
+            play->app().releaseWorld(button);
+        } else {
+            panel.setActive(true);
+        }
+        play->app().step();
+        ASSERT_TRUE(panel.activeSelf());
+
+        EXPECT_EQ(play->cellsClearedBy([&] { play->drag(chain); }), std::vector<Cell>{});
+        EXPECT_EQ(GlobalValues::Score, 0);
+        EXPECT_EQ(play->app().audio().playCount("link_1"), 0) << "no piece was touched";
+        for (const Cell& cell : chain) EXPECT_FALSE(play->pieceAt(cell)->isSelected);
+
+        panel.setActive(false);
+        GlobalValues::isPause = false;
+        EXPECT_EQ(play->cellsClearedBy([&] { play->drag(chain); }), chain) << "the same drag counts once it is gone";
+    }
+}
+
 TEST(PlayScene, SlidingBackTakesOffTheLastMemberAndItsSegment) {
     const Cell a{1, 0}, b{1, 1}, c{1, 2};
     auto play = boardWith({a, b, c});

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "TestLevels.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/ObjectHandle.h"
@@ -46,11 +47,6 @@ struct PlayStart {
     /// The sound-effects flag during the scene.
     bool sound = true;
 };
-
-/// A level record for custom lists: kinds 1..5, nothing special, 60 s.
-std::shared_ptr<Map> makeLevel(int level, int targetScore = 1000, float limitTime = 60.0f);
-/// A list holding only `map`.
-std::shared_ptr<MapList> listOf(std::shared_ptr<Map> map);
 
 class PlayFixture {
 public:

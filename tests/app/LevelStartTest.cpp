@@ -1,0 +1,122 @@
+#include "app/LevelStart.h"
+
+#include "../platform/TempFolder.h"
+#include "game/RegisterGameComponents.h"
+#include "game/core/GlobalValues.h"
+#include "game/core/PlayStateReset.h"
+#include "game/levels/DefaultLevels.h"
+#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFilePath.h"
+#include "game/shell/TraverseScreenScript.h"
+#include "headless/HeadlessApp.h"
+#include "platform/Preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+namespace orchard::app {
+namespace {
+
+using game::GlobalValues;
+
+class LevelStartTest : public ::testing::Test {
+protected:
+    void SetUp() override { game::resetPlayStateForTests(); }
+    void TearDown() override { game::resetPlayStateForTests(); }
+
+    const std::filesystem::path& data() const { return folder_.path(); }
+    std::string levelFile() const { return game::levelFilePath(data()); }
+
+    /// Writes `maps` as the data folder's level list file.
+    void writeLevelFile(game::MapList maps) const {
+        std::filesystem::create_directories(game::levelFileFolder(data()));
+        game::FileUtils file;
+        file.path = levelFile();
+        file.Maps = std::move(maps);
+        file.Save();
+    }
+
+    /// Loads "play" headless on the data folder, as the app does after handToPlayState.
+    void runPlayScene() const {
+        headless::HeadlessOptions options;
+        options.dataFolder = data();
+        options.firstScene = "play";
+        options.registerComponents = game::registerGameComponents;
+        headless::HeadlessApp app(std::move(options));
+        app.step();
+    }
+
+    platform::test::TempFolder folder_;
+};
+
+TEST_F(LevelStartTest, WithoutALevelFileItTakesTheDefaultTableAndWritesNothing) {
+    const ChosenLevel chosen = chooseLevel(data(), 17);
+    EXPECT_EQ(chosen.level, 17);
+    ASSERT_NE(chosen.maps, nullptr);
+    EXPECT_EQ(chosen.maps->size(), static_cast<std::size_t>(game::kLevelCount));
+    EXPECT_TRUE(folder_.entries().empty()) << "no level list file, no folder for it";
+}
+
+TEST_F(LevelStartTest, ThePlaySceneGetsTheRecordAndProgressOfTheLevelFile) {
+    game::MapList maps = game::buildDefaultLevels();
+    maps[2]->TargetScore = 777;
+    maps[2]->LimitTime = 42.0f;
+    maps[2]->HightScore = 1234;
+    writeLevelFile(maps);
+
+    const ChosenLevel chosen = chooseLevel(data(), 3);
+    handToPlayState(chosen, nullptr);
+    EXPECT_EQ(GlobalValues::level, 3);
+    EXPECT_EQ(GlobalValues::Maps, chosen.maps) << "the list itself, as the level select hands it over";
+    runPlayScene();
+    EXPECT_EQ(GlobalValues::TargetScore, 777);
+    EXPECT_EQ(GlobalValues::LimitTime, 42.0f);
+    EXPECT_EQ(GlobalValues::BestScore, 1234);
+    EXPECT_EQ(GlobalValues::FruitCollect, (*chosen.maps)[2]->Fruits);
+}
+
+TEST_F(LevelStartTest, ALevelMissingFromTheFileIsRefused) {
+    game::MapList maps = game::buildDefaultLevels();
+    maps.erase(maps.begin() + 4);
+    writeLevelFile(maps);
+    EXPECT_THROW(chooseLevel(data(), 5), LevelNotInList);
+    EXPECT_EQ(chooseLevel(data(), 6).level, 6);
+}
+
+TEST_F(LevelStartTest, ADamagedOrUnreadableFileIsRefusedAndLeftAsItWas) {
+    writeLevelFile(game::buildDefaultLevels());
+    const std::string whole = platform::test::readFile(levelFile());
+    for (const std::string& damaged : {whole.substr(0, whole.size() - 7), std::string("\x00\x01", 2)}) {
+        platform::test::writeFile(levelFile(), damaged);
+        EXPECT_THROW(chooseLevel(data(), 1), LevelFileError);
+        EXPECT_EQ(platform::test::readFile(levelFile()), damaged);
+    }
+    // A folder where the file should be cannot be read as one.
+    std::filesystem::remove(levelFile());
+    std::filesystem::create_directory(levelFile());
+    EXPECT_THROW(chooseLevel(data(), 1), LevelFileError);
+    EXPECT_TRUE(std::filesystem::is_directory(levelFile()));
+}
+
+TEST_F(LevelStartTest, TheSoundFlagFollowsTheStoredSoundPreferenceAsOnTheWelcomeScreen) {
+    const ChosenLevel chosen = chooseLevel(data(), 1);
+    struct Case {
+        std::optional<int> stored;
+        bool sound;
+    };
+    for (const Case& c : {Case{std::nullopt, true}, Case{1, true}, Case{0, false}, Case{2, false}}) {
+        platform::Preferences preferences(platform::preferencesFile(data()));
+        if (c.stored) preferences.setInt("Sound", *c.stored);
+        game::TraverseScreenScript::isMusic = !c.sound;
+        handToPlayState(chosen, &preferences);
+        EXPECT_EQ(game::TraverseScreenScript::isMusic, c.sound) << (c.stored ? *c.stored : -1);
+    }
+    game::TraverseScreenScript::isMusic = false;
+    handToPlayState(chosen, nullptr);
+    EXPECT_TRUE(game::TraverseScreenScript::isMusic) << "no preferences: the default, sound on";
+}
+
+}  // namespace
+}  // namespace orchard::app
