@@ -5,7 +5,10 @@ function(orchard_warnings target)
     -Wno-sign-conversion $<$<BOOL:${ORCHARD_WERROR}>:-Werror>
     # Sanitizer instrumentation makes GCC report uninitialised values inside the
     # standard library (std::regex, std::function) that are not there.
-    $<$<BOOL:${ORCHARD_SANITIZE}>:-Wno-maybe-uninitialized>)
+    $<$<BOOL:${ORCHARD_SANITIZE}>:-Wno-maybe-uninitialized>
+    # GCC 12 at -O3 reports overlapping copies inside std::string concatenation
+    # that cannot happen.
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 endfunction()
 
 # A test binary for one area: links GoogleTest and registers every test with CTest.

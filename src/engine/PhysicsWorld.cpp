@@ -136,46 +136,40 @@ struct PhysicsWorld::Impl {
         const float sy = std::abs(scale.y);
         record.syncedScale = scale;
 
-        struct Shape {
-            const Collider2D* collider;
-            b2CircleShape circle;
-            b2PolygonShape box;
-            bool isCircle;
-            float area;
-        };
-        std::vector<Shape> shapes;
-        for (const auto& component : object.components()) {
-            if (!component->enabled()) continue;
-            if (const auto* circle = dynamic_cast<const CircleCollider2D*>(component.get())) {
-                Shape shape{circle, {}, {}, true, 0.0f};
-                shape.circle.m_radius = std::max(circle->radius * std::max(sx, sy), b2_linearSlop);
-                shape.circle.m_p = b2Vec2(circle->offset.x * scale.x, circle->offset.y * scale.y);
-                shape.area = b2_pi * shape.circle.m_radius * shape.circle.m_radius;
-                shapes.push_back(shape);
-            } else if (const auto* box = dynamic_cast<const BoxCollider2D*>(component.get())) {
-                Shape shape{box, {}, {}, false, 0.0f};
-                const float halfWidth = std::max(0.5f * box->size.x * sx, b2_linearSlop);
-                const float halfHeight = std::max(0.5f * box->size.y * sy, b2_linearSlop);
-                shape.box.SetAsBox(halfWidth, halfHeight, b2Vec2(box->offset.x * scale.x, box->offset.y * scale.y), 0.0f);
-                shape.area = 4.0f * halfWidth * halfHeight;
-                shapes.push_back(shape);
+        // Box2D's shapes leave unused vertex slots uninitialised, so each shape is
+        // built where it is used rather than copied into a list.
+        const auto forEachShape = [&](const auto& use) {
+            for (const auto& component : object.components()) {
+                if (!component->enabled()) continue;
+                if (const auto* circle = dynamic_cast<const CircleCollider2D*>(component.get())) {
+                    b2CircleShape shape;
+                    shape.m_radius = std::max(circle->radius * std::max(sx, sy), b2_linearSlop);
+                    shape.m_p = b2Vec2(circle->offset.x * scale.x, circle->offset.y * scale.y);
+                    use(*circle, shape, b2_pi * shape.m_radius * shape.m_radius);
+                } else if (const auto* box = dynamic_cast<const BoxCollider2D*>(component.get())) {
+                    b2PolygonShape shape;
+                    const float halfWidth = std::max(0.5f * box->size.x * sx, b2_linearSlop);
+                    const float halfHeight = std::max(0.5f * box->size.y * sy, b2_linearSlop);
+                    shape.SetAsBox(halfWidth, halfHeight, b2Vec2(box->offset.x * scale.x, box->offset.y * scale.y), 0.0f);
+                    use(*box, shape, 4.0f * halfWidth * halfHeight);
+                }
             }
-        }
+        };
         float totalArea = 0.0f;
-        for (const Shape& shape : shapes) totalArea += shape.area;
+        forEachShape([&](const Collider2D&, const b2Shape&, float area) { totalArea += area; });
         const auto* rigidbody = object.getComponent<Rigidbody2D>();
         const float mass = rigidbody != nullptr && rigidbody->mass > 0.0f ? rigidbody->mass : 1.0f;
 
-        for (const Shape& shape : shapes) {
+        forEachShape([&](const Collider2D& collider, const b2Shape& shape, float) {
             b2FixtureDef def;
-            def.shape = shape.isCircle ? static_cast<const b2Shape*>(&shape.circle) : static_cast<const b2Shape*>(&shape.box);
+            def.shape = &shape;
             def.density = totalArea > 0.0f ? mass / totalArea : 1.0f;
-            def.friction = shape.collider->friction;
-            def.restitution = shape.collider->bounciness;
-            def.isSensor = shape.collider->sensor;
+            def.friction = collider.friction;
+            def.restitution = collider.bounciness;
+            def.isSensor = collider.sensor;
             def.userData.pointer = reinterpret_cast<uintptr_t>(&record);
             body.CreateFixture(&def);
-        }
+        });
     }
 
     /// Brings every body in line with its object: taking part or not, placed
