@@ -143,6 +143,31 @@ TEST_F(ChainResolution, AMemberThatNoLongerExistsStillCountsTowardsTheLength) {
     }
 }
 
+TEST_F(ChainResolution, AMemberAlreadyBeingClearedCountsTowardsTheLengthButScoresOnce) {
+    engine::GameObject& clearing = makePiece({0.0f, 0.0f});
+    app().step();
+    pieceOf(clearing).isDestroy = true;
+    app().step();
+    ASSERT_EQ(GlobalValues::Score, 10) << "its own points are in";
+
+    engine::GameObject& second = makePiece({0.0f, 1.0f});
+    engine::GameObject& third = makePiece({0.0f, 2.0f});
+    app().step();
+    for (engine::GameObject* member : {&clearing, &second, &third}) {
+        pieceOf(*member).isSelected = true;
+        GlobalValues::FruitSelect.push_back(member->handle());
+    }
+
+    GlobalValues::DestroyFruit(engine::ObjectHandle{});
+    for (engine::GameObject* member : {&clearing, &second, &third}) {
+        EXPECT_TRUE(pieceOf(*member).isDestroy);
+        EXPECT_EQ(pieceOf(*member).Score, 10) << "a chain of three, not of two";
+    }
+
+    app().step();
+    EXPECT_EQ(GlobalValues::Score, 30) << "the piece already being cleared adds nothing again";
+}
+
 TEST_F(ChainResolution, EachThawedMemberMakesOneThawSoundWhileSoundIsOn) {
     const engine::GameObject& thawSound = makeTemplate("thawSound");
     for (const bool sound : {true, false}) {
