@@ -98,15 +98,29 @@ TEST_F(FruitClearing, ShowsItsScoreEffectThenLeavesTheGridAndTheScene) {
 }
 
 TEST_F(FruitClearing, ChangesNothingOnceItsClearingStepsHaveRun) {
-    startBoard();
-    Fruit& piece = pieceAt(1, 1);
-    piece.isDestroy = true;
-    app().step();
-    piece.isSelected = true;
-    app().step();
-    EXPECT_FALSE(ownSpriteShown(piece));
-    EXPECT_FALSE(childShown(piece, "bingdongselected"));
-    EXPECT_EQ(GlobalValues::Score, 10);
+    // Which of the piece's own sprite and its look children show.
+    const auto lookOf = [](const Fruit& piece) {
+        return std::vector<bool>{ownSpriteShown(piece), childShown(piece, "ice"), childShown(piece, "select"),
+                                 childShown(piece, "bingdongselected")};
+    };
+    for (const int power : {0, -1}) {
+        SCOPED_TRACE(testing::Message() << "FruitPower " << power);
+        startBoard();
+        GlobalValues::Score = 0;
+        Fruit& piece = pieceAt(1, 1);
+        piece.FruitPower = power;
+        app().step();
+        piece.isDestroy = true;
+        app().step();
+        const std::vector<bool> cleared = lookOf(piece);
+        EXPECT_FALSE(cleared[0]) << "the piece's own sprite goes with its clearing";
+        for (const bool selected : {true, false, true}) {
+            piece.isSelected = selected;
+            app().step();
+            EXPECT_EQ(lookOf(piece), cleared) << "isSelected " << selected;
+        }
+        EXPECT_EQ(GlobalValues::Score, 10);
+    }
 }
 
 TEST_F(FruitLook, SelectionSwapsThePieceForItsOutlinedLook) {

@@ -154,6 +154,23 @@ TEST_F(FruitSpawnRefill, ServesTheQueueFirstInFirstOutAcrossColumns) {
     EXPECT_TRUE(fruitSpawn::DestroyListPos.empty());
 }
 
+TEST_F(FruitSpawnRefill, EntriesLeftWhenTheSceneGoesAreServedByTheNextBoard) {
+    startBoard();
+    // The refill queue outlives the scene: entries still waiting when the
+    // board goes become extra pieces of the next board.
+    fruitSpawn::DestroyListPos.assign({{2.0f, 8.0f}, {5.0f, 1.0f}, {2.0f, 3.0f}});
+    const int loadsBefore = app().engine().scenes().loadCount();
+    app().engine().scenes().load("board_pieces");
+    app().step(3);
+    ASSERT_EQ(app().engine().scenes().loadCount(), loadsBefore + 1);
+    EXPECT_TRUE(fruitSpawn::DestroyListPos.empty());
+    EXPECT_EQ(spawner().id, 63);
+    ASSERT_EQ(pieces().size(), 66u);
+    std::vector<engine::Vec2> extras;
+    for (std::size_t index = 63; index < 66; ++index) extras.push_back(pieces()[index]->positionMap);
+    EXPECT_EQ(extras, (std::vector<engine::Vec2>{{2.0f, 9.0f}, {5.0f, 9.0f}, {2.0f, 10.0f}}));
+}
+
 TEST_F(BoardPhysics, PiecesComeToRestStackedInTheirColumns) {
     startBoard();
     ASSERT_TRUE(settle(300)) << "the board did not come to rest within 5 s";
