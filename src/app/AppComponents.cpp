@@ -2,15 +2,14 @@
 
 #include "app/DemoGreeter.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/ui/WidgetComponents.h"
 #include "game/RegisterGameComponents.h"
 
 namespace orchard::app {
 
 void registerAppComponents(engine::ComponentRegistry& registry) {
-    engine::ui::registerWidgetComponents(registry);
-    registry.add<DemoGreeter>("DemoGreeter");
+    // The game's components bring the widgets along.
     game::registerGameComponents(registry);
+    registry.add<DemoGreeter>("DemoGreeter");
 }
 
 }  // namespace orchard::app
