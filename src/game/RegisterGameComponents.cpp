@@ -9,7 +9,10 @@
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
 #include "game/core/touchSceen.h"
+#include "game/shell/Fading.h"
+#include "game/shell/Screenresuluton.h"
 #include "game/shell/TraverseScreenScript.h"
+#include "game/shell/loadingwait.h"
 
 namespace orchard::game {
 
@@ -24,6 +27,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Fruit>("Fruit");
     registry.add<NumberShow>("NumberShow");
     registry.add<TraverseScreenScript>("TraverseScreenScript");
+    registry.add<loadingwait>("loadingwait");
+    registry.add<Fading>("Fading");
+    registry.add<Screenresuluton>("Screenresuluton");
 }
 
 }  // namespace orchard::game

@@ -4,10 +4,12 @@
 
 namespace orchard::engine::ui {
 
-void ScreenOverlay::onDraw(DrawContext& context) {
+void drawOverScreen(DrawContext& context, const Sprite& texture, const Color& color, int depth) {
     if (texture.empty() || color.a <= 0) return;
     const ScreenRect screen{0, 0, static_cast<float>(context.screenWidth()), static_cast<float>(context.screenHeight())};
-    context.drawTexture(texture, screen, color, drawDepth);
+    context.drawTexture(texture, screen, color, depth);
 }
+
+void ScreenOverlay::onDraw(DrawContext& context) { drawOverScreen(context, texture, color, drawDepth); }
 
 }  // namespace orchard::engine::ui

@@ -2,6 +2,8 @@
 // A texture stretched over the whole screen in the immediate-mode pass, with an
 // opacity and a draw depth (lower depth is drawn above higher). Scenes use it
 // for veils and still overlays; what changes its opacity is up to them.
+// drawOverScreen is the same drawing for components that keep their own
+// texture and opacity (a fade, for instance).
 
 #include "engine/Component.h"
 #include "engine/FieldList.h"
@@ -9,6 +11,11 @@
 #include "engine/Sprite.h"
 
 namespace orchard::engine::ui {
+
+/// Queues `texture` stretched over the whole screen (0, 0, width, height in
+/// pixels) tinted by `color`, at `depth`. Draws nothing for an empty texture
+/// or a fully transparent colour.
+void drawOverScreen(DrawContext& context, const Sprite& texture, const Color& color, int depth);
 
 class ScreenOverlay : public Component {
 public:

@@ -11,14 +11,10 @@
 
 namespace orchard::game::test {
 
-namespace {
-
 std::filesystem::path fixtureAssets() {
     const char* sourceDir = std::getenv("ORCHARD_SOURCE_DIR");
     return std::filesystem::path(sourceDir != nullptr ? sourceDir : ".") / "tests" / "fixtures";
 }
-
-}  // namespace
 
 CoreTest::CoreTest() { resetPlayStateForTests(); }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@
 #include "headless/HeadlessApp.h"
 
 namespace orchard::game::test {
+
+/// The assets root of the fixture scenes: tests/fixtures of the source tree.
+std::filesystem::path fixtureAssets();
 
 class CoreTest : public ::testing::Test {
 protected:

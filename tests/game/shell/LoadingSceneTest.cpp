@@ -1,0 +1,121 @@
+// The real loading scene: it opens from its fade overlay, shows its content
+// until 3.6 s, lets the overlay cover it again for 0.5 s and then asks for
+// "welcome". A loading scene without its overlay never goes on.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "CoreTestSupport.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "game/RegisterGameComponents.h"
+#include "game/shell/Fading.h"
+#include "headless/HeadlessApp.h"
+
+namespace orchard::game::test {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class LoadingScene : public CoreTest {
+protected:
+    LoadingScene() {
+        headless::HeadlessOptions options;
+        options.firstScene = "loading";
+        options.registerComponents = registerGameComponents;
+        loading_.emplace(std::move(options));
+        loading_->step();
+    }
+
+    Fading& overlay() {
+        engine::GameObject* canvas = loading_->world().find("Canvas");
+        if (canvas == nullptr || canvas->getComponent<Fading>() == nullptr) throw std::runtime_error("no Canvas overlay");
+        return *canvas->getComponent<Fading>();
+    }
+    float now() { return loading_->engine().time().time(); }
+    bool welcomeRequested() {
+        const auto& pending = loading_->engine().scenes().pendingScene();
+        return pending.has_value() && *pending == "welcome";
+    }
+    // Steps one frame at a time up to game time `until`, failing at once if
+    // "welcome" is asked for on the way.
+    void stepTo(float until) {
+        while (now() + kFrame / 2 < until) {
+            loading_->step();
+            ASSERT_FALSE(welcomeRequested()) << "at " << now() << " s";
+        }
+    }
+
+    std::optional<headless::HeadlessApp> loading_;
+};
+
+TEST_F(LoadingScene, OpensFromAnOpaqueOverlayThatFadesAwayInTwoSeconds) {
+    EXPECT_EQ(loading_->engine().scenes().activeScene(), "loading");
+    const Fading& fading = overlay();
+    EXPECT_EQ(fading.fadeDir, -1);
+    EXPECT_NEAR(fading.alpha, 1.0f - 0.5f * kFrame, 1e-5f);
+    const auto& drawn = loading_->render().lastFrame().screenTextures;
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].sprite, "fade");
+    EXPECT_EQ(drawn[0].depth, -1000);
+    EXPECT_EQ(drawn[0].rect.width, 540.0f);
+    EXPECT_EQ(drawn[0].rect.height, 960.0f);
+    EXPECT_NEAR(drawn[0].color.a, fading.alpha, 1e-6f);
+
+    stepTo(1.0f);
+    EXPECT_NEAR(overlay().alpha, 0.5f, 1e-3f);
+    stepTo(2.0f + kFrame);
+    EXPECT_EQ(overlay().alpha, 0.0f);
+    EXPECT_TRUE(loading_->render().lastFrame().screenTextures.empty()) << "a transparent overlay draws nothing";
+}
+
+TEST_F(LoadingScene, ShowsItsContentUntilThreePointSixSecondsThenCoversItForHalfASecondBeforeWelcome) {
+    stepTo(3.6f - kFrame);
+    EXPECT_EQ(overlay().alpha, 0.0f);
+    EXPECT_EQ(overlay().fadeDir, -1);
+
+    loading_->step();
+    EXPECT_NEAR(now(), 3.6f, 1e-4f);
+    EXPECT_EQ(overlay().fadeDir, 1) << "the fade out begins at 3.6 s";
+    EXPECT_GT(overlay().alpha, 0.0f);
+
+    stepTo(4.1f - kFrame);
+    const float before = overlay().alpha;
+    loading_->step();
+    EXPECT_TRUE(welcomeRequested()) << "at " << now() << " s";
+    EXPECT_NEAR(now(), 4.1f, 1e-4f);
+    // 0.5 s at 0.5 per second: the overlay has come back to a quarter of its opacity.
+    EXPECT_NEAR(overlay().alpha, 0.25f, 1e-3f);
+    EXPECT_GT(overlay().alpha, before);
+}
+
+// Loading scenes that lack the overlay: the routine ends at the fade step.
+struct MissingOverlayCase {
+    std::string scene;
+    std::string what;
+};
+std::ostream& operator<<(std::ostream& out, const MissingOverlayCase& c) { return out << c.what; }
+
+class LoadingWithoutOverlay : public CoreTest, public ::testing::WithParamInterface<MissingOverlayCase> {};
+
+TEST_P(LoadingWithoutOverlay, NeverLoadsWelcome) {
+    headless::HeadlessApp& app = startApp(GetParam().scene);
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        app.step();
+        const auto& pending = app.engine().scenes().pendingScene();
+        ASSERT_FALSE(pending.has_value()) << *pending << " requested at " << app.engine().time().time() << " s";
+    }
+    EXPECT_EQ(app.engine().scenes().activeScene(), GetParam().scene);
+    EXPECT_EQ(app.engine().scenes().loadCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, LoadingWithoutOverlay,
+                         ::testing::Values(MissingOverlayCase{"loading_without_canvas", "no object named Canvas"},
+                                           MissingOverlayCase{"loading_canvas_without_fading",
+                                                              "a Canvas without a Fading"}));
+
+}  // namespace
+}  // namespace orchard::game::test

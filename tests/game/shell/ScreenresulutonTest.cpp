@@ -1,0 +1,51 @@
+// Screen fitting: the fitted object's x scale for screens of several aspects,
+// from a starting scale of (1, 0.5, 2); its y always ends at 1, z untouched.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "CoreTestSupport.h"
+#include "engine/World.h"
+#include "game/RegisterGameComponents.h"
+#include "headless/HeadlessApp.h"
+
+namespace orchard::game::test {
+namespace {
+
+struct ScreenCase {
+    int width = 0;
+    int height = 0;
+    float fittedX = 0;
+};
+std::ostream& operator<<(std::ostream& out, const ScreenCase& c) {
+    return out << c.height << " x " << c.width << " -> " << c.fittedX;
+}
+
+class ScreenFitting : public CoreTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ScreenFitting, SetsTheXScaleForTheAspectAndTheYScaleToOne) {
+    headless::HeadlessOptions options;
+    options.assetsRoot = fixtureAssets();
+    options.screenWidth = GetParam().width;
+    options.screenHeight = GetParam().height;
+    options.firstScene = "screen_fit";
+    options.registerComponents = registerGameComponents;
+    headless::HeadlessApp app(std::move(options));
+    app.step(3);
+
+    const engine::Vec3 scale = app.world().find("cube")->localScale();
+    EXPECT_NEAR(scale.x, GetParam().fittedX, 1e-4f);
+    EXPECT_EQ(scale.y, 1.0f);
+    EXPECT_EQ(scale.z, 2.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitting,
+                         ::testing::Values(ScreenCase{1080, 1920, 0.9111f},  // ratio 1.7778
+                                           ScreenCase{1080, 2160, 0.7333f},  // 2.0
+                                           ScreenCase{800, 1280, 1.0667f},   // 1.6: |c| not above 0.1
+                                           ScreenCase{768, 1024, 1.2667f},   // 1.3333
+                                           ScreenCase{768, 1280, 1.0f}));    // exactly 5 : 3
+
+}  // namespace
+}  // namespace orchard::game::test
