@@ -21,7 +21,8 @@ Engine::Engine(EngineConfig config, RenderBackend& render, AudioBackend& audio, 
       random_(config.randomSeed),
       render_(render),
       audio_(audio),
-      preferences_(preferences) {
+      preferences_(preferences),
+      dataFolder_(std::move(config.dataFolder)) {
     registerEngineComponents(registry_);
     camera_.setScreenSize(config.screenWidth, config.screenHeight);
     world_ = std::make_unique<World>(*this, registry_);

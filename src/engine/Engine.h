@@ -54,6 +54,8 @@ struct EngineConfig {
     std::uint32_t randomSeed = 1;
     int screenWidth = 540;
     int screenHeight = 960;
+    /// The application's persistent data folder (preferences, level list file).
+    std::filesystem::path dataFolder;
 };
 
 class Engine {
@@ -83,6 +85,8 @@ public:
     RenderBackend& render() { return render_; }
     AudioBackend& audio() { return audio_; }
     platform::Preferences* preferences() { return preferences_; }
+    /// The application's persistent data folder, as the front end gave it.
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
     /// Asks the front end to end the application after this frame.
     void requestQuit() { quitRequested_ = true; }
@@ -104,6 +108,7 @@ private:
     RenderBackend& render_;
     AudioBackend& audio_;
     platform::Preferences* preferences_;
+    std::filesystem::path dataFolder_;
     std::unique_ptr<World> world_;
     bool quitRequested_ = false;
 };

@@ -23,7 +23,8 @@ struct SdlFrontEnd::Parts {
           engine(engine::EngineConfig{.assetsRoot = config.assetsRoot,
                                       .randomSeed = config.seed,
                                       .screenWidth = window.mapping().viewport().width,
-                                      .screenHeight = window.mapping().viewport().height},
+                                      .screenHeight = window.mapping().viewport().height,
+                                      .dataFolder = config.dataFolder},
                  render, audio, &preferences) {
         followLayout();
     }

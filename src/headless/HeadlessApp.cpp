@@ -37,6 +37,7 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(std::move(options))
     config.randomSeed = options_.seed;
     config.screenWidth = options_.screenWidth;
     config.screenHeight = options_.screenHeight;
+    config.dataFolder = dataFolder_;
     engine_ = std::make_unique<engine::Engine>(std::move(config), render_, audio_, preferences_.get());
     if (options_.registerComponents) options_.registerComponents(engine_->registry());
     if (!options_.firstScene.empty()) engine_->scenes().load(options_.firstScene);
