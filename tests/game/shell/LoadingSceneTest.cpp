@@ -28,6 +28,7 @@ protected:
         options.registerComponents = registerGameComponents;
         loading_.emplace(std::move(options));
         loading_->step();
+        opened_ = loading_->engine().time().time();
     }
 
     Fading& overlay() {
@@ -35,7 +36,8 @@ protected:
         if (canvas == nullptr || canvas->getComponent<Fading>() == nullptr) throw std::runtime_error("no Canvas overlay");
         return *canvas->getComponent<Fading>();
     }
-    float now() { return loading_->engine().time().time(); }
+    // Seconds since the loading scene's first frame, when its routine started.
+    float now() { return loading_->engine().time().time() - opened_; }
     bool welcomeRequested() {
         const auto& pending = loading_->engine().scenes().pendingScene();
         return pending.has_value() && *pending == "welcome";
@@ -50,6 +52,7 @@ protected:
     }
 
     std::optional<headless::HeadlessApp> loading_;
+    float opened_ = 0;
 };
 
 TEST_F(LoadingScene, OpensFromAnOpaqueOverlayThatFadesAwayInTwoSeconds) {
@@ -65,9 +68,9 @@ TEST_F(LoadingScene, OpensFromAnOpaqueOverlayThatFadesAwayInTwoSeconds) {
     EXPECT_EQ(drawn[0].rect.height, 960.0f);
     EXPECT_NEAR(drawn[0].color.a, fading.alpha, 1e-6f);
 
-    stepTo(1.0f);
+    stepTo(1.0f - kFrame);
     EXPECT_NEAR(overlay().alpha, 0.5f, 1e-3f);
-    stepTo(2.0f + kFrame);
+    stepTo(2.0f);
     EXPECT_EQ(overlay().alpha, 0.0f);
     EXPECT_TRUE(loading_->render().lastFrame().screenTextures.empty()) << "a transparent overlay draws nothing";
 }
@@ -87,8 +90,9 @@ TEST_F(LoadingScene, ShowsItsContentUntilThreePointSixSecondsThenCoversItForHalf
     loading_->step();
     EXPECT_TRUE(welcomeRequested()) << "at " << now() << " s";
     EXPECT_NEAR(now(), 4.1f, 1e-4f);
-    // 0.5 s at 0.5 per second: the overlay has come back to a quarter of its opacity.
-    EXPECT_NEAR(overlay().alpha, 0.25f, 1e-3f);
+    // 0.5 s at 0.5 per second, one pass a frame from the frame of the fade's
+    // start to this one (31 passes): back to about a quarter of its opacity.
+    EXPECT_NEAR(overlay().alpha, 31 * 0.5f * kFrame, 1e-4f);
     EXPECT_GT(overlay().alpha, before);
 }
 
