@@ -1,6 +1,5 @@
 #include "app/AppComponents.h"
 
-#include "app/DemoGreeter.h"
 #include "engine/ComponentRegistry.h"
 #include "game/RegisterGameComponents.h"
 
@@ -9,7 +8,6 @@ namespace orchard::app {
 void registerAppComponents(engine::ComponentRegistry& registry) {
     // The game's components bring the widgets along.
     game::registerGameComponents(registry);
-    registry.add<DemoGreeter>("DemoGreeter");
 }
 
 }  // namespace orchard::app

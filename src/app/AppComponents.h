@@ -7,7 +7,7 @@ class ComponentRegistry;
 namespace orchard::app {
 
 /// Registers every component the app's scenes use beyond the engine's own:
-/// the widgets, the demo scene's "DemoGreeter" and the game's components.
+/// the widgets and the game's components.
 void registerAppComponents(engine::ComponentRegistry& registry);
 
 }  // namespace orchard::app

@@ -8,7 +8,7 @@
 namespace orchard::app {
 
 /// The scene started when --scene is not given.
-inline constexpr const char* kFirstScene = "demo";
+inline constexpr const char* kFirstScene = "loading";
 /// The scene --level starts.
 inline constexpr const char* kPlayScene = "play";
 

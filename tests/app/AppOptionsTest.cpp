@@ -7,10 +7,10 @@ namespace {
 
 TEST(AppOptions, ReadsEveryOptionAndDefaultsTheFramesOfAScreenshot) {
     const auto parsed = parseCommandLine(
-        {"--scene", "demo", "--data-dir", "/tmp/o", "--seed", "4294967295", "--screenshot", "a.png"});
+        {"--scene", "welcome", "--data-dir", "/tmp/o", "--seed", "4294967295", "--screenshot", "a.png"});
     const auto* options = std::get_if<AppOptions>(&parsed);
     ASSERT_NE(options, nullptr);
-    EXPECT_EQ(options->scene, "demo");
+    EXPECT_EQ(options->scene, "welcome");
     EXPECT_EQ(options->dataDir, "/tmp/o");
     EXPECT_EQ(options->seed, 4294967295u);
     EXPECT_EQ(options->screenshot, "a.png");
@@ -26,7 +26,7 @@ TEST(AppOptions, ReadsEveryOptionAndDefaultsTheFramesOfAScreenshot) {
 }
 
 TEST(AppOptions, HelpAndVersionWinOverEverythingElse) {
-    EXPECT_TRUE(std::holds_alternative<ShowHelp>(parseCommandLine({"--scene", "demo", "--help"})));
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(parseCommandLine({"--scene", "welcome", "--help"})));
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(parseCommandLine({"-h"})));
     EXPECT_TRUE(std::holds_alternative<ShowVersion>(parseCommandLine({"--version"})));
     EXPECT_NE(usageText().find("--screenshot FILE"), std::string::npos);
@@ -37,7 +37,7 @@ TEST(AppOptions, RejectsMalformedCommandLinesWithAMessageNamingTheOption) {
         {"--colour"},          {"--scene"},          {"--scene", "../etc"}, {"--scene", "a/b"},
         {"--seed", "-1"},      {"--seed", "12abc"},  {"--seed", "4294967296"},  {"--frames", "0"},     {"--frames", "many"},
         {"--data-dir", ""},    {"--screenshot", ""},
-        {"--level", "0"},      {"--level", "85"},    {"--level"},           {"--level", "3", "--scene", "demo"},
+        {"--level", "0"},      {"--level", "85"},    {"--level"},           {"--level", "3", "--scene", "welcome"},
     };
     for (const auto& arguments : cases) {
         const auto parsed = parseCommandLine(arguments);

@@ -63,7 +63,7 @@ TEST(Main, ALevelOutsideTheGameOrMissingFromTheLevelListIsAUsageErrorWithStatusT
                   std::string::npos)
             << run.output;
     }
-    EXPECT_EQ(runOrchard(kNoDisplay, "--level 3 --scene demo").status, 2);
+    EXPECT_EQ(runOrchard(kNoDisplay, "--level 3 --scene welcome").status, 2);
 
     orchard::platform::test::TempFolder data;
     std::filesystem::create_directories(orchard::game::levelFileFolder(data.path()));

@@ -1,14 +1,13 @@
 #include "frontend_sdl/SdlFrontEnd.h"
 
-#include "app/AppComponents.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toast.h"
-#include "headless/HeadlessApp.h"
 
+#include "DemoGreeter.h"
 #include "SdlTestWindow.h"
 
 #include <SDL.h>
@@ -18,14 +17,14 @@
 namespace orchard::sdl {
 namespace {
 
-// The demo scene in a real window, driven by events pushed into SDL's queue.
+// The demo scene (tests/fixtures/demo) in a real window, driven by events pushed into SDL's queue.
 class SdlFrontEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SdlFrontEndConfig config;
-        config.assetsRoot = headless::repositoryAssets();
+        config.assetsRoot = testing::demoAssets();
         config.dataFolder = dataFolder_.path();
-        config.registerComponents = app::registerAppComponents;
+        config.registerComponents = testing::registerDemoComponents;
         config.vsync = false;
         frontEnd_ = std::make_unique<SdlFrontEnd>(config);
         frontEnd_->engine().scenes().load("demo");

@@ -42,13 +42,13 @@ std::filesystem::path scratchFolder() {
     return folder;
 }
 
-// Wall time of `orchard --frames 1`: start-up, the first frame presented, and a
-// short shutdown.
+// Wall time of `orchard --frames 1`: start-up, the first frame of the first
+// scene ("loading") presented, and a short shutdown.
 void startToFirstFrame(benchmark::State& state) {
     const std::filesystem::path data = scratchFolder();
     const std::string binary = ORCHARD_APP_BINARY;
     const std::string dataDir = data.string();
-    std::vector<const char*> argv{binary.c_str(), "--scene", "demo", "--frames", "1", "--data-dir", dataDir.c_str(), nullptr};
+    std::vector<const char*> argv{binary.c_str(), "--frames", "1", "--data-dir", dataDir.c_str(), nullptr};
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
@@ -73,7 +73,7 @@ void startToFirstFrame(benchmark::State& state) {
 BENCHMARK(startToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
 
 void buildBoard(engine::World& world) {
-    const char* sprites[] = {"demo_gem", "demo_tile", "demo_spark"};
+    const char* sprites[] = {"fruit_1", "fruit_2", "fruit_3"};
     for (int column = 0; column < 7; ++column)
         for (int row = 0; row < 9; ++row) {
             engine::GameObject& piece = world.createObject("fruit");
@@ -86,7 +86,7 @@ void buildBoard(engine::World& world) {
     for (int i = 0; i < 7; ++i) {
         engine::GameObject& decoration = world.createObject("digit");
         decoration.setLocalPosition({-2.4f + 0.8f * static_cast<float>(i), 3.6f, 0});
-        decoration.addComponent<engine::SpriteRenderer>().sprite.name = "demo_button";
+        decoration.addComponent<engine::SpriteRenderer>().sprite.name = "button_play";
     }
 }
 

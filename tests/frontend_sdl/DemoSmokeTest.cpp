@@ -1,30 +1,41 @@
-#include "app/RunApp.h"
+#include "frontend_sdl/SdlFrontEnd.h"
 
-#include "../frontend_sdl/SdlTestWindow.h"
+#include "DemoGreeter.h"
+#include "SdlTestWindow.h"
 #include "../platform/TempFolder.h"
+#include "engine/Engine.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 
-namespace orchard::app {
+namespace orchard::sdl {
 namespace {
 
 using sdl::Rgba;
 
-// Renders the demo scene with the real renderer, as `orchard --scene demo
-// --screenshot FILE --frames 5` does, and reads the picture back.
+// Renders the demo scene with the real renderer for five frames of 1/60 s,
+// saves the last as PNG and reads the picture back.
 class DemoSmokeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const std::filesystem::path& folder = folder_.path();
-        AppOptions options;
-        options.scene = "demo";
-        options.dataDir = folder / "data";
-        options.seed = 7;
-        options.screenshot = folder / "demo.png";
-        options.frames = 5;
-        ASSERT_EQ(runApp(options), 0);
-        image_ = std::make_unique<sdl::testing::PngImage>(options.screenshot);
+        const std::filesystem::path picture = folder / "demo.png";
+        {
+            SdlFrontEndConfig config;
+            config.assetsRoot = testing::demoAssets();
+            config.dataFolder = folder / "data";
+            config.seed = 7;
+            config.registerComponents = testing::registerDemoComponents;
+            config.vsync = false;
+            SdlFrontEnd frontEnd(config);
+            frontEnd.engine().scenes().load("demo");
+            for (int frame = 1; frame <= 5; ++frame) {
+                if (frame == 5) frontEnd.saveNextFrame(picture);
+                ASSERT_TRUE(frontEnd.frame(1.0f / 60));
+            }
+        }
+        image_ = std::make_unique<testing::PngImage>(picture);
     }
 
     // Pixel at a world point of the demo's camera (96 px per unit, origin at the centre).
@@ -33,7 +44,7 @@ protected:
     }
 
     platform::test::TempFolder folder_;
-    std::unique_ptr<sdl::testing::PngImage> image_;
+    std::unique_ptr<testing::PngImage> image_;
 };
 
 constexpr float kVeilOpacity = 0.25f;  // the demo's black overlay
@@ -70,4 +81,4 @@ TEST_F(DemoSmokeTest, TheTitleTextIsDrawn) {
 }
 
 }  // namespace
-}  // namespace orchard::app
+}  // namespace orchard::sdl
