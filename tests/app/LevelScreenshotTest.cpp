@@ -4,7 +4,13 @@
 
 #include "../frontend_sdl/SdlTestWindow.h"
 #include "../platform/TempFolder.h"
+#include "app/AppComponents.h"
+#include "app/LevelStart.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "frontend_sdl/SdlFrontEnd.h"
 #include "game/core/PlayStateReset.h"
+#include "game/shell/Fading.h"
 
 #include <gtest/gtest.h>
 
@@ -49,21 +55,80 @@ std::filesystem::path levelScreenshot(const std::filesystem::path& folder, const
     return options.screenshot;
 }
 
-TEST(LevelScreenshot, StartingALevelShowsItsBoardFilledWithPieces) {
-    platform::test::TempFolder folder;
-    // The first frame: the pieces are still above the board, where they are dropped.
-    const std::filesystem::path empty = levelScreenshot(folder.path(), "empty.png", 1);
-    // Five seconds: past the start delay, the board has come to rest.
-    const std::filesystem::path full = levelScreenshot(folder.path(), "full.png", 300);
+// The play scene's second frame for the same level and seed, its fade overlay
+// held transparent: every piece is still above the board, behind the sky.
+std::filesystem::path emptyBoardScreenshot(const std::filesystem::path& folder) {
+    game::resetPlayStateForTests();
+    const std::filesystem::path picture = folder / "empty.png";
+    {
+        sdl::SdlFrontEndConfig config;
+        config.assetsRoot = assetsFolder();
+        config.dataFolder = folder / "data";
+        config.seed = 5;
+        config.registerComponents = registerAppComponents;
+        config.vsync = false;
+        sdl::SdlFrontEnd frontEnd(config);
+        handToPlayState(chooseLevel(config.dataFolder, 17), frontEnd.engine().preferences());
+        frontEnd.engine().scenes().load(kPlayScene);
+        EXPECT_TRUE(frontEnd.frame(1.0f / 60));
+        engine::GameObject* canvas = frontEnd.engine().world().find("Canvas");
+        game::Fading* overlay = canvas != nullptr ? canvas->getComponent<game::Fading>() : nullptr;
+        EXPECT_NE(overlay, nullptr) << "play.json opens with a fade overlay";
+        if (overlay != nullptr) overlay->alpha = 0;
+        frontEnd.saveNextFrame(picture);
+        EXPECT_TRUE(frontEnd.frame(1.0f / 60));
+    }
+    game::resetPlayStateForTests();
+    return picture;
+}
 
-    const sdl::testing::PngImage before(empty);
-    const sdl::testing::PngImage after(full);
-    ASSERT_EQ(after.width(), 540);
-    ASSERT_EQ(after.height(), 960);
+// The two pictures of level 17 with seed 5, made once for the suite.
+class LevelScreenshot : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new platform::test::TempFolder;
+        empty_ = new sdl::testing::PngImage(emptyBoardScreenshot(folder_->path()));
+        // Five seconds: past the start delay, the board has come to rest.
+        full_ = new sdl::testing::PngImage(levelScreenshot(folder_->path(), "full.png", 300));
+    }
+    static void TearDownTestSuite() {
+        delete full_;
+        delete empty_;
+        delete folder_;
+    }
+    static platform::test::TempFolder* folder_;
+    static sdl::testing::PngImage* empty_;
+    static sdl::testing::PngImage* full_;
+};
+platform::test::TempFolder* LevelScreenshot::folder_ = nullptr;
+sdl::testing::PngImage* LevelScreenshot::empty_ = nullptr;
+sdl::testing::PngImage* LevelScreenshot::full_ = nullptr;
+
+TEST_F(LevelScreenshot, StartingALevelShowsItsBoardFilledWithPieces) {
+    ASSERT_EQ(full_->width(), 540);
+    ASSERT_EQ(full_->height(), 960);
     int drawn = 0;
     for (int column = 0; column < 7; ++column)
-        for (int height = 0; height < 9; ++height) drawn += changedShare(before, after, column, height) > 0.25f;
+        for (int height = 0; height < 9; ++height) drawn += changedShare(*empty_, *full_, column, height) > 0.25f;
     EXPECT_EQ(drawn, 63) << "cells where a piece now stands over the empty board";
+}
+
+TEST_F(LevelScreenshot, PiecesDroppedInAboveTheBoardAreHiddenUntilTheyPassItsTopEdge) {
+    // On the second frame the 63 pieces are on their way down from world y 2.55
+    // and above, over the top bar and the time bar; none of it may show. Rows
+    // from the board's top edge (world 1.73) to the screen's top, leaving out
+    // the time bar (world 2.08 to 2.52), whose length has changed by five seconds.
+    int changed = 0;
+    int all = 0;
+    for (int y = 2; y < 480 - static_cast<int>(96 * 1.75f); y += 2) {
+        const float worldY = static_cast<float>(480 - y) / 96.0f;
+        if (worldY > 2.05f && worldY < 2.55f) continue;
+        for (int x = 1; x < 540; x += 2) {
+            changed += !sdl::testing::near(empty_->at(x, y), full_->at(x, y), 24);
+            ++all;
+        }
+    }
+    EXPECT_LT(static_cast<float>(changed) / static_cast<float>(all), 0.01f);
 }
 
 }  // namespace
