@@ -1,0 +1,271 @@
+// screens_screenshot: pictures of the screens around the play, for the docs.
+// Each runs the real SDL front end on a fresh data folder, in a process of its
+// own (the play state is class-level and lives for the whole run):
+//
+//   loading     the loading scene at 2.8 s, its fade-in over, its fade-out not begun
+//   welcome     the welcome screen at 2.5 s, its fade overlay (if any) held transparent
+//   level_map   "select_map" as its first frame leaves it, with its fade overlay held
+//               transparent and its move on to "play" held back for the picture
+//   pause       level 17 at rest, after a click on the "pause" button
+//   game_over   level 17 whose countdown is made to run out with the score below target
+//   win         the same with the score at target + 120
+//
+//     screens_screenshot FOLDER [SHOT...]     (all six when none is named)
+//
+// writes FOLDER/SHOT.png for each. A scene that is not in the assets is told
+// and its picture skipped; the exit status is 0 only when every picture asked
+// for was written. Needs a display; run it under `xvfb-run -a` without one.
+
+#include <SDL.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/AppComponents.h"
+#include "app/LevelStart.h"
+#include "app/RunApp.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "frontend_sdl/SdlFrontEnd.h"
+#include "game/board/Fruit.h"
+#include "game/core/GlobalValues.h"
+#include "game/shell/Fading.h"
+
+namespace {
+
+using namespace orchard;
+
+constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr int kLevel = 17;
+constexpr std::uint32_t kSeed = 5;
+/// A shot's own status when its scene is not in the assets.
+constexpr int kSceneMissing = 3;
+
+/// One picture being made: a front end on a scratch data folder.
+class Shot {
+public:
+    explicit Shot(const std::filesystem::path& data) {
+        config_.assetsRoot = app::assetsFolder();
+        config_.dataFolder = data;
+        config_.seed = kSeed;
+        config_.registerComponents = app::registerAppComponents;
+        config_.vsync = false;
+        frontEnd_ = std::make_unique<sdl::SdlFrontEnd>(config_);
+    }
+
+    engine::Engine& engine() { return frontEnd_->engine(); }
+
+    bool frames(int count) {
+        for (int i = 0; i < count; ++i)
+            if (!frontEnd_->frame(kFrameTime)) return false;
+        return true;
+    }
+
+    /// Runs frames until `done`, at most `seconds` of game time.
+    bool runUntil(const std::function<bool()>& done, float seconds) {
+        for (int frames = static_cast<int>(seconds / kFrameTime); frames > 0; --frames) {
+            if (!frontEnd_->frame(kFrameTime)) return false;
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    /// Makes the "Canvas" fade overlay, if the scene has one, transparent and
+    /// fading in, so that it stays out of the picture.
+    void holdOverlayTransparent() {
+        engine::GameObject* canvas = engine().world().find("Canvas");
+        game::Fading* overlay = canvas != nullptr ? canvas->getComponent<game::Fading>() : nullptr;
+        if (overlay == nullptr) return;
+        overlay->alpha = 0;
+        overlay->fadeDir = -1;
+    }
+
+    /// Hands level kLevel to the play state and loads "play".
+    void startLevel() {
+        app::handToPlayState(app::chooseLevel(config_.dataFolder, kLevel), engine().preferences());
+        engine().scenes().load(app::kPlayScene);
+    }
+
+    /// Presses and releases the left mouse button over `object`.
+    void click(const engine::GameObject& object) {
+        const engine::Vec2 screen = engine().camera().worldToScreen(object.worldPosition().xy());
+        SDL_Event event{};
+        event.type = SDL_MOUSEBUTTONDOWN;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = SDL_PRESSED;
+        event.button.x = static_cast<int>(std::lround(screen.x));
+        event.button.y = config_.windowHeight - static_cast<int>(std::lround(screen.y));
+        SDL_PushEvent(&event);
+        frames(3);
+        event.type = SDL_MOUSEBUTTONUP;
+        event.button.state = SDL_RELEASED;
+        SDL_PushEvent(&event);
+        frames(1);
+    }
+
+    /// Saves the next frame to `file`.
+    bool save(const std::filesystem::path& file) {
+        frontEnd_->saveNextFrame(file);
+        return frontEnd_->frame(kFrameTime);
+    }
+
+private:
+    sdl::SdlFrontEndConfig config_;
+    std::unique_ptr<sdl::SdlFrontEnd> frontEnd_;
+};
+
+bool sceneExists(const std::string& name) {
+    return std::filesystem::is_regular_file(app::assetsFolder() / "scenes" / (name + ".json"));
+}
+
+bool isShowing(engine::Engine& engine, const char* name) {
+    const engine::GameObject* object = engine.world().find(name);
+    return object != nullptr && object->activeInHierarchy();
+}
+
+/// Level kLevel past its start delay with a settled board.
+bool playing(Shot& shot) {
+    shot.startLevel();
+    return shot.runUntil([] { return game::GlobalValues::cdstart; }, 6.0f) && shot.frames(90);
+}
+
+/// Ends the level's countdown with the score at its target + 120 when `won`,
+/// else at 0, and waits for the panel `panel`.
+bool endLevel(Shot& shot, bool won, const char* panel, const std::filesystem::path& file) {
+    if (!playing(shot)) return false;
+    game::GlobalValues::Score = won ? game::GlobalValues::TargetScore + 120 : 0;
+    game::GlobalValues::Countdown = 0.05f;
+    if (!shot.runUntil([&shot, panel] { return isShowing(shot.engine(), panel); }, 6.0f)) {
+        std::cerr << "screens_screenshot: " << panel << " did not show\n";
+        return false;
+    }
+    return shot.frames(45) && shot.save(file);
+}
+
+/// Makes one picture; returns the status of the shot's process.
+int shoot(const std::string& name, const std::filesystem::path& file, const std::filesystem::path& data) {
+    const std::map<std::string, std::string> scenes{{"loading", "loading"},  {"welcome", "welcome"},
+                                                    {"level_map", "select_map"}, {"pause", "play"},
+                                                    {"game_over", "play"},   {"win", "play"}};
+    const std::string& scene = scenes.at(name);
+    if (!sceneExists(scene)) {
+        std::cerr << "screens_screenshot: skipped " << file.string() << ": no scene \"" << scene << "\" in "
+                  << (app::assetsFolder() / "scenes").string() << "\n";
+        return kSceneMissing;
+    }
+    Shot shot(data);
+    bool saved = false;
+    if (name == "loading") {
+        shot.engine().scenes().load("loading");
+        saved = shot.frames(168) && shot.save(file);
+    } else if (name == "welcome") {
+        shot.engine().scenes().load("welcome");
+        saved = shot.frames(150);
+        shot.holdOverlayTransparent();
+        saved = saved && shot.save(file);
+    } else if (name == "level_map") {
+        shot.engine().scenes().load("select_map");
+        saved = shot.frames(1);
+        // The level select asks for "play" in its start step; the picture is
+        // of the map that frame made, so the request is dropped here.
+        shot.engine().scenes().takePending();
+        shot.holdOverlayTransparent();
+        saved = saved && shot.save(file);
+    } else if (name == "pause") {
+        if (playing(shot)) {
+            if (const engine::GameObject* button = shot.engine().world().find("pause"); button != nullptr) {
+                shot.click(*button);
+                if (!isShowing(shot.engine(), "PauseUI")) std::cerr << "screens_screenshot: PauseUI did not show\n";
+                saved = isShowing(shot.engine(), "PauseUI") && shot.frames(30) && shot.save(file);
+            } else {
+                std::cerr << "screens_screenshot: the play scene has no \"pause\" object\n";
+            }
+        }
+    } else if (name == "game_over") {
+        saved = endLevel(shot, false, "GameOverUI", file);
+    } else {
+        saved = endLevel(shot, true, "WinUI", file);
+    }
+    if (!saved) return EXIT_FAILURE;
+    std::cout << "saved " << file.string() << "\n";
+    return EXIT_SUCCESS;
+}
+
+/// Runs `shoot` in a child process on its own scratch data folder, so that
+/// every picture starts from a fresh play state.
+int shootApart(const std::string& name, const std::filesystem::path& file) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("orchard-shots-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(data);
+    std::cout.flush();
+    const pid_t child = fork();
+    if (child < 0) {
+        std::cerr << "screens_screenshot: cannot start a process for " << name << "\n";
+        return EXIT_FAILURE;
+    }
+    if (child == 0) {
+        int status = EXIT_FAILURE;
+        try {
+            status = shoot(name, file, data);
+        } catch (const std::exception& error) {
+            std::cerr << "screens_screenshot: " << name << ": " << error.what() << "\n";
+        }
+        std::cout.flush();
+        std::cerr.flush();
+        _exit(status);
+    }
+    int raw = 0;
+    waitpid(child, &raw, 0);
+    std::filesystem::remove_all(data);
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> all{"loading", "welcome", "level_map", "pause", "game_over", "win"};
+    if (argc < 2) {
+        std::cerr << "usage: screens_screenshot FOLDER [loading|welcome|level_map|pause|game_over|win ...]\n";
+        return 2;
+    }
+    std::vector<std::string> shots(argv + 2, argv + argc);
+    if (shots.empty()) shots = all;
+    for (const std::string& name : shots) {
+        if (std::find(all.begin(), all.end(), name) == all.end()) {
+            std::cerr << "screens_screenshot: no shot named " << name << "\n";
+            return 2;
+        }
+    }
+    const std::filesystem::path folder = argv[1];
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::cerr << "screens_screenshot: cannot make the folder " << folder.string() << ": " << error.message() << "\n";
+        return EXIT_FAILURE;
+    }
+    int written = 0;
+    int skipped = 0;
+    for (const std::string& name : shots) {
+        const int status = shootApart(name, folder / (name + ".png"));
+        written += status == EXIT_SUCCESS;
+        skipped += status == kSceneMissing;
+    }
+    const int failed = static_cast<int>(shots.size()) - written - skipped;
+    std::cout << written << " of " << shots.size() << " pictures written";
+    if (skipped > 0) std::cout << ", " << skipped << " skipped for a missing scene";
+    if (failed > 0) std::cout << ", " << failed << " failed";
+    std::cout << "\n";
+    return written == static_cast<int>(shots.size()) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
