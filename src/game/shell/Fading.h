@@ -38,6 +38,7 @@ public:
 
     /// Advances `alpha` by the frame's elapsed time and draws the texture with it.
     void onDraw(engine::DrawContext& context) override;
+    /// Turns the fade towards fading in (`fadeDir` −1) after every scene load.
     void onSceneLoaded() override;
 };
 

@@ -19,6 +19,7 @@ public:
         fields.field("cube", &Screenresuluton::cube);
     }
 
+    /// Fits `cube`: its local x scale less widthCorrection for the screen, its y scale 1.
     void start() override;
 
     /// The amount taken off the x scale for a screen of `width` × `height`
