@@ -4,8 +4,7 @@
 //
 //   loading     the loading scene at 2.8 s, its fade-in over, its fade-out not begun
 //   welcome     the welcome screen at 2.5 s, its fade overlay (if any) held transparent
-//   level_map   "select_map" as its first frame leaves it, with its fade overlay held
-//               transparent and its move on to "play" held back for the picture
+//   level_map   the first (and only) frame of "select_map", its fade overlay held transparent
 //   pause       level 17 at rest, after a click on the "pause" button
 //   game_over   level 17 whose countdown is made to run out with the score below target
 //   win         the same with the score at target + 120
@@ -35,6 +34,7 @@
 #include "app/LevelStart.h"
 #include "app/RunApp.h"
 #include "engine/Camera.h"
+#include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -52,6 +52,19 @@ constexpr int kLevel = 17;
 constexpr std::uint32_t kSeed = 5;
 /// A shot's own status when its scene is not in the assets.
 constexpr int kSceneMissing = 3;
+
+/// Makes the loaded scene's "Canvas" fade overlay, if it has one, transparent
+/// as soon as the scene has loaded, before its first frame is drawn.
+class OverlayHolder : public engine::Component {
+public:
+    void onSceneLoaded() override {
+        engine::GameObject* canvas = world().find("Canvas");
+        game::Fading* overlay = canvas != nullptr ? canvas->getComponent<game::Fading>() : nullptr;
+        if (overlay == nullptr) return;
+        overlay->alpha = 0;
+        overlay->fadeDir = -1;
+    }
+};
 
 /// One picture being made: a front end on a scratch data folder.
 class Shot {
@@ -82,14 +95,12 @@ public:
         return false;
     }
 
-    /// Makes the "Canvas" fade overlay, if the scene has one, transparent and
-    /// fading in, so that it stays out of the picture.
-    void holdOverlayTransparent() {
-        engine::GameObject* canvas = engine().world().find("Canvas");
-        game::Fading* overlay = canvas != nullptr ? canvas->getComponent<game::Fading>() : nullptr;
-        if (overlay == nullptr) return;
-        overlay->alpha = 0;
-        overlay->fadeDir = -1;
+    /// From the next scene load on, keeps the "Canvas" fade overlay of every
+    /// scene loaded transparent, so that it stays out of the pictures.
+    void holdOverlaysTransparent() {
+        engine::GameObject& holder = engine().world().createObject("overlay_holder");
+        holder.keepAcrossSceneLoads();
+        holder.addComponent<OverlayHolder>();
     }
 
     /// Hands level kLevel to the play state and loads "play".
@@ -171,18 +182,15 @@ int shoot(const std::string& name, const std::filesystem::path& file, const std:
         shot.engine().scenes().load("loading");
         saved = shot.frames(168) && shot.save(file);
     } else if (name == "welcome") {
+        shot.holdOverlaysTransparent();
         shot.engine().scenes().load("welcome");
-        saved = shot.frames(150);
-        shot.holdOverlayTransparent();
-        saved = saved && shot.save(file);
+        saved = shot.frames(150) && shot.save(file);
     } else if (name == "level_map") {
+        // The level select moves on to "play" from its start step, so the
+        // scene's first frame is its only one.
+        shot.holdOverlaysTransparent();
         shot.engine().scenes().load("select_map");
-        saved = shot.frames(1);
-        // The level select asks for "play" in its start step; the picture is
-        // of the map that frame made, so the request is dropped here.
-        shot.engine().scenes().takePending();
-        shot.holdOverlayTransparent();
-        saved = saved && shot.save(file);
+        saved = shot.save(file);
     } else if (name == "pause") {
         if (playing(shot)) {
             if (const engine::GameObject* button = shot.engine().world().find("pause"); button != nullptr) {
