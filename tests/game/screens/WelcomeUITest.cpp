@@ -128,8 +128,8 @@ TEST_F(WelcomeScreen, PlayWithSoundOffStillLoadsTheLevelSelectWithoutAClick) {
     EXPECT_EQ(app_->engine().scenes().pendingScene(), std::optional<std::string>("select_map"));
     EXPECT_EQ(app_->audio().playCount("click"), 0);
     app_->engine().scenes().takePending();
-    app_->stepSeconds(1.0f);
-    EXPECT_TRUE(named("soundb").survivesSceneLoads()) << "kept, neither played nor removed";
+    app_->step();
+    EXPECT_THROW(named("soundb"), std::logic_error) << "a silent click is not kept for the rest of the run";
 }
 
 TEST_F(WelcomeScreen, TheBackKeyQuitsAlsoWhileAButtonIsHeld) {
