@@ -121,6 +121,26 @@ TEST_F(WinPanel, CoinsStopAtTheLargestBalanceInsteadOfWrapping) {
     EXPECT_EQ(coins(), std::numeric_limits<std::int32_t>::max());
 }
 
+TEST_F(WinPanel, EachButtonShowsOnlyItsOwnPressedLookWhileHeld) {
+    win(12, 340);
+    const char* const buttons[] = {"retry", "next", "menu"};
+    for (const char* held : buttons) {
+        SCOPED_TRACE(held);
+        app().pressWorld(pointOf(childNamed(panel(), held)));
+        app().step();
+        for (const char* button : buttons)
+            EXPECT_EQ(childNamed(panel(), (std::string(button) + "_pressed").c_str()).activeSelf(), button == held) << button;
+        // Lifted over the panel's own background: nothing fires, the look goes.
+        app().moveWorld(pointOf(childNamed(panel(), "star_2")));
+        app().step();
+        app().releaseWorld(pointOf(childNamed(panel(), "star_2")));
+        app().step();
+        EXPECT_FALSE(childNamed(panel(), (std::string(held) + "_pressed").c_str()).activeSelf());
+    }
+    EXPECT_FALSE(pending().has_value());
+    EXPECT_EQ(GlobalValues::level, 12);
+}
+
 TEST_F(WinPanel, NextRecordsTheWinUnlocksTheNextLevelAndStartsIt) {
     win(12, 340);
     platform::LogCapture log;
