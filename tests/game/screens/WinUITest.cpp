@@ -23,6 +23,7 @@
 #include "engine/ui/Toast.h"
 #include "game/core/GlobalValues.h"
 #include "game/levels/FileUtils.h"
+#include "game/screens/WelcomeUI.h"
 #include "game/screens/WinUI.h"
 #include "platform/Log.h"
 
@@ -189,6 +190,7 @@ TEST_F(WinPanel, RetryAndMenuLeaveTheLevelListAndItsFileAsTheyWere) {
         app().step();
         EXPECT_EQ(app().engine().scenes().activeScene(), scene);
     }
+    EXPECT_EQ(play_->component<WelcomeUI>().Coins.get()->text, "340") << "the welcome screen shows the won coins";
 }
 
 TEST_F(WinPanel, AfterTheLastLevelComesTheFirstAndNothingIsUnlocked) {
