@@ -9,6 +9,10 @@
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
 #include "game/core/touchSceen.h"
+#include "game/screens/GameOverUI.h"
+#include "game/screens/PauseScrips.h"
+#include "game/screens/WelcomeUI.h"
+#include "game/screens/WinUI.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -24,6 +28,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Fruit>("Fruit");
     registry.add<NumberShow>("NumberShow");
     registry.add<TraverseScreenScript>("TraverseScreenScript");
+    registry.add<WelcomeUI>("WelcomeUI");
+    registry.add<PauseScrips>("PauseScrips");
+    registry.add<GameOverUI>("GameOverUI");
+    registry.add<WinUI>("WinUI");
 }
 
 }  // namespace orchard::game
