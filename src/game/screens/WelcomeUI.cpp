@@ -56,13 +56,7 @@ void WelcomeUI::Play() {
     ShowFullScreenAd();
     scenes().load("select_map");
     engine::GameObject* click = soundb.get();
-    if (click == nullptr) return;
-    // Silent, it has nothing to outlive the scene for; kept, one more would
-    // pile up with every visit.
-    if (!TraverseScreenScript::isMusic) {
-        world().destroy(*click);
-        return;
-    }
+    if (click == nullptr || !TraverseScreenScript::isMusic) return;
     if (auto* source = click->getComponent<engine::AudioSource>()) source->play();
     world().destroy(*click, kClickSeconds);
 }

@@ -128,8 +128,8 @@ TEST_F(WelcomeScreen, PlayWithSoundOffStillLoadsTheLevelSelectWithoutAClick) {
     EXPECT_EQ(app_->engine().scenes().pendingScene(), std::optional<std::string>("select_map"));
     EXPECT_EQ(app_->audio().playCount("click"), 0);
     app_->engine().scenes().takePending();
-    app_->step();
-    EXPECT_THROW(named("soundb"), std::logic_error) << "a silent click is not kept for the rest of the run";
+    app_->stepSeconds(0.5f);
+    EXPECT_NO_THROW(named("soundb")) << "an unplayed click is neither played nor removed";
 }
 
 TEST_F(WelcomeScreen, TheBackKeyQuitsAlsoWhileAButtonIsHeld) {
