@@ -9,6 +9,9 @@
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
 #include "game/core/touchSceen.h"
+#include "game/levels/Data.h"
+#include "game/levels/MapInf.h"
+#include "game/levels/selectMapMove.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -24,6 +27,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Fruit>("Fruit");
     registry.add<NumberShow>("NumberShow");
     registry.add<TraverseScreenScript>("TraverseScreenScript");
+    registry.add<MapInf>("MapInf");
+    registry.add<Data>("Data");
+    registry.add<selectMapMove>("selectMapMove");
 }
 
 }  // namespace orchard::game
