@@ -1,0 +1,112 @@
+// A level list file that cannot be read, or a record in it that the board
+// cannot play, met by the real "select_map" scene: the player goes on with a
+// list that works, the damaged file is kept as a copy beside it, a toast says
+// what happened, and records that were fine keep the player's progress.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "LevelTestSupport.h"
+#include "SelectMapFixture.h"
+#include "game/core/GlobalValues.h"
+#include "game/levels/Data.h"
+#include "game/levels/FileUtils.h"
+#include "game/levels/MapListCodec.h"
+
+namespace orchard::game::test {
+namespace {
+
+MapList readBack(const std::string& path) {
+    FileUtils file;
+    file.path = path;
+    return file.load();
+}
+
+/// A list whose stream is well formed but whose root is no level list.
+std::string otherGraph() {
+    return testing::patched(encodeMapList(levelsOpenTo(3)), "HightScore", "HightScord");
+}
+
+TEST(LevelMapWithDamagedFile, UnreadableFileIsKeptAsACopyAndTheGameGoesOnWithTheDefaultList) {
+    const std::vector<std::string> damaged = {
+        std::string("not a level list"),
+        encodeMapList(levelsOpenTo(3)).substr(0, 200),
+        otherGraph(),
+        std::string(),
+    };
+    for (const std::string& bytes : damaged) {
+        SelectMapFixture map{std::string_view(bytes)};
+        EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), bytes) << "the damaged file is kept";
+        const MapList written = readBack(map.levelFile());
+        ASSERT_EQ(written.size(), 84u);
+        EXPECT_FALSE(written[0]->Locked);
+        EXPECT_TRUE(written[1]->Locked);
+        EXPECT_THAT(map.toast(), ::testing::HasSubstr("could not be read"));
+
+        EXPECT_EQ(map.pendingScene(), "play") << "never without a level record";
+        EXPECT_EQ(GlobalValues::level, 1);
+        ASSERT_TRUE(GlobalValues::Maps);
+        EXPECT_EQ(GlobalValues::Maps->size(), 84u);
+        EXPECT_EQ(map.node(1).parent()->name(), "page0");
+    }
+}
+
+TEST(LevelMapWithDamagedFile, EarlierCopiesAreNeverOverwritten) {
+    SelectMapFixture map{"damaged again", [](const std::filesystem::path& folder) {
+                             testing::writeFile(folder / "MapData.dat.damaged", "first copy");
+                             testing::writeFile(folder / "MapData.dat.damaged.2", "second copy");
+                         }};
+    EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), "first copy");
+    EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged.2"), "second copy");
+    EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged.3"), "damaged again");
+    EXPECT_EQ(readBack(map.levelFile()).size(), 84u);
+}
+
+TEST(LevelMapWithDamagedFile, WithNoRoomForACopyTheFileIsLeftAsItIsAndTheDefaultListIsPlayedInMemory) {
+    SelectMapFixture map{"damaged", [](const std::filesystem::path& folder) {
+                             testing::writeFile(folder / "MapData.dat.damaged", "");
+                             for (int n = 2; n <= 1000; ++n)
+                                 testing::writeFile(folder / ("MapData.dat.damaged." + std::to_string(n)), "");
+                         }};
+    EXPECT_EQ(testing::readFile(map.levelFile()), "damaged");
+    EXPECT_THAT(map.toast(), ::testing::HasSubstr("left as they are"));
+    EXPECT_EQ(map.pendingScene(), "play");
+    ASSERT_TRUE(GlobalValues::Maps);
+    EXPECT_EQ(GlobalValues::Maps->size(), 84u);
+    EXPECT_EQ(GlobalValues::level, 1);
+}
+
+TEST(LevelMapWithDamagedFile, UnplayableRecordIsResetAndTheOthersKeepTheirProgress) {
+    MapList levels = levelsOpenTo(7);
+    for (int i = 0; i < 6; ++i) {
+        levels[static_cast<std::size_t>(i)]->Stars = 1 + i % 3;
+        levels[static_cast<std::size_t>(i)]->HightScore = 1000 + i;
+    }
+    *levels[2]->Fruits = {1, 2, 3, 4, 12};
+    levels[4]->LimitTime = -1.0f;
+    const std::string bytes = encodeMapList(levels);
+    SelectMapFixture map{std::string_view(bytes)};
+
+    ASSERT_TRUE(Data::maps);
+    const MapList& read = *Data::maps;
+    ASSERT_EQ(read.size(), 84u);
+    EXPECT_EQ(*read[2]->Fruits, (FruitSet{3, 4, 5, 6, 7}));
+    EXPECT_EQ(read[4]->LimitTime, 69.0f);
+    EXPECT_EQ(read[2]->Stars, 3) << "progress of a reset record stays";
+    EXPECT_EQ(read[4]->HightScore, 1004);
+    // Records that were fine are read as written.
+    levels[2]->Fruits = read[2]->Fruits;
+    levels[4]->LimitTime = read[4]->LimitTime;
+    testing::expectSameRecords(levels, read);
+
+    EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), bytes);
+    testing::expectSameRecords(levels, readBack(map.levelFile()));
+    EXPECT_THAT(map.toast(), ::testing::HasSubstr("Your other progress is kept"));
+    EXPECT_EQ(map.pendingScene(), "play");
+    EXPECT_EQ(GlobalValues::level, 7) << "levels 1 to 7 are open";
+}
+
+}  // namespace
+}  // namespace orchard::game::test
