@@ -14,10 +14,11 @@ namespace orchard::game {
 
 namespace {
 
-constexpr const char* kFileReplaced = "Your saved levels could not be read. A copy was kept and the levels start anew.";
-constexpr const char* kFileLeft = "Your saved levels could not be read. They were left as they are; playing new levels.";
-constexpr const char* kRecordsReset = "Some saved levels were damaged and have been reset. Your other progress is kept.";
-constexpr const char* kNotSaved = "Your progress cannot be saved on this device.";
+// One short line each: a toast has room for one line of about 28 characters.
+constexpr const char* kFileReplaced = "Save damaged; starting anew";
+constexpr const char* kFileLeft = "Save unreadable; playing anew";
+constexpr const char* kRecordsReset = "Damaged levels were reset";
+constexpr const char* kNotSaved = "Progress cannot be saved";
 
 /// Keeps a copy of the file at `path`, then writes `maps` in its place.
 /// @returns the notice for the player when something failed, else `done`.

@@ -43,7 +43,7 @@ TEST(LevelMapWithDamagedFile, UnreadableFileIsKeptAsACopyAndTheGameGoesOnWithThe
         ASSERT_EQ(written.size(), 84u);
         EXPECT_FALSE(written[0]->Locked);
         EXPECT_TRUE(written[1]->Locked);
-        EXPECT_THAT(map.toast(), ::testing::HasSubstr("could not be read"));
+        EXPECT_EQ(map.toast(), ("Save damaged; starting anew"));
 
         EXPECT_EQ(map.pendingScene(), "play") << "never without a level record";
         EXPECT_EQ(GlobalValues::level, 1);
@@ -55,8 +55,8 @@ TEST(LevelMapWithDamagedFile, UnreadableFileIsKeptAsACopyAndTheGameGoesOnWithThe
 
 TEST(LevelMapWithDamagedFile, EarlierCopiesAreNeverOverwritten) {
     SelectMapFixture map{"damaged again", [](const std::filesystem::path& folder) {
-                             testing::writeFile(folder / "MapData.dat.damaged", "first copy");
-                             testing::writeFile(folder / "MapData.dat.damaged.2", "second copy");
+                             testing::writeFile(folder / "DataFile/MapData.dat.damaged", "first copy");
+                             testing::writeFile(folder / "DataFile/MapData.dat.damaged.2", "second copy");
                          }};
     EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), "first copy");
     EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged.2"), "second copy");
@@ -66,12 +66,25 @@ TEST(LevelMapWithDamagedFile, EarlierCopiesAreNeverOverwritten) {
 
 TEST(LevelMapWithDamagedFile, WithNoRoomForACopyTheFileIsLeftAsItIsAndTheDefaultListIsPlayedInMemory) {
     SelectMapFixture map{"damaged", [](const std::filesystem::path& folder) {
-                             testing::writeFile(folder / "MapData.dat.damaged", "");
+                             testing::writeFile(folder / "DataFile/MapData.dat.damaged", "");
                              for (int n = 2; n <= 1000; ++n)
-                                 testing::writeFile(folder / ("MapData.dat.damaged." + std::to_string(n)), "");
+                                 testing::writeFile(folder / ("DataFile/MapData.dat.damaged." + std::to_string(n)), "");
                          }};
     EXPECT_EQ(testing::readFile(map.levelFile()), "damaged");
-    EXPECT_THAT(map.toast(), ::testing::HasSubstr("left as they are"));
+    EXPECT_EQ(map.toast(), ("Save unreadable; playing anew"));
+    EXPECT_EQ(map.pendingScene(), "play");
+    ASSERT_TRUE(GlobalValues::Maps);
+    EXPECT_EQ(GlobalValues::Maps->size(), 84u);
+    EXPECT_EQ(GlobalValues::level, 1);
+}
+
+TEST(LevelMapWithDamagedFile, WhereNoFileCanBeWrittenTheDefaultListIsPlayedInMemory) {
+    // A plain file where the level list's folder should be: nothing can be made there.
+    SelectMapFixture map{std::nullopt, [](const std::filesystem::path& dataFolder) {
+                             testing::writeFile(dataFolder / "DataFile", "in the way");
+                         }};
+    EXPECT_EQ(testing::readFile(map.app().dataFolder() / "DataFile"), "in the way");
+    EXPECT_EQ(map.toast(), "Progress cannot be saved");
     EXPECT_EQ(map.pendingScene(), "play");
     ASSERT_TRUE(GlobalValues::Maps);
     EXPECT_EQ(GlobalValues::Maps->size(), 84u);
@@ -103,7 +116,7 @@ TEST(LevelMapWithDamagedFile, UnplayableRecordIsResetAndTheOthersKeepTheirProgre
 
     EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), bytes);
     testing::expectSameRecords(levels, readBack(map.levelFile()));
-    EXPECT_THAT(map.toast(), ::testing::HasSubstr("Your other progress is kept"));
+    EXPECT_EQ(map.toast(), ("Damaged levels were reset"));
     EXPECT_EQ(map.pendingScene(), "play");
     EXPECT_EQ(GlobalValues::level, 7) << "levels 1 to 7 are open";
 }

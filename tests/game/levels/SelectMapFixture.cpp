@@ -20,18 +20,17 @@ MapList levelsOpenTo(int open) {
     return maps;
 }
 
-SelectMapFixture::SelectMapFixture(std::optional<MapList> file) {
+SelectMapFixture::SelectMapFixture(std::optional<MapList> file, const Prepare& prepare) {
     if (file) bytes_ = encodeMapList(*file);
-    start({});
+    start(prepare);
 }
 
-SelectMapFixture::SelectMapFixture(std::string_view fileBytes,
-                                   const std::function<void(const std::filesystem::path&)>& prepare)
+SelectMapFixture::SelectMapFixture(std::string_view fileBytes, const Prepare& prepare)
     : bytes_(std::string(fileBytes)) {
     start(prepare);
 }
 
-void SelectMapFixture::start(const std::function<void(const std::filesystem::path&)>& prepare) {
+void SelectMapFixture::start(const Prepare& prepare) {
     resetPlayStateForTests();
     headless::HeadlessOptions options;
     options.firstScene = "select_map";
@@ -40,8 +39,8 @@ void SelectMapFixture::start(const std::function<void(const std::filesystem::pat
     if (bytes_) {
         std::filesystem::create_directories(levelFileFolder(app_->dataFolder()));
         testing::writeFile(levelFile(), *bytes_);
-        if (prepare) prepare(levelFileFolder(app_->dataFolder()));
     }
+    if (prepare) prepare(app_->dataFolder());
     app_->step();
 }
 

@@ -26,13 +26,14 @@ MapList levelsOpenTo(int open);
 
 class SelectMapFixture {
 public:
+    /// Called with the data folder after the level list file is written, before the first frame.
+    using Prepare = std::function<void(const std::filesystem::path& dataFolder)>;
+
     /// Resets the class-level state, writes `file` as the level list file
-    /// (no file when empty), loads "select_map" and runs its first frame.
-    explicit SelectMapFixture(std::optional<MapList> file);
-    /// The same with raw bytes as the level list file; `prepare` then gets the
-    /// folder of the level list file (made already) to put more files there.
-    explicit SelectMapFixture(std::string_view fileBytes,
-                              const std::function<void(const std::filesystem::path&)>& prepare = {});
+    /// (no file when empty), runs `prepare`, loads "select_map" and runs its first frame.
+    explicit SelectMapFixture(std::optional<MapList> file, const Prepare& prepare = {});
+    /// The same with raw bytes as the level list file.
+    explicit SelectMapFixture(std::string_view fileBytes, const Prepare& prepare = {});
     ~SelectMapFixture();
     SelectMapFixture(const SelectMapFixture&) = delete;
     SelectMapFixture& operator=(const SelectMapFixture&) = delete;
@@ -62,7 +63,7 @@ public:
     void tap(engine::GameObject& target);
 
 private:
-    void start(const std::function<void(const std::filesystem::path&)>& prepare);
+    void start(const Prepare& prepare);
 
     /// The level list file written before the first frame; none when empty.
     std::optional<std::string> bytes_;
