@@ -34,6 +34,8 @@ void Data::start() {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) defaultMap();
 
+    // An unexpected failure while reading then leaves an empty list, which the
+    // select will not start, rather than the list of an earlier visit.
     maps = std::make_shared<MapList>();
     LevelListRead read = readLevelList(path);
     maps = std::make_shared<MapList>(std::move(read.maps));

@@ -7,6 +7,9 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "LevelTestSupport.h"
 #include "SelectMapFixture.h"
@@ -29,21 +32,30 @@ std::string otherGraph() {
     return testing::patched(encodeMapList(levelsOpenTo(3)), "HightScore", "HightScord");
 }
 
+/// A readable list whose records are not in level order.
+std::string levelsOutOfOrder() {
+    MapList maps = levelsOpenTo(3);
+    std::swap(maps[0], maps[1]);
+    return encodeMapList(maps);
+}
+
 TEST(LevelMapWithDamagedFile, UnreadableFileIsKeptAsACopyAndTheGameGoesOnWithTheDefaultList) {
     const std::vector<std::string> damaged = {
         std::string("not a level list"),
         encodeMapList(levelsOpenTo(3)).substr(0, 200),
         otherGraph(),
+        levelsOutOfOrder(),
         std::string(),
     };
     for (const std::string& bytes : damaged) {
+        SCOPED_TRACE(bytes.substr(0, 16));
         SelectMapFixture map{std::string_view(bytes)};
         EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), bytes) << "the damaged file is kept";
         const MapList written = readBack(map.levelFile());
         ASSERT_EQ(written.size(), 84u);
         EXPECT_FALSE(written[0]->Locked);
         EXPECT_TRUE(written[1]->Locked);
-        EXPECT_EQ(map.toast(), ("Save damaged; starting anew"));
+        EXPECT_EQ(map.toast(), "Save damaged; starting anew");
 
         EXPECT_EQ(map.pendingScene(), "play") << "never without a level record";
         EXPECT_EQ(GlobalValues::level, 1);
@@ -71,7 +83,7 @@ TEST(LevelMapWithDamagedFile, WithNoRoomForACopyTheFileIsLeftAsItIsAndTheDefault
                                  testing::writeFile(folder / ("DataFile/MapData.dat.damaged." + std::to_string(n)), "");
                          }};
     EXPECT_EQ(testing::readFile(map.levelFile()), "damaged");
-    EXPECT_EQ(map.toast(), ("Save unreadable; playing anew"));
+    EXPECT_EQ(map.toast(), "Save unreadable; playing anew");
     EXPECT_EQ(map.pendingScene(), "play");
     ASSERT_TRUE(GlobalValues::Maps);
     EXPECT_EQ(GlobalValues::Maps->size(), 84u);
@@ -116,7 +128,7 @@ TEST(LevelMapWithDamagedFile, UnplayableRecordIsResetAndTheOthersKeepTheirProgre
 
     EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), bytes);
     testing::expectSameRecords(levels, readBack(map.levelFile()));
-    EXPECT_EQ(map.toast(), ("Damaged levels were reset"));
+    EXPECT_EQ(map.toast(), "Damaged levels were reset");
     EXPECT_EQ(map.pendingScene(), "play");
     EXPECT_EQ(GlobalValues::level, 7) << "levels 1 to 7 are open";
 }

@@ -32,6 +32,12 @@ std::vector<int> range(int first, int last) {
     return levels;
 }
 
+TEST(MapInf, ConstructsWithLevelZeroUnlocked) {
+    const MapInf node;
+    EXPECT_EQ(node.Level, 0);
+    EXPECT_FALSE(node.Locked);
+}
+
 TEST(LevelMap, FirstStartWritesTheDefaultListAndPlacesItsNodesOnSixPages) {
     SelectMapFixture map(std::nullopt);
     ASSERT_TRUE(std::filesystem::exists(map.levelFile()));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "LevelTestSupport.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
