@@ -40,15 +40,15 @@ std::string levelsOutOfOrder() {
 }
 
 TEST(LevelMapWithDamagedFile, UnreadableFileIsKeptAsACopyAndTheGameGoesOnWithTheDefaultList) {
-    const std::vector<std::string> damaged = {
-        std::string("not a level list"),
-        encodeMapList(levelsOpenTo(3)).substr(0, 200),
-        otherGraph(),
-        levelsOutOfOrder(),
-        std::string(),
+    const std::vector<std::pair<std::string, std::string>> damaged = {
+        {"no stream", "not a level list"},
+        {"cut short", encodeMapList(levelsOpenTo(3)).substr(0, 200)},
+        {"another graph", otherGraph()},
+        {"levels out of order", levelsOutOfOrder()},
+        {"empty", ""},
     };
-    for (const std::string& bytes : damaged) {
-        SCOPED_TRACE(bytes.substr(0, 16));
+    for (const auto& [what, bytes] : damaged) {
+        SCOPED_TRACE(what);
         SelectMapFixture map{std::string_view(bytes)};
         EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), bytes) << "the damaged file is kept";
         const MapList written = readBack(map.levelFile());
