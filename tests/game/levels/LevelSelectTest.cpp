@@ -84,6 +84,20 @@ TEST(LevelSelect, PressedLookOfBackFollowsTheFingerUntilItIsLifted) {
     EXPECT_EQ(map->pendingScene(), "welcome");
 }
 
+TEST(LevelSelect, PressedLookOfBackComesOnWhenTheFingerSlidesOntoIt) {
+    auto map = heldMap(1);
+    const engine::Vec3 on = map->object("back").worldPosition();
+    map->app().pressWorld({0.0f, -4.5f});
+    map->app().step();
+    EXPECT_FALSE(map->object("pressed").activeSelf());
+    map->app().moveWorld({on.x, on.y});
+    map->app().step();
+    EXPECT_TRUE(map->object("pressed").activeSelf()) << "the look follows the finger on the level select";
+    map->app().releaseWorld({on.x, on.y});
+    map->app().step();
+    EXPECT_EQ(map->pendingScene(), "") << "the press began on no button";
+}
+
 TEST(LevelSelect, BackKeyLeadsToWelcomeWhateverTheScreenShows) {
     auto map = heldMap(1);
     map->tap(map->object("ButtonNext"));
