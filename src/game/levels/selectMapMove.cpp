@@ -13,12 +13,6 @@
 
 namespace orchard::game {
 
-namespace {
-
-constexpr int kPages = 6;
-
-}  // namespace
-
 int selectMapMove::CurrentLvl = 0;
 
 void selectMapMove::describe(engine::FieldList<selectMapMove>& fields) {
@@ -86,8 +80,9 @@ void selectMapMove::addaction(engine::GameObject& obj) {
         const MapInf* info = obj.getComponent<MapInf>();
         if (info != nullptr && !info->Locked) startLevel(info->Level);
     }
-    if (name == "ButtonNext") showPage(group + 1 > kPages - 1 ? 0 : group + 1);
-    if (name == "ButtonReview") showPage(group - 1 < 0 ? kPages - 1 : group - 1);
+    const int pages = static_cast<int>(Group.size());
+    if (name == "ButtonNext") showPage(group + 1 > pages - 1 ? 0 : group + 1);
+    if (name == "ButtonReview") showPage(group - 1 < 0 ? pages - 1 : group - 1);
     if (name == "back") scenes().load("welcome");
 }
 

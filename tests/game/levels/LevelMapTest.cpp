@@ -139,5 +139,24 @@ TEST(LevelMap, EnteringStartsTheHighestOpenLevelWithTheListJustRead) {
     EXPECT_EQ(GlobalValues::TargetScore, 900) << "level 5's record is in play";
 }
 
+TEST(LevelMap, LevelsPastTheSixthPageStayInTheListWithoutANodeAndAreNotStarted) {
+    MapList levels = levelsOpenTo(0);
+    for (int level = 85; level <= 100; ++level) {
+        auto extra = std::make_shared<Map>(*levels.back());
+        extra->Fruits = std::make_shared<FruitSet>(*extra->Fruits);
+        extra->Level = level;
+        extra->Locked = level != 100;
+        levels.push_back(extra);
+    }
+    levels[0]->Locked = true;
+    SelectMapFixture map(std::move(levels));
+    ASSERT_TRUE(Data::maps);
+    EXPECT_EQ(Data::maps->size(), 100u);
+    EXPECT_EQ(levelsOnPage(map, 5), range(81, 96));
+    EXPECT_EQ(selectMapMove::CurrentLvl, 0) << "only level 100 is open, and it has no node";
+    EXPECT_EQ(map.pendingScene(), "") << "no play scene without a level record";
+    EXPECT_FALSE(GlobalValues::Maps);
+}
+
 }  // namespace
 }  // namespace orchard::game::test
