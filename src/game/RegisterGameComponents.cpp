@@ -13,6 +13,9 @@
 #include "game/screens/PauseScrips.h"
 #include "game/screens/WelcomeUI.h"
 #include "game/screens/WinUI.h"
+#include "game/levels/Data.h"
+#include "game/levels/MapInf.h"
+#include "game/levels/selectMapMove.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -32,6 +35,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<PauseScrips>("PauseScrips");
     registry.add<GameOverUI>("GameOverUI");
     registry.add<WinUI>("WinUI");
+    registry.add<MapInf>("MapInf");
+    registry.add<Data>("Data");
+    registry.add<selectMapMove>("selectMapMove");
 }
 
 }  // namespace orchard::game

@@ -2,6 +2,8 @@
 
 #include "game/board/fruitSpawn.h"
 #include "game/core/GlobalValues.h"
+#include "game/levels/Data.h"
+#include "game/levels/selectMapMove.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -35,6 +37,9 @@ void resetPlayStateForTests() {
     GlobalValues::cdstart = false;
 
     fruitSpawn::DestroyListPos.clear();
+
+    Data::maps.reset();
+    selectMapMove::CurrentLvl = 0;
 
     TraverseScreenScript::traverScreen.reset();
     TraverseScreenScript::isMusic = false;
