@@ -42,7 +42,6 @@ bool setSprite(engine::GameObject* object, const engine::Sprite& sprite) {
 }  // namespace
 
 const std::array<float, 9> fruitSpawn::localposx{-2.0f, -1.33f, -0.68f, 0.0f, 0.68f, 1.36f, 2.02f, 2.7f, 3.38f};
-const std::array<float, 9> fruitSpawn::posx{-2.55f, -1.7f, -0.85f, 0.0f, 0.85f, 1.7f, 2.55f, 3.4f, 4.25f};
 std::deque<engine::Vec2> fruitSpawn::DestroyListPos;
 
 void fruitSpawn::describe(engine::FieldList<fruitSpawn>& fields) {
