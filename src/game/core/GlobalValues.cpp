@@ -96,7 +96,7 @@ void GlobalValues::DestroyFruit(const engine::ObjectHandle& soundboli) {
                 piece->UnFreeze = true;
                 piece->FruitPower = 0;
                 piece->isSelected = false;
-                if (TraverseScreenScript::isMusic) spawnTimedCopy(soundboli, 1.2f);
+                if (TraverseScreenScript::isMusic) spawnTimedCopy(soundboli, kSoundLifetime);
             } else {
                 SetScore(FruitSelect, piece->gameObject());
                 piece->isDestroy = true;

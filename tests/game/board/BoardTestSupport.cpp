@@ -20,7 +20,7 @@ std::filesystem::path fixtureAssets() {
 }
 
 /// Below this speed (world units per second) a body counts as resting.
-constexpr float restingSpeed = 0.01f;
+constexpr float kRestingSpeed = 0.01f;
 
 }  // namespace
 
@@ -83,7 +83,7 @@ bool BoardTest::settle(int maxFrames) {
             bool still = fruitSpawn::DestroyListPos.empty();
             for (const Fruit* piece : pieces()) {
                 const auto* body = piece->gameObject().getComponent<engine::Rigidbody2D>();
-                still = still && !piece->isDestroy && body != nullptr && body->velocity().length() <= restingSpeed;
+                still = still && !piece->isDestroy && body != nullptr && body->velocity().length() <= kRestingSpeed;
             }
             resting = still ? resting + 1 : 0;
             return resting >= restingFrames;
