@@ -76,7 +76,7 @@ Fruit& BoardTest::pieceAt(int column, int height) const {
 
 bool BoardTest::settle(int maxFrames) {
     // At rest for a while, not just at a turning point of a bounce.
-    constexpr int restingFrames = 20;
+    constexpr int kRestingFrames = 20;
     int resting = 0;
     return app_->stepUntil(
         [this, &resting] {
@@ -86,7 +86,7 @@ bool BoardTest::settle(int maxFrames) {
                 still = still && !piece->isDestroy && body != nullptr && body->velocity().length() <= kRestingSpeed;
             }
             resting = still ? resting + 1 : 0;
-            return resting >= restingFrames;
+            return resting >= kRestingFrames;
         },
         maxFrames);
 }
