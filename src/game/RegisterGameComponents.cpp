@@ -1,7 +1,6 @@
 #include "game/RegisterGameComponents.h"
 
 #include "engine/ComponentRegistry.h"
-#include "engine/ui/WidgetComponents.h"
 #include "game/board/Fruit.h"
 #include "game/board/NumberShow.h"
 #include "game/board/fruitSpawn.h"
@@ -21,8 +20,6 @@
 namespace orchard::game {
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
-    // The game's scenes animate their effects with the engine's widgets.
-    engine::ui::registerWidgetComponents(registry);
     registry.add<GlobalValues>("GlobalValues");
     registry.add<touchSceen>("touchSceen");
     registry.add<Scores>("Scores");

@@ -4,6 +4,7 @@
 #include "game/core/GlobalValues.h"
 #include "game/levels/Data.h"
 #include "game/levels/selectMapMove.h"
+#include "game/core/PlayStateFirstValues.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -19,9 +20,9 @@ void resetPlayStateForTests() {
     GlobalValues::TypePower1 = 0;
     GlobalValues::TypePower2 = 0;
     GlobalValues::TypePower3 = 0;
-    GlobalValues::FruitCollect = std::make_shared<FruitSet>(FruitSet{1, 2, 3, 4, 8});
+    GlobalValues::FruitCollect = std::make_shared<FruitSet>(kFirstFruitCollect);
     GlobalValues::LimitTime = 0.0f;
-    GlobalValues::level = 1;
+    GlobalValues::level = kFirstLevel;
     GlobalValues::TargetScore = 0;
     GlobalValues::Score = 0;
     GlobalValues::BestScore = 0;
