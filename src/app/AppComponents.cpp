@@ -6,7 +6,6 @@
 namespace orchard::app {
 
 void registerAppComponents(engine::ComponentRegistry& registry) {
-    // The game's components bring the widgets along.
     game::registerGameComponents(registry);
 }
 

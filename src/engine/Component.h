@@ -8,6 +8,10 @@
 //                      switched on.
 //   start()            once, before the component's first frame step; for an
 //                      object switched on later, before its first frame after that.
+//                      Start steps due together run in the order the components
+//                      woke: for a scene load, file order (an object's components,
+//                      then its children), so a scene orders two start steps by
+//                      the order of their objects.
 //   update()           every frame while the object is active and the
 //                      component enabled.
 //   onDraw(ctx)        the immediate-mode drawing pass, after sprites.

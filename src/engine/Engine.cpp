@@ -11,8 +11,8 @@
 namespace orchard::engine {
 namespace {
 
-constexpr Vec2 defaultGravity{0.0f, -9.81f};
-constexpr float defaultOrthographicSize = 5.0f;
+constexpr Vec2 kDefaultGravity{0.0f, -9.81f};
+constexpr float kDefaultOrthographicSize = 5.0f;
 
 }  // namespace
 
@@ -48,9 +48,9 @@ void Engine::frame(float deltaSeconds) {
 void Engine::switchScene(const std::string& name) {
     world_->clearScene();
     LoadedScene scene = loadSceneFile(assets_.sceneFile(name), *world_);
-    physics_.setGravity(scene.settings.gravity.value_or(defaultGravity));
+    physics_.setGravity(scene.settings.gravity.value_or(kDefaultGravity));
     camera_.position = scene.settings.cameraPosition.value_or(Vec2{});
-    camera_.orthographicSize = scene.settings.cameraOrthographicSize.value_or(defaultOrthographicSize);
+    camera_.orthographicSize = scene.settings.cameraOrthographicSize.value_or(kDefaultOrthographicSize);
     scenes_.markLoaded(name);
     for (GameObject* root : scene.roots) world_->wake(*root);
     world_->notifySceneLoaded();

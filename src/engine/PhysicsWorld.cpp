@@ -19,10 +19,10 @@
 namespace orchard::engine {
 namespace {
 
-constexpr int velocityIterations = 8;
-constexpr int positionIterations = 3;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
 // Float noise of the frame accumulator must not cost a step.
-constexpr float stepTolerance = 1e-5f;
+constexpr float kStepTolerance = 1e-5f;
 
 b2Vec2 toBox2D(Vec2 v) { return {v.x, v.y}; }
 Vec2 fromBox2D(const b2Vec2& v) { return {v.x, v.y}; }
@@ -317,8 +317,8 @@ GameObject* PhysicsWorld::overlapPoint(Vec2 worldPoint) {
 
 void PhysicsWorld::advance(float deltaSeconds) {
     impl_->accumulator += deltaSeconds;
-    while (impl_->accumulator + stepTolerance >= Time::fixedDeltaTime) {
-        impl_->accumulator -= Time::fixedDeltaTime;
+    while (impl_->accumulator + kStepTolerance >= Time::kFixedDeltaTime) {
+        impl_->accumulator -= Time::kFixedDeltaTime;
         step();
     }
     impl_->accumulator = std::max(impl_->accumulator, 0.0f);
@@ -326,7 +326,7 @@ void PhysicsWorld::advance(float deltaSeconds) {
 
 void PhysicsWorld::step() {
     impl_->syncBodies();
-    impl_->world.Step(Time::fixedDeltaTime, velocityIterations, positionIterations);
+    impl_->world.Step(Time::kFixedDeltaTime, kVelocityIterations, kPositionIterations);
     impl_->writeBack();
     // Delivered only now that Box2D has returned: callbacks may then make and
     // destroy bodies freely.

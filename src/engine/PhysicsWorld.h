@@ -71,7 +71,7 @@ public:
     /// Runs every fixed step that `deltaSeconds` of game time call for (the
     /// rest is carried over), delivering the contact events after each step.
     void advance(float deltaSeconds);
-    /// One fixed step (Time::fixedDeltaTime) and its contact events.
+    /// One fixed step (Time::kFixedDeltaTime) and its contact events.
     void step();
 
 private:

@@ -5,7 +5,7 @@
 namespace orchard::engine {
 
 void Time::beginFrame(float deltaSeconds) {
-    deltaTime_ = std::clamp(deltaSeconds, 0.0f, maximumDeltaTime);
+    deltaTime_ = std::clamp(deltaSeconds, 0.0f, kMaximumDeltaTime);
     time_ += deltaTime_;
     ++frameCount_;
 }

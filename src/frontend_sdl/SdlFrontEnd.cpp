@@ -1,6 +1,7 @@
 #include "frontend_sdl/SdlFrontEnd.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/WidgetComponents.h"
 #include "frontend_sdl/AudioDevice.h"
 #include "frontend_sdl/EventTranslator.h"
 #include "frontend_sdl/SdlRenderBackend.h"
@@ -45,6 +46,7 @@ struct SdlFrontEnd::Parts {
 };
 
 SdlFrontEnd::SdlFrontEnd(SdlFrontEndConfig config) : parts_(std::make_unique<Parts>(config)) {
+    engine::ui::registerWidgetComponents(parts_->engine.registry());
     if (config.registerComponents) config.registerComponents(parts_->engine.registry());
 }
 

@@ -21,7 +21,8 @@ struct SdlFrontEndConfig {
     /// Existing folder for the preferences file.
     std::filesystem::path dataFolder;
     std::uint32_t seed = 1;
-    /// Registers the components beyond the engine's own (widgets, the game's).
+    /// Registers the components beyond the engine's own and its widgets,
+    /// which the front end registers first.
     std::function<void(engine::ComponentRegistry&)> registerComponents;
     /// Window size in window units; also the screen's aspect.
     int windowWidth = 540;

@@ -1,7 +1,6 @@
 #include "game/RegisterGameComponents.h"
 
 #include "engine/ComponentRegistry.h"
-#include "engine/ui/WidgetComponents.h"
 #include "game/board/Fruit.h"
 #include "game/board/NumberShow.h"
 #include "game/board/fruitSpawn.h"
@@ -9,6 +8,13 @@
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
 #include "game/core/touchSceen.h"
+#include "game/screens/GameOverUI.h"
+#include "game/screens/PauseScrips.h"
+#include "game/screens/WelcomeUI.h"
+#include "game/screens/WinUI.h"
+#include "game/levels/Data.h"
+#include "game/levels/MapInf.h"
+#include "game/levels/selectMapMove.h"
 #include "game/shell/Fading.h"
 #include "game/shell/Screenresuluton.h"
 #include "game/shell/TraverseScreenScript.h"
@@ -17,8 +23,6 @@
 namespace orchard::game {
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
-    // The game's scenes animate their effects with the engine's widgets.
-    engine::ui::registerWidgetComponents(registry);
     registry.add<GlobalValues>("GlobalValues");
     registry.add<touchSceen>("touchSceen");
     registry.add<Scores>("Scores");
@@ -27,6 +31,13 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Fruit>("Fruit");
     registry.add<NumberShow>("NumberShow");
     registry.add<TraverseScreenScript>("TraverseScreenScript");
+    registry.add<WelcomeUI>("WelcomeUI");
+    registry.add<PauseScrips>("PauseScrips");
+    registry.add<GameOverUI>("GameOverUI");
+    registry.add<WinUI>("WinUI");
+    registry.add<MapInf>("MapInf");
+    registry.add<Data>("Data");
+    registry.add<selectMapMove>("selectMapMove");
     registry.add<loadingwait>("loadingwait");
     registry.add<Fading>("Fading");
     registry.add<Screenresuluton>("Screenresuluton");

@@ -7,9 +7,9 @@ class ComponentRegistry;
 
 namespace orchard::game {
 
-/// Registers every component of the game under its scene name, and the
-/// engine's widgets that the game's scenes use (unless registered already).
-/// Call once per registry, after the engine's own components.
+/// Registers every component of the game under its scene name. Call once per
+/// registry, after the engine's own components and its widgets (the front
+/// ends register those).
 void registerGameComponents(engine::ComponentRegistry& registry);
 
 }  // namespace orchard::game

@@ -1,5 +1,7 @@
 #include "headless/HeadlessApp.h"
 
+#include "engine/ui/WidgetComponents.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -39,6 +41,7 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(std::move(options))
     config.screenHeight = options_.screenHeight;
     config.dataFolder = dataFolder_;
     engine_ = std::make_unique<engine::Engine>(std::move(config), render_, audio_, preferences_.get());
+    engine::ui::registerWidgetComponents(engine_->registry());
     if (options_.registerComponents) options_.registerComponents(engine_->registry());
     if (!options_.firstScene.empty()) engine_->scenes().load(options_.firstScene);
 }

@@ -3,7 +3,7 @@
 // randomness, null backends that record their calls, a data folder of its own,
 // and scripted input. The harness of every game test.
 //
-//     HeadlessApp app({.firstScene = "play", .registerComponents = orchard::game::registerComponents});
+//     HeadlessApp app({.firstScene = "play", .registerComponents = orchard::game::registerGameComponents});
 //     app.pressWorld({0.0f, -1.0f});
 //     app.step();
 //     app.releaseWorld({0.0f, -1.0f});
@@ -34,7 +34,8 @@ struct HeadlessOptions {
     int screenHeight = 960;
     /// Requested before the first frame when not empty.
     std::string firstScene;
-    /// Registers the game's components besides the engine's own.
+    /// Registers the components beyond the engine's own and its widgets,
+    /// which the app registers first.
     std::function<void(engine::ComponentRegistry&)> registerComponents;
 };
 

@@ -19,14 +19,14 @@ namespace {
 using Values = std::map<std::string, int>;
 
 std::optional<int> asInt(const nlohmann::json& value) {
-    constexpr auto lowest = std::numeric_limits<int>::min();
-    constexpr auto highest = std::numeric_limits<int>::max();
+    constexpr auto kLowest = std::numeric_limits<int>::min();
+    constexpr auto kHighest = std::numeric_limits<int>::max();
     if (value.is_number_unsigned()) {
         auto n = value.get<std::uint64_t>();
-        if (n <= static_cast<std::uint64_t>(highest)) return static_cast<int>(n);
+        if (n <= static_cast<std::uint64_t>(kHighest)) return static_cast<int>(n);
     } else if (value.is_number_integer()) {
         auto n = value.get<std::int64_t>();
-        if (n >= lowest && n <= highest) return static_cast<int>(n);
+        if (n >= kLowest && n <= kHighest) return static_cast<int>(n);
     }
     return std::nullopt;
 }

@@ -39,6 +39,14 @@ TEST(Engine, FrameRunsItsPhasesInTheDocumentedOrder) {
     EXPECT_THAT(callLog(), ElementsAre("update ball", "routine ball", "destroy doomed", "draw ball"));
 }
 
+TEST(Engine, StartStepsOfALoadedSceneRunInFileOrder) {
+    headless::HeadlessApp app(fixtureOptions("lifecycle"));
+    app.step();
+    EXPECT_LT(logIndex("start first"), logIndex("start second"));
+    EXPECT_LT(logIndex("start second"), logIndex("start child"));
+    EXPECT_EQ(logIndex("start panel"), -1) << "an inactive object starts when switched on";
+}
+
 TEST(Engine, SceneSwitchRequestedDuringAFrameTakesEffectAtTheNextFrame) {
     headless::HeadlessApp app(fixtureOptions("flow_a"));
     app.step();

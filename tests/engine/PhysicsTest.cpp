@@ -21,7 +21,7 @@
 namespace orchard::engine::test {
 namespace {
 
-constexpr std::array<float, 7> columnX{-2.0f, -1.33f, -0.68f, 0.0f, 0.68f, 1.36f, 2.02f};
+constexpr std::array<float, 7> kColumnX{-2.0f, -1.33f, -0.68f, 0.0f, 0.68f, 1.36f, 2.02f};
 
 struct Board {
     headless::HeadlessApp app{fixtureOptions("board")};
@@ -38,7 +38,7 @@ struct Board {
                 GameObject& piece = world.instantiate(fruit);
                 piece.setName("fruit");
                 piece.setParent(&board, true);
-                piece.setLocalPosition({columnX[i], 6.5f + 0.9f * static_cast<float>(j), -1.0f});
+                piece.setLocalPosition({kColumnX[i], 6.5f + 0.9f * static_cast<float>(j), -1.0f});
                 pieces[i][j] = piece.handle();
             }
         }
@@ -54,7 +54,7 @@ TEST(Physics, SixtyThreePiecesDroppedIntoSevenColumnsComeToRestInOrder) {
             const GameObject* piece = board.pieces[i][j].get();
             ASSERT_NE(piece, nullptr);
             const Vec3 local = piece->localPosition();
-            EXPECT_FLOAT_EQ(local.x, columnX[i]) << "column " << i << " height " << j;
+            EXPECT_FLOAT_EQ(local.x, kColumnX[i]) << "column " << i << " height " << j;
             if (j == 0) {
                 // Floor top at world y -4.1 is local -3.1.
                 EXPECT_NEAR(local.y, -3.1f + 0.33f, 0.02f) << "column " << i;

@@ -11,7 +11,7 @@
 
 namespace orchard::engine::test {
 
-/// The shared call log, emptied by HeadlessFixture for each test.
+/// The shared call log, emptied by fixtureOptions for each new app.
 std::vector<std::string>& callLog();
 /// Position of the first log line equal to `line`, or -1.
 int logIndex(const std::string& line);

@@ -118,6 +118,8 @@ struct BadScene {
     const char* problem;
 };
 
+void PrintTo(const BadScene& bad, std::ostream* out) { *out << bad.scene; }
+
 class SceneLoaderErrors : public ::testing::TestWithParam<BadScene> {};
 
 TEST_P(SceneLoaderErrors, NamesFileObjectPathComponentAndField) {

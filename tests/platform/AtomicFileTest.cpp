@@ -42,15 +42,14 @@ TEST(AtomicFile, ThrowsNamingTheFileWhenFolderIsMissing) {
     }
 }
 
-TEST(AtomicFile, KeepsOldContentWhenFolderIsReadOnly) {
-    if (test::ignoresPermissions()) GTEST_SKIP() << "running as root, which writes into read-only folders";
+TEST(AtomicFile, KeepsOldContentWhenTheTemporaryFileCannotBeMade) {
     TempFolder folder;
-    auto file = folder.path() / "data.txt";
-    writeFileAtomically(file, "old");
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const std::string name = test::nameWithNoRoomForATemporaryFile();
+    auto file = folder.path() / name;
+    test::writeFile(file, "old");
     EXPECT_THROW(writeFileAtomically(file, "new"), std::system_error);
     EXPECT_EQ(readFile(file), "old");
-    EXPECT_EQ(folder.entries(), Names{"data.txt"});
+    EXPECT_EQ(folder.entries(), Names{name});
 }
 
 }  // namespace

@@ -126,16 +126,17 @@ TEST_F(PreferencesTest, FailedWriteIsLoggedOnceAndValueHoldsForTheRun) {
 }
 
 TEST_F(PreferencesTest, FailedWriteKeepsTheOldFile) {
-    if (test::ignoresPermissions()) GTEST_SKIP() << "running as root, which writes into read-only folders";
-    Preferences prefs(file);
-    prefs.setInt("Coins", 5);
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const std::string name = test::nameWithNoRoomForATemporaryFile();
+    const std::filesystem::path crowded = folder.path() / name;
+    writeFile(crowded, "{\"Coins\": 5}\n");
+    Preferences prefs(crowded);
+    ASSERT_EQ(prefs.getInt("Coins", 0), 5);
     LogCapture log;
     prefs.setInt("Coins", 9);
     EXPECT_EQ(prefs.getInt("Coins", 0), 9);
     EXPECT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(Preferences(file).getInt("Coins", 0), 5);
-    EXPECT_EQ(folder.entries(), Names{"preferences.json"});
+    EXPECT_EQ(Preferences(crowded).getInt("Coins", 0), 5);
+    EXPECT_EQ(folder.entries(), Names{name});
 }
 
 }  // namespace

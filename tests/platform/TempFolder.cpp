@@ -17,10 +17,6 @@ TempFolder::TempFolder() {
 
 TempFolder::~TempFolder() {
     std::error_code ec;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ec)) {
-        if (entry.is_directory(ec)) std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, ec);
-    }
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
     std::filesystem::remove_all(path_, ec);
 }
 
@@ -42,6 +38,6 @@ void writeFile(const std::filesystem::path& file, const std::string& content) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
 }
 
-bool ignoresPermissions() { return ::geteuid() == 0; }
+std::string nameWithNoRoomForATemporaryFile() { return std::string(250, 'n'); }
 
 }  // namespace orchard::platform::test

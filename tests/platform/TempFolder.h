@@ -1,6 +1,6 @@
 #pragma once
-// Test helpers for real files: a fresh folder per test, file reading, and
-// permission handling that root ignores.
+// Test helpers for real files: a fresh folder per test, file reading, and a
+// file name that leaves no room for the atomic write's temporary file.
 
 #include <filesystem>
 #include <string>
@@ -9,7 +9,7 @@
 namespace orchard::platform::test {
 
 /// A new empty folder under the system temporary folder, removed with its content
-/// (permissions restored first) when the object goes.
+/// when the object goes.
 class TempFolder {
 public:
     TempFolder();
@@ -29,7 +29,9 @@ private:
 std::string readFile(const std::filesystem::path& file);
 /// Creates or replaces `file` with `content` directly, for setting up fixtures.
 void writeFile(const std::filesystem::path& file, const std::string& content);
-/// True when the process ignores file permissions, so read-only cases cannot fail.
-bool ignoresPermissions();
+/// A file name of 250 characters: the file itself can be made, but the
+/// temporary file of an atomic write beside it (the name and a suffix of 11)
+/// is longer than a file name may be, so the write fails for every user, root too.
+std::string nameWithNoRoomForATemporaryFile();
 
 }  // namespace orchard::platform::test

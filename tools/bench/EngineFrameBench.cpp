@@ -20,8 +20,8 @@ namespace {
 
 using namespace orchard;
 
-constexpr std::array<float, 7> columnX{-2.0f, -1.33f, -0.68f, 0.0f, 0.68f, 1.36f, 2.02f};
-constexpr int piecesPerColumn = 9;
+constexpr std::array<float, 7> kColumnX{-2.0f, -1.33f, -0.68f, 0.0f, 0.68f, 1.36f, 2.02f};
+constexpr int kPiecesPerColumn = 9;
 
 /// Stands in for the game's per-frame components: reads its body and placement.
 class Ticker : public engine::Component {
@@ -69,10 +69,10 @@ std::vector<engine::ObjectHandle> dropPieces(engine::World& world, const engine:
     std::vector<engine::ObjectHandle> pieces;
     engine::GameObject& board = world.createObject("board");
     board.setLocalPosition({0.0f, -1.0f, 0.0f});
-    for (std::size_t i = 0; i < columnX.size(); ++i)
-        for (int j = 0; j < piecesPerColumn; ++j) {
+    for (std::size_t i = 0; i < kColumnX.size(); ++i)
+        for (int j = 0; j < kPiecesPerColumn; ++j) {
             engine::GameObject& piece = world.instantiate(fruit, board);
-            piece.setLocalPosition({columnX[i], 6.5f + 0.9f * static_cast<float>(j), -1.0f});
+            piece.setLocalPosition({kColumnX[i], 6.5f + 0.9f * static_cast<float>(j), -1.0f});
             pieces.push_back(piece.handle());
         }
     return pieces;

@@ -144,9 +144,9 @@ BENCHMARK(oneRenderedFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Repo
 // level never ends while measured.
 void onePlayFrame(benchmark::State& state) {
     withFrontEnd(state, [&state](sdl::SdlFrontEnd& frontEnd, const std::filesystem::path& data) {
-        constexpr int level = 20;
-        const app::ChosenLevel chosen = app::chooseLevel(data, level);
-        (*chosen.maps)[level - 1]->LimitTime = 1.0e9f;
+        constexpr int kLevel = 20;
+        const app::ChosenLevel chosen = app::chooseLevel(data, kLevel);
+        (*chosen.maps)[kLevel - 1]->LimitTime = 1.0e9f;
         app::handToPlayState(chosen, frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(app::kPlayScene);
         for (int frame = 0; frame < 360; ++frame) frontEnd.frame(1.0f / 60);  // start delay, landing, rest

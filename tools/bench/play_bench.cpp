@@ -22,10 +22,10 @@ using namespace orchard;
 void chooseLevel() {
     game::resetPlayStateForTests();
     auto levels = std::make_shared<game::MapList>(game::buildDefaultLevels());
-    constexpr int level = 20;
-    (*levels)[level - 1]->LimitTime = 1.0e9f;
+    constexpr int kLevel = 20;
+    (*levels)[kLevel - 1]->LimitTime = 1.0e9f;
     game::GlobalValues::Maps = levels;
-    game::GlobalValues::level = level;
+    game::GlobalValues::level = kLevel;
 }
 
 void playFrameWithSettledBoard(benchmark::State& state) {

@@ -31,9 +31,9 @@ std::vector<float> click() {
 
 // Major pentatonic from C5 upwards: C D E G A C D E.
 std::vector<float> linkChime(int step) {
-    static constexpr std::array<int, kLinkChimes> fromA4 = {3, 5, 7, 10, 12, 15, 17, 19};
+    static constexpr std::array<int, kLinkChimes> kFromA4 = {3, 5, 7, 10, 12, 15, 17, 19};
     ClipBuilder clip(0.3);
-    addBell(clip, 0, noteHz(fromA4[static_cast<std::size_t>(step)]), 1.0, 0.055);
+    addBell(clip, 0, noteHz(kFromA4[static_cast<std::size_t>(step)]), 1.0, 0.055);
     return clip.finish(0.55);
 }
 
@@ -50,11 +50,11 @@ std::vector<float> releasePop() {
 
 std::vector<float> bonusFanfare() {
     ClipBuilder clip(0.85);
-    static constexpr std::array<int, 4> arpeggio = {3, 7, 10, 15};  // C5 E5 G5 C6
-    for (std::size_t i = 0; i < arpeggio.size(); ++i) {
+    static constexpr std::array<int, 4> kArpeggio = {3, 7, 10, 15};  // C5 E5 G5 C6
+    for (std::size_t i = 0; i < kArpeggio.size(); ++i) {
         const double start = 0.07 * static_cast<double>(i);
-        const double hz = noteHz(arpeggio[i]);
-        const bool last = i + 1 == arpeggio.size();
+        const double hz = noteHz(kArpeggio[i]);
+        const bool last = i + 1 == kArpeggio.size();
         clip.add(Tone{.start = start, .duration = last ? 0.6 : 0.2, .startHz = hz, .endHz = hz,
                       .wave = Wave::Square, .amplitude = 0.5,
                       .envelope = {.attack = 0.005, .decay = last ? 0.2 : 0.07},
@@ -66,14 +66,14 @@ std::vector<float> bonusFanfare() {
 
 std::vector<float> thawCrack() {
     ClipBuilder clip(0.5, 37);
-    static constexpr std::array<double, 5> cracks = {0.0, 0.035, 0.06, 0.11, 0.15};
-    for (double start : cracks) {
+    static constexpr std::array<double, 5> kCracks = {0.0, 0.035, 0.06, 0.11, 0.15};
+    for (double start : kCracks) {
         clip.add(NoiseBurst{.start = start, .duration = 0.05, .amplitude = 1.0,
                             .envelope = {.attack = 0.0005, .decay = 0.01}, .cutoffHz = 7000});
     }
-    static constexpr std::array<double, 3> tinkles = {2637, 3520, 4186};
-    for (std::size_t i = 0; i < tinkles.size(); ++i) {
-        addBell(clip, 0.08 + 0.06 * static_cast<double>(i), tinkles[i], 0.35, 0.045);
+    static constexpr std::array<double, 3> kTinkles = {2637, 3520, 4186};
+    for (std::size_t i = 0; i < kTinkles.size(); ++i) {
+        addBell(clip, 0.08 + 0.06 * static_cast<double>(i), kTinkles[i], 0.35, 0.045);
     }
     return clip.finish(0.7);
 }
@@ -115,10 +115,10 @@ std::vector<float> powerCross() {
 
 std::vector<float> loseTune() {
     ClipBuilder clip(0.98);
-    static constexpr std::array<int, 3> falling = {-2, -5, -9};  // G4 E4 C4
-    for (std::size_t i = 0; i < falling.size(); ++i) {
-        const double hz = noteHz(falling[i]);
-        const bool last = i + 1 == falling.size();
+    static constexpr std::array<int, 3> kFalling = {-2, -5, -9};  // G4 E4 C4
+    for (std::size_t i = 0; i < kFalling.size(); ++i) {
+        const double hz = noteHz(kFalling[i]);
+        const bool last = i + 1 == kFalling.size();
         clip.add(Tone{.start = 0.22 * static_cast<double>(i), .duration = last ? 0.5 : 0.24,
                       .startHz = hz, .endHz = last ? hz * 0.94 : hz, .wave = Wave::Triangle,
                       .envelope = {.attack = 0.01, .decay = last ? 0.3 : 0.15},
@@ -129,15 +129,15 @@ std::vector<float> loseTune() {
 
 std::vector<float> winTune() {
     ClipBuilder clip(0.98);
-    static constexpr std::array<int, 3> rising = {3, 7, 10};  // C5 E5 G5
-    for (std::size_t i = 0; i < rising.size(); ++i) {
-        const double hz = noteHz(rising[i]);
+    static constexpr std::array<int, 3> kRising = {3, 7, 10};  // C5 E5 G5
+    for (std::size_t i = 0; i < kRising.size(); ++i) {
+        const double hz = noteHz(kRising[i]);
         clip.add(Tone{.start = 0.11 * static_cast<double>(i), .duration = 0.2, .startHz = hz,
                       .endHz = hz, .wave = Wave::Square, .amplitude = 0.5,
                       .envelope = {.attack = 0.005, .decay = 0.08}});
     }
-    static constexpr std::array<int, 3> chord = {15, 19, 22};  // C6 E6 G6
-    for (int fromA4 : chord) {
+    static constexpr std::array<int, 3> kChord = {15, 19, 22};  // C6 E6 G6
+    for (int fromA4 : kChord) {
         const double hz = noteHz(fromA4);
         clip.add(Tone{.start = 0.33, .duration = 0.64, .startHz = hz, .endHz = hz,
                       .wave = Wave::Triangle, .amplitude = 0.45,
@@ -150,9 +150,9 @@ std::vector<float> winTune() {
 
 std::vector<float> starSparkle() {
     ClipBuilder clip(0.5);
-    static constexpr std::array<double, 5> sparkle = {2093, 2637, 3136, 3951, 4186};
-    for (std::size_t i = 0; i < sparkle.size(); ++i) {
-        addBell(clip, 0.045 * static_cast<double>(i), sparkle[i], 0.6, 0.05);
+    static constexpr std::array<double, 5> kSparkle = {2093, 2637, 3136, 3951, 4186};
+    for (std::size_t i = 0; i < kSparkle.size(); ++i) {
+        addBell(clip, 0.045 * static_cast<double>(i), kSparkle[i], 0.6, 0.05);
     }
     return clip.finish(0.6);
 }

@@ -17,10 +17,10 @@ void putLittleEndian(std::string& out, std::uint32_t value, int bytes) {
 }  // namespace
 
 std::string encodeWav(std::span<const float> samples, int sampleRate) {
-    constexpr std::uint32_t channels = 1;
-    constexpr std::uint32_t bytesPerSample = 2;
+    constexpr std::uint32_t kChannels = 1;
+    constexpr std::uint32_t kBytesPerSample = 2;
     const auto rate = static_cast<std::uint32_t>(sampleRate);
-    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * bytesPerSample);
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * kBytesPerSample);
 
     std::string out;
     out.reserve(44 + dataBytes);
@@ -29,11 +29,11 @@ std::string encodeWav(std::span<const float> samples, int sampleRate) {
     out += "WAVEfmt ";
     putLittleEndian(out, 16, 4);  // size of the PCM format block
     putLittleEndian(out, 1, 2);   // PCM
-    putLittleEndian(out, channels, 2);
+    putLittleEndian(out, kChannels, 2);
     putLittleEndian(out, rate, 4);
-    putLittleEndian(out, rate * channels * bytesPerSample, 4);
-    putLittleEndian(out, channels * bytesPerSample, 2);
-    putLittleEndian(out, 8 * bytesPerSample, 2);
+    putLittleEndian(out, rate * kChannels * kBytesPerSample, 4);
+    putLittleEndian(out, kChannels * kBytesPerSample, 2);
+    putLittleEndian(out, 8 * kBytesPerSample, 2);
     out += "data";
     putLittleEndian(out, dataBytes, 4);
     for (float sample : samples) {

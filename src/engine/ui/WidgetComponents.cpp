@@ -1,8 +1,5 @@
 #include "engine/ui/WidgetComponents.h"
 
-#include <string>
-#include <typeindex>
-
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -12,21 +9,12 @@
 
 namespace orchard::engine::ui {
 
-namespace {
-
-template <class T>
-void addOnce(ComponentRegistry& registry, std::string name) {
-    if (registry.find(std::type_index(typeid(T))) == nullptr) registry.add<T>(std::move(name));
-}
-
-}  // namespace
-
 void registerWidgetComponents(ComponentRegistry& registry) {
-    addOnce<Text>(registry, "Text");
-    addOnce<InputField>(registry, "InputField");
-    addOnce<Button>(registry, "Button");
-    addOnce<KeyframeAnimation>(registry, "KeyframeAnimation");
-    addOnce<ScreenOverlay>(registry, "ScreenOverlay");
+    registry.add<Text>("Text");
+    registry.add<InputField>("InputField");
+    registry.add<Button>("Button");
+    registry.add<KeyframeAnimation>("KeyframeAnimation");
+    registry.add<ScreenOverlay>("ScreenOverlay");
 }
 
 }  // namespace orchard::engine::ui

@@ -22,13 +22,11 @@ namespace orchard::game {
 
 namespace {
 
-constexpr float clearedObjectLifetime = 0.5f;
-constexpr float leaveGridAfter = 0.1f;
-constexpr float soundLifetime = 1.2f;
-constexpr float thawEffectLifetime = 0.5f;
-constexpr float effectDepth = 0.003f;
-constexpr float effectScale = 1.23f;
-constexpr int thawEntry = 6;
+constexpr float kLeaveGridAfter = 0.1f;
+constexpr float kThawEffectLifetime = 0.5f;
+constexpr float kEffectDepth = 0.003f;
+constexpr float kEffectScale = 1.23f;
+constexpr int kThawEntry = 6;
 
 /// Shows or hides a referenced object; false when it is gone.
 bool setShown(const engine::ObjectHandle& handle, bool shown) {
@@ -121,7 +119,7 @@ void Fruit::UnSelected() {
 
 void Fruit::DestroiFruit() {
     if (des) return;
-    world().destroy(gameObject(), clearedObjectLifetime);
+    world().destroy(gameObject(), kClearedPieceLifetime);
     InviRenderer = true;
     // The effect is looks only: a missing effect template must not cost the
     // player the points, so scoring goes on whatever the effect found.
@@ -132,7 +130,7 @@ void Fruit::DestroiFruit() {
 }
 
 void Fruit::rePosmap() {
-    if (cd < leaveGridAfter || d) return;
+    if (cd < kLeaveGridAfter || d) return;
     d = true;
     fruitSpawn::DestroyListPos.push_back(positionMap);
 
@@ -163,26 +161,26 @@ void Fruit::AddEffect(int power) {
 }
 
 void Fruit::EffectSpawn(engine::GameObject& obj, int power) {
-    const int entry = power == -1 ? thawEntry : power + 2;
+    const int entry = power == -1 ? kThawEntry : power + 2;
     if (entry < 0 || entry >= static_cast<int>(FruitPowerEffect.size())) return;
     const engine::GameObject* effect = FruitPowerEffect[static_cast<std::size_t>(entry)].get();
     if (effect == nullptr) return;
 
     const engine::Vec3 at = obj.worldPosition();
-    engine::GameObject& copy = world().instantiate(*effect, {at.x, at.y, effectDepth}, effect->worldRotation());
+    engine::GameObject& copy = world().instantiate(*effect, {at.x, at.y, kEffectDepth}, effect->worldRotation());
     copy.setParent(&obj, true);
-    copy.setLocalScale({effectScale, effectScale, 1.0f});
+    copy.setLocalScale({kEffectScale, kEffectScale, 1.0f});
     copy.setActive(true);
     // The templates keep their animation switched off, so that only a copy
     // on a piece plays it; it starts from the scale set above.
     if (auto* animation = copy.getComponent<engine::ui::KeyframeAnimation>()) animation->setEnabled(true);
-    if (power == -1) world().destroy(copy, thawEffectLifetime);
+    if (power == -1) world().destroy(copy, kThawEffectLifetime);
 }
 
 void Fruit::addsoundeffect(const std::array<engine::ObjectHandle, 3>& sound) {
     if (!TraverseScreenScript::isMusic) return;
     if (FruitPower < 1 || FruitPower > static_cast<int>(sound.size())) return;
-    spawnTimedCopy(sound[static_cast<std::size_t>(FruitPower - 1)], soundLifetime);
+    spawnTimedCopy(sound[static_cast<std::size_t>(FruitPower - 1)], kSoundLifetime);
 }
 
 void Fruit::Power1() {

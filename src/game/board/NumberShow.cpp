@@ -9,13 +9,13 @@ namespace orchard::game {
 
 namespace {
 
-constexpr std::size_t digitCount = 5;
+constexpr std::size_t kDigitCount = 5;
 /// Local x of the score's units digit by the number of digits shown (1..5).
-constexpr std::array<float, digitCount> scoreUnitsX{1.57f, 1.65f, 1.73f, 1.81f, 1.89f};
+constexpr std::array<float, kDigitCount> kScoreUnitsX{1.57f, 1.65f, 1.73f, 1.81f, 1.89f};
 
 /// The five decimal digits of `n`, units first. Numbers outside 0..99999
 /// give digits outside 0..9, which have no sprite.
-std::array<int, digitCount> splitDigits(int n) {
+std::array<int, kDigitCount> splitDigits(int n) {
     return {n % 10, (n % 100) / 10, (n % 1000) / 100, (n % 10000) / 1000, n / 10000};
 }
 
@@ -65,7 +65,7 @@ void NumberShow::targetscorehow() {
     highest->gameObject().setActive(fiveDigits);
     const float unitsX = fiveDigits ? 0.3f : 0.15f;
 
-    for (std::size_t i = 0; i < digitCount; ++i)
+    for (std::size_t i = 0; i < kDigitCount; ++i)
         if (!drawDigit(targerScore[i], levelrender, digits[i])) return;
     engine::GameObject& units = targerScore[0]->gameObject();
     const engine::Vec3 at = units.worldPosition();
@@ -74,21 +74,21 @@ void NumberShow::targetscorehow() {
 
 void NumberShow::ScoreShow(int score) {
     const auto digits = splitDigits(score);
-    for (std::size_t i = 0; i < digitCount; ++i)
+    for (std::size_t i = 0; i < kDigitCount; ++i)
         if (!drawDigit(scoreobj[i], levelrender, digits[i])) return;
 
     // Entry i shows from 10^i on, so no leading zeros are drawn.
     scoreobj[0]->setEnabled(true);
     std::size_t shown = 1;
     int threshold = 10;
-    for (std::size_t i = 1; i < digitCount; ++i, threshold *= 10) {
+    for (std::size_t i = 1; i < kDigitCount; ++i, threshold *= 10) {
         const bool visible = score >= threshold;
         scoreobj[i]->setEnabled(visible);
         if (visible) ++shown;
     }
     engine::GameObject& units = scoreobj[0]->gameObject();
     engine::Vec3 at = units.localPosition();
-    at.x = scoreUnitsX[shown - 1];
+    at.x = kScoreUnitsX[shown - 1];
     units.setLocalPosition(at);
 }
 

@@ -15,14 +15,14 @@ namespace orchard::game {
 
 namespace {
 
-constexpr int columns = 7;
-constexpr int initialHeight = 9;
+constexpr int kColumns = 7;
+constexpr int kInitialHeight = 9;
 /// Only this many pieces at the head of the initial fill can start special.
-constexpr int markablePieces = 49;
-constexpr float dropBase = 6.5f;
-constexpr float initialDropStep = 0.9f;
-constexpr float refillDropStep = 1.3f;
-constexpr float initialDepth = -1.0f;
+constexpr int kMarkablePieces = 49;
+constexpr float kDropBase = 6.5f;
+constexpr float kInitialDropStep = 0.9f;
+constexpr float kRefillDropStep = 1.3f;
+constexpr float kInitialDepth = -1.0f;
 
 /// The kind of the level at slot 0..4, or 0 when the level has none there.
 int levelKind(int slot) {
@@ -42,7 +42,6 @@ bool setSprite(engine::GameObject* object, const engine::Sprite& sprite) {
 }  // namespace
 
 const std::array<float, 9> fruitSpawn::localposx{-2.0f, -1.33f, -0.68f, 0.0f, 0.68f, 1.36f, 2.02f, 2.7f, 3.38f};
-const std::array<float, 9> fruitSpawn::posx{-2.55f, -1.7f, -0.85f, 0.0f, 0.85f, 1.7f, 2.55f, 3.4f, 4.25f};
 std::deque<engine::Vec2> fruitSpawn::DestroyListPos;
 
 void fruitSpawn::describe(engine::FieldList<fruitSpawn>& fields) {
@@ -78,8 +77,8 @@ void fruitSpawn::start() {
     engine::GameObject* board = screenscale.get();
     if (fruitTemplate == nullptr || board == nullptr) return;
 
-    for (int i = 0; i < columns; ++i) {
-        for (int j = 0; j < initialHeight; ++j) {
+    for (int i = 0; i < kColumns; ++i) {
+        for (int j = 0; j < kInitialHeight; ++j) {
             temp = random().range(0, 5);
             if (!prepareTemplate(*fruitTemplate, levelKind(temp))) return;
             auto& piece = *fruitTemplate->getComponent<Fruit>();
@@ -90,7 +89,7 @@ void fruitSpawn::start() {
             engine::GameObject& copy = world().instantiate(*fruitTemplate);
             copy.setParent(board, true);
             copy.setLocalPosition({localposx[static_cast<std::size_t>(i)],
-                                   dropBase + initialDropStep * static_cast<float>(j), initialDepth});
+                                   kDropBase + kInitialDropStep * static_cast<float>(j), kInitialDepth});
             GlobalValues::FruitMap.push_back(copy.handle());
             ++id;
         }
@@ -104,7 +103,7 @@ void fruitSpawn::start() {
 void fruitSpawn::addEffect(int c, int power) {
     if (c < 1) return;
     const auto& board = GlobalValues::FruitMap;
-    const int candidates = std::min(markablePieces, static_cast<int>(board.size()));
+    const int candidates = std::min(kMarkablePieces, static_cast<int>(board.size()));
     // Drawing only stops once a plain piece is found, so ask for no more than
     // there are: a level asking for too many, or a board left part-built,
     // would otherwise draw forever.
@@ -136,7 +135,7 @@ void fruitSpawn::checkSpawn() {
     if (fruitTemplate == nullptr) return;
     const engine::Vec2 head = DestroyListPos.front();
     const int column = static_cast<int>(head.x);
-    if (column < 0 || column >= columns) return;
+    if (column < 0 || column >= kColumns) return;
     if (!FruitSpawn(*fruitTemplate, head)) return;
     ++posy[static_cast<std::size_t>(column)];
     DestroyListPos.pop_front();
@@ -146,7 +145,7 @@ void fruitSpawn::checkSpawn() {
 bool fruitSpawn::FruitSpawn(engine::GameObject& objSpawn, engine::Vec2 posMap) {
     const int column = static_cast<int>(posMap.x);
     engine::GameObject* board = screenscale.get();
-    if (column < 0 || column >= columns || board == nullptr) return false;
+    if (column < 0 || column >= kColumns || board == nullptr) return false;
     if (!prepareTemplate(objSpawn, levelKind(random().range(0, 5)))) return false;
 
     int inColumn = 0;
@@ -165,7 +164,7 @@ bool fruitSpawn::FruitSpawn(engine::GameObject& objSpawn, engine::Vec2 posMap) {
     // would make the new piece, which has the highest height index, come to
     // rest under it; so the drop is never lower than one step above the
     // column's highest listed piece.
-    const float dropY = std::max(dropBase + refillDropStep * static_cast<float>(posy[col]), columnTop + refillDropStep);
+    const float dropY = std::max(kDropBase + kRefillDropStep * static_cast<float>(posy[col]), columnTop + kRefillDropStep);
     const float depth = objSpawn.worldPosition().z;
     engine::GameObject& copy = world().instantiate(objSpawn);
     copy.setParent(board, true);

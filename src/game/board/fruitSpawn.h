@@ -19,8 +19,6 @@ class fruitSpawn : public engine::Component {
 public:
     /// Local x (under the board object) of column i; the board uses entries 0..6.
     static const std::array<float, 9> localposx;
-    /// A wider column table, kept with the board's layout data; placement uses localposx.
-    static const std::array<float, 9> posx;
     /// The refill queue: one (column, height index) per piece that left the
     /// grid. Shared by every spawner and kept across scene loads; only the
     /// test reset empties it.

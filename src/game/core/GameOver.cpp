@@ -63,7 +63,7 @@ void GameOver::timeCountdown() {
         GlobalValues::isPause = true;
         if (engine::GameObject* gameOverScreen = GameOverUI.get()) gameOverScreen->setActive(true);
         if (!ms && TraverseScreenScript::isMusic) {
-            spawnTimedCopy(sound, 2.7f);
+            spawnTimedCopy(sound, kEndOfLevelSoundLifetime);
             ms = true;
         }
     } else {

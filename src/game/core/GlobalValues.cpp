@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/board/Fruit.h"
+#include "game/core/PlayStateFirstValues.h"
 #include "game/core/TimedCopy.h"
 #include "game/shell/TraverseScreenScript.h"
 
@@ -18,9 +19,9 @@ int GlobalValues::FreezeFruit = 0;
 int GlobalValues::TypePower1 = 0;
 int GlobalValues::TypePower2 = 0;
 int GlobalValues::TypePower3 = 0;
-std::shared_ptr<FruitSet> GlobalValues::FruitCollect = std::make_shared<FruitSet>(FruitSet{1, 2, 3, 4, 8});
+std::shared_ptr<FruitSet> GlobalValues::FruitCollect = std::make_shared<FruitSet>(kFirstFruitCollect);
 float GlobalValues::LimitTime = 0.0f;
-int GlobalValues::level = 1;
+int GlobalValues::level = kFirstLevel;
 int GlobalValues::TargetScore = 0;
 int GlobalValues::Score = 0;
 int GlobalValues::BestScore = 0;
@@ -95,7 +96,7 @@ void GlobalValues::DestroyFruit(const engine::ObjectHandle& soundboli) {
                 piece->UnFreeze = true;
                 piece->FruitPower = 0;
                 piece->isSelected = false;
-                if (TraverseScreenScript::isMusic) spawnTimedCopy(soundboli, 1.2f);
+                if (TraverseScreenScript::isMusic) spawnTimedCopy(soundboli, kSoundLifetime);
             } else {
                 SetScore(FruitSelect, piece->gameObject());
                 piece->isDestroy = true;

@@ -2,6 +2,9 @@
 
 #include "game/board/fruitSpawn.h"
 #include "game/core/GlobalValues.h"
+#include "game/levels/Data.h"
+#include "game/levels/selectMapMove.h"
+#include "game/core/PlayStateFirstValues.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -17,9 +20,9 @@ void resetPlayStateForTests() {
     GlobalValues::TypePower1 = 0;
     GlobalValues::TypePower2 = 0;
     GlobalValues::TypePower3 = 0;
-    GlobalValues::FruitCollect = std::make_shared<FruitSet>(FruitSet{1, 2, 3, 4, 8});
+    GlobalValues::FruitCollect = std::make_shared<FruitSet>(kFirstFruitCollect);
     GlobalValues::LimitTime = 0.0f;
-    GlobalValues::level = 1;
+    GlobalValues::level = kFirstLevel;
     GlobalValues::TargetScore = 0;
     GlobalValues::Score = 0;
     GlobalValues::BestScore = 0;
@@ -35,6 +38,9 @@ void resetPlayStateForTests() {
     GlobalValues::cdstart = false;
 
     fruitSpawn::DestroyListPos.clear();
+
+    Data::maps.reset();
+    selectMapMove::CurrentLvl = 0;
 
     TraverseScreenScript::traverScreen.reset();
     TraverseScreenScript::isMusic = false;

@@ -6,8 +6,9 @@
 namespace orchard::game {
 
 /// Restores every class-level field of GlobalValues, the refill queue of
-/// fruitSpawn and TraverseScreenScript's registration and sound flag to the
-/// values they have on first use in a run.
+/// fruitSpawn, TraverseScreenScript's registration and sound flag, and the
+/// level map's list and selectMapMove::CurrentLvl to the values they have on
+/// first use in a run.
 void resetPlayStateForTests();
 
 }  // namespace orchard::game

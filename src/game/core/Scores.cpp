@@ -53,7 +53,7 @@ void Scores::ScoreBonusSpawn(std::span<const engine::ObjectHandle> ObjAnimation,
     const int n = temp;
     if (n < 2) return;
 
-    if (TraverseScreenScript::isMusic) spawnTimedCopy(entry(soundeff, 1), 1.2f);
+    if (TraverseScreenScript::isMusic) spawnTimedCopy(entry(soundeff, 1), kSoundLifetime);
 
     std::size_t effectIndex = 0;
     int bonus = 0;
@@ -74,7 +74,7 @@ void Scores::ScoreBonusSpawn(std::span<const engine::ObjectHandle> ObjAnimation,
         return;
     }
 
-    spawnTimedCopy(entry(ObjAnimation, effectIndex), 0.7f);
+    spawnTimedCopy(entry(ObjAnimation, effectIndex), kBonusEffectLifetime);
     GlobalValues::Score += bonus;
     convertOnePiece(power);
 }

@@ -3,12 +3,22 @@
 
 #include <cstdint>
 
+#include "engine/Component.h"
+#include "engine/FieldList.h"
+
 namespace orchard::game {
 
-/// Level and lock state of the record a level node shows, copied when the node is placed.
-struct MapInf {
+/// Carried by every level node: the level and lock state of the record the
+/// node shows, set by the level map when it places the node.
+class MapInf : public engine::Component {
+public:
     std::int32_t Level = 0;
+    /// The record's Locked at the time the node was placed.
     bool Locked = false;
+
+    static void describe(engine::FieldList<MapInf>& fields) {
+        fields.field("Level", &MapInf::Level).field("Locked", &MapInf::Locked);
+    }
 };
 
 }  // namespace orchard::game

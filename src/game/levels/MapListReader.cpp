@@ -164,11 +164,11 @@ private:
     static T primitive(const ClassObject& object, std::size_t index, const std::string& what) {
         const std::string_view name = object.layout->memberNames[index];
         const auto* value = std::get_if<PrimitiveValue>(&object.members[index]);
-        constexpr PrimitiveType expected = std::is_same_v<T, float>  ? PrimitiveType::Single
+        constexpr PrimitiveType kExpected = std::is_same_v<T, float>  ? PrimitiveType::Single
                                            : std::is_same_v<T, bool> ? PrimitiveType::Boolean
                                                                      : PrimitiveType::Int32;
-        if (value == nullptr || value->type != expected) {
-            fail(what + ": member " + quoted(name) + " is not a " + primitiveName(expected) + " value");
+        if (value == nullptr || value->type != kExpected) {
+            fail(what + ": member " + quoted(name) + " is not a " + primitiveName(kExpected) + " value");
         }
         if constexpr (std::is_same_v<T, float>) {
             return std::bit_cast<float>(static_cast<std::uint32_t>(value->bits));

@@ -22,6 +22,8 @@ constexpr std::int32_t kListId = 1;
 constexpr std::int32_t kLibraryId = 2;
 constexpr std::int32_t kItemsId = 3;
 constexpr std::int32_t kFirstMapId = 4;
+/// The item array has one dimension.
+constexpr std::int32_t kSingleRank = 1;
 
 void record(ByteWriter& out, RecordType type) {
     out.u8(static_cast<std::uint8_t>(type));
@@ -88,37 +90,39 @@ void checkRecords(const MapList& maps) {
     }
 }
 
-}  // namespace
-
-std::string encodeMapList(const MapList& maps) {
-    checkRecords(maps);
-    const auto size = static_cast<std::int32_t>(maps.size());
-    const std::string library = std::string(kGameLibrary) + std::string(kLibraryQualifiers);
-    ByteWriter out;
-
+void streamHeader(ByteWriter& out) {
     record(out, RecordType::SerializedStreamHeader);
     out.i32(kListId);
-    out.i32(-1);
-    out.i32(1);
-    out.i32(0);
+    out.i32(nrbf::kNoHeaderId);
+    out.i32(nrbf::kMajorVersion);
+    out.i32(nrbf::kMinorVersion);
+}
 
+void library(ByteWriter& out, const std::string& name) {
     record(out, RecordType::BinaryLibrary);
     out.i32(kLibraryId);
-    out.lengthPrefixedString(library);
+    out.lengthPrefixedString(name);
+}
 
+// The list object: its class, then a reference to its item array, its size
+// and its version.
+void listRecord(ByteWriter& out, const std::string& libraryName, std::int32_t size) {
     record(out, RecordType::SystemClassWithMembersAndTypes);
     out.i32(kListId);
-    out.lengthPrefixedString(std::string(kListClassPrefix) + library + "]]");
+    out.lengthPrefixedString(std::string(kListClassPrefix) + libraryName + "]]");
     classDescription(out, kListMembers);
     reference(out, kItemsId);
     out.i32(size);
     out.i32(size);  // _version: what a list filled by appending each record counts
+}
 
+// The list's item array: one reference per record, then its spare slots as nulls.
+void itemArray(ByteWriter& out, std::int32_t size) {
     const std::int32_t capacity = capacityFor(size);
     record(out, RecordType::BinaryArray);
     out.i32(kItemsId);
     out.u8(static_cast<std::uint8_t>(BinaryArrayType::Single));
-    out.i32(1);
+    out.i32(kSingleRank);
     out.i32(capacity);
     out.u8(static_cast<std::uint8_t>(BinaryType::Class));
     out.lengthPrefixedString(kMapClass);
@@ -127,46 +131,65 @@ std::string encodeMapList(const MapList& maps) {
         reference(out, kFirstMapId + i);
     }
     nullRun(out, capacity - size);
+}
 
+// Record `index`: the first carries the class description, the others refer to it.
+void mapRecord(ByteWriter& out, const Map& map, std::int32_t index, std::int32_t fruitsId) {
+    if (index == 0) {
+        record(out, RecordType::ClassWithMembersAndTypes);
+        out.i32(kFirstMapId);
+        out.lengthPrefixedString(kMapClass);
+        classDescription(out, kMapMembers);
+        out.i32(kLibraryId);
+    } else {
+        record(out, RecordType::ClassWithId);
+        out.i32(kFirstMapId + index);
+        out.i32(kFirstMapId);
+    }
+    // Values in the member order of kMapMembers.
+    out.i32(map.Level);
+    out.i32(map.TargetScore);
+    out.f32(map.LimitTime);
+    reference(out, fruitsId);
+    out.i32(map.Freeze);
+    out.i32(map.Power1);
+    out.i32(map.Power2);
+    out.i32(map.Power3);
+    out.i32(map.Stars);
+    out.u8(map.Locked ? 1 : 0);
+    out.i32(map.HightScore);
+}
+
+void fruitsArray(ByteWriter& out, const FruitSet& fruits, std::int32_t id) {
+    record(out, RecordType::ArraySinglePrimitive);
+    out.i32(id);
+    out.i32(static_cast<std::int32_t>(fruits.size()));
+    out.u8(static_cast<std::uint8_t>(PrimitiveType::Int32));
+    for (const std::int32_t kind : fruits) {
+        out.i32(kind);
+    }
+}
+
+}  // namespace
+
+std::string encodeMapList(const MapList& maps) {
+    checkRecords(maps);
+    const auto size = static_cast<std::int32_t>(maps.size());
+    const std::string libraryName = std::string(kGameLibrary) + std::string(kLibraryQualifiers);
+    ByteWriter out;
+
+    streamHeader(out);
+    library(out, libraryName);
+    listRecord(out, libraryName, size);
+    itemArray(out, size);
+    // The records' fruit arrays follow all the records, in the same order.
     const std::int32_t firstFruitsId = kFirstMapId + size;
     for (std::int32_t i = 0; i < size; ++i) {
-        const Map& map = *maps[static_cast<std::size_t>(i)];
-        if (i == 0) {
-            record(out, RecordType::ClassWithMembersAndTypes);
-            out.i32(kFirstMapId);
-            out.lengthPrefixedString(kMapClass);
-            classDescription(out, kMapMembers);
-            out.i32(kLibraryId);
-        } else {
-            record(out, RecordType::ClassWithId);
-            out.i32(kFirstMapId + i);
-            out.i32(kFirstMapId);
-        }
-        // Values in the member order of kMapMembers.
-        out.i32(map.Level);
-        out.i32(map.TargetScore);
-        out.f32(map.LimitTime);
-        reference(out, firstFruitsId + i);
-        out.i32(map.Freeze);
-        out.i32(map.Power1);
-        out.i32(map.Power2);
-        out.i32(map.Power3);
-        out.i32(map.Stars);
-        out.u8(map.Locked ? 1 : 0);
-        out.i32(map.HightScore);
+        mapRecord(out, *maps[static_cast<std::size_t>(i)], i, firstFruitsId + i);
     }
-
     for (std::int32_t i = 0; i < size; ++i) {
-        const FruitSet& fruits = *maps[static_cast<std::size_t>(i)]->Fruits;
-        record(out, RecordType::ArraySinglePrimitive);
-        out.i32(firstFruitsId + i);
-        out.i32(static_cast<std::int32_t>(fruits.size()));
-        out.u8(static_cast<std::uint8_t>(PrimitiveType::Int32));
-        for (const std::int32_t kind : fruits) {
-            out.i32(kind);
-        }
+        fruitsArray(out, *maps[static_cast<std::size_t>(i)]->Fruits, firstFruitsId + i);
     }
-
     record(out, RecordType::MessageEnd);
     return out.take();
 }

@@ -70,4 +70,9 @@ enum class BinaryArrayType : std::uint8_t {
     RectangularOffset = 5,
 };
 
+/// The stream header's fixed values: no header id, format version 1.0.
+inline constexpr std::int32_t kNoHeaderId = -1;
+inline constexpr std::int32_t kMajorVersion = 1;
+inline constexpr std::int32_t kMinorVersion = 0;
+
 }  // namespace orchard::game::nrbf

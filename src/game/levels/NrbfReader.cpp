@@ -126,7 +126,7 @@ private:
         in_.i32();  // header id: names remoting headers, which a plain object graph has none of
         const std::int32_t major = in_.i32();
         const std::int32_t minor = in_.i32();
-        if (major != 1 || minor != 0) {
+        if (major != kMajorVersion || minor != kMinorVersion) {
             throw NrbfError("unsupported stream version " + std::to_string(major) + "." +
                             std::to_string(minor));
         }

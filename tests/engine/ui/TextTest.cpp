@@ -32,7 +32,6 @@ TEST(Text, RejectsAnUnknownAlignmentNamingTheField) {
     headless::HeadlessOptions options;
     options.assetsRoot = testing::widgetFixtures();
     options.firstScene = "bad_alignment";
-    options.registerComponents = registerWidgetComponents;
     headless::HeadlessApp app(options);
     try {
         app.step();

@@ -2,26 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include <typeindex>
+#include <stdexcept>
+#include <string>
 
 #include "engine/ComponentRegistry.h"
-#include "engine/ui/KeyframeAnimation.h"
+#include "headless/HeadlessApp.h"
 
 namespace orchard::engine::ui {
 namespace {
 
-// The app registers the widgets and so does the game's own registration.
-TEST(WidgetComponents, RegisteringThemAgainKeepsTheFirstRegistrationAndThrowsNothing) {
+// The front end registers the widgets; what the app registers comes after.
+TEST(WidgetComponents, TheFrontEndRegistersEveryWidgetByItsSceneName) {
+    headless::HeadlessApp app;
+    for (const std::string name : {"Text", "InputField", "Button", "KeyframeAnimation", "ScreenOverlay"})
+        EXPECT_NE(app.engine().registry().find(name), nullptr) << name;
+}
+
+// Registered once per engine: a second registration is a fault of the caller.
+TEST(WidgetComponents, RegisteringThemTwiceIsRefused) {
     ComponentRegistry registry;
     registerWidgetComponents(registry);
-    const ComponentType* first = registry.find("KeyframeAnimation");
-    ASSERT_NE(first, nullptr);
-    const auto count = registry.names().size();
-
-    EXPECT_NO_THROW(registerWidgetComponents(registry));
-    EXPECT_EQ(registry.find("KeyframeAnimation"), first);
-    EXPECT_EQ(registry.find(std::type_index(typeid(KeyframeAnimation))), first);
-    EXPECT_EQ(registry.names().size(), count);
+    EXPECT_THROW(registerWidgetComponents(registry), std::logic_error);
 }
 
 }  // namespace

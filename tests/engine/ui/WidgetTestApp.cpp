@@ -1,7 +1,6 @@
 #include "WidgetTestApp.h"
 
 #include "engine/ComponentRegistry.h"
-#include "engine/ui/WidgetComponents.h"
 
 namespace orchard::engine::ui::testing {
 
@@ -11,10 +10,7 @@ std::unique_ptr<headless::HeadlessApp> makeWidgetApp(const std::string& scene) {
     headless::HeadlessOptions options;
     options.assetsRoot = widgetFixtures();
     options.firstScene = scene;
-    options.registerComponents = [](ComponentRegistry& registry) {
-        registerWidgetComponents(registry);
-        registry.add<ClickCounter>("ClickCounter");
-    };
+    options.registerComponents = [](ComponentRegistry& registry) { registry.add<ClickCounter>("ClickCounter"); };
     auto app = std::make_unique<headless::HeadlessApp>(options);
     if (!scene.empty()) app->step();
     return app;

@@ -20,7 +20,7 @@ std::filesystem::path fixtureAssets() {
 }
 
 /// Below this speed (world units per second) a body counts as resting.
-constexpr float restingSpeed = 0.01f;
+constexpr float kRestingSpeed = 0.01f;
 
 }  // namespace
 
@@ -76,17 +76,17 @@ Fruit& BoardTest::pieceAt(int column, int height) const {
 
 bool BoardTest::settle(int maxFrames) {
     // At rest for a while, not just at a turning point of a bounce.
-    constexpr int restingFrames = 20;
+    constexpr int kRestingFrames = 20;
     int resting = 0;
     return app_->stepUntil(
         [this, &resting] {
             bool still = fruitSpawn::DestroyListPos.empty();
             for (const Fruit* piece : pieces()) {
                 const auto* body = piece->gameObject().getComponent<engine::Rigidbody2D>();
-                still = still && !piece->isDestroy && body != nullptr && body->velocity().length() <= restingSpeed;
+                still = still && !piece->isDestroy && body != nullptr && body->velocity().length() <= kRestingSpeed;
             }
             resting = still ? resting + 1 : 0;
-            return resting >= restingFrames;
+            return resting >= kRestingFrames;
         },
         maxFrames);
 }

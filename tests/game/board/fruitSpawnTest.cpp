@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -30,6 +31,9 @@ std::vector<float> heightsByWorldOrder(const std::vector<Fruit*>& listed, int co
 
 const std::vector<float> fullColumn{0, 1, 2, 3, 4, 5, 6, 7, 8};
 
+/// Local x of the board's seven columns under the board object.
+constexpr std::array<float, 7> kColumnX{-2.0f, -1.33f, -0.68f, 0.0f, 0.68f, 1.36f, 2.02f};
+
 TEST_F(FruitSpawnFill, PlacesSixtyThreePiecesColumnByColumnUnderTheBoard) {
     startBoard({.kinds = {2, 3, 5, 7, 8}});
     const std::vector<Fruit*> listed = pieces();
@@ -45,7 +49,7 @@ TEST_F(FruitSpawnFill, PlacesSixtyThreePiecesColumnByColumnUnderTheBoard) {
             EXPECT_EQ(piece.FruitPower, 0);
             const engine::GameObject& object = piece.gameObject();
             EXPECT_EQ(object.parent(), &board());
-            EXPECT_EQ(object.localPosition().x, fruitSpawn::localposx[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(object.localPosition().x, kColumnX[static_cast<std::size_t>(i)]);
             EXPECT_NEAR(object.localPosition().y, 6.5f + 0.9f * static_cast<float>(j), 0.01f);
             EXPECT_EQ(object.localPosition().z, -1.0f);
 
@@ -123,7 +127,7 @@ TEST_F(FruitSpawnRefill, DropsOnePiecePerFrameAtRisingHeightsAndResetsPosy) {
     for (std::size_t k = 0; k < drops.size(); ++k) {
         SCOPED_TRACE(testing::Message() << "drop " << k);
         EXPECT_EQ(drops[k].frame, drops[0].frame + k);
-        EXPECT_EQ(drops[k].local.x, fruitSpawn::localposx[3]);
+        EXPECT_EQ(drops[k].local.x, kColumnX[3]);
         EXPECT_NEAR(drops[k].local.y, heights[k], 0.01f);
         EXPECT_EQ(drops[k].height, 6.0f + static_cast<float>(k));
     }
@@ -183,7 +187,7 @@ TEST_F(BoardPhysics, PiecesComeToRestStackedInTheirColumns) {
         for (int height = 0; height < 9; ++height) {
             SCOPED_TRACE(testing::Message() << "column " << column << ", height " << height);
             const engine::Vec2 at = worldOf(pieceAt(column, height));
-            EXPECT_EQ(at.x, fruitSpawn::localposx[static_cast<std::size_t>(column)]);
+            EXPECT_EQ(at.x, kColumnX[static_cast<std::size_t>(column)]);
             EXPECT_NEAR(at.y, floorTop + diameter * (0.5f + static_cast<float>(height)), 0.15f);
             if (height > 0) {
                 EXPECT_GT(at.y - worldOf(pieceAt(column, height - 1)).y, 0.6f);
@@ -201,7 +205,7 @@ TEST_F(BoardPhysics, LandingPiecesArePushedBackUpByTheirContacts) {
         highestRise = std::max(highestRise, pieceAt(0, 0).speed);
     }
     EXPECT_GT(highestRise, 1.0f) << "the lowest piece landed on the floor without being pushed";
-    EXPECT_EQ(lowest.worldPosition().x, fruitSpawn::localposx[0]);
+    EXPECT_EQ(lowest.worldPosition().x, kColumnX[0]);
 }
 
 TEST_F(FruitSpawnRefill, ClearsInOneColumnKeepHeightIndicesConsecutive) {

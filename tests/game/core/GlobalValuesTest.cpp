@@ -4,20 +4,44 @@
 #include <gtest/gtest.h>
 
 #include "CoreTestSupport.h"
+#include "FirstPlayState.h"
 #include "engine/World.h"
+#include "game/board/fruitSpawn.h"
 #include "game/core/GlobalValues.h"
+#include "game/core/PlayStateReset.h"
+#include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game::test {
 namespace {
 
-class FreshPlayState : public CoreTest {};
+// The reset between cases is built from the same first values a fresh run
+// starts with (FreshRunTest checks those in a process of its own).
+TEST(PlayStateReset, PutsEveryFieldBackToItsFirstValue) {
+    GlobalValues::adsActive = true;
+    GlobalValues::removeAds = 1;
+    GlobalValues::bannerID1 = "banner";
+    GlobalValues::videoID = "video";
+    GlobalValues::FreezeFruit = 4;
+    GlobalValues::TypePower3 = 2;
+    GlobalValues::FruitCollect = std::make_shared<FruitSet>(FruitSet{5, 6, 7, 8, 9});
+    GlobalValues::LimitTime = 90.0f;
+    GlobalValues::level = 17;
+    GlobalValues::TargetScore = 2600;
+    GlobalValues::Score = 340;
+    GlobalValues::BestScore = 900;
+    GlobalValues::Stars = 3;
+    GlobalValues::Maps = std::make_shared<MapList>();
+    GlobalValues::FruitSelect.emplace_back();
+    GlobalValues::isPause = true;
+    GlobalValues::isWinUI = true;
+    GlobalValues::Countdown = 12.5f;
+    GlobalValues::cdstart = true;
+    fruitSpawn::DestroyListPos.push_back({3.0f, 8.0f});
+    TraverseScreenScript::isMusic = true;
 
-TEST_F(FreshPlayState, BeforeAnySetUpTheLevelIsOneWithItsFirstKinds) {
-    EXPECT_EQ(GlobalValues::level, 1);
-    EXPECT_EQ(*GlobalValues::FruitCollect, (FruitSet{1, 2, 3, 4, 8}));
-    EXPECT_EQ(GlobalValues::TargetScore, 0);
-    EXPECT_EQ(GlobalValues::LimitTime, 0.0f);
-    EXPECT_FALSE(GlobalValues::Maps);
+    resetPlayStateForTests();
+
+    expectFirstPlayState();
 }
 
 class PlayState : public CoreTest {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/levels/MapInf.h"
-
 namespace orchard::game {
 namespace {
 
@@ -18,10 +16,6 @@ TEST(Map, ConstructsZeroedWithAFruitsArrayOfItsOwn) {
               0);
     EXPECT_EQ(first.LimitTime, 0.0f);
     EXPECT_FALSE(first.Locked);
-
-    const MapInf node;
-    EXPECT_EQ(node.Level, 0);
-    EXPECT_FALSE(node.Locked);
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ struct ChainCase {
     std::string powerMark;
 };
 
+void PrintTo(const ChainCase& chain, std::ostream* out) { *out << "chain of " << chain.length; }
+
 class ChainOfLength : public ::testing::TestWithParam<ChainCase> {};
 
 TEST_P(ChainOfLength, ClearsItsPiecesForTheirPointsWithTheBonusAndItsPowerPiece) {
@@ -118,6 +120,8 @@ struct FloorCase {
     int scoreAfter;
 };
 
+void PrintTo(const FloorCase& floor, std::ostream* out) { *out << "score " << floor.scoreBefore; }
+
 class TwoPieceChain : public ::testing::TestWithParam<FloorCase> {};
 
 TEST_P(TwoPieceChain, CostsFivePointsAPieceButNeverTakesTheScoreBelowZero) {
@@ -159,6 +163,8 @@ struct FrozenCase {
     int thawed;
     int points;
 };
+
+void PrintTo(const FrozenCase& frozen, std::ostream* out) { *out << frozen.name; }
 
 class ChainWithSpecialMembers : public ::testing::TestWithParam<FrozenCase> {};
 

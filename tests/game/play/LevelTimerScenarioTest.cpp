@@ -94,6 +94,8 @@ struct EndCase {
     int stars;
 };
 
+void PrintTo(const EndCase& end, std::ostream* out) { *out << "score " << end.score; }
+
 class LevelEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(LevelEnd, IsDecidedWhenTheCountdownRunsOutByTheScoreAgainstTheTarget) {

@@ -45,12 +45,16 @@ PlayFixture::PlayFixture(PlayStart start) {
     options.seed = start.seed;
     options.firstScene = "play";
     options.registerComponents = registerGameComponents;
-    app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
+    ownedApp_ = std::make_unique<headless::HeadlessApp>(std::move(options));
+    app_ = ownedApp_.get();
     app_->step();
 }
 
+PlayFixture::PlayFixture(headless::HeadlessApp& running) : app_(&running) {}
+
 PlayFixture::~PlayFixture() {
-    app_.reset();
+    if (!ownedApp_) return;
+    ownedApp_.reset();
     resetPlayStateForTests();
 }
 

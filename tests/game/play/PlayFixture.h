@@ -61,7 +61,12 @@ public:
     /// Resets the play state, sets level, list and sound flag, loads "play"
     /// and runs its first frame (after which the board holds its 63 pieces).
     explicit PlayFixture(PlayStart start = {});
-    /// Resets the play state again, so no case sees another's.
+    /// Works on `running`, an app that the caller owns and that has reached
+    /// the "play" scene by itself (a whole-game test); neither resets the
+    /// play state nor loads a scene.
+    explicit PlayFixture(headless::HeadlessApp& running);
+    /// Resets the play state again when this fixture made the app, so no
+    /// case sees another's.
     ~PlayFixture();
     PlayFixture(const PlayFixture&) = delete;
     PlayFixture& operator=(const PlayFixture&) = delete;
@@ -145,7 +150,8 @@ private:
     /// given one; without it stops at the first.
     bool inspectBoard(std::ostringstream* report) const;
 
-    std::unique_ptr<headless::HeadlessApp> app_;
+    std::unique_ptr<headless::HeadlessApp> ownedApp_;
+    headless::HeadlessApp* app_ = nullptr;
 };
 
 /// Finds valid chains on the board from the pieces' fields, as a player could

@@ -63,6 +63,8 @@ struct AreaCase {
     std::vector<Special> specials;
 };
 
+void PrintTo(const AreaCase& area, std::ostream* out) { *out << area.name; }
+
 class AreaPower : public ::testing::TestWithParam<AreaCase> {};
 
 TEST_P(AreaPower, ClearsThePlainPiecesOfItsBlockAndLeavesSpecialOnesAlone) {

@@ -4,7 +4,7 @@
 // rules award for what was cleared, tracked here independently of the
 // pieces' own Score fields.
 //
-// ORCHARD_SOAK_SECONDS shortens the run (the sanitizer pass sets it).
+// ORCHARD_SOAK_SECONDS shortens the run, for a quick look by hand.
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,16 @@
+#pragma once
+// Keeping a damaged file beside itself before it is replaced, so that what the
+// player had is never lost to a fresh start.
+
+#include <filesystem>
+
+namespace orchard::game {
+
+/// Copies `file` to the first free name of "FILE.damaged", "FILE.damaged.2",
+/// "FILE.damaged.3" ... beside it; an earlier copy is never overwritten.
+/// @returns the path of the new copy.
+/// @throws std::filesystem::filesystem_error when the copy cannot be made
+///         (`file` is then untouched).
+std::filesystem::path keepDamagedCopy(const std::filesystem::path& file);
+
+}  // namespace orchard::game

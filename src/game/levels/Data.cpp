@@ -1,0 +1,118 @@
+#include "game/levels/Data.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "engine/ui/Toast.h"
+#include "game/levels/DefaultLevels.h"
+#include "game/levels/LevelFilePath.h"
+#include "game/levels/LevelListRead.h"
+#include "game/levels/MapInf.h"
+#include "game/levels/selectMapMove.h"
+#include "platform/Log.h"
+
+namespace orchard::game {
+
+std::shared_ptr<MapList> Data::maps;
+
+void Data::describe(engine::FieldList<Data>& fields) {
+    fields.field("parent", &Data::parent)
+        .field("ObjMap", &Data::ObjMap)
+        .field("MapStar", &Data::MapStar)
+        .field("Number", &Data::Number);
+}
+
+void Data::start() {
+    const std::filesystem::path& folder = engine().dataFolder();
+    platform::logLine(folder.string());
+    const std::string path = levelFilePath(folder);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) defaultMap();
+
+    // An unexpected failure while reading then leaves an empty list, which the
+    // select will not start, rather than the list of an earlier visit.
+    maps = std::make_shared<MapList>();
+    LevelListRead read = readLevelList(path);
+    maps = std::make_shared<MapList>(std::move(read.maps));
+    if (!read.notice.empty()) engine::ui::showToast(engine(), read.notice);
+
+    pos.clear();
+    for (int page = 0; page < kPages; ++page)
+        for (int row = 0; row < 4; ++row)
+            for (const float x : pox_x) pos.push_back({x, hight * static_cast<float>(row), 0.0f});
+
+    for (const std::shared_ptr<Map>& map : *maps) showMap(*map);
+}
+
+void Data::showMap(const Map& map_) {
+    if (map_.Level < 1 || map_.Level > kPages * kNodesPerPage) return;
+    engine::GameObject* page = parent[static_cast<std::size_t>((map_.Level - 1) / kNodesPerPage)].get();
+    if (page == nullptr) return;
+    Show(map_, *page);
+}
+
+void Data::Show(const Map& mapt_, engine::GameObject& page) {
+    const engine::GameObject* nodeTemplate = ObjMap.get();
+    if (nodeTemplate == nullptr) return;
+    engine::GameObject& node = world().instantiate(*nodeTemplate);
+    setStar(mapt_, node);
+    setNumber(mapt_, node);
+    node.setParent(&page, false);
+    node.setLocalPosition(pos[static_cast<std::size_t>(mapt_.Level - 1)]);
+    node.setName(node.name() + std::to_string(mapt_.Level));
+    if (auto* info = node.getComponent<MapInf>()) {
+        info->Level = mapt_.Level;
+        info->Locked = mapt_.Locked;
+    }
+    if (!mapt_.Locked) {
+        platform::logLine(std::to_string(mapt_.Level));
+        selectMapMove::CurrentLvl = mapt_.Level;
+    }
+}
+
+void Data::setStar(const Map& m, engine::GameObject& O) const {
+    auto* picture = O.getComponent<engine::SpriteRenderer>();
+    if (picture == nullptr) return;
+    if (m.Locked) {
+        picture->sprite = MapStar[0];
+    } else if (m.Stars >= 0 && m.Stars <= 3) {
+        picture->sprite = MapStar[static_cast<std::size_t>(m.Stars + 1)];
+    }
+}
+
+void Data::setNumber(const Map& m, engine::GameObject& o) const {
+    engine::GameObject* number = o.child(0);
+    if (number == nullptr) return;
+    if (m.Locked) {
+        number->setActive(false);
+        return;
+    }
+    auto* units = number->getComponent<engine::SpriteRenderer>();
+    engine::GameObject* tens = number->child(0);
+    if (units == nullptr || tens == nullptr) return;
+    if (m.Level >= 1 && m.Level <= 9) {
+        tens->setActive(false);
+        units->sprite = Number[static_cast<std::size_t>(m.Level)];
+    } else if (m.Level >= 10 && m.Level <= 99) {
+        const engine::Vec3 at = number->localPosition();
+        number->setLocalPosition({0.08f, at.y, at.z});
+        if (auto* tensDigit = tens->getComponent<engine::SpriteRenderer>())
+            tensDigit->sprite = Number[static_cast<std::size_t>(m.Level / 10)];
+        units->sprite = Number[static_cast<std::size_t>(m.Level % 10)];
+    }
+}
+
+void Data::defaultMap() const {
+    try {
+        writeDefaultLevelFile(engine().dataFolder());
+    } catch (const std::system_error& error) {
+        platform::logLine(std::string("default level list not written: ") + error.what());
+    }
+}
+
+}  // namespace orchard::game

@@ -1,0 +1,79 @@
+#pragma once
+// The level map of "select_map": reads the level list when the scene starts
+// (writing the default list first when there is no level list file), keeps it
+// for the rest of the run, and places one level node per level on six pages of
+// 16. A node shows its state (locked, or open with 0 to 3 stars) and its
+// number, and carries a MapInf for the level select. Placing the nodes also
+// sets selectMapMove::CurrentLvl to the highest open level.
+//
+// The level select reads what this start step sets, so in the scene the
+// object carrying Data comes before the one carrying selectMapMove (start
+// steps run in file order).
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/FieldList.h"
+#include "engine/Math.h"
+#include "engine/ObjectHandle.h"
+#include "engine/Sprite.h"
+#include "game/levels/Map.h"
+
+namespace orchard::engine {
+class GameObject;
+}
+
+namespace orchard::game {
+
+class Data : public engine::Component {
+public:
+    /// Number of pages and nodes on a page.
+    static constexpr int kPages = 6;
+    static constexpr int kNodesPerPage = 16;
+
+    /// The page objects: page k holds the nodes of levels 16k + 1 to 16k + 16.
+    std::array<engine::ObjectHandle, kPages> parent{};
+    /// The node template, copied once per level. It carries a SpriteRenderer,
+    /// a MapInf and a 2D collider, and its name contains "xing"; its first child
+    /// (the number) shows the units digit, and that child's first child the tens digit.
+    engine::ObjectHandle ObjMap;
+    /// Node pictures: 0 locked; 1 to 4 open with 0 to 3 stars.
+    std::array<engine::Sprite, 5> MapStar{};
+    /// Digit pictures: entry d shows digit d.
+    std::array<engine::Sprite, 10> Number{};
+
+    /// The level list, shared with the play state once a level is chosen.
+    /// Replaced at every start of the level map; null before the first.
+    static std::shared_ptr<MapList> maps;
+
+    static void describe(engine::FieldList<Data>& fields);
+
+    /// Reads the level list (never leaving it empty: see readLevelList), then
+    /// places the node of every record in list order.
+    void start() override;
+
+private:
+    /// Places the node of `map_` on its page; levels above 96 get none.
+    void showMap(const Map& map_);
+    /// Places one node for `mapt_` under the page object `page`.
+    void Show(const Map& mapt_, engine::GameObject& page);
+    /// The state picture of node `O`.
+    void setStar(const Map& m, engine::GameObject& O) const;
+    /// The number of node `o`: nothing on a locked node, one digit up to 9,
+    /// two from 10 to 99 (the number moves to x 0.08), unchanged from 100.
+    void setNumber(const Map& m, engine::GameObject& o) const;
+    /// Writes the default level list file; a failure is logged and left to
+    /// the reading that follows.
+    void defaultMap() const;
+
+    /// Local x of the four node columns.
+    std::array<float, 4> pox_x{-2.56f, -1.68f, -0.8f, 0.08f};
+    /// Local position of every node, indexed by level number - 1.
+    std::vector<engine::Vec3> pos;
+    /// Local y step between node rows (rows go down).
+    float hight = -1.04f;
+};
+
+}  // namespace orchard::game

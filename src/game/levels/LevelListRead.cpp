@@ -1,0 +1,84 @@
+#include "game/levels/LevelListRead.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "game/levels/DamagedFileCopy.h"
+#include "game/levels/DefaultLevels.h"
+#include "game/levels/FileUtils.h"
+#include "game/levels/NrbfError.h"
+#include "game/levels/PlayableLevels.h"
+#include "platform/Log.h"
+
+namespace orchard::game {
+
+namespace {
+
+// One short line each: a toast has room for one line of about 28 characters.
+constexpr const char* kFileReplaced = "Save damaged; starting anew";
+constexpr const char* kFileLeft = "Save unreadable; playing anew";
+constexpr const char* kRecordsReset = "Damaged levels were reset";
+constexpr const char* kNotSaved = "Progress cannot be saved";
+
+/// Keeps a copy of the file at `path`, then writes `maps` in its place.
+/// @returns the notice for the player when something failed, else `done`.
+std::string replaceKeepingCopy(const std::string& path, const MapList& maps, const char* done, const char* noCopy) {
+    try {
+        const std::filesystem::path copy = keepDamagedCopy(path);
+        platform::logLine("level list file kept as " + copy.string());
+    } catch (const std::filesystem::filesystem_error& error) {
+        platform::logLine(std::string("level list file left in place: ") + error.what());
+        return noCopy;
+    }
+    try {
+        FileUtils file;
+        file.path = path;
+        file.Maps = maps;
+        file.Save();
+    } catch (const std::system_error& error) {
+        platform::logLine(std::string("level list file not written: ") + error.what());
+        return kNotSaved;
+    }
+    return done;
+}
+
+LevelListRead startAnew(const std::string& path, const std::string& problem) {
+    platform::logLine("level list file unreadable: " + problem);
+    LevelListRead read{buildDefaultLevels(), {}};
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        // Nothing to keep: the first start could not write the file.
+        read.notice = kNotSaved;
+        return read;
+    }
+    read.notice = replaceKeepingCopy(path, read.maps, kFileReplaced, kFileLeft);
+    return read;
+}
+
+}  // namespace
+
+LevelListRead readLevelList(const std::string& path) {
+    LevelListRead read;
+    try {
+        FileUtils file;
+        file.path = path;
+        read.maps = file.load();
+    } catch (const nrbf::NrbfError& error) {
+        return startAnew(path, error.what());
+    } catch (const std::system_error& error) {
+        return startAnew(path, error.what());
+    }
+
+    const LevelListRepair repair = repairLevelList(read.maps);
+    if (!repair.usable) return startAnew(path, repair.problem);
+    if (!repair.resetLevels.empty()) {
+        std::string levels;
+        for (const int level : repair.resetLevels) levels += " " + std::to_string(level);
+        platform::logLine("level list file: reset the play values of level" + levels);
+        // The records that were fine keep their progress, also when no copy can be kept.
+        read.notice = replaceKeepingCopy(path, read.maps, kRecordsReset, kRecordsReset);
+    }
+    return read;
+}
+
+}  // namespace orchard::game

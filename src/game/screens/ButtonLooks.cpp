@@ -1,0 +1,11 @@
+#include "game/screens/ButtonLooks.h"
+
+#include "engine/GameObject.h"
+
+namespace orchard::game {
+
+void setShown(const engine::ObjectHandle& look, bool shown) {
+    if (engine::GameObject* object = look.get()) object->setActive(shown);
+}
+
+}  // namespace orchard::game

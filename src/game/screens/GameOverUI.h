@@ -1,0 +1,59 @@
+#pragma once
+// The game-over panel of the play scene, switched on by the level timer when
+// the time runs out below the target. It shows the score and the level's
+// target, in sprite digits and in text, and leads back to the welcome screen
+// or restarts the level, without an advertisement.
+
+#include <array>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/FieldList.h"
+#include "engine/ObjectHandle.h"
+#include "game/screens/ScoreDigits.h"
+#include "game/screens/TouchButtons.h"
+
+namespace orchard::engine::ui {
+class Text;
+}
+
+namespace orchard::game {
+
+class GameOverUI : public engine::Component, public TouchButtonScreen {
+public:
+    /// Elements 1 and 3 are hidden when idle; the panel has no sound action.
+    std::array<engine::ObjectHandle, 4> soundButton{};
+    /// 1: pressed look of "menu".
+    std::array<engine::ObjectHandle, 2> menuButton{};
+    /// 1: pressed look of "restart".
+    std::array<engine::ObjectHandle, 2> restartButton{};
+    /// Digit sprites, element d shows the digit d.
+    DigitSprites number{};
+    /// The score's digits, element 0 the ones.
+    DigitRow ScoreNumbers{};
+    /// The target score's digits, element 0 the ones.
+    DigitRow BestScoreNumbers{};
+    /// The score as a decimal integer.
+    engine::ComponentHandle<engine::ui::Text> Score;
+    /// The target score as a decimal integer.
+    engine::ComponentHandle<engine::ui::Text> TargetScore;
+
+    static void describe(engine::FieldList<GameOverUI>& fields);
+
+    /// Marks the game-over screen as showing (the back key no longer pauses)
+    /// and fills in the score and the target.
+    void start() override;
+    /// The sprite buttons.
+    void update() override;
+
+    void holdeffect(const std::string& nameobj) override;
+    void unSelect() override;
+    void released(engine::GameObject& released) override { addAction(released.name()); }
+    /// "menu" loads "welcome", "restart" reloads "play" for the same level.
+    void addAction(const std::string& nameobj);
+
+    /// The touch-button state of this screen.
+    TouchButtons buttons{TouchButtonVariant::Panel};
+};
+
+}  // namespace orchard::game

@@ -1,0 +1,62 @@
+#pragma once
+// The pause panel of the play scene. The play scene's touch input opens it
+// (the "pause" button or the back key); from it the player switches sound off
+// or on, resumes, restarts the level or goes back to the welcome screen. It
+// sits on the panel object itself, so it starts and runs only while the panel
+// is on.
+
+#include <array>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/FieldList.h"
+#include "engine/ObjectHandle.h"
+#include "game/screens/TouchButtons.h"
+
+namespace orchard::engine {
+class SpriteRenderer;
+}
+
+namespace orchard::game {
+
+class PauseScrips : public engine::Component, public TouchButtonScreen {
+public:
+    /// The pause panel itself; "resume" switches it off.
+    engine::ObjectHandle pausebr;
+    /// 0: the switch while sound is on ("sound"); 1: pressed look of "sound";
+    /// 2: the switch while sound is off ("soundoff"); 3: pressed look of "soundoff".
+    std::array<engine::ObjectHandle, 4> soundButton{};
+    /// 1: pressed look of "menu".
+    std::array<engine::ObjectHandle, 2> menuButton{};
+    /// 1: pressed look of "resume", also shown while "restart" is pressed.
+    std::array<engine::ObjectHandle, 2> resumeButton{};
+    /// 1: pressed look of "Moregame".
+    std::array<engine::ObjectHandle, 2> MoreButton{};
+    /// Captions over the buttons: 0 over "resume", 2 over "Moregame", 4 over
+    /// "menu" (hidden while their button is pressed); 1 and 3 are left alone.
+    std::array<engine::ComponentHandle<engine::SpriteRenderer>, 5> textPauseRender{};
+
+    static void describe(engine::FieldList<PauseScrips>& fields);
+
+    /// Shows the sound switch of the current setting (both start off in the scene).
+    void start() override;
+    /// The sprite buttons.
+    void update() override;
+
+    void holdeffect(const std::string& nameobj) override;
+    /// Hides every pressed look and shows the captions again.
+    void unSelect() override;
+    void released(engine::GameObject& released) override { addAction(released.name()); }
+    /// "sound"/"soundoff" switch sound off/on, "resume" closes the panel and
+    /// lets the countdown go on, "restart" reloads "play", "menu" loads
+    /// "welcome" (both after offering an interstitial); "Moregame" does nothing.
+    void addAction(const std::string& nameobj);
+
+    /// The touch-button state of this screen.
+    TouchButtons buttons{TouchButtonVariant::Panel};
+
+private:
+    void setCaptionShown(std::size_t index, bool shown);
+};
+
+}  // namespace orchard::game

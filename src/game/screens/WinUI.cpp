@@ -1,0 +1,133 @@
+#include "game/screens/WinUI.h"
+
+#include <cstddef>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toast.h"
+#include "game/core/GlobalValues.h"
+#include "game/core/TimedCopy.h"
+#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFilePath.h"
+#include "game/screens/ButtonLooks.h"
+#include "game/screens/CoinBalance.h"
+#include "game/screens/FullScreenAd.h"
+#include "game/shell/TraverseScreenScript.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+
+namespace orchard::game {
+
+namespace {
+
+/// The winning sound's copy lives this long.
+constexpr float kWinSoundSeconds = 2.7f;
+constexpr int kLastLevel = 84;
+
+}  // namespace
+
+void WinUI::describe(engine::FieldList<WinUI>& fields) {
+    fields.field("RetryButton", &WinUI::RetryButton)
+        .field("MenuButton", &WinUI::MenuButton)
+        .field("NextButton", &WinUI::NextButton)
+        .field("number", &WinUI::number)
+        .field("ScoreNumbers", &WinUI::ScoreNumbers)
+        .field("BestScoreNumbers", &WinUI::BestScoreNumbers)
+        .field("starsprite", &WinUI::starsprite)
+        .field("StarsPos", &WinUI::StarsPos)
+        .field("sound", &WinUI::sound)
+        .field("Score", &WinUI::Score)
+        .field("TargetScore", &WinUI::TargetScore);
+}
+
+void WinUI::start() {
+    GlobalValues::isWinUI = true;
+    showScore(GlobalValues::Score, ScoreNumbers, number);
+    if (GlobalValues::BestScore < GlobalValues::Score) GlobalValues::BestScore = GlobalValues::Score;
+    // The second row shows the level's target, as on the game-over screen.
+    showScore(GlobalValues::TargetScore, BestScoreNumbers, number);
+    showStars(GlobalValues::Stars);
+    if (platform::Preferences* stored = preferences())
+        stored->setInt("Coins", addCoins(stored->getInt("Coins", 0), GlobalValues::Score));
+    showNumberText(Score, GlobalValues::Score);
+    showNumberText(TargetScore, GlobalValues::TargetScore);
+    if (TraverseScreenScript::isMusic) spawnTimedCopy(sound, kWinSoundSeconds);
+}
+
+void WinUI::update() { buttons.step(*this, *this); }
+
+void WinUI::showStars(int star) {
+    for (int i = 0; i < star && i < static_cast<int>(StarsPos.size()); ++i)
+        if (engine::SpriteRenderer* place = StarsPos[static_cast<std::size_t>(i)].get()) place->sprite = starsprite[1];
+}
+
+bool WinUI::Save(int lv) {
+    if (!GlobalValues::Maps) {
+        platform::logLine("no level list to record the win of level " + std::to_string(lv) + " in");
+        engine::ui::showToast(engine(), "Progress not saved");
+        return false;
+    }
+    // The list is in level order: the record of lv comes before that of lv + 1.
+    for (const std::shared_ptr<Map>& record : *GlobalValues::Maps) {
+        if (!record) continue;
+        if (record->Level == lv) {
+            record->HightScore = GlobalValues::BestScore;
+            if (GlobalValues::Stars > record->Stars) record->Stars = GlobalValues::Stars;
+        } else if (record->Level == lv + 1) {
+            record->Locked = false;
+            break;
+        }
+    }
+    FileUtils file;
+    file.path = levelFilePath(engine().dataFolder());
+    file.Maps = *GlobalValues::Maps;
+    try {
+        // A level started without passing the level map may have no folder yet.
+        std::filesystem::create_directories(levelFileFolder(engine().dataFolder()));
+        file.Save();
+    } catch (const std::exception& failure) {
+        platform::logLine("the level list file " + file.path + " was not written: " + failure.what());
+        engine::ui::showToast(engine(), "Progress not saved: the level file cannot be written");
+        return false;
+    }
+    platform::logLine("saved!");
+    return true;
+}
+
+void WinUI::holdeffect(const std::string& nameobj) {
+    if (nameobj == "retry")
+        setShown(RetryButton[1], true);
+    else if (nameobj == "next")
+        setShown(NextButton[1], true);
+    else if (nameobj == "menu")
+        setShown(MenuButton[1], true);
+}
+
+void WinUI::unSelect() {
+    setShown(RetryButton[1], false);
+    setShown(MenuButton[1], false);
+    setShown(NextButton[1], false);
+}
+
+void WinUI::addAction(const std::string& nameobj) {
+    if (nameobj == "retry") {
+        ShowFullScreenAd();
+        scenes().load("play");
+    } else if (nameobj == "next") {
+        ShowFullScreenAd();
+        if (!Save(GlobalValues::level)) return;
+        ++GlobalValues::level;
+        if (GlobalValues::level > kLastLevel) GlobalValues::level = 1;
+        scenes().load("play");
+    } else if (nameobj == "menu") {
+        ShowFullScreenAd();
+        scenes().load("welcome");
+    }
+}
+
+}  // namespace orchard::game

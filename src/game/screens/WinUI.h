@@ -1,0 +1,83 @@
+#pragma once
+// The win panel of the play scene, switched on by the level timer when the
+// time runs out at or above the target (the stars are set by then). It raises
+// the level's best score, shows score, target and stars, adds the score to the
+// coin balance and plays the winning sound. "next" records the win in the
+// level list and its file and goes on to the following level; "retry" and
+// "menu" leave the level list as it was.
+
+#include <array>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/FieldList.h"
+#include "engine/ObjectHandle.h"
+#include "engine/Sprite.h"
+#include "game/screens/ScoreDigits.h"
+#include "game/screens/TouchButtons.h"
+
+namespace orchard::engine {
+class SpriteRenderer;
+}
+namespace orchard::engine::ui {
+class Text;
+}
+
+namespace orchard::game {
+
+class WinUI : public engine::Component, public TouchButtonScreen {
+public:
+    /// 1: pressed look of "retry".
+    std::array<engine::ObjectHandle, 2> RetryButton{};
+    /// 1: pressed look of "menu".
+    std::array<engine::ObjectHandle, 2> MenuButton{};
+    /// 1: pressed look of "next".
+    std::array<engine::ObjectHandle, 2> NextButton{};
+    /// Digit sprites, element d shows the digit d.
+    DigitSprites number{};
+    /// The score's digits, element 0 the ones.
+    DigitRow ScoreNumbers{};
+    /// The target score's digits, element 0 the ones.
+    DigitRow BestScoreNumbers{};
+    /// 1: the earned star (0 is not used: unearned places keep the scene's sprite).
+    std::array<engine::Sprite, 2> starsprite{};
+    /// The three star places; element i shows the (i + 1)-th star.
+    std::array<engine::ComponentHandle<engine::SpriteRenderer>, 3> StarsPos{};
+    /// Template of the winning sound; a copy plays it.
+    engine::ObjectHandle sound;
+    /// The score as a decimal integer.
+    engine::ComponentHandle<engine::ui::Text> Score;
+    /// The target score as a decimal integer.
+    engine::ComponentHandle<engine::ui::Text> TargetScore;
+
+    static void describe(engine::FieldList<WinUI>& fields);
+
+    /// Marks the win screen as showing, raises the best score, shows score,
+    /// target and stars, adds the score to "Coins" (held at the 32-bit
+    /// maximum) and, with sound on, plays the winning sound for 2.7 s.
+    void start() override;
+    /// The sprite buttons.
+    void update() override;
+
+    /// Shows `star` earned stars in the first places of StarsPos.
+    void showStars(int star);
+    /// Records the win of level `lv` in GlobalValues::Maps (best score, stars
+    /// that never fall, the next level unlocked) and writes the whole list to
+    /// the level list file, then logs "saved!". When the file cannot be
+    /// written the records keep their new values, the player is told in a
+    /// toast, and false is returned.
+    bool Save(int lv);
+
+    void holdeffect(const std::string& nameobj) override;
+    void unSelect() override;
+    void released(engine::GameObject& released) override { addAction(released.name()); }
+    /// "retry" reloads "play", "next" saves and starts the following level
+    /// (after 84 comes 1), "menu" loads "welcome"; each offers an interstitial
+    /// first. A failed save ends "next" there: same level, no scene change.
+    void addAction(const std::string& nameobj);
+
+    /// The touch-button state of this screen.
+    TouchButtons buttons{TouchButtonVariant::Panel};
+};
+
+}  // namespace orchard::game

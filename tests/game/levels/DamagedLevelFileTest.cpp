@@ -1,0 +1,137 @@
+// A level list file that cannot be read, or a record in it that the board
+// cannot play, met by the real "select_map" scene: the player goes on with a
+// list that works, the damaged file is kept as a copy beside it, a toast says
+// what happened, and records that were fine keep the player's progress.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "LevelTestSupport.h"
+#include "SelectMapFixture.h"
+#include "game/core/GlobalValues.h"
+#include "game/levels/Data.h"
+#include "game/levels/FileUtils.h"
+#include "game/levels/MapListCodec.h"
+
+namespace orchard::game::test {
+namespace {
+
+MapList readBack(const std::string& path) {
+    FileUtils file;
+    file.path = path;
+    return file.load();
+}
+
+/// A list whose stream is well formed but whose root is no level list.
+std::string otherGraph() {
+    return testing::patched(encodeMapList(levelsOpenTo(3)), "HightScore", "HightScord");
+}
+
+/// A readable list whose records are not in level order.
+std::string levelsOutOfOrder() {
+    MapList maps = levelsOpenTo(3);
+    std::swap(maps[0], maps[1]);
+    return encodeMapList(maps);
+}
+
+TEST(LevelMapWithDamagedFile, UnreadableFileIsKeptAsACopyAndTheGameGoesOnWithTheDefaultList) {
+    const std::vector<std::pair<std::string, std::string>> damaged = {
+        {"no stream", "not a level list"},
+        {"cut short", encodeMapList(levelsOpenTo(3)).substr(0, 200)},
+        {"another graph", otherGraph()},
+        {"levels out of order", levelsOutOfOrder()},
+        {"empty", ""},
+    };
+    for (const auto& [what, bytes] : damaged) {
+        SCOPED_TRACE(what);
+        SelectMapFixture map{std::string_view(bytes)};
+        EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), bytes) << "the damaged file is kept";
+        const MapList written = readBack(map.levelFile());
+        ASSERT_EQ(written.size(), 84u);
+        EXPECT_FALSE(written[0]->Locked);
+        EXPECT_TRUE(written[1]->Locked);
+        EXPECT_EQ(map.toast(), "Save damaged; starting anew");
+
+        EXPECT_EQ(map.pendingScene(), "play") << "never without a level record";
+        EXPECT_EQ(GlobalValues::level, 1);
+        ASSERT_TRUE(GlobalValues::Maps);
+        EXPECT_EQ(GlobalValues::Maps->size(), 84u);
+        EXPECT_EQ(map.node(1).parent()->name(), "page0");
+    }
+}
+
+TEST(LevelMapWithDamagedFile, EarlierCopiesAreNeverOverwritten) {
+    SelectMapFixture map{"damaged again", [](const std::filesystem::path& folder) {
+                             testing::writeFile(folder / "DataFile/MapData.dat.damaged", "first copy");
+                             testing::writeFile(folder / "DataFile/MapData.dat.damaged.2", "second copy");
+                         }};
+    EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), "first copy");
+    EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged.2"), "second copy");
+    EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged.3"), "damaged again");
+    EXPECT_EQ(readBack(map.levelFile()).size(), 84u);
+}
+
+TEST(LevelMapWithDamagedFile, WithNoRoomForACopyTheFileIsLeftAsItIsAndTheDefaultListIsPlayedInMemory) {
+    SelectMapFixture map{"damaged", [](const std::filesystem::path& folder) {
+                             testing::writeFile(folder / "DataFile/MapData.dat.damaged", "");
+                             for (int n = 2; n <= 1000; ++n)
+                                 testing::writeFile(folder / ("DataFile/MapData.dat.damaged." + std::to_string(n)), "");
+                         }};
+    EXPECT_EQ(testing::readFile(map.levelFile()), "damaged");
+    EXPECT_EQ(map.toast(), "Save unreadable; playing anew");
+    EXPECT_EQ(map.pendingScene(), "play");
+    ASSERT_TRUE(GlobalValues::Maps);
+    EXPECT_EQ(GlobalValues::Maps->size(), 84u);
+    EXPECT_EQ(GlobalValues::level, 1);
+}
+
+TEST(LevelMapWithDamagedFile, WhereNoFileCanBeWrittenTheDefaultListIsPlayedInMemory) {
+    // A plain file where the level list's folder should be: nothing can be made there.
+    SelectMapFixture map{std::nullopt, [](const std::filesystem::path& dataFolder) {
+                             testing::writeFile(dataFolder / "DataFile", "in the way");
+                         }};
+    EXPECT_EQ(testing::readFile(map.app().dataFolder() / "DataFile"), "in the way");
+    EXPECT_EQ(map.toast(), "Progress cannot be saved");
+    EXPECT_EQ(map.pendingScene(), "play");
+    ASSERT_TRUE(GlobalValues::Maps);
+    EXPECT_EQ(GlobalValues::Maps->size(), 84u);
+    EXPECT_EQ(GlobalValues::level, 1);
+}
+
+TEST(LevelMapWithDamagedFile, UnplayableRecordIsResetAndTheOthersKeepTheirProgress) {
+    MapList levels = levelsOpenTo(7);
+    for (int i = 0; i < 6; ++i) {
+        levels[static_cast<std::size_t>(i)]->Stars = 1 + i % 3;
+        levels[static_cast<std::size_t>(i)]->HightScore = 1000 + i;
+    }
+    *levels[2]->Fruits = {1, 2, 3, 4, 12};
+    levels[4]->LimitTime = -1.0f;
+    const std::string bytes = encodeMapList(levels);
+    SelectMapFixture map{std::string_view(bytes)};
+
+    ASSERT_TRUE(Data::maps);
+    const MapList& read = *Data::maps;
+    ASSERT_EQ(read.size(), 84u);
+    EXPECT_EQ(*read[2]->Fruits, (FruitSet{3, 4, 5, 6, 7}));
+    EXPECT_EQ(read[4]->LimitTime, 69.0f);
+    EXPECT_EQ(read[2]->Stars, 3) << "progress of a reset record stays";
+    EXPECT_EQ(read[4]->HightScore, 1004);
+    // Records that were fine are read as written.
+    levels[2]->Fruits = read[2]->Fruits;
+    levels[4]->LimitTime = read[4]->LimitTime;
+    testing::expectSameRecords(levels, read);
+
+    EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), bytes);
+    testing::expectSameRecords(levels, readBack(map.levelFile()));
+    EXPECT_EQ(map.toast(), "Damaged levels were reset");
+    EXPECT_EQ(map.pendingScene(), "play");
+    EXPECT_EQ(GlobalValues::level, 7) << "levels 1 to 7 are open";
+}
+
+}  // namespace
+}  // namespace orchard::game::test

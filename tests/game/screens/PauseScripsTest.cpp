@@ -1,0 +1,131 @@
+// The pause panel on the real play scene: the sound looks, the sound buttons,
+// resume, the "Moregame" caption and the look "restart" shares with "resume".
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "PlayFixture.h"
+#include "ScreensTestSupport.h"
+#include "engine/AudioSource.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "game/core/GlobalValues.h"
+#include "game/shell/TraverseScreenScript.h"
+
+namespace orchard::game::test {
+namespace {
+
+constexpr float kLimit = 30.0f;
+
+class PausePanel : public ::testing::Test {
+protected:
+    /// Starts a level with the sound flag `sound`, waits out the start delay
+    /// and opens the pause panel with its button.
+    void open(bool sound = true) {
+        play_.emplace(PlayStart{.levels = listOf(makeLevel(1, 1000, kLimit)), .sound = sound});
+        play_->waitForStart();
+        tap(app(), *play_->object("pause"));
+        ASSERT_TRUE(panel().activeSelf());
+        ASSERT_TRUE(GlobalValues::isPause);
+    }
+    headless::HeadlessApp& app() { return play_->app(); }
+    engine::GameObject& panel() const { return *play_->object("PauseUI"); }
+    engine::GameObject& part(const char* name) const { return childNamed(panel(), name); }
+    bool captionShown(const char* name) const { return part(name).getComponent<engine::SpriteRenderer>()->enabled(); }
+    bool soundEffMuted() const { return play_->object("SoundEff")->getComponent<engine::AudioSource>()->mute; }
+
+    std::optional<PlayFixture> play_;
+};
+
+TEST_F(PausePanel, ShowsTheSoundLookOfTheCurrentSetting) {
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "sound on" : "sound off");
+        play_.reset();
+        open(sound);
+        EXPECT_EQ(part("sound").activeSelf(), sound);
+        EXPECT_EQ(part("soundoff").activeSelf(), !sound);
+    }
+}
+
+TEST_F(PausePanel, SoundButtonsSwitchSoundOffAndOnAtOnceAndStoreIt) {
+    open(true);
+    app().pressWorld(pointOf(part("sound")));
+    app().step();
+    EXPECT_TRUE(part("sound_pressed").activeSelf());
+    app().releaseWorld(pointOf(part("sound")));
+    app().step();
+    EXPECT_FALSE(TraverseScreenScript::isMusic);
+    EXPECT_TRUE(soundEffMuted());
+    EXPECT_EQ(app().preferences().getInt("Sound", -1), 0);
+    EXPECT_TRUE(part("soundoff").activeSelf());
+    EXPECT_FALSE(part("sound").activeSelf());
+    EXPECT_FALSE(part("sound_pressed").activeSelf());
+
+    tap(app(), part("soundoff"));
+    EXPECT_TRUE(TraverseScreenScript::isMusic);
+    EXPECT_FALSE(soundEffMuted());
+    EXPECT_EQ(app().preferences().getInt("Sound", -1), 1);
+    EXPECT_TRUE(part("sound").activeSelf());
+    EXPECT_FALSE(part("soundoff").activeSelf());
+}
+
+TEST_F(PausePanel, ResumeClosesThePanelAndTheCountdownGoesOnFromWhereItStood) {
+    open();
+    const float halted = GlobalValues::Countdown;
+    app().stepSeconds(1.0f);
+    EXPECT_EQ(GlobalValues::Countdown, halted);
+
+    tap(app(), part("resume"));
+    EXPECT_FALSE(panel().activeSelf());
+    EXPECT_FALSE(GlobalValues::isPause);
+    app().stepSeconds(1.0f);
+    EXPECT_NEAR(GlobalValues::Countdown, halted - 1.0f, 0.05f);
+}
+
+TEST_F(PausePanel, MoregameHidesItsCaptionWhilePressedAndDoesNothingElse) {
+    open();
+    app().pressWorld(pointOf(part("Moregame")));
+    app().step();
+    EXPECT_TRUE(part("Moregame_pressed").activeSelf());
+    EXPECT_FALSE(captionShown("caption_more"));
+    EXPECT_TRUE(captionShown("caption_resume"));
+    EXPECT_TRUE(captionShown("caption_menu"));
+
+    app().releaseWorld(pointOf(part("Moregame")));
+    app().step();
+    EXPECT_FALSE(part("Moregame_pressed").activeSelf());
+    EXPECT_TRUE(captionShown("caption_more"));
+    EXPECT_TRUE(panel().activeSelf());
+    EXPECT_TRUE(GlobalValues::isPause);
+    EXPECT_FALSE(app().engine().scenes().pendingScene().has_value());
+}
+
+TEST_F(PausePanel, RestartShowsThePressedLookOfResumeAndReloadsPlay) {
+    open();
+    app().pressWorld(pointOf(part("restart")));
+    app().step();
+    EXPECT_TRUE(part("resume_pressed").activeSelf());
+    EXPECT_TRUE(captionShown("caption_resume")) << "only a press on resume hides its caption";
+    app().releaseWorld(pointOf(part("restart")));
+    app().step();
+    EXPECT_EQ(app().engine().scenes().pendingScene(), std::optional<std::string>("play"));
+}
+
+TEST_F(PausePanel, MenuHidesItsCaptionWhilePressedAndLoadsWelcome) {
+    open();
+    app().pressWorld(pointOf(part("menu")));
+    app().step();
+    EXPECT_TRUE(part("menu_pressed").activeSelf());
+    EXPECT_FALSE(captionShown("caption_menu"));
+    app().releaseWorld(pointOf(part("menu")));
+    app().step();
+    EXPECT_EQ(app().engine().scenes().pendingScene(), std::optional<std::string>("welcome"));
+    EXPECT_TRUE(GlobalValues::isPause) << "cleared by the next play scene, not here";
+}
+
+}  // namespace
+}  // namespace orchard::game::test

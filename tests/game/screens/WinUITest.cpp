@@ -1,0 +1,239 @@
+// The win panel on the real play scene: stars, coins and the winning sound
+// when it opens, and what "next", "retry" and "menu" do to the level list, its
+// file and the level in play, also when the file cannot be written.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PlayFixture.h"
+#include "ScreensTestSupport.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toast.h"
+#include "game/core/GlobalValues.h"
+#include "game/levels/FileUtils.h"
+#include "game/screens/WelcomeUI.h"
+#include "game/screens/WinUI.h"
+#include "platform/Log.h"
+
+namespace orchard::game::test {
+namespace {
+
+constexpr float kLimit = 1.0f;
+
+/// Levels 1 to 84, each 1 s long, with target 100 × its number except level
+/// 12 (target 300); levels up to 12 are open.
+std::shared_ptr<MapList> levelList() {
+    auto levels = std::make_shared<MapList>();
+    for (int n = 1; n <= 84; ++n) {
+        auto record = makeLevel(n, n == 12 ? 300 : 100 * n, kLimit);
+        record->Locked = n > 12;
+        levels->push_back(record);
+    }
+    return levels;
+}
+
+std::string readBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class WinPanel : public ::testing::Test {
+protected:
+    /// Plays `level` of `levels_` to a win with `score`, with the stored coins
+    /// `coins`, and runs the panel's first frame.
+    void win(int level, int score, bool sound = true, int coins = 0) {
+        play_.emplace(PlayStart{.level = level, .levels = levels_, .sound = sound});
+        app().preferences().setInt("Coins", coins);
+        play_->waitForStart();
+        GlobalValues::Score = score;
+        ASSERT_TRUE(app().stepUntil([this] { return panel().activeSelf(); }, 200));
+        app().step();
+    }
+    headless::HeadlessApp& app() { return play_->app(); }
+    engine::GameObject& panel() const { return *play_->object("WinUI"); }
+    void press(const char* button) { tap(app(), childNamed(panel(), button)); }
+    Map& record(int level) const { return *(*levels_)[static_cast<std::size_t>(level - 1)]; }
+    std::filesystem::path levelFile() { return app().dataFolder() / "DataFile" / "MapData.dat"; }
+    MapList readLevelFile() {
+        FileUtils file;
+        file.path = levelFile().string();
+        return file.load();
+    }
+    std::optional<std::string> pending() { return app().engine().scenes().pendingScene(); }
+    int coins() { return app().preferences().getInt("Coins", -1); }
+    int objectsNamed(const char* name) {
+        int count = 0;
+        for (const engine::GameObject* object : app().world().objects())
+            if (object->name() == name && !object->destroyRequested()) ++count;
+        return count;
+    }
+    std::string toast() {
+        for (const engine::GameObject* object : app().world().objects())
+            if (const auto* view = object->getComponent<engine::ui::ToastView>()) return std::string(view->current());
+        return "";
+    }
+
+    std::shared_ptr<MapList> levels_ = levelList();
+    std::optional<PlayFixture> play_;
+};
+
+TEST_F(WinPanel, OpensWithTheStarsTheNumbersTheCoinsAndTheWinningSound) {
+    win(12, 340, true, 1000);
+    const WinUI& screen = play_->component<WinUI>();
+    EXPECT_TRUE(GlobalValues::isWinUI);
+    EXPECT_EQ(GlobalValues::Stars, 1) << "340 is below target + 50";
+    EXPECT_EQ(GlobalValues::BestScore, 340);
+    std::vector<std::string> stars;
+    for (const auto& place : screen.StarsPos) stars.push_back(place.get()->sprite.name);
+    EXPECT_EQ(stars, (std::vector<std::string>{"star_on", "star_off", "star_off"}));
+    EXPECT_EQ(shownNumber(screen.ScoreNumbers), "340");
+    EXPECT_EQ(shownNumber(screen.BestScoreNumbers), "300");
+    EXPECT_EQ(screen.Score.get()->text, "340");
+    EXPECT_EQ(screen.TargetScore.get()->text, "300");
+    EXPECT_EQ(coins(), 1340);
+
+    EXPECT_EQ(app().audio().playCount("win"), 1);
+    EXPECT_EQ(objectsNamed("sound_win"), 1);
+    app().stepSeconds(2.8f);
+    EXPECT_EQ(objectsNamed("sound_win"), 0) << "the sound's copy goes after 2.7 s";
+    EXPECT_EQ(coins(), 1340) << "added once";
+}
+
+TEST_F(WinPanel, WithSoundOffThereIsNoWinningSound) {
+    win(12, 340, false);
+    EXPECT_EQ(app().audio().playCount("win"), 0);
+    EXPECT_EQ(objectsNamed("sound_win"), 0);
+}
+
+TEST_F(WinPanel, CoinsStopAtTheLargestBalanceInsteadOfWrapping) {
+    win(12, 340, true, std::numeric_limits<std::int32_t>::max() - 100);
+    EXPECT_EQ(coins(), std::numeric_limits<std::int32_t>::max());
+}
+
+TEST_F(WinPanel, EachButtonShowsOnlyItsOwnPressedLookWhileHeld) {
+    win(12, 340);
+    const char* const buttons[] = {"retry", "next", "menu"};
+    for (const char* held : buttons) {
+        SCOPED_TRACE(held);
+        app().pressWorld(pointOf(childNamed(panel(), held)));
+        app().step();
+        for (const char* button : buttons)
+            EXPECT_EQ(childNamed(panel(), (std::string(button) + "_pressed").c_str()).activeSelf(), button == held) << button;
+        // Lifted over the panel's own background: nothing fires, the look goes.
+        app().moveWorld(pointOf(childNamed(panel(), "star_2")));
+        app().step();
+        app().releaseWorld(pointOf(childNamed(panel(), "star_2")));
+        app().step();
+        EXPECT_FALSE(childNamed(panel(), (std::string(held) + "_pressed").c_str()).activeSelf());
+    }
+    EXPECT_FALSE(pending().has_value());
+    EXPECT_EQ(GlobalValues::level, 12);
+}
+
+TEST_F(WinPanel, NextRecordsTheWinUnlocksTheNextLevelAndStartsIt) {
+    win(12, 340);
+    platform::LogCapture log;
+    press("next");
+    EXPECT_TRUE(log.contains("saved!"));
+    EXPECT_EQ(pending(), std::optional<std::string>("play"));
+    EXPECT_EQ(GlobalValues::level, 13);
+
+    EXPECT_EQ(record(12).HightScore, 340);
+    EXPECT_EQ(record(12).Stars, 1);
+    EXPECT_FALSE(record(13).Locked);
+    EXPECT_TRUE(record(14).Locked);
+    const MapList stored = readLevelFile();
+    ASSERT_EQ(stored.size(), 84u);
+    EXPECT_EQ(stored[11]->HightScore, 340);
+    EXPECT_EQ(stored[11]->Stars, 1);
+    EXPECT_FALSE(stored[12]->Locked);
+    EXPECT_TRUE(stored[13]->Locked);
+
+    app().step();
+    EXPECT_EQ(GlobalValues::TargetScore, 1300);
+    EXPECT_FALSE(GlobalValues::isWinUI);
+    EXPECT_FALSE(panel().activeSelf());
+}
+
+TEST_F(WinPanel, RetryAndMenuLeaveTheLevelListAndItsFileAsTheyWere) {
+    for (const auto& [button, scene] : {std::pair{"retry", "play"}, std::pair{"menu", "welcome"}}) {
+        SCOPED_TRACE(button);
+        play_.reset();
+        win(12, 340);
+        std::filesystem::create_directories(levelFile().parent_path());
+        FileUtils file;
+        file.path = levelFile().string();
+        file.Maps = *levels_;
+        file.Save();
+        const std::string before = readBytes(levelFile());
+
+        press(button);
+        EXPECT_EQ(pending(), std::optional<std::string>(scene));
+        EXPECT_EQ(readBytes(levelFile()), before);
+        EXPECT_EQ(record(12).Stars, 0);
+        EXPECT_EQ(record(12).HightScore, 0);
+        EXPECT_TRUE(record(13).Locked);
+        EXPECT_EQ(GlobalValues::level, 12);
+        EXPECT_EQ(coins(), 340) << "the coins stay";
+        app().step();
+        EXPECT_EQ(app().engine().scenes().activeScene(), scene);
+    }
+    EXPECT_EQ(play_->component<WelcomeUI>().Coins.get()->text, "340") << "the welcome screen shows the won coins";
+}
+
+TEST_F(WinPanel, AfterTheLastLevelComesTheFirstAndNothingIsUnlocked) {
+    win(84, 8400);
+    std::vector<bool> lockedBefore;
+    for (const auto& level : *levels_) lockedBefore.push_back(level->Locked);
+    press("next");
+    EXPECT_EQ(record(84).HightScore, 8400);
+    EXPECT_EQ(record(84).Stars, 1);
+    std::vector<bool> lockedAfter;
+    for (const auto& level : *levels_) lockedAfter.push_back(level->Locked);
+    EXPECT_EQ(lockedAfter, lockedBefore);
+    EXPECT_EQ(GlobalValues::level, 1);
+    app().step();
+    EXPECT_EQ(GlobalValues::TargetScore, 100);
+}
+
+TEST_F(WinPanel, ABetterEarlierWinKeepsItsStarsAndBestScore) {
+    record(12).Stars = 3;
+    record(12).HightScore = 900;
+    win(12, 340);
+    EXPECT_EQ(GlobalValues::BestScore, 900);
+    press("next");
+    EXPECT_EQ(record(12).Stars, 3);
+    EXPECT_EQ(record(12).HightScore, 900);
+    EXPECT_EQ(readLevelFile()[11]->HightScore, 900);
+}
+
+TEST_F(WinPanel, AFailingSaveTellsThePlayerAndStaysOnTheLevel) {
+    win(12, 340);
+    // A regular file where the level file's folder belongs: no writer, root included, gets past it.
+    std::ofstream(app().dataFolder() / "DataFile") << "not a folder";
+    platform::LogCapture log;
+    press("next");
+    EXPECT_FALSE(log.contains("saved!"));
+    EXPECT_NE(toast(), "");
+    EXPECT_EQ(GlobalValues::level, 12);
+    EXPECT_FALSE(pending().has_value());
+    EXPECT_EQ(record(12).Stars, 1) << "the records keep their new values";
+    EXPECT_FALSE(record(13).Locked);
+    app().step();
+    EXPECT_TRUE(panel().activeSelf());
+}
+
+}  // namespace
+}  // namespace orchard::game::test

@@ -1,0 +1,56 @@
+// The frame in which a scene switch takes effect: the old scene's objects go,
+// the new scene's file is read and its objects are made, their creation and
+// start steps run and the first frame of the new scene is stepped. Measured
+// both ways between the welcome screen and a level, the switch a player makes
+// most.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "game/RegisterGameComponents.h"
+#include "game/core/GlobalValues.h"
+#include "game/core/PlayStateReset.h"
+#include "game/levels/DefaultLevels.h"
+#include "headless/HeadlessApp.h"
+#include "platform/Log.h"
+
+namespace {
+
+using namespace orchard;
+
+std::unique_ptr<headless::HeadlessApp> appAtLevel20() {
+    platform::setLogToStderr(false);
+    game::resetPlayStateForTests();
+    game::GlobalValues::Maps = std::make_shared<game::MapList>(game::buildDefaultLevels());
+    game::GlobalValues::level = 20;
+    headless::HeadlessOptions options;
+    options.registerComponents = game::registerGameComponents;
+    return std::make_unique<headless::HeadlessApp>(std::move(options));
+}
+
+/// Switches `app` to `scene` and steps the one frame in which the switch takes effect.
+void switchTo(headless::HeadlessApp& app, const std::string& scene) {
+    app.engine().scenes().load(scene);
+    app.step();
+}
+
+void switchBetween(benchmark::State& state, const std::string& from, const std::string& to) {
+    auto app = appAtLevel20();
+    for (auto _ : state) {
+        state.PauseTiming();
+        switchTo(*app, from);
+        state.ResumeTiming();
+        switchTo(*app, to);
+    }
+    state.counters["objects"] = static_cast<double>(app->world().objects().size());
+}
+
+void welcomeToPlay(benchmark::State& state) { switchBetween(state, "welcome", "play"); }
+void playToWelcome(benchmark::State& state) { switchBetween(state, "play", "welcome"); }
+
+BENCHMARK(welcomeToPlay)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(playToWelcome)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
