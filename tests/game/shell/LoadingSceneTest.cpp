@@ -1,5 +1,5 @@
 // The real loading scene: it opens from its fade overlay, shows its content
-// until 3.6 s, lets the overlay cover it again for 0.5 s and then asks for
+// until 3.6 s, lets the overlay cover it again for 0.5 s and then loads
 // "welcome". A loading scene without its overlay never goes on.
 
 #include <gtest/gtest.h>
@@ -94,6 +94,9 @@ TEST_F(LoadingScene, ShowsItsContentUntilThreePointSixSecondsThenCoversItForHalf
     // start to this one (31 passes): back to about a quarter of its opacity.
     EXPECT_NEAR(overlay().alpha, 31 * 0.5f * kFrame, 1e-4f);
     EXPECT_GT(overlay().alpha, before);
+
+    loading_->step();
+    EXPECT_EQ(loading_->engine().scenes().activeScene(), "welcome");
 }
 
 // Loading scenes that lack the overlay: the routine ends at the fade step.
