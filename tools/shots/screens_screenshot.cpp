@@ -146,7 +146,7 @@ bool isShowing(engine::Engine& engine, const char* name) {
     return object != nullptr && object->activeInHierarchy();
 }
 
-/// Level kLevel past its start delay with a settled board.
+/// Level kLevel past its start delay, and 1.5 s more for the board to settle.
 bool playing(Shot& shot) {
     shot.startLevel();
     return shot.runUntil([] { return game::GlobalValues::cdstart; }, 6.0f) && shot.frames(90);
