@@ -1,0 +1,164 @@
+// The whole game as a player meets it, headless on the real scenes: from the
+// loading scene through the welcome screen into a level, a win, the next
+// level, the pause panel and back, and a second run on the same data folder.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "GameDriver.h"
+#include "PlayFixture.h"
+#include "engine/World.h"
+#include "engine/ui/Text.h"
+#include "game/core/GlobalValues.h"
+#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFilePath.h"
+#include "game/screens/WelcomeUI.h"
+#include "game/shell/TraverseScreenScript.h"
+
+namespace orchard::game::test {
+namespace {
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() : path_(std::filesystem::temp_directory_path() / ("orchard-flow-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+template <class T>
+T* componentIn(headless::HeadlessApp& app) {
+    for (engine::GameObject* object : app.world().objects())
+        if (T* found = object->getComponent<T>(); found != nullptr && object->activeInHierarchy()) return found;
+    return nullptr;
+}
+
+bool shown(const engine::ObjectHandle& look) { return look && look->activeInHierarchy(); }
+
+/// Draws the longest chains the board offers until the score reaches the
+/// target, then lets the countdown run out. @returns whether the win panel opened.
+bool winTheLevel(GameDriver& game) {
+    PlayFixture play(game.app());
+    play.startPlaying();
+    Autoplay autoplay(play);
+    while (GlobalValues::Score < GlobalValues::TargetScore && GlobalValues::Countdown > 2.0f) {
+        const std::vector<Cell> chain = autoplay.chainOf(9);
+        if (chain.size() < 3) return false;
+        play.drag(chain);
+        play.waitUntilSettled();
+    }
+    return game.app().stepUntil([] { return GlobalValues::isWinUI; }, 90 * 60);
+}
+
+std::shared_ptr<Map> recordOf(const MapList& list, int level) {
+    for (const auto& record : list)
+        if (record->Level == level) return record;
+    return nullptr;
+}
+
+// Loading waits 3.6 s and fades out for 0.5 s before "welcome" loads.
+constexpr float kLoadingSeconds = 3.6f + 0.5f;
+
+TEST(WholeGame, FromTheFirstSceneThroughAWinTheNextLevelAndPauseToASecondRun) {
+    TemporaryFolder data;
+    {
+        GameDriver game(data.path());
+        game.app().stepSeconds(kLoadingSeconds - 0.1f);
+        EXPECT_EQ(game.scene(), "loading") << "the loading scene stays for 3.6 s and its fade";
+        ASSERT_TRUE(game.waitForScene("welcome", 0.5f));
+        game.app().step();
+
+        WelcomeUI* welcome = componentIn<WelcomeUI>(game.app());
+        ASSERT_NE(welcome, nullptr);
+        EXPECT_EQ(welcome->Coins->text, "0");
+        EXPECT_TRUE(shown(welcome->soundButton[0])) << "sound is on at the first start";
+        EXPECT_TRUE(TraverseScreenScript::isMusic);
+
+        ASSERT_TRUE(game.tap("play"));
+        ASSERT_TRUE(game.waitForScene("play", 1.0f)) << "the level map goes straight on into the highest unlocked level";
+        EXPECT_EQ(GlobalValues::level, 1);
+
+        ASSERT_TRUE(winTheLevel(game));
+        const int score = GlobalValues::Score;
+        ASSERT_GE(score, GlobalValues::TargetScore);
+        EXPECT_EQ(game.app().preferences().getInt("Coins", -1), score);
+
+        ASSERT_TRUE(game.tap("next"));
+        ASSERT_TRUE(game.waitForScene("play", 1.0f));
+        EXPECT_EQ(GlobalValues::level, 2);
+
+        FileUtils file;
+        file.path = levelFilePath(data.path());
+        const MapList kept = file.load();
+        ASSERT_NE(recordOf(kept, 1), nullptr);
+        ASSERT_NE(recordOf(kept, 2), nullptr);
+        EXPECT_GE(recordOf(kept, 1)->Stars, 1);
+        EXPECT_EQ(recordOf(kept, 1)->HightScore, score);
+        EXPECT_FALSE(recordOf(kept, 2)->Locked);
+        EXPECT_TRUE(recordOf(kept, 3)->Locked);
+
+        PlayFixture play(game.app());
+        play.waitForStart();
+        ASSERT_TRUE(game.tap("pause"));
+        EXPECT_TRUE(GlobalValues::isPause);
+        ASSERT_TRUE(game.tap("sound"));
+        EXPECT_FALSE(TraverseScreenScript::isMusic);
+        EXPECT_EQ(game.app().preferences().getInt("Sound", -1), 0);
+        ASSERT_TRUE(game.tap("menu"));
+        ASSERT_TRUE(game.waitForScene("welcome", 1.0f));
+        game.app().step();
+
+        welcome = componentIn<WelcomeUI>(game.app());
+        ASSERT_NE(welcome, nullptr);
+        EXPECT_TRUE(shown(welcome->soundButton[1])) << "the welcome screen shows sound off";
+        EXPECT_FALSE(TraverseScreenScript::isMusic);
+        EXPECT_EQ(welcome->Coins->text, std::to_string(score));
+    }
+
+    GameDriver second(data.path());
+    ASSERT_TRUE(second.waitForScene("welcome", kLoadingSeconds + 0.5f));
+    second.app().step();
+    EXPECT_FALSE(TraverseScreenScript::isMusic) << "the sound setting outlives the run";
+    ASSERT_TRUE(second.tap("play"));
+    ASSERT_TRUE(second.waitForScene("play", 1.0f));
+    EXPECT_EQ(GlobalValues::level, 2) << "the second run starts at the highest unlocked level";
+}
+
+TEST(WholeGame, ALostLevelRestartsFromScoreZero) {
+    TemporaryFolder data;
+    GameDriver game(data.path());
+    ASSERT_TRUE(game.waitForScene("welcome", kLoadingSeconds + 0.5f));
+    game.app().step();
+    ASSERT_TRUE(game.tap("play"));
+    ASSERT_TRUE(game.waitForScene("play", 1.0f));
+
+    PlayFixture play(game.app());
+    play.startPlaying();
+    Autoplay autoplay(play);
+    play.drag(autoplay.chainOf(3));
+    play.waitUntilSettled();
+    ASSERT_GT(GlobalValues::Score, 0);
+    ASSERT_TRUE(game.app().stepUntil([] { return GlobalValues::isGameoverUI; }, 90 * 60));
+    EXPECT_LT(GlobalValues::Score, GlobalValues::TargetScore);
+
+    const int loadsBefore = game.app().engine().scenes().loadCount();
+    ASSERT_TRUE(game.tap("restart"));
+    ASSERT_TRUE(game.app().stepUntil([&] { return game.app().engine().scenes().loadCount() > loadsBefore; }, 10));
+    EXPECT_EQ(game.scene(), "play");
+    EXPECT_EQ(GlobalValues::level, 1);
+    EXPECT_EQ(GlobalValues::Score, 0);
+    EXPECT_FALSE(GlobalValues::isGameoverUI);
+    EXPECT_EQ(game.app().preferences().getInt("Coins", 0), 0) << "a lost level pays nothing";
+}
+
+}  // namespace
+}  // namespace orchard::game::test
