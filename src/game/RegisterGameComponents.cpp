@@ -2,6 +2,10 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/WidgetComponents.h"
+#include "game/ads/AdServiceScript.h"
+#include "game/ads/Ads.h"
+#include "game/ads/AdsCalling.h"
+#include "game/ads/Ads_Script.h"
 #include "game/board/Fruit.h"
 #include "game/board/NumberShow.h"
 #include "game/board/fruitSpawn.h"
@@ -24,6 +28,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Fruit>("Fruit");
     registry.add<NumberShow>("NumberShow");
     registry.add<TraverseScreenScript>("TraverseScreenScript");
+    registry.add<Ads>("Ads");
+    registry.add<Ads_Script>("Ads_Script");
+    registry.add<AdServiceScript>("AdServiceScript");
+    registry.add<AdsCalling>("AdsCalling");
 }
 
 }  // namespace orchard::game

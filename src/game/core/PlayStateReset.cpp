@@ -1,5 +1,6 @@
 #include "game/core/PlayStateReset.h"
 
+#include "game/ads/Ads_Script.h"
 #include "game/board/fruitSpawn.h"
 #include "game/core/GlobalValues.h"
 #include "game/shell/TraverseScreenScript.h"
@@ -35,6 +36,13 @@ void resetPlayStateForTests() {
     GlobalValues::cdstart = false;
 
     fruitSpawn::DestroyListPos.clear();
+
+    Ads_Script::current.reset();
+    Ads_Script::Interstitial_Shown = false;
+    Ads_Script::Reward_Video_Shown = false;
+    Ads_Script::Hide_Banner = false;
+    Ads_Script::DontShowOnLoad1 = false;
+    Ads_Script::DontShowOnLoad2 = true;
 
     TraverseScreenScript::traverScreen.reset();
     TraverseScreenScript::isMusic = false;

@@ -5,8 +5,8 @@
 
 namespace orchard::game {
 
-/// Restores every class-level field of GlobalValues, the refill queue of
-/// fruitSpawn and TraverseScreenScript's registration and sound flag to the
+/// Restores every class-level field of GlobalValues and Ads_Script, the refill
+/// queue of fruitSpawn and TraverseScreenScript's registration and sound flag to the
 /// values they have on first use in a run.
 void resetPlayStateForTests();
 

@@ -1,5 +1,9 @@
 #include "platform/ads/AdNetwork.h"
 
+#include <exception>
+
+#include "platform/Log.h"
+
 namespace orchard::platform::ads {
 namespace {
 
@@ -48,7 +52,12 @@ void AdNetwork::dispatchEvents() {
         const auto found = objects_.find(event.target);
         if (found == objects_.end()) continue;
         if (std::shared_ptr<AdObject> object = found->second.lock()) {
-            object->deliver(event);
+            // A failing handler costs its own event only; the others still arrive.
+            try {
+                object->deliver(event);
+            } catch (const std::exception& error) {
+                logLine(std::string("ad event handler failed: ") + error.what());
+            }
         } else {
             objects_.erase(found);
         }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/ads/AdEvent.h"
@@ -15,7 +16,7 @@ namespace orchard::platform::ads {
 
 class AdNetwork;
 
-class AdObject {
+class AdObject : public std::enable_shared_from_this<AdObject> {
 public:
     virtual ~AdObject() = default;
     AdObject(const AdObject&) = delete;

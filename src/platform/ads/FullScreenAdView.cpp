@@ -6,11 +6,12 @@
 
 namespace orchard::platform::ads {
 
-void FullScreenAdView::open(const AdObject& ad) {
+void FullScreenAdView::open(std::shared_ptr<const AdObject> ad) {
     open_ = true;
-    target_ = ad.id();
-    format_ = ad.format();
-    creative_ = ad.creative();
+    target_ = ad->id();
+    format_ = ad->format();
+    creative_ = ad->creative();
+    showing_ = std::move(ad);
     elapsed_ = 0;
     rewarded_ = false;
     raise(AdEventKind::Opening);

@@ -5,6 +5,7 @@
 // event queue like every other ad event.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/ads/AdEventQueue.h"
@@ -27,8 +28,10 @@ class FullScreenAdView {
 public:
     FullScreenAdView(AdEventQueue& events, FullScreenTiming timing) : events_(events), timing_(timing) {}
 
-    /// Puts `ad` on screen (raising opening, and started for a video).
-    void open(const AdObject& ad);
+    /// Puts `ad` on screen (raising opening, and started for a video) and
+    /// keeps it alive until the next one opens, so that its events up to the
+    /// closed one arrive even when its owner has let it go.
+    void open(std::shared_ptr<const AdObject> ad);
     bool isOpen() const { return open_; }
     AdFormat format() const { return format_; }
     const std::string& creative() const { return creative_; }
@@ -58,6 +61,7 @@ private:
     AdEventQueue& events_;
     FullScreenTiming timing_;
     bool open_ = false;
+    std::shared_ptr<const AdObject> showing_;
     std::uint64_t target_ = 0;
     AdFormat format_ = AdFormat::Interstitial;
     std::string creative_;

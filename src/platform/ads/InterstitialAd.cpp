@@ -12,7 +12,7 @@ void InterstitialAd::LoadAd(const AdRequest&) { requestLoad(adUnitId_); }
 void InterstitialAd::Show() {
     if (!IsLoaded() || network().fullScreen().isOpen()) return;
     markShown();
-    network().fullScreen().open(*this);
+    network().fullScreen().open(shared_from_this());
 }
 
 }  // namespace orchard::platform::ads

@@ -11,7 +11,7 @@ void RewardBasedVideoAd::LoadAd(const AdRequest&, const std::string& adUnitId) {
 void RewardBasedVideoAd::Show() {
     if (!IsLoaded() || network().fullScreen().isOpen()) return;
     markShown();
-    network().fullScreen().open(*this);
+    network().fullScreen().open(shared_from_this());
 }
 
 void RewardBasedVideoAd::deliverOther(const AdEvent& event) {
