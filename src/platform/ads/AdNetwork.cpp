@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/Log.h"
+#include "platform/ads/InventoryFetch.h"
 
 namespace orchard::platform::ads {
 namespace {
@@ -20,6 +21,7 @@ const char* formatName(AdFormat format) {
 
 AdNetwork::AdNetwork(AdNetworkOptions options)
     : options_(std::move(options)), fullScreen_(events_, options_.timing) {
+    if (isInventoryUrl(options_.inventory)) prepareInventoryFetch();
     video_ = track(std::make_shared<RewardBasedVideoAd>(*this));
     worker_ = std::thread([this] { work(); });
 }
@@ -138,7 +140,9 @@ AdEvent AdNetwork::serve(const LoadJob& job) {
         event.message = options_.fill.mode == AdFill::Mode::Fail ? options_.fill.message : "No fill";
         return event;
     }
-    const InventoryRead inventory = readInventoryFile(options_.inventory);
+    const InventoryRead inventory = isInventoryUrl(options_.inventory)
+                                        ? fetchInventory(options_.inventory, options_.fetchTimeout)
+                                        : readInventoryFile(options_.inventory);
     if (!inventory.error.empty()) {
         event.message = inventory.error;
         return event;

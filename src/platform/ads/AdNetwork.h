@@ -30,8 +30,11 @@
 namespace orchard::platform::ads {
 
 struct AdNetworkOptions {
-    /// The inventory manifest (see HouseInventory.h).
-    std::filesystem::path inventory;
+    /// The inventory manifest (see HouseInventory.h): a file, or an http(s)
+    /// URL fetched for every request (see InventoryFetch.h).
+    std::string inventory;
+    /// Longest wait for a fetched manifest.
+    std::chrono::milliseconds fetchTimeout{10000};
     /// How long the worker takes for each load.
     std::chrono::milliseconds loadDelay{1000};
     /// Which requests are filled; counted over all requests of this network.

@@ -12,7 +12,7 @@
 namespace orchard::platform::ads {
 
 /// removeAds, bannerID1, bannerID2, interstitialID, videoID, adInventory,
-/// adLoadDelay, adFill.
+/// adFetchTimeout, adLoadDelay, adFill.
 std::vector<SettingKey> adSettingKeys();
 
 struct AdSettings {
@@ -27,7 +27,8 @@ struct AdSettings {
 };
 
 /// The settings' values over the defaults: ads on, no units, the bundled
-/// inventory `bundledInventory`, a load delay of 1 s, every request filled.
+/// inventory `bundledInventory`, a load delay of 1 s, a fetch timeout of
+/// 10 s, every request filled.
 AdSettings adSettingsFrom(const Settings& settings, const std::filesystem::path& bundledInventory);
 
 }  // namespace orchard::platform::ads
