@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/AudioBackend.h"
 #include "engine/Input.h"
 #include "platform/ads/AdNetwork.h"
 
@@ -44,10 +45,15 @@ ScreenRect AdLayout::banner(const platform::ads::BannerView& view) const {
     return {(width - bannerWidth) / 2, y, bannerWidth, bannerHeight};
 }
 
-void stepAds(platform::ads::AdNetwork& network, Input& input, float deltaSeconds, const AdLayout& layout) {
+void stepAds(platform::ads::AdNetwork& network, Input& input, AudioBackend& audio, float deltaSeconds,
+             const AdLayout& layout) {
     platform::ads::FullScreenAdView& screen = network.fullScreen();
     if (screen.isOpen()) {
+        const float before = std::ceil(screen.secondsLeft());
         screen.advance(deltaSeconds);
+        const float after = std::ceil(screen.secondsLeft());
+        if (screen.format() == AdFormat::RewardedVideo && after != before && !network.applicationMuted())
+            audio.play(after == 0 ? "star" : "click", false, 1.0f, false);
         const Vec2 at = input.pointerPosition();
         if (input.backWentDown()) screen.close();
         if (input.pointerWentDown()) {

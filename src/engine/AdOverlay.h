@@ -14,6 +14,7 @@ class BannerView;
 
 namespace orchard::engine {
 
+class AudioBackend;
 class Input;
 
 /// Where the ads sit on a screen of `width` × `height` pixels (origin bottom left).
@@ -36,8 +37,11 @@ struct AdLayout {
 /// `deltaSeconds` and it takes this frame's input (a press on its close
 /// control closes it once closable, the back key likewise, a press on the card
 /// is a tap on the ad); otherwise a press on a banner goes to the banner.
-/// Input the ads take is withheld from the game.
-void stepAds(platform::ads::AdNetwork& network, Input& input, float deltaSeconds, const AdLayout& layout);
+/// Input the ads take is withheld from the game. A rewarded video ticks
+/// ("click") at each whole second of its countdown and chimes ("star") at its
+/// end, unless the network is muted.
+void stepAds(platform::ads::AdNetwork& network, Input& input, AudioBackend& audio, float deltaSeconds,
+             const AdLayout& layout);
 
 /// After the scene and the immediate-mode pass: draws the banners, then the
 /// open full-screen ad above everything.

@@ -39,7 +39,7 @@ void Engine::frame(float deltaSeconds) {
     input_.latch();
     time_.beginFrame(deltaSeconds);
     if (adNetwork_ != nullptr) {
-        stepAds(*adNetwork_, input_, time_.deltaTime(), AdLayout(camera_.screenWidth(), camera_.screenHeight()));
+        stepAds(*adNetwork_, input_, audio_, time_.deltaTime(), AdLayout(camera_.screenWidth(), camera_.screenHeight()));
         adNetwork_->dispatchEvents();
     }
     if (std::optional<std::string> next = scenes_.takePending()) switchScene(*next);

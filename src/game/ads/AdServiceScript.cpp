@@ -8,6 +8,7 @@
 #include "engine/ui/Toast.h"
 #include "game/ads/Ads_Script.h"
 #include "game/core/GlobalValues.h"
+#include "game/shell/TraverseScreenScript.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/ads/AdNetwork.h"
@@ -149,6 +150,8 @@ void AdServiceScript::ShowInterstitial() {
 
 void AdServiceScript::ShowRewardBasedVideo() {
     if (checkIsVideoLoaded()) {
+        // The video is heard only while the game's sound is on.
+        engine().adNetwork()->setApplicationMuted(!TraverseScreenScript::isMusic);
         rewardBasedVideo->Show();
     } else {
         logLine("Reward based video ad is not ready yet.");

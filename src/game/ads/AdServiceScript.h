@@ -57,7 +57,8 @@ public:
     bool checkIsVideoLoaded() const;
     /// Shows the interstitial if it has loaded, else logs "Interstitial is not ready yet.".
     void ShowInterstitial();
-    /// Shows the rewarded video if it has loaded, else logs "Reward based video ad is not ready yet.".
+    /// Shows the rewarded video if it has loaded (heard only while the sound
+    /// flag is on), else logs "Reward based video ad is not ready yet.".
     void ShowRewardBasedVideo();
 
     // --- Event handlers (run on the frame loop) ---

@@ -71,6 +71,10 @@ public:
     const FullScreenAdView& fullScreen() const { return fullScreen_; }
     /// Banners that have an ad and are not hidden, oldest first.
     std::vector<std::shared_ptr<const BannerView>> bannersOnScreen() const;
+    /// Keeps full-screen ads silent (the application's own sound is off).
+    /// Starts unmuted.
+    void setApplicationMuted(bool muted) { muted_ = muted; }
+    bool applicationMuted() const { return muted_; }
     /// The player tapped `banner`: it opens, leaves the game and closes again.
     void tapBanner(const BannerView& banner);
 
@@ -100,6 +104,7 @@ private:
     AdEventQueue events_;
     FullScreenAdView fullScreen_;
     std::uint64_t nextId_ = 1;
+    bool muted_ = false;
     std::map<std::uint64_t, std::weak_ptr<AdObject>> objects_;
     std::shared_ptr<RewardBasedVideoAd> video_;
 

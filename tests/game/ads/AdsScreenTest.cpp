@@ -13,6 +13,7 @@
 #include "game/core/GlobalValues.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/screens/FullScreenAd.h"
+#include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game::test {
 namespace {
@@ -89,6 +90,22 @@ TEST_F(AdsOverPlay, ARewardedVideoShowsItsProgressAndCountdown) {
     const auto& track = calls.end()[-5];
     const auto& bar = calls.end()[-4];
     EXPECT_NEAR(bar.rect.width / track.rect.width, 3.1f / 6.0f, 0.01f) << "3.1 of 6 s played";
+}
+
+TEST_F(AdsOverPlay, ARewardedVideoIsHeardOnlyWhileTheSoundFlagIsOn) {
+    startPlay();
+    for (const bool sound : {true, false}) {
+        TraverseScreenScript::isMusic = sound;
+        settle();
+        app().audio().clearCalls();
+        Ads_Script::current->ShowRewarded();
+        ASSERT_TRUE(adOpen());
+        app().stepSeconds(6.1f);
+        EXPECT_EQ(app().audio().playCount("click"), sound ? 5 : 0) << "a tick at 5, 4, 3, 2 and 1 s left";
+        EXPECT_EQ(app().audio().playCount("star"), sound ? 1 : 0) << "a chime at the end";
+        tap(engine::AdLayout(540, 960).close);
+        ASSERT_FALSE(adOpen());
+    }
 }
 
 TEST_F(AdsOverPlay, BannersSitAtTheirEdgesScaledWithTheWindow) {
