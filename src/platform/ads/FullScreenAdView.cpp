@@ -25,6 +25,9 @@ void FullScreenAdView::advance(float seconds) {
         rewarded_ = true;
         AdEvent event{target_, AdEventKind::Rewarded, {}, timing_.videoReward, {}};
         events_.push(std::move(event));
+        // A finished video goes by itself, so the game's notice of the reward is seen at once.
+        open_ = false;
+        raise(AdEventKind::Closed);
     }
 }
 

@@ -37,7 +37,7 @@ public:
     const std::string& creative() const { return creative_; }
 
     /// Game time passes while the ad is up; a video reaching its end raises
-    /// the reward once.
+    /// the reward and closes.
     void advance(float seconds);
     /// Seconds the ad has been up.
     float elapsed() const { return elapsed_; }

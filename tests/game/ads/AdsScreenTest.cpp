@@ -103,8 +103,7 @@ TEST_F(AdsOverPlay, ARewardedVideoIsHeardOnlyWhileTheSoundFlagIsOn) {
         app().stepSeconds(6.1f);
         EXPECT_EQ(app().audio().playCount("click"), sound ? 5 : 0) << "a tick at 5, 4, 3, 2 and 1 s left";
         EXPECT_EQ(app().audio().playCount("star"), sound ? 1 : 0) << "a chime at the end";
-        tap(engine::AdLayout(540, 960).close);
-        ASSERT_FALSE(adOpen());
+        ASSERT_FALSE(adOpen()) << "a finished video closes by itself";
     }
 }
 

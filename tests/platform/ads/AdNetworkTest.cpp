@@ -252,7 +252,7 @@ TEST(AdNetwork, ARewardedVideoRewardsAtItsEndAndNotWhenClosedEarly) {
     settle(network);
     video->Show();
     for (int frame = 0; frame < 400; ++frame) screen.advance(1.0f / 60.0f);
-    screen.close();
+    EXPECT_FALSE(screen.isOpen()) << "a finished video closes by itself";
     network.dispatchEvents();
     EXPECT_EQ(seen.events, (std::vector<std::string>{"loaded", "opening", "started", "rewarded coins 5", "closed"}));
 }
