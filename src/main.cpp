@@ -4,6 +4,7 @@
 #include "app/LevelStart.h"
 #include "app/RunApp.h"
 #include "frontend_sdl/SdlError.h"
+#include "platform/settings/Settings.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
     }
     try {
         return runApp(std::get<AppOptions>(parsed));
+    } catch (const orchard::platform::SettingsFileError& error) {
+        std::cerr << "orchard: " << error.what() << "\n";
+        return 2;
     } catch (const LevelNotInList& error) {
         std::cerr << "orchard: " << error.what() << "\n";
         return 2;

@@ -23,6 +23,7 @@ std::string usageText() {
            "  --scene NAME        start with scene NAME (assets/scenes/NAME.json)\n"
            "  --level N           start level N (1 to 84) in the play scene\n"
            "  --data-dir DIR      keep preferences and progress in DIR\n"
+           "  --settings FILE     read the settings from FILE (see docs/settings.md)\n"
            "  --seed N            seed the random source with N (0 to 4294967295)\n"
            "  --screenshot FILE   save the last frame as a PNG file and exit\n"
            "  --frames N          run N frames, then exit (1 with --screenshot unless given)\n"
@@ -37,7 +38,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         if (option == "--help" || option == "-h") return ShowHelp{};
         if (option == "--version") return ShowVersion{};
         if (option != "--scene" && option != "--data-dir" && option != "--seed" && option != "--screenshot" &&
-            option != "--frames" && option != "--level") {
+            option != "--frames" && option != "--level" && option != "--settings") {
             return UsageError{"unknown option " + option};
         }
         if (i + 1 >= arguments.size()) return UsageError{option + " needs a value"};
@@ -50,6 +51,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         } else if (option == "--data-dir") {
             if (value.empty()) return UsageError{"--data-dir needs a folder"};
             options.dataDir = value;
+        } else if (option == "--settings") {
+            if (value.empty()) return UsageError{"--settings needs a file name"};
+            options.settingsFile = value;
         } else if (option == "--seed") {
             options.seed = parseNumber<std::uint32_t>(value);
             if (!options.seed) return UsageError{"--seed takes a whole number from 0 to 4294967295: " + value};

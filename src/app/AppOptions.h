@@ -15,6 +15,8 @@ struct AppOptions {
     std::string scene;
     /// Where preferences and the level list live; empty means the platform default.
     std::filesystem::path dataDir;
+    /// The settings file; empty means the one in the user's config folder.
+    std::filesystem::path settingsFile;
     /// Seed of the game's random source; none means one from the clock.
     std::optional<std::uint32_t> seed;
     /// When set, the app saves the last of `frames` frames as PNG here and exits.

@@ -1,11 +1,13 @@
 #include "app/RunApp.h"
 
 #include "app/AppComponents.h"
+#include "app/AppSettings.h"
 #include "app/LevelStart.h"
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "platform/ads/AdNetwork.h"
 
 #include <cstdlib>
 #include <optional>
@@ -28,6 +30,12 @@ int runApp(const AppOptions& options) {
     std::optional<ChosenLevel> chosen;
     if (options.level) chosen = chooseLevel(dataFolder, *options.level);
 
+    const platform::ads::AdSettings ads =
+        platform::ads::adSettingsFrom(loadAppSettings(options.settingsFile), assetsFolder() / "ads" / "house.json");
+    applyAdSettings(ads);
+    // Made before the front end so that it outlives the engine that draws its ads.
+    platform::ads::AdNetwork adNetwork(ads.network);
+
     sdl::SdlFrontEndConfig config;
     config.assetsRoot = assetsFolder();
     config.dataFolder = dataFolder;
@@ -36,6 +44,7 @@ int runApp(const AppOptions& options) {
     // Counted runs are for screenshots and measurements: no waiting for vsync.
     config.vsync = !options.frames.has_value();
     sdl::SdlFrontEnd frontEnd(config);
+    frontEnd.engine().setAdNetwork(&adNetwork);
 
     if (chosen) {
         handToPlayState(*chosen, frontEnd.engine().preferences());

@@ -20,7 +20,8 @@ std::filesystem::path assetsFolder();
 /// window closes, or for `options.frames` frames of 1/60 s each (saving the
 /// last one when `options.screenshot` is set). Returns the process exit status.
 /// @throws LevelFileError or LevelNotInList (before any window opens) for
-///         `options.level`; sdl::NoDisplayError without a display;
+///         `options.level`; platform::SettingsFileError for an unreadable
+///         `options.settingsFile`; sdl::NoDisplayError without a display;
 ///         std::exception for other set-up failures.
 int runApp(const AppOptions& options);
 

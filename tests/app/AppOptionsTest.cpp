@@ -7,7 +7,7 @@ namespace {
 
 TEST(AppOptions, ReadsEveryOptionAndDefaultsTheFramesOfAScreenshot) {
     const auto parsed = parseCommandLine(
-        {"--scene", "welcome", "--data-dir", "/tmp/o", "--seed", "4294967295", "--screenshot", "a.png"});
+        {"--scene", "welcome", "--data-dir", "/tmp/o", "--seed", "4294967295", "--screenshot", "a.png", "--settings", "s.conf"});
     const auto* options = std::get_if<AppOptions>(&parsed);
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->scene, "welcome");
@@ -15,6 +15,7 @@ TEST(AppOptions, ReadsEveryOptionAndDefaultsTheFramesOfAScreenshot) {
     EXPECT_EQ(options->seed, 4294967295u);
     EXPECT_EQ(options->screenshot, "a.png");
     EXPECT_EQ(options->frames, 1);
+    EXPECT_EQ(options->settingsFile, "s.conf");
 
     const auto plain = parseCommandLine({});
     ASSERT_TRUE(std::holds_alternative<AppOptions>(plain));
@@ -36,7 +37,7 @@ TEST(AppOptions, RejectsMalformedCommandLinesWithAMessageNamingTheOption) {
     const std::vector<std::vector<std::string>> cases = {
         {"--colour"},          {"--scene"},          {"--scene", "../etc"}, {"--scene", "a/b"},
         {"--seed", "-1"},      {"--seed", "12abc"},  {"--seed", "4294967296"},  {"--frames", "0"},     {"--frames", "many"},
-        {"--data-dir", ""},    {"--screenshot", ""},
+        {"--data-dir", ""},    {"--screenshot", ""},  {"--settings", ""},   {"--settings"},
         {"--level", "0"},      {"--level", "85"},    {"--level"},           {"--level", "3", "--scene", "welcome"},
     };
     for (const auto& arguments : cases) {

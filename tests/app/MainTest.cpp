@@ -97,3 +97,23 @@ TEST(Main, ADamagedLevelFileIsToldInOneLineWithStatusOneAndLeftAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Main, AnUnreadableSettingsFileStopsTheAppAndABadKeyIsToldInOneLine) {
+    orchard::platform::test::TempFolder folder;
+    const std::string missing = (folder.path() / "none.conf").string();
+    const Outcome absent = runOrchard(kNoDisplay, "--settings '" + missing + "'");
+    EXPECT_EQ(absent.status, 2);
+    EXPECT_EQ(absent.output, "orchard: " + missing + ": cannot open the settings file\n");
+
+    const std::filesystem::path file = folder.path() / "settings.conf";
+    orchard::platform::test::writeFile(file, "removeAds = 1\nremoveAdz = 1\n");
+    const Outcome run = runOrchard(std::string(kNoDisplay) + " ORCHARD_removeAds=sekrit", "--frames 1 --settings '" + file.string() + "'");
+    EXPECT_NE(run.output.find("settings: " + file.string() + ":2: unknown key removeAdz\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("settings: environment ORCHARD_removeAds: removeAds must be a whole number\n"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("sekrit"), std::string::npos) << "values are never written out";
+}
+
+}  // namespace
