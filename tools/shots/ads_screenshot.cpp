@@ -5,7 +5,8 @@
 //
 //     ads_screenshot docs [SCENE]
 //
-// SCENE is the scene under the ads (default "play", level 1). Needs a display;
+// SCENE is the scene under the ads (default "play", level 1), entered from the
+// loading scene as in the game. Needs a display;
 // run it under `xvfb-run -a` on a machine without one.
 
 #include <cstdlib>
@@ -77,9 +78,12 @@ int shoot(const std::filesystem::path& folder, const std::string& scene) {
     {
         sdl::SdlFrontEnd frontEnd(config);
         frontEnd.engine().setAdNetwork(&network);
+        Shooter shooter(frontEnd, network);
+        // The first scene makes the advertising object that every later scene uses.
+        frontEnd.engine().scenes().load("loading");
+        shooter.seconds(0.1f);
         if (scene == app::kPlayScene) app::handToPlayState(app::chooseLevel(data, 1), frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(scene);
-        Shooter shooter(frontEnd, network);
         shooter.seconds(0.5f);
         shooter.settle();
         game::Ads_Script* controller = game::Ads_Script::current.get();
