@@ -46,7 +46,10 @@ public:
     /// Pumps events, then runs one engine frame of `deltaSeconds`.
     /// Returns false when the window was closed or the engine asked to quit.
     bool frame(float deltaSeconds);
-    /// Runs frames timed by the clock until the window closes or the engine quits.
+    /// Runs frames timed by the clock until the window closes or the engine
+    /// quits: no faster than the display refreshes (see FramePacing.h), and
+    /// none while the window is hidden or minimised, whose time the game does
+    /// not see pass.
     void runUntilClosed();
 
     /// Saves the next presented frame as PNG (just before it is shown).

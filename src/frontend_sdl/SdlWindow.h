@@ -53,6 +53,10 @@ public:
     void present();
     /// Resizes the window (window units); refreshLayout() is called.
     void resize(int width, int height);
+    /// True while the window is hidden or minimised.
+    bool hidden() const;
+    /// The refresh rate of the window's display in hertz; 0 when unknown.
+    int refreshRate() const;
 
 private:
     WindowHandle window_;
