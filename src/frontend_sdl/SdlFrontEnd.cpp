@@ -35,6 +35,7 @@ struct SdlFrontEnd::Parts {
 
     void followLayout() {
         window.refreshLayout();
+        render.redrawNextFrame();
         engine.camera().setScreenSize(window.mapping().viewport().width, window.mapping().viewport().height);
     }
 

@@ -46,8 +46,50 @@ SdlRenderBackend::SdlRenderBackend(SdlWindow& window, const std::filesystem::pat
 void SdlRenderBackend::beginFrame(const engine::Camera& camera) {
     camera_ = &camera;
     pixelsPerUnit_ = 1.0f / camera.unitsPerPixel();
+    const float rasterisedAt = textures_.pixelsPerUnit();
     textures_.setPixelsPerUnit(pixelsPerUnit_);
+    if (textures_.pixelsPerUnit() != rasterisedAt) redrawNeeded_ = true;
+    calls_.clear();
+    drawing_ = false;
+    if (redrawNeeded_ || !screenshotFile_.empty()) startDrawing();
+}
+
+void SdlRenderBackend::record(DrawCall call) {
+    calls_.push_back(std::move(call));
+    if (drawing_) {
+        perform(calls_.back());
+        return;
+    }
+    const std::size_t index = calls_.size() - 1;
+    if (index >= shown_.size() || !sameOnScreen(shown_[index], calls_.back())) startDrawing();
+}
+
+bool SdlRenderBackend::sameOnScreen(const DrawCall& a, const DrawCall& b) {
+    const auto pixel = [](float value) { return std::lround(value); };
+    const auto tenthDegree = [](float degrees) { return std::lround(degrees * 10); };
+    const auto channel = [](float value) { return std::lround(std::clamp(value, 0.0f, 1.0f) * 255); };
+    const SpriteQuad& p = a.quad;
+    const SpriteQuad& q = b.quad;
+    return a.isText == b.isText && a.name == b.name && a.pixelSize == b.pixelSize && a.align == b.align &&
+           pixel(p.centre.x) == pixel(q.centre.x) && pixel(p.centre.y) == pixel(q.centre.y) &&
+           pixel(p.width) == pixel(q.width) && pixel(p.height) == pixel(q.height) &&
+           tenthDegree(p.rotation) == tenthDegree(q.rotation) && p.flipX == q.flipX && p.flipY == q.flipY &&
+           channel(p.tint.r) == channel(q.tint.r) && channel(p.tint.g) == channel(q.tint.g) &&
+           channel(p.tint.b) == channel(q.tint.b) && channel(p.tint.a) == channel(q.tint.a);
+}
+
+void SdlRenderBackend::startDrawing() {
+    drawing_ = true;
     window_.beginFrame(kBars, kBackground);
+    for (const DrawCall& call : calls_) perform(call);
+}
+
+void SdlRenderBackend::perform(const DrawCall& call) {
+    if (call.isText) {
+        canvas_.drawText(call.name, call.pixelSize, call.quad.centre, call.align, call.quad.tint);
+    } else {
+        canvas_.drawSprite(call.name, call.quad);
+    }
 }
 
 void SdlRenderBackend::drawSprite(const engine::SpriteInstance& sprite) {
@@ -63,7 +105,7 @@ void SdlRenderBackend::drawSprite(const engine::SpriteInstance& sprite) {
     quad.flipX = sprite.flipX;
     quad.flipY = sprite.flipY;
     quad.tint = sprite.color;
-    canvas_.drawSprite(sprite.sprite, quad);
+    record({.name = std::string(sprite.sprite), .quad = quad});
 }
 
 void SdlRenderBackend::drawText(const engine::TextInstance& text) {
@@ -81,7 +123,10 @@ void SdlRenderBackend::drawText(const engine::TextInstance& text) {
     std::string_view rest = text.text;
     while (true) {
         const std::size_t end = rest.find('\n');
-        canvas_.drawText(rest.substr(0, end), pixelSize, {anchor.x, y}, align, text.color);
+        SpriteQuad at;
+        at.centre = {anchor.x, y};
+        at.tint = text.color;
+        record({.isText = true, .name = std::string(rest.substr(0, end)), .quad = at, .pixelSize = pixelSize, .align = align});
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
         y -= lineHeight;
@@ -96,18 +141,24 @@ void SdlRenderBackend::drawScreenTexture(std::string_view sprite, const engine::
     quad.width = rect.width;
     quad.height = rect.height;
     quad.tint = color;
-    canvas_.drawSprite(sprite, quad);
+    record({.name = std::string(sprite), .quad = quad});
 }
 
 void SdlRenderBackend::present() {
+    ++presentCount_;
+    camera_ = nullptr;
+    if (!drawing_ && (calls_.size() != shown_.size() || !screenshotFile_.empty())) startDrawing();
+    if (!drawing_) return;  // the same picture is on screen already
     if (!screenshotFile_.empty()) {
         saveScreenshot(window_.renderer(), screenshotFile_);
         screenshotFile_.clear();
     }
     window_.present();
     text_.endFrame();
-    camera_ = nullptr;
-    ++presentCount_;
+    shown_.swap(calls_);
+    redrawNeeded_ = false;
+    drawing_ = false;
+    ++drawnCount_;
 }
 
 }  // namespace orchard::sdl
