@@ -1,5 +1,6 @@
 #include "frontend_sdl/AudioDevice.h"
 
+#include "frontend_sdl/AlsaMessages.h"
 #include "platform/Log.h"
 
 #include <SDL.h>
@@ -20,14 +21,21 @@ int channelIndex(engine::VoiceId voice) { return static_cast<int>(voice & ((1u <
 }  // namespace
 
 AudioDevice::AudioDevice(const std::filesystem::path& soundsDir) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
-        platform::logLine(std::string("audio: no device (") + SDL_GetError() + "); sounds are silent");
-        return;
-    }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) < 0) {
-        platform::logLine(std::string("audio: no device (") + Mix_GetError() + "); sounds are silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+    {
+        // Opening the device probes the sound drivers; our one line says how
+        // that ended, so the probe's own complaints are not repeated.
+        HeldAlsaMessages probe;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
+            probe.discard();
+            platform::logLine(std::string("audio: no device (") + SDL_GetError() + "); sounds are silent");
+            return;
+        }
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) < 0) {
+            probe.discard();
+            platform::logLine(std::string("audio: no device (") + Mix_GetError() + "); sounds are silent");
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return;
+        }
     }
     open_ = true;
     Mix_AllocateChannels(kChannels);
