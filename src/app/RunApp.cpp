@@ -7,6 +7,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -17,6 +18,16 @@ std::filesystem::path assetsFolder() {
     const char* fromEnvironment = std::getenv("ORCHARD_ASSETS");
     if (fromEnvironment != nullptr && *fromEnvironment != '\0') return fromEnvironment;
     return std::filesystem::path(ORCHARD_SOURCE_ASSETS);
+}
+
+std::vector<std::string> sceneNames(const std::filesystem::path& assets) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(assets / "scenes", error)) {
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 int runApp(const AppOptions& options) {

@@ -4,6 +4,8 @@
 #include "app/AppOptions.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace orchard::app {
 
@@ -14,6 +16,10 @@ inline constexpr const char* kPlayScene = "play";
 
 /// The assets folder: $ORCHARD_ASSETS when set, else the source tree's assets/.
 std::filesystem::path assetsFolder();
+
+/// The scenes of `assets`: the names of its scenes/*.json, sorted; none when
+/// the folder cannot be read.
+std::vector<std::string> sceneNames(const std::filesystem::path& assets);
 
 /// Opens the window, loads the first scene (or, with `options.level`, hands
 /// that level to the play state and loads "play") and runs frames until the

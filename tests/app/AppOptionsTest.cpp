@@ -23,13 +23,21 @@ TEST(AppOptions, ReadsEveryOptionAndDefaultsTheFramesOfAScreenshot) {
     EXPECT_FALSE(std::get<AppOptions>(plain).level.has_value());
     EXPECT_EQ(std::get<AppOptions>(parseCommandLine({"--level", "84"})).level, 84);
     EXPECT_EQ(std::get<AppOptions>(parseCommandLine({"--level", "1", "--scene", "play"})).level, 1);
+    EXPECT_EQ(std::get<AppOptions>(parseCommandLine({"--level", "9", "--scene", "play"})).level, 9);
+    EXPECT_EQ(std::get<AppOptions>(parseCommandLine({"--scene", "play"})).level, 1) << "not an empty board";
+    EXPECT_FALSE(std::get<AppOptions>(parseCommandLine({"--scene", "loading"})).level.has_value());
 }
 
 TEST(AppOptions, HelpAndVersionWinOverEverythingElse) {
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(parseCommandLine({"--scene", "welcome", "--help"})));
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(parseCommandLine({"-h"})));
     EXPECT_TRUE(std::holds_alternative<ShowVersion>(parseCommandLine({"--version"})));
-    EXPECT_NE(usageText().find("--screenshot FILE"), std::string::npos);
+    const std::string help = usageText({"loading", "play"});
+    for (const char* part : {"--screenshot FILE", "scenes: loading, play\n", "drag", "release", "Escape", "resized",
+                             "$ORCHARD_DATA_DIR", "$XDG_DATA_HOME", "preferences.json", "DataFile/MapData.dat",
+                             "$ORCHARD_ASSETS", "Exit status: 0"}) {
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+    }
 }
 
 TEST(AppOptions, RejectsMalformedCommandLinesWithAMessageNamingTheOption) {

@@ -30,9 +30,16 @@ TEST(Main, WithoutADisplayItSaysSoInOneLineAndFails) {
 }
 
 TEST(Main, PrintsHelpAndVersionAndRejectsBadOptionsWithStatusTwo) {
-    const Outcome help = runOrchard("", "--help");
+    platform::test::TempFolder assets;
+    std::filesystem::create_directories(assets.path() / "scenes");
+    for (const char* file : {"fixture_b.json", "fixture_a.json", "notes.txt"}) {
+        platform::test::writeFile(assets.path() / "scenes" / file, "{}");
+    }
+    const Outcome help = runOrchard("env ORCHARD_ASSETS='" + assets.path().string() + "'", "--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("--screenshot FILE"), std::string::npos);
+    // The scenes are those of the assets folder at run time.
+    EXPECT_NE(help.output.find("scenes: fixture_a, fixture_b\n"), std::string::npos) << help.output;
     const Outcome version = runOrchard("", "--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output, "orchard " ORCHARD_VERSION "\n");
