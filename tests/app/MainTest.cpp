@@ -70,7 +70,7 @@ TEST(Main, ALevelOutsideTheGameOrMissingFromTheLevelListIsAUsageErrorWithStatusT
     EXPECT_EQ(missing.output, "orchard: level 3 is not in the level list file " + file.path + "\n");
 }
 
-TEST(Main, ADamagedLevelFileIsToldInOneLineWithStatusOneAndLeftAsItWas) {
+TEST(Main, ADamagedLevelFileOrAFolderInItsPlaceIsToldInOneLineWithStatusOneAndLeftAsItWas) {
     platform::test::TempFolder data;
     const std::string path = game::levelFilePath(data.path());
     std::filesystem::create_directories(game::levelFileFolder(data.path()));
@@ -87,6 +87,13 @@ TEST(Main, ADamagedLevelFileIsToldInOneLineWithStatusOneAndLeftAsItWas) {
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
         EXPECT_EQ(platform::test::readFile(path), damaged);
     }
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    const Outcome folder = runOrchard(kNoDisplay, "--level 1 --data-dir '" + data.path().string() + "'");
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_EQ(folder.output, "orchard: the level list file " + path +
+                                 " is a folder, not a file; it is left as it is: move it away to start from the "
+                                 "default levels\n");
 }
 
 }  // namespace
