@@ -25,15 +25,17 @@ AudioDevice::AudioDevice(const std::filesystem::path& soundsDir) {
         // Opening the device probes the sound drivers; our one line says how
         // that ended, so the probe's own complaints are not repeated.
         HeldAlsaMessages probe;
+        std::string failure;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
-            probe.discard();
-            platform::logLine(std::string("audio: no device (") + SDL_GetError() + "); sounds are silent");
-            return;
-        }
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) < 0) {
-            probe.discard();
-            platform::logLine(std::string("audio: no device (") + Mix_GetError() + "); sounds are silent");
+            failure = SDL_GetError();
+        } else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) < 0) {
+            failure = Mix_GetError();
+            // Its device search may still be talking while it stops.
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        if (!failure.empty()) {
+            probe.discard();
+            platform::logLine("audio: no device (" + failure + "); sounds are silent");
             return;
         }
     }

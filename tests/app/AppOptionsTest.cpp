@@ -1,4 +1,7 @@
 #include "app/AppOptions.h"
+#include "app/RunApp.h"
+
+#include "../platform/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +56,20 @@ TEST(AppOptions, RejectsMalformedCommandLinesWithAMessageNamingTheOption) {
         ASSERT_NE(error, nullptr) << arguments[0];
         EXPECT_NE(error->message.find(arguments[0]), std::string::npos) << error->message;
     }
+}
+
+TEST(AssetsFolder, TheEnvironmentThenTheInstalledFolderBesideTheProgramThenTheSourceFolder) {
+    platform::test::TempFolder prefix;
+    const std::filesystem::path program = prefix.path() / "bin" / "orchard";
+    const std::filesystem::path installed = prefix.path() / "share" / "orchard";
+    const std::filesystem::path source = "/src/orchard/assets";
+    EXPECT_EQ(chooseAssetsFolder("", program, "../share/orchard", source), source) << "nothing installed yet";
+    std::filesystem::create_directories(installed);
+    EXPECT_EQ(chooseAssetsFolder("", program, "../share/orchard", source), source) << "a folder without scenes";
+    std::filesystem::create_directories(installed / "scenes");
+    EXPECT_EQ(chooseAssetsFolder("", program, "../share/orchard", source), installed);
+    EXPECT_EQ(chooseAssetsFolder("/elsewhere", program, "../share/orchard", source), "/elsewhere");
+    EXPECT_EQ(chooseAssetsFolder("", "", "../share/orchard", source), source) << "the program's path unknown";
 }
 
 }  // namespace
