@@ -20,7 +20,13 @@ int channelIndex(engine::VoiceId voice) { return static_cast<int>(voice & ((1u <
 
 }  // namespace
 
-AudioDevice::AudioDevice(const std::filesystem::path& soundsDir) {
+AudioDevice::AudioDevice(std::filesystem::path soundsDir, AudioOpening opening) : soundsDir_(std::move(soundsDir)) {
+    if (opening == AudioOpening::Now) open();
+}
+
+void AudioDevice::open() {
+    if (tried_) return;
+    tried_ = true;
     {
         // Opening the device probes the sound drivers; our one line says how
         // that ended, so the probe's own complaints are not repeated.
@@ -44,7 +50,7 @@ AudioDevice::AudioDevice(const std::filesystem::path& soundsDir) {
     channels_.assign(kChannels, Channel{});
 
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(soundsDir, error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(soundsDir_, error)) {
         if (entry.path().extension() != ".wav") continue;
         // The file is closed here, not by SDL_mixer, which leaks it when the data is not a clip.
         RWopsHandle file(SDL_RWFromFile(entry.path().c_str(), "rb"));
@@ -55,7 +61,7 @@ AudioDevice::AudioDevice(const std::filesystem::path& soundsDir) {
         }
         clips_.emplace(entry.path().stem().string(), std::move(chunk));
     }
-    if (error) platform::logLine("audio: cannot read " + soundsDir.string() + ": " + error.message());
+    if (error) platform::logLine("audio: cannot read " + soundsDir_.string() + ": " + error.message());
 }
 
 AudioDevice::~AudioDevice() {

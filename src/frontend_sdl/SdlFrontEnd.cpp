@@ -22,7 +22,7 @@ struct SdlFrontEnd::Parts {
     explicit Parts(const SdlFrontEndConfig& config)
         : window(WindowSettings{.width = config.windowWidth, .height = config.windowHeight, .vsync = config.vsync}),
           render(window, config.assetsRoot / "sprites"),
-          audio(engine::Assets(config.assetsRoot).soundsFolder()),
+          audio(engine::Assets(config.assetsRoot).soundsFolder(), AudioOpening::Later),
           preferences(platform::preferencesFile(config.dataFolder)),
           engine(engine::EngineConfig{.assetsRoot = config.assetsRoot,
                                       .randomSeed = config.seed,
@@ -89,6 +89,9 @@ bool SdlFrontEnd::pumpEvents() {
 }
 
 bool SdlFrontEnd::frame(float deltaSeconds) {
+    // Once the first picture is up: the sound drivers' probing can take a
+    // tenth of a second. Sounds asked for in the first frame are skipped.
+    if (parts_->render.presentCount() > 0) parts_->audio.open();
     if (!pumpEvents()) return false;
     parts_->engine.frame(deltaSeconds);
     return !parts_->engine.quitRequested();

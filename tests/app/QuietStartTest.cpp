@@ -27,12 +27,13 @@ TEST(QuietStart, WithoutASoundCardOnlyTheGamesOwnLinesArePrinted) {
     // about at length when asked for the default one.
     const std::filesystem::path noDevices = folder.path() / "no-devices.conf";
     platform::test::writeFile(noDevices, "# no sound devices\n");
-    const std::filesystem::path shot = folder.path() / "first.png";
+    // Two frames: the sound device opens once the first one is on screen.
+    const std::filesystem::path shot = folder.path() / "second.png";
     for (const char* scene : {"", "--level 1"}) {
         SCOPED_TRACE(scene);
         const test::Outcome run = test::runOrchard(
             "env SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH='" + noDevices.string() + "'", ORCHARD_APP_BINARY,
-            std::string(scene) + " --screenshot '" + shot.string() + "' --data-dir '" + (folder.path() / "data").string() +
+            std::string(scene) + " --frames 2 --screenshot '" + shot.string() + "' --data-dir '" + (folder.path() / "data").string() +
                 "'");
         EXPECT_EQ(run.status, 0);
         const std::vector<std::string> lines = linesOf(run.output);
