@@ -155,6 +155,7 @@ void SdlRenderBackend::present() {
     }
     window_.present();
     text_.endFrame();
+    textures_.endFrame();
     shown_.swap(calls_);
     redrawNeeded_ = false;
     drawing_ = false;
