@@ -4,8 +4,9 @@
 // textures on top. Textures are rasterised at the camera's pixels per world
 // unit, so a resize or a move to a denser display re-rasterises them.
 // A frame that asks for exactly the drawing already on screen (an idle board)
-// is neither drawn nor presented again: with software rendering, drawing is
-// nearly all of the game's work.
+// is neither drawn nor presented again, and a frame that changes a part of it
+// (a shrinking time bar) redraws only that part: with software rendering,
+// drawing is nearly all of the game's work.
 
 #include "engine/RenderBackend.h"
 #include "frontend_sdl/SdlCanvas.h"
@@ -13,7 +14,9 @@
 #include "frontend_sdl/TextRenderer.h"
 #include "frontend_sdl/TextureCache.h"
 
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +35,8 @@ public:
                            int depth) override;
     void present() override;
 
-    /// Saves the next frame as PNG just before it is presented (drawn even
-    /// when unchanged).
+    /// Saves the next frame as PNG just before it is presented (or, when it
+    /// is unchanged, the picture on screen).
     void saveNextFrame(std::filesystem::path file) { screenshotFile_ = std::move(file); }
     /// The window's content may be lost or laid out anew (exposed, resized):
     /// the next frame is drawn even when unchanged.
@@ -59,11 +62,15 @@ private:
     /// shrinking bar or a piece settling by a fraction of a pixel is then
     /// drawn again only when it shows.
     static bool sameOnScreen(const DrawCall& a, const DrawCall& b);
-    /// Keeps `call`; draws it once this frame is known to differ from the shown one.
+    /// Keeps `call`, and draws it at once when the whole frame is drawn.
     void record(DrawCall call);
-    /// Clears the screen and draws every call recorded so far; the rest follow at once.
-    void startDrawing();
     void perform(const DrawCall& call);
+    /// The drawable pixels where this frame's calls differ from the shown
+    /// frame's; none when they put the same pixels on screen.
+    std::optional<PixelRect> changedRegion();
+    /// The screen rectangle `call` covers, as (left, bottom, right, top); none
+    /// for a text with nothing to show.
+    std::optional<std::array<float, 4>> bounds(const DrawCall& call);
 
     SdlWindow& window_;
     TextureCache textures_;
