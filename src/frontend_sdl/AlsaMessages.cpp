@@ -7,6 +7,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace orchard::sdl {
 
@@ -77,12 +79,6 @@ void HeldAlsaMessages::discard() {
     AlsaState& s = state();
     std::lock_guard lock(s.mutex);
     s.held.clear();
-}
-
-std::vector<std::string> HeldAlsaMessages::held() const {
-    AlsaState& s = state();
-    std::lock_guard lock(s.mutex);
-    return s.held;
 }
 
 }  // namespace orchard::sdl

@@ -5,9 +5,6 @@
 // the library is present (SDL loads it at run time too), its messages are
 // turned into our log lines, prefixed "audio: alsa: ".
 
-#include <string>
-#include <vector>
-
 namespace orchard::sdl {
 
 /// While it lives, ALSA's messages are held instead of logged: opening the
@@ -23,8 +20,6 @@ public:
 
     /// Drops the messages held so far (the failure is told otherwise).
     void discard();
-    /// The messages held so far, without their prefix.
-    std::vector<std::string> held() const;
 };
 
 }  // namespace orchard::sdl
