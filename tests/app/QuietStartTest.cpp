@@ -31,8 +31,11 @@ TEST(QuietStart, WithoutASoundCardOnlyTheGamesOwnLinesArePrinted) {
     const std::filesystem::path shot = folder.path() / "second.png";
     for (const char* scene : {"", "--level 1"}) {
         SCOPED_TRACE(scene);
+        // What the system libraries never free is no part of this test (the
+        // in-process tests check our leaks with those libraries named).
         const test::Outcome run = test::runOrchard(
-            "env SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH='" + noDevices.string() + "'", ORCHARD_APP_BINARY,
+            "env ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH='" + noDevices.string() + "'",
+            ORCHARD_APP_BINARY,
             std::string(scene) + " --frames 2 --screenshot '" + shot.string() + "' --data-dir '" + (folder.path() / "data").string() +
                 "'");
         EXPECT_EQ(run.status, 0);
