@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     using namespace orchard::app;
     const auto parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (std::holds_alternative<ShowHelp>(parsed)) {
-        std::cout << usageText();
+        std::cout << usageText(sceneNames(assetsFolder()));
         return EXIT_SUCCESS;
     }
     if (std::holds_alternative<ShowVersion>(parsed)) {
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        std::cerr << "orchard: " << error->message << "\n" << usageText();
+        std::cerr << "orchard: " << error->message << "\n(orchard --help lists the options)\n";
         return 2;
     }
     try {
