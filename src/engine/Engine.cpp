@@ -35,6 +35,13 @@ Engine::~Engine() {
     routines_.clear();
 }
 
+void Engine::setAdNetwork(platform::ads::AdNetwork* network) {
+    adNetwork_ = network;
+    if (network == nullptr) return;
+    network->setImageSink(
+        [this](const std::string& sprite, const std::string& svg) { render_.provideSprite(sprite, svg); });
+}
+
 void Engine::frame(float deltaSeconds) {
     input_.latch();
     time_.beginFrame(deltaSeconds);

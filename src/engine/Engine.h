@@ -99,7 +99,8 @@ public:
 
     /// The ad network whose events and ads the frame handles (step 1b and
     /// drawing); not owned, and it must outlive the engine. Null: no ads.
-    void setAdNetwork(platform::ads::AdNetwork* network) { adNetwork_ = network; }
+    /// The network's downloaded images become sprites of the render backend.
+    void setAdNetwork(platform::ads::AdNetwork* network);
     platform::ads::AdNetwork* adNetwork() { return adNetwork_; }
 
     /// Asks the front end to end the application after this frame.

@@ -59,6 +59,10 @@ public:
     /// A texture stretched over `rect`, tinted by `color`; `depth` as given by
     /// the component (lower depth is drawn above higher).
     virtual void drawScreenTexture(std::string_view sprite, const ScreenRect& rect, const Color& color, int depth) = 0;
+    /// Makes sprite `name` from SVG text given at run time (an ad's downloaded
+    /// image) rather than from the sprites folder; replaces an earlier one of
+    /// that name. Frame thread, outside a frame's drawing.
+    virtual void provideSprite(std::string_view name, std::string_view svg) = 0;
     /// Shows the frame.
     virtual void present() = 0;
 };

@@ -43,6 +43,8 @@ SdlRenderBackend::SdlRenderBackend(SdlWindow& window, const std::filesystem::pat
       text_(window.renderer(), findDejaVuSans()),
       canvas_(window, textures_, text_) {}
 
+void SdlRenderBackend::provideSprite(std::string_view name, std::string_view svg) { textures_.provide(name, svg); }
+
 void SdlRenderBackend::beginFrame(const engine::Camera& camera) {
     camera_ = &camera;
     pixelsPerUnit_ = 1.0f / camera.unitsPerPixel();

@@ -33,6 +33,7 @@ public:
     void drawText(const engine::TextInstance& text) override;
     void drawScreenTexture(std::string_view sprite, const engine::ScreenRect& rect, const engine::Color& color,
                            int depth) override;
+    void provideSprite(std::string_view name, std::string_view svg) override;
     void present() override;
 
     /// Saves the next frame as PNG just before it is presented (or, when it

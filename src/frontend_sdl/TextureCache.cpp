@@ -34,6 +34,13 @@ void TextureCache::setPixelsPerUnit(float pixelsPerUnit) {
     textures_.clear();
 }
 
+void TextureCache::provide(std::string_view name, std::string_view svg) {
+    const std::string key(name);
+    provided_.insert_or_assign(key, std::string(svg));
+    textures_.erase(key);
+    failed_.erase(key);
+}
+
 const SpriteTexture* TextureCache::get(std::string_view name) {
     if (const auto found = textures_.find(name); found != textures_.end()) {
         found->second.lastUsedFrame = frame_;
@@ -51,14 +58,20 @@ const SpriteTexture* TextureCache::get(std::string_view name) {
 }
 
 const SpriteTexture* TextureCache::load(const std::string& name) {
+    if (const auto given = provided_.find(name); given != provided_.end())
+        return rasterise(name, given->second, "the downloaded image");
     const std::filesystem::path file = spritesDir_ / (name + ".svg");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot open " + file.string());
     std::ostringstream text;
     text << in.rdbuf();
-    const std::string svg = text.str();
+    return rasterise(name, text.str(), file.string());
+}
+
+const SpriteTexture* TextureCache::rasterise(const std::string& name, const std::string& svg,
+                                             const std::string& origin) {
     const auto size = readSvgSize(svg);
-    if (!size) throw std::runtime_error(file.string() + " has no width and height in px");
+    if (!size) throw std::runtime_error(origin + " has no width and height in px");
 
     RWopsHandle source(checkSdl(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), "SDL_RWFromConstMem"));
     SurfaceHandle surface(checkSdl(IMG_LoadSizedSVG_RW(source.get(), rasterSide(size->width, pixelsPerUnit_),

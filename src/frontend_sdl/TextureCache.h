@@ -34,6 +34,10 @@ public:
     void setPixelsPerUnit(float pixelsPerUnit);
     float pixelsPerUnit() const { return pixelsPerUnit_; }
 
+    /// Sprite `name` is rasterised from `svg` from now on, not from a file; its
+    /// texture, and any earlier failure to load it, is dropped.
+    void provide(std::string_view name, std::string_view svg);
+
     /// The sprite's texture, rasterised on first use. Returns null for a sprite
     /// that is missing or unreadable; that is logged once per name.
     /// The pointer stays valid until the next setPixelsPerUnit() change or endFrame().
@@ -48,6 +52,7 @@ public:
 
 private:
     const SpriteTexture* load(const std::string& name);
+    const SpriteTexture* rasterise(const std::string& name, const std::string& svg, const std::string& origin);
 
     SDL_Renderer* renderer_;
     std::filesystem::path spritesDir_;
@@ -55,6 +60,8 @@ private:
     std::uint64_t frame_ = 0;
     std::map<std::string, SpriteTexture, std::less<>> textures_;
     std::set<std::string, std::less<>> failed_;
+    // Kept as text so that a density change can rasterise them again.
+    std::map<std::string, std::string, std::less<>> provided_;
 };
 
 }  // namespace orchard::sdl

@@ -32,6 +32,10 @@ void NullRenderBackend::drawScreenTexture(std::string_view sprite, const engine:
     building_.screenTextures.push_back(ScreenTextureCall{std::string(sprite), rect, color, depth});
 }
 
+void NullRenderBackend::provideSprite(std::string_view name, std::string_view svg) {
+    provided_.insert_or_assign(std::string(name), std::string(svg));
+}
+
 void NullRenderBackend::present() {
     std::swap(last_, building_);
     clear(building_);

@@ -2,6 +2,7 @@
 // A render backend that draws nothing and records what it was asked to draw in
 // the last complete frame, so tests can read it.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,14 +44,18 @@ public:
     void drawText(const engine::TextInstance& text) override;
     void drawScreenTexture(std::string_view sprite, const engine::ScreenRect& rect, const engine::Color& color,
                            int depth) override;
+    void provideSprite(std::string_view name, std::string_view svg) override;
     void present() override;
 
     const Frame& lastFrame() const { return last_; }
+    /// Sprites made from SVG text at run time: name to the latest text.
+    const std::map<std::string, std::string, std::less<>>& providedSprites() const { return provided_; }
     int presentCount() const { return presentCount_; }
 
 private:
     Frame building_;
     Frame last_;
+    std::map<std::string, std::string, std::less<>> provided_;
     int presentCount_ = 0;
 };
 

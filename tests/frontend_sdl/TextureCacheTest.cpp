@@ -79,5 +79,27 @@ TEST_F(TextureCacheTest, DropsTexturesNotUsedForALongWhileAndKeepsThoseInUse) {
     EXPECT_EQ(cache.size(), 2u);
 }
 
+TEST_F(TextureCacheTest, AProvidedSpriteIsRasterisedFromItsTextAndSurvivesADensityChange) {
+    constexpr const char* kGreenSquare =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="50"><rect width="50" height="50" fill="#00ff00"/></svg>)";
+    TextureCache cache(window_->renderer(), tempDir());
+    platform::LogCapture log;
+    EXPECT_EQ(cache.get("ad_download:card"), nullptr) << "no file of that name";
+    cache.provide("ad_download:card", kRedBar);
+    const SpriteTexture* red = cache.get("ad_download:card");
+    ASSERT_NE(red, nullptr) << "providing clears the earlier failure";
+    EXPECT_EQ(textureSize(*red), std::make_pair(100, 50));
+
+    cache.provide("ad_download:card", kGreenSquare);
+    cache.setPixelsPerUnit(200);
+    const SpriteTexture* green = cache.get("ad_download:card");
+    ASSERT_NE(green, nullptr);
+    EXPECT_EQ(textureSize(*green), std::make_pair(100, 100)) << "the latest text, at the new density";
+
+    cache.provide("ad_download:broken", R"(<svg xmlns="http://www.w3.org/2000/svg"/>)");
+    EXPECT_EQ(cache.get("ad_download:broken"), nullptr);
+    EXPECT_TRUE(log.contains("the downloaded image has no width and height"));
+}
+
 }  // namespace
 }  // namespace orchard::sdl

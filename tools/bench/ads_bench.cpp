@@ -38,7 +38,7 @@ void DispatchWaitingEvents(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < waiting; ++i)
-            network.events().push(platform::ads::AdEvent{interstitial->id(), platform::ads::AdEventKind::Opening, {}, {}, {}});
+            network.events().push(platform::ads::AdEvent{interstitial->id(), platform::ads::AdEventKind::Opening, {}, {}, {}, {}});
         state.ResumeTiming();
         network.dispatchEvents();
     }

@@ -25,8 +25,11 @@ struct AdEvent {
     std::string message;
     /// Rewarded only.
     Reward reward;
-    /// Loaded only: the creative the ad will show.
+    /// Loaded only: the sprite the ad will show.
     std::string creative;
+    /// Loaded only: the SVG text of a downloaded image, which the frame loop
+    /// makes into the sprite `creative`; empty for a sprite the game ships.
+    std::string image;
 };
 
 }  // namespace orchard::platform::ads

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/Log.h"
+#include "platform/ads/AdImage.h"
 #include "platform/ads/InventoryFetch.h"
 
 namespace orchard::platform::ads {
@@ -21,7 +22,8 @@ const char* formatName(AdFormat format) {
 
 AdNetwork::AdNetwork(AdNetworkOptions options)
     : options_(std::move(options)), fullScreen_(events_, options_.timing) {
-    if (isInventoryUrl(options_.inventory)) prepareInventoryFetch();
+    // Even a manifest file may name images on a server.
+    prepareInventoryFetch();
     video_ = track(std::make_shared<RewardBasedVideoAd>(*this));
     worker_ = std::thread([this] { work(); });
 }
@@ -51,6 +53,7 @@ std::shared_ptr<InterstitialAd> AdNetwork::createInterstitial(std::string adUnit
 
 void AdNetwork::dispatchEvents() {
     for (const AdEvent& event : events_.takeAll()) {
+        if (!event.image.empty() && imageSink_) imageSink_(event.creative, event.image);
         const auto found = objects_.find(event.target);
         if (found == objects_.end()) continue;
         if (std::shared_ptr<AdObject> object = found->second.lock()) {
@@ -156,9 +159,20 @@ AdEvent AdNetwork::serve(const LoadJob& job) {
     }
     // Turn by turn through the fitting creatives, so that players see them all.
     std::size_t& turn = rotation_[job.format];
-    event.kind = AdEventKind::Loaded;
-    event.creative = fitting[turn % fitting.size()]->image;
+    const Creative& chosen = *fitting[turn % fitting.size()];
     ++turn;
+    if (!chosen.imageUrl.empty()) {
+        ImageFetch image = fetchImage(options_.inventory, chosen.imageUrl, options_.fetchTimeout);
+        if (!image.error.empty()) {
+            event.message = image.error;
+            return event;
+        }
+        event.creative = downloadedSpriteName(chosen.id);
+        event.image = std::move(image.svg);
+    } else {
+        event.creative = chosen.image;
+    }
+    event.kind = AdEventKind::Loaded;
     return event;
 }
 

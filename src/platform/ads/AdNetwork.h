@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -31,9 +32,10 @@ namespace orchard::platform::ads {
 
 struct AdNetworkOptions {
     /// The inventory manifest (see HouseInventory.h): a file, or an http(s)
-    /// URL fetched for every request (see InventoryFetch.h).
+    /// URL fetched for every request (see InventoryFetch.h). A creative's
+    /// imageUrl is downloaded each time it is served.
     std::string inventory;
-    /// Longest wait for a fetched manifest.
+    /// Longest wait for a fetched manifest, and again for a fetched image.
     std::chrono::milliseconds fetchTimeout{10000};
     /// How long the worker takes for each load.
     std::chrono::milliseconds loadDelay{1000};
@@ -63,6 +65,11 @@ public:
     /// Runs the handlers of every event waiting, oldest first. The front end
     /// calls it once a frame, at the point its frame order names.
     void dispatchEvents();
+    /// Called by dispatchEvents with each downloaded image (the sprite name and
+    /// its SVG text) before the loaded event that uses it is handled, so the
+    /// engine can make the sprite first.
+    using ImageSink = std::function<void(const std::string& sprite, const std::string& svg)>;
+    void setImageSink(ImageSink sink) { imageSink_ = std::move(sink); }
     /// The queue the worker fills. push() is safe from any thread.
     AdEventQueue& events() { return events_; }
 
@@ -105,6 +112,7 @@ private:
     FullScreenAdView fullScreen_;
     std::uint64_t nextId_ = 1;
     bool muted_ = false;
+    ImageSink imageSink_;
     std::map<std::uint64_t, std::weak_ptr<AdObject>> objects_;
     std::shared_ptr<RewardBasedVideoAd> video_;
 

@@ -23,7 +23,7 @@ void FullScreenAdView::advance(float seconds) {
     elapsed_ += std::max(seconds, 0.0f);
     if (format_ == AdFormat::RewardedVideo && !rewarded_ && elapsed_ >= timing_.videoSeconds) {
         rewarded_ = true;
-        AdEvent event{target_, AdEventKind::Rewarded, {}, timing_.videoReward, {}};
+        AdEvent event{target_, AdEventKind::Rewarded, {}, timing_.videoReward, {}, {}};
         events_.push(std::move(event));
         // A finished video goes by itself, so the game's notice of the reward is seen at once.
         open_ = false;

@@ -15,6 +15,13 @@ bool plainName(const std::string& text) {
     return true;
 }
 
+bool plainUrl(const std::string& text) {
+    if (text.empty() || text.size() > kMaxImageUrlLength) return false;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
+    return true;
+}
+
 InventoryRead failure(const std::string& source, const std::string& what) {
     return InventoryRead{{}, source + ": " + what};
 }
@@ -46,9 +53,15 @@ InventoryRead parseInventory(std::string_view text, const std::string& source) {
         Creative creative;
         if (!entry.contains("id") || !entry["id"].is_string() || !plainName(creative.id = entry["id"].get<std::string>()))
             return failure(source, where + ": \"id\" must be a plain name");
-        if (!entry.contains("image") || !entry["image"].is_string() ||
-            !plainName(creative.image = entry["image"].get<std::string>()))
+        if (entry.contains("image") == entry.contains("imageUrl"))
+            return failure(source, where + ": needs exactly one of \"image\" and \"imageUrl\"");
+        if (entry.contains("image") &&
+            (!entry["image"].is_string() || !plainName(creative.image = entry["image"].get<std::string>())))
             return failure(source, where + ": \"image\" must be a plain sprite name");
+        if (entry.contains("imageUrl") &&
+            (!entry["imageUrl"].is_string() || !plainUrl(creative.imageUrl = entry["imageUrl"].get<std::string>())))
+            return failure(source, where + ": \"imageUrl\" must be a URL of at most " +
+                                       std::to_string(kMaxImageUrlLength) + " characters without spaces");
         if (!entry.contains("formats") || !entry["formats"].is_array() || entry["formats"].empty())
             return failure(source, where + ": \"formats\" must be a non-empty array");
         for (const nlohmann::json& format : entry["formats"]) {

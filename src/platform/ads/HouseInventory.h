@@ -5,7 +5,8 @@
 //
 //     {"creatives": [
 //       {"id": "levels", "formats": ["interstitial", "video"], "image": "ad_levels"},
-//       {"id": "rate_us_banner", "formats": ["banner"], "image": "ad_banner_rate_us"}]}
+//       {"id": "rate_us_banner", "formats": ["banner"], "image": "ad_banner_rate_us"},
+//       {"id": "spring", "formats": ["interstitial"], "imageUrl": "cards/spring.svg"}]}
 
 #include <filesystem>
 #include <string>
@@ -16,10 +17,13 @@ namespace orchard::platform::ads {
 
 enum class AdFormat { Banner, Interstitial, RewardedVideo };
 
-/// One ad of the inventory. `image` is the name of the sprite it shows.
+/// One ad of the inventory. It shows either the shipped sprite `image` or the
+/// SVG at `imageUrl`, which the worker downloads when it serves the creative.
 struct Creative {
     std::string id;
     std::string image;
+    /// Absolute http(s), or relative to the manifest's own URL.
+    std::string imageUrl;
     bool banner = false;
     bool interstitial = false;
     bool video = false;
@@ -38,10 +42,14 @@ struct InventoryRead {
 inline constexpr std::size_t kMaxManifestBytes = 64 * 1024;
 /// Most creatives one manifest may list.
 inline constexpr std::size_t kMaxCreatives = 64;
+/// Longest `imageUrl` accepted.
+inline constexpr std::size_t kMaxImageUrlLength = 2048;
 
 /// Parses manifest text; `source` names it in errors. Formats are "banner",
 /// "interstitial" and "video"; ids and images are 1 to 64 characters of
 /// letters, digits and '_' (so an image is a plain sprite name, never a path).
+/// Each creative has exactly one of "image" and "imageUrl" (1 to
+/// kMaxImageUrlLength characters, no spaces or control characters).
 InventoryRead parseInventory(std::string_view text, const std::string& source);
 
 /// Reads and parses the manifest file `file` (at most kMaxManifestBytes).

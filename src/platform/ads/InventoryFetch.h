@@ -1,7 +1,8 @@
 #pragma once
-// An inventory manifest served over HTTP(S), fetched with libcurl by the ad
-// network's worker, so an operator can change the ads without a new build.
-// Every way the fetch can fail becomes the reason of a failed load.
+// An inventory manifest served over HTTP(S), and the creatives' images it
+// names, fetched with libcurl by the ad network's worker, so an operator can
+// change the ads without a new build. Every way a fetch can fail becomes the
+// reason of a failed load.
 
 #include <chrono>
 #include <string>
@@ -24,5 +25,18 @@ void prepareInventoryFetch();
 /// kMaxManifestBytes (refused as soon as it passes the bound), or a manifest
 /// fault. Safe to call from any thread after prepareInventoryFetch().
 InventoryRead fetchInventory(const std::string& url, std::chrono::milliseconds timeout);
+
+/// A downloaded image, or why there is none.
+struct ImageFetch {
+    std::string svg;
+    /// Empty on success; otherwise one line naming the image's URL and the fault.
+    std::string error;
+};
+
+/// Resolves `imageUrl` against `manifest` (a manifest URL, or a file, against
+/// which only absolute URLs resolve), refuses every scheme but http and https,
+/// and GETs it as fetchInventory does, bounded by kMaxImageBytes (AdImage.h);
+/// a body that is not SVG fails too. Any thread after prepareInventoryFetch().
+ImageFetch fetchImage(const std::string& manifest, const std::string& imageUrl, std::chrono::milliseconds timeout);
 
 }  // namespace orchard::platform::ads

@@ -68,7 +68,7 @@ TEST_P(AdsRules, StartFramesAndEventsFollowRemoveAds) {
 
     // A close of the rewarded video, as the network reports it, brings a new one.
     EXPECT_EQ(countLines(log, "HandleRewardBasedVideoLoaded event received."), 1);
-    network().events().push(AdEvent{wrapper().rewardBasedVideo->id(), AdEventKind::Closed, {}, {}, {}});
+    network().events().push(AdEvent{wrapper().rewardBasedVideo->id(), AdEventKind::Closed, {}, {}, {}, {}});
     app().step();
     EXPECT_FALSE(Ads_Script::Reward_Video_Shown) << "cleared by the frame that requested again";
     settle();
@@ -157,7 +157,7 @@ TEST_F(AdsTest, AWatchedVideoAddsExactly100CoinsWhateverTheNetworkReports) {
     EXPECT_TRUE(log.contains("HandleRewardBasedVideoRewarded event received for 5 coins"));
 
     // A reward the network reports differently is still worth 100.
-    network().events().push(AdEvent{wrapper().rewardBasedVideo->id(), AdEventKind::Rewarded, {}, {"gems", 2.5}, {}});
+    network().events().push(AdEvent{wrapper().rewardBasedVideo->id(), AdEventKind::Rewarded, {}, {"gems", 2.5}, {}, {}});
     app().step();
     EXPECT_EQ(coins(), 200);
     EXPECT_TRUE(log.contains("HandleRewardBasedVideoRewarded event received for 2.5 gems"));
@@ -168,7 +168,7 @@ TEST_F(AdsTest, AWatchedVideoAddsExactly100CoinsWhateverTheNetworkReports) {
 TEST_F(AdsTest, TheRewardHoldsAFullBalanceInsteadOfWrapping) {
     startApp(0);
     app().preferences().setInt("Coins", INT_MAX - 50);
-    network().events().push(AdEvent{wrapper().rewardBasedVideo->id(), AdEventKind::Rewarded, {}, {"coins", 5}, {}});
+    network().events().push(AdEvent{wrapper().rewardBasedVideo->id(), AdEventKind::Rewarded, {}, {"coins", 5}, {}, {}});
     app().step();
     EXPECT_EQ(coins(), INT_MAX);
 }

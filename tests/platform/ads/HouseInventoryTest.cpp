@@ -24,6 +24,15 @@ TEST(HouseInventory, ReadsCreativesAndTheirFormats) {
     EXPECT_EQ(read.creatives[1].image, "ad_b");
 }
 
+TEST(HouseInventory, ACreativeMayNameItsImageByUrl) {
+    const InventoryRead read =
+        parseInventory(R"({"creatives": [{"id": "a", "formats": ["banner"], "imageUrl": "cards/a.svg"}]})", "m.json");
+    ASSERT_EQ(read.error, "");
+    ASSERT_EQ(read.creatives.size(), 1u);
+    EXPECT_EQ(read.creatives[0].imageUrl, "cards/a.svg");
+    EXPECT_EQ(read.creatives[0].image, "");
+}
+
 struct BadManifest {
     const char* text;
     const char* error;
@@ -47,6 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "m.json: creative 0: \"id\" must be a plain name"},
         BadManifest{R"({"creatives": [{"id": "a", "formats": ["banner"], "image": "../sprites/x"}]})",
                     "m.json: creative 0: \"image\" must be a plain sprite name"},
+        BadManifest{R"({"creatives": [{"id": "a", "formats": ["banner"]}]})",
+                    "m.json: creative 0: needs exactly one of \"image\" and \"imageUrl\""},
+        BadManifest{R"({"creatives": [{"id": "a", "formats": ["banner"], "image": "x", "imageUrl": "x.svg"}]})",
+                    "m.json: creative 0: needs exactly one of \"image\" and \"imageUrl\""},
+        BadManifest{R"({"creatives": [{"id": "a", "formats": ["banner"], "imageUrl": "a b.svg"}]})",
+                    "m.json: creative 0: \"imageUrl\" must be a URL of at most 2048 characters without spaces"},
         BadManifest{R"({"creatives": [{"id": "a", "formats": [], "image": "x"}]})",
                     "m.json: creative 0: \"formats\" must be a non-empty array"},
         BadManifest{R"({"creatives": [{"id": "a", "formats": ["popup"], "image": "x"}]})",

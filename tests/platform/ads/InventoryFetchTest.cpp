@@ -1,67 +1,21 @@
 // The inventory served over HTTP by a real server on loopback (Python's
-// standard library server, started by the test): a good manifest, and each
-// failure a network can bring, ending as the reason of a failed load.
+// standard library server, started by the test): a good manifest, its
+// downloaded images, and each failure a network can bring, ending as the
+// reason of a failed load.
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include "InventoryServer.h"
+#include "platform/ads/AdImage.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/InventoryFetch.h"
 
 namespace orchard::platform::ads {
 namespace {
 
-/// The python server as a child process on a pipe: it stops when the pipe closes.
-class InventoryServer {
-public:
-    InventoryServer() {
-        const char* root = std::getenv("ORCHARD_SOURCE_DIR");
-        const std::string script = std::string(root != nullptr ? root : ".") + "/tests/platform/ads/inventory_server.py";
-        int toChild[2];
-        int fromChild[2];
-        if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(toChild[0], STDIN_FILENO);
-            dup2(fromChild[1], STDOUT_FILENO);
-            close(toChild[1]);
-            close(fromChild[0]);
-            execlp("python3", "python3", script.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(toChild[0]);
-        close(fromChild[1]);
-        input_ = toChild[1];
-        FILE* output = fdopen(fromChild[0], "r");
-        if (output != nullptr && std::fscanf(output, "%d", &port_) != 1) port_ = 0;
-        if (output != nullptr) std::fclose(output);
-    }
-    ~InventoryServer() {
-        if (input_ >= 0) close(input_);
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    InventoryServer(const InventoryServer&) = delete;
-    InventoryServer& operator=(const InventoryServer&) = delete;
-
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    bool running() const { return port_ > 0; }
-
-private:
-    pid_t pid_ = -1;
-    int input_ = -1;
-    int port_ = 0;
-};
+using test::InventoryServer;
 
 class InventoryFetch : public ::testing::Test {
 protected:
@@ -146,6 +100,89 @@ TEST_F(InventoryFetch, ANetworkServesFromAUrlAndReportsA404AsAFailedLoad) {
     broken.dispatchEvents();
     EXPECT_EQ(reason, missing.inventory + ": HTTP 404");
 }
+
+/// Loads one interstitial from the manifest at `path` and returns the failed
+/// load's reason, or "loaded SPRITE" and the image the event carried.
+struct ServedLoad {
+    std::string outcome;
+    std::string image;
+};
+
+ServedLoad loadFrom(const std::string& manifestUrl) {
+    AdNetworkOptions options;
+    options.inventory = manifestUrl;
+    options.loadDelay = std::chrono::milliseconds(0);
+    options.fetchTimeout = kTimeout;
+    AdNetwork network(options);
+    ServedLoad served;
+    network.setImageSink([&served](const std::string&, const std::string& svg) { served.image = svg; });
+    auto interstitial = network.createInterstitial("remote");
+    interstitial->OnAdLoaded = [&served, &interstitial] { served.outcome = "loaded " + interstitial->creative(); };
+    interstitial->OnAdFailedToLoad = [&served](const std::string& message) { served.outcome = message; };
+    interstitial->LoadAd(AdRequest::Builder().Build());
+    network.waitIdle();
+    network.dispatchEvents();
+    return served;
+}
+
+TEST_F(InventoryFetch, DownloadsAnImageNamedRelativeToTheManifest) {
+    for (const char* manifest : {"/image/relative.json", "/image/absolute.json"}) {
+        const ServedLoad served = loadFrom(server_->url(manifest));
+        EXPECT_EQ(served.outcome, "loaded ad_download:spring") << manifest;
+        EXPECT_TRUE(served.image.starts_with("<?xml version=\"1.0\"?>")) << manifest;
+        EXPECT_NE(served.image.find("width=\"300\" height=\"450\""), std::string::npos) << manifest;
+    }
+}
+
+struct ImageFailure {
+    const char* manifest;
+    /// The image URL as the reason names it; a leading '/' is on the server.
+    const char* image;
+    const char* reason;
+};
+
+class ImageFetchFails : public InventoryFetch, public ::testing::WithParamInterface<ImageFailure> {};
+
+TEST_P(ImageFetchFails, AsAFailedLoadNamingTheImage) {
+    const std::string image = GetParam().image;
+    const std::string url = image.starts_with("/") ? server_->url(image) : image;
+    const ServedLoad served = loadFrom(server_->url(GetParam().manifest));
+    EXPECT_EQ(served.outcome, url + ": " + GetParam().reason);
+    EXPECT_EQ(served.image, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, ImageFetchFails,
+    ::testing::Values(ImageFailure{"/image/missing.json", "/image/cards/gone.svg", "HTTP 404"},
+                      ImageFailure{"/image/gif.json", "/image/cards/photo.gif", "image is not SVG"},
+                      ImageFailure{"/image/huge.json", "/image/cards/huge.svg", "image larger than 262144 bytes"},
+                      ImageFailure{"/image/ftp.json", "ftp://127.0.0.1/cards/spring.svg",
+                                   "images are fetched over http or https only"},
+                      ImageFailure{"/image/file.json", "file:///etc/hostname",
+                                   "images are fetched over http or https only"}));
+
+TEST(ImageFetch, AManifestFileResolvesOnlyAbsoluteUrls) {
+    const ImageFetch relative = fetchImage("/srv/ads/house.json", "cards/spring.svg", kTimeout);
+    EXPECT_EQ(relative.error, "cards/spring.svg: not a URL that resolves against /srv/ads/house.json");
+    const ImageFetch file = fetchImage("/srv/ads/house.json", "file:///etc/hostname", kTimeout);
+    EXPECT_EQ(file.error, "file:///etc/hostname: images are fetched over http or https only");
+}
+
+struct SvgText {
+    const char* text;
+    bool svg;
+};
+
+class SvgCheck : public ::testing::TestWithParam<SvgText> {};
+
+TEST_P(SvgCheck, LooksAtTheFirstElement) { EXPECT_EQ(looksLikeSvg(GetParam().text), GetParam().svg) << GetParam().text; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SvgCheck,
+    ::testing::Values(SvgText{"<svg width=\"1\"/>", true},
+                      SvgText{"\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- a -->\n<!DOCTYPE svg>\n<svg>", true},
+                      SvgText{"<svgx>", false}, SvgText{"<html><svg></svg></html>", false},
+                      SvgText{"\x89PNG\r\n", false}, SvgText{"<!-- never closed <svg>", false}, SvgText{"", false}));
 
 TEST(InventoryUrl, OnlyHttpAndHttpsCount) {
     EXPECT_TRUE(isInventoryUrl("http://a/b.json"));

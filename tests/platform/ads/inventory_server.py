@@ -5,6 +5,9 @@ Prints "PORT" on its first line once it listens, then serves until killed:
   /broken.json  a body that is not JSON
   /huge.json    a manifest far past the size bound, sent without a length
   /silent       accepts the request and never answers
+  /image/NAME.json  a manifest whose one creative has the imageUrl IMAGES[NAME]
+  /cards/spring.svg a card image; /cards/photo.gif not SVG; /cards/huge.svg
+                    an SVG far past the image bound, sent without a length
   anything else 404
 """
 import http.server
@@ -13,6 +16,25 @@ import threading
 import time
 
 GOOD = b'{"creatives": [{"id": "remote", "formats": ["interstitial", "banner"], "image": "ad_winter"}]}'
+
+IMAGES = {
+    "relative": "cards/spring.svg",
+    "absolute": "/cards/spring.svg",
+    "missing": "cards/gone.svg",
+    "gif": "cards/photo.gif",
+    "huge": "cards/huge.svg",
+    "ftp": "ftp://127.0.0.1/cards/spring.svg",
+    "file": "file:///etc/hostname",
+}
+
+SPRING = (b'<?xml version="1.0"?>\n<!-- spring card -->\n'
+          b'<svg xmlns="http://www.w3.org/2000/svg" width="300" height="450">'
+          b'<rect width="300" height="450" fill="#8c6"/></svg>')
+
+
+def manifest(image_url):
+    return ('{"creatives": [{"id": "spring", "formats": ["interstitial", "banner"], "imageUrl": "%s"}]}'
+            % image_url).encode()
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -32,6 +54,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 for _ in range(64):
                     self.wfile.write(b"x" * 16384)
                 self.wfile.write(b'"}')
+            except (BrokenPipeError, ConnectionResetError):
+                pass
+        elif self.path.startswith("/image/") and self.path.endswith(".json") and self.path[7:-5] in IMAGES:
+            self.answer(manifest(IMAGES[self.path[7:-5]]))
+        elif self.path == "/image/cards/spring.svg" or self.path == "/cards/spring.svg":
+            self.answer(SPRING)
+        elif self.path == "/image/cards/photo.gif":
+            self.answer(b"GIF89a\x01\x00\x01\x00\x00\x00\x00;")
+        elif self.path == "/image/cards/huge.svg":
+            self.send_response(200)
+            self.end_headers()
+            try:
+                self.wfile.write(b'<svg xmlns="http://www.w3.org/2000/svg" width="300" height="450"><!--')
+                for _ in range(64):
+                    self.wfile.write(b"x" * 16384)
+                self.wfile.write(b'--></svg>')
             except (BrokenPipeError, ConnectionResetError):
                 pass
         elif self.path == "/silent":
