@@ -86,6 +86,8 @@ TEST_F(AdsTest, AnInterstitialGoesThroughItsEventsAndANewOneIsRequestedTheFrameA
     settle();
     ASSERT_TRUE(log.contains("HandleInterstitialLoaded event received."));
     const auto first = wrapper().interstitial;
+    // The next interstitial's load is held so that its event cannot join the list below.
+    network().holdLoads(true);
 
     ShowFullScreenAd();
     app().step();
@@ -102,6 +104,7 @@ TEST_F(AdsTest, AnInterstitialGoesThroughItsEventsAndANewOneIsRequestedTheFrameA
                                                  "HandleInterstitialOpened event received",
                                                  "HandleInterstitialLeftApplication event received",
                                                  "HandleInterstitialClosed event received"}));
+    network().holdLoads(false);
 }
 
 TEST_F(AdsTest, ASecondAdsMakerDoesNothing) {
