@@ -45,7 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& map : orchard::game::decodeMapList(bytes)) {
             if (!map || !map->Fruits) std::abort();
         }
-    } catch (const orchard::game::nrbf::NrbfError&) {
-    }
+    } catch (const orchard::game::nrbf::NrbfError&) {}
     return 0;
 }

@@ -18,7 +18,8 @@ namespace {
 // One file per fuzzing process, in memory where the system has it.
 std::filesystem::path scratchFile() {
     const std::filesystem::path shm = "/dev/shm";
-    const std::filesystem::path folder = std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+    const std::filesystem::path folder =
+        std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
     return folder / ("orchard-fuzz-preferences-" + std::to_string(::getpid()) + ".json");
 }
 

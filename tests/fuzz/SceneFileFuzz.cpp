@@ -23,7 +23,8 @@ namespace {
 
 std::filesystem::path scratchFile() {
     const std::filesystem::path shm = "/dev/shm";
-    const std::filesystem::path folder = std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+    const std::filesystem::path folder =
+        std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
     return folder / ("orchard-fuzz-scene-" + std::to_string(::getpid()) + ".json");
 }
 
@@ -50,8 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const orchard::engine::LoadedScene scene = orchard::engine::loadSceneFile(file, world);
         for (orchard::engine::GameObject* root : scene.roots) world.destroyImmediately(*root);
-    } catch (const orchard::engine::SceneError&) {
-    }
+    } catch (const orchard::engine::SceneError&) {}
     if (world.objects().size() != before) std::abort();
     std::filesystem::remove(file);
     return 0;

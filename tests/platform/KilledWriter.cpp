@@ -24,8 +24,7 @@ void killWriterRepeatedly(const KillPlan& plan, const std::function<void()>& wri
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         ::kill(child, SIGKILL);
         int status = 0;
-        while (::waitpid(child, &status, 0) < 0) {
-        }
+        while (::waitpid(child, &status, 0) < 0) {}
         if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
             throw std::runtime_error("the writer ended before it was killed (status " + std::to_string(status) + ")");
         }

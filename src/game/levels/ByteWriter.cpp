@@ -7,9 +7,7 @@
 
 namespace orchard::game::nrbf {
 
-void ByteWriter::f32(float value) {
-    u32(std::bit_cast<std::uint32_t>(value));
-}
+void ByteWriter::f32(float value) { u32(std::bit_cast<std::uint32_t>(value)); }
 
 void ByteWriter::lengthPrefixedString(std::string_view text) {
     if (text.size() > 0x7FFFFFFFu) {
@@ -32,8 +30,6 @@ std::string ByteWriter::take() {
     return std::exchange(bytes_, std::string());
 }
 
-void ByteWriter::grow(std::size_t count) {
-    bytes_.resize(std::max(2 * bytes_.size(), size_ + count));
-}
+void ByteWriter::grow(std::size_t count) { bytes_.resize(std::max(2 * bytes_.size(), size_ + count)); }
 
 }  // namespace orchard::game::nrbf

@@ -206,18 +206,18 @@ private:
     bool list(std::int32_t& size) {
         std::int32_t version = 0;
         return in_.record(RecordType::BinaryLibrary) && readId(ids_.library) && in_.anyText() &&
-               in_.record(RecordType::SystemClassWithMembersAndTypes) && in_.i32Equal(ids_.list) &&
-               in_.anyText() && classDescription(kListMembers) && in_.record(RecordType::MemberReference) &&
-               readId(ids_.items) && in_.i32(size) && in_.i32(version) && size >= 0;
+               in_.record(RecordType::SystemClassWithMembersAndTypes) && in_.i32Equal(ids_.list) && in_.anyText() &&
+               classDescription(kListMembers) && in_.record(RecordType::MemberReference) && readId(ids_.items) &&
+               in_.i32(size) && in_.i32(version) && size >= 0;
     }
 
     // The item array: a reference to each record in turn, then only nulls.
     bool itemArray(std::int32_t size) {
         std::int32_t capacity = 0;
         if (!(in_.record(RecordType::BinaryArray) && in_.i32Equal(ids_.items) &&
-              in_.byte(static_cast<std::uint8_t>(BinaryArrayType::Single)) && in_.i32Equal(1) &&
-              in_.i32(capacity) && capacity >= size && in_.byte(static_cast<std::uint8_t>(BinaryType::Class)) &&
-              in_.textEqual(kMapClass) && in_.i32Equal(ids_.library))) {
+              in_.byte(static_cast<std::uint8_t>(BinaryArrayType::Single)) && in_.i32Equal(1) && in_.i32(capacity) &&
+              capacity >= size && in_.byte(static_cast<std::uint8_t>(BinaryType::Class)) && in_.textEqual(kMapClass) &&
+              in_.i32Equal(ids_.library))) {
             return false;
         }
         for (std::int64_t i = 0; i < size; ++i) {
@@ -249,12 +249,11 @@ private:
     // Record `index`: the first carries the class description, the others
     // refer to it. Its Fruits are left for their own array further on.
     bool mapRecord(std::int32_t index, Map& map) {
-        const bool described = index == 0 ? in_.record(RecordType::ClassWithMembersAndTypes) &&
-                                                in_.i32Equal(ids_.firstRecord) && in_.textEqual(kMapClass) &&
-                                                classDescription(kMapMembers) && in_.i32Equal(ids_.library)
-                                          : in_.record(RecordType::ClassWithId) &&
-                                                in_.i32Equal(ids_.firstRecord + index) &&
-                                                in_.i32Equal(ids_.firstRecord);
+        const bool described =
+            index == 0 ? in_.record(RecordType::ClassWithMembersAndTypes) && in_.i32Equal(ids_.firstRecord) &&
+                             in_.textEqual(kMapClass) && classDescription(kMapMembers) && in_.i32Equal(ids_.library)
+                       : in_.record(RecordType::ClassWithId) && in_.i32Equal(ids_.firstRecord + index) &&
+                             in_.i32Equal(ids_.firstRecord);
         const char* values = described ? in_.block(kRecordValueBytes) : nullptr;
         if (values == nullptr || values[12] != static_cast<char>(RecordType::MemberReference)) return false;
         const auto fruitsId = static_cast<std::int32_t>(load32(values + 13));
@@ -295,8 +294,6 @@ private:
 
 }  // namespace
 
-std::optional<MapList> readWrittenLayout(std::string_view bytes) {
-    return DirectPass(bytes).read();
-}
+std::optional<MapList> readWrittenLayout(std::string_view bytes) { return DirectPass(bytes).read(); }
 
 }  // namespace orchard::game

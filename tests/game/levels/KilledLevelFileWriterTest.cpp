@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "KilledWriter.h"
-#include "LevelTestSupport.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/FileUtils.h"
+#include "KilledWriter.h"
+#include "LevelTestSupport.h"
 
 namespace orchard::game {
 namespace {

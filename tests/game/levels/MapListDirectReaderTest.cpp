@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "LevelTestSupport.h"
-#include "StyledStreamWriter.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/MapListCodec.h"
 #include "game/levels/NrbfError.h"
+#include "LevelTestSupport.h"
+#include "StyledStreamWriter.h"
 
 namespace orchard::game {
 namespace {
@@ -28,8 +28,8 @@ MapList numberedLevels(std::size_t count) {
 }
 
 TEST(MapListDirectReader, ReadsEveryListWeWriteEachRecordAndFruitsItsOwnObject) {
-    const MapList lists[] = {{}, numberedLevels(1), buildDefaultLevels(), testing::levelsWithProgress(),
-                             numberedLevels(300)};
+    const MapList lists[] = {
+        {}, numberedLevels(1), buildDefaultLevels(), testing::levelsWithProgress(), numberedLevels(300)};
     for (const MapList& maps : lists) {
         SCOPED_TRACE(std::to_string(maps.size()) + " records");
         const std::optional<MapList> read = readWrittenLayout(encodeMapList(maps));
