@@ -38,6 +38,7 @@ TEST(KilledPreferencesWriter, LeavesAWholeFileAndAtMostOneTemporaryAfterEveryKil
             last = coins;
         });
     EXPECT_GT(last, 0) << "no save finished between the kills";
+    RecordProperty("savesFinished", last);
 
     Preferences(file).setInt("Coins", last + 1);
     EXPECT_EQ(folder.entries(), Names{fileName});

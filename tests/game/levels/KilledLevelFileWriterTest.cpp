@@ -48,6 +48,7 @@ TEST(KilledLevelFileWriter, LeavesAWholeFileAndAtMostOneTemporaryAfterEveryKill)
             last = n;
         });
     EXPECT_GT(last, 0) << "no save finished between the kills";
+    RecordProperty("savesFinished", last);
 
     file.Maps = saveNumber(last + 1);
     file.Save();
