@@ -50,7 +50,8 @@ void removeStaleTemporaries(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::directory_iterator entries(dir, ec);
     for (; !ec && entries != std::filesystem::directory_iterator(); entries.increment(ec)) {
-        if (isTemporaryOf(entries->path().filename().string(), fileName) && entries->is_regular_file(ec)) {
+        std::error_code typeUnknown;
+        if (isTemporaryOf(entries->path().filename().string(), fileName) && entries->is_regular_file(typeUnknown)) {
             ::unlink(entries->path().c_str());
         }
     }
