@@ -14,8 +14,10 @@ endfunction()
 # A test binary for one area: links GoogleTest and registers every test with CTest.
 # RUN_UNDER names a command that wraps every run of the binary (for example a
 # virtual display); such tests also share one RESOURCE_LOCK named after it.
+# THREADS marks a binary whose code runs threads: its tests get the label
+# "threads", which the ThreadSanitizer pass of scripts/test builds and runs.
 function(orchard_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;RUN_UNDER" ${ARGN})
+  cmake_parse_arguments(ARG "THREADS" "" "SOURCES;LIBS;RUN_UNDER" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   orchard_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
@@ -25,9 +27,21 @@ function(orchard_test name)
     list(GET ARG_RUN_UNDER 0 runner)
     set(lock RESOURCE_LOCK ${runner})
   endif()
+  set(labels "")
+  if(ARG_THREADS)
+    set(labels LABELS threads)
+  endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "ORCHARD_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${lock} DISCOVERY_TIMEOUT 60)
+    PROPERTIES ENVIRONMENT "ORCHARD_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${lock} ${labels} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+if(ORCHARD_SANITIZE AND ORCHARD_TSAN)
+  message(FATAL_ERROR "ORCHARD_SANITIZE and ORCHARD_TSAN cannot go together; use two build folders")
+endif()
+if(ORCHARD_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
 
 if(ORCHARD_SANITIZE)
   # Sanitizers must cover every object linked together, so they are global.

@@ -4,6 +4,7 @@
 #include "app/LevelStart.h"
 #include "app/RunApp.h"
 #include "frontend_sdl/SdlError.h"
+#include "platform/settings/Settings.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     using namespace orchard::app;
     const auto parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (std::holds_alternative<ShowHelp>(parsed)) {
-        std::cout << usageText();
+        std::cout << usageText(sceneNames(assetsFolder()));
         return EXIT_SUCCESS;
     }
     if (std::holds_alternative<ShowVersion>(parsed)) {
@@ -22,11 +23,14 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        std::cerr << "orchard: " << error->message << "\n" << usageText();
+        std::cerr << "orchard: " << error->message << "\n(orchard --help lists the options)\n";
         return 2;
     }
     try {
         return runApp(std::get<AppOptions>(parsed));
+    } catch (const orchard::platform::SettingsFileError& error) {
+        std::cerr << "orchard: " << error.what() << "\n";
+        return 2;
     } catch (const LevelNotInList& error) {
         std::cerr << "orchard: " << error.what() << "\n";
         return 2;

@@ -18,16 +18,41 @@ std::optional<Number> parseNumber(const std::string& text) {
 
 }  // namespace
 
-std::string usageText() {
+std::string usageText(const std::vector<std::string>& scenes) {
+    std::string sceneList;
+    for (const std::string& scene : scenes) sceneList += (sceneList.empty() ? "" : ", ") + scene;
+    if (sceneList.empty()) sceneList = "(none found in the assets folder)";
     return "Usage: orchard [options]\n"
-           "  --scene NAME        start with scene NAME (assets/scenes/NAME.json)\n"
+           "Orchard, a touch puzzle game: chain touching fruit of one kind on a board of seven\n"
+           "columns of nine before the countdown runs out, over 84 levels.\n"
+           "\n"
+           "Options:\n"
+           "  --scene NAME        start with scene NAME (default: loading; play starts level 1)\n"
+           "                      scenes: " + sceneList + "\n"
            "  --level N           start level N (1 to 84) in the play scene\n"
            "  --data-dir DIR      keep preferences and progress in DIR\n"
+           "  --settings FILE     read the settings from FILE (see docs/settings.md)\n"
            "  --seed N            seed the random source with N (0 to 4294967295)\n"
            "  --screenshot FILE   save the last frame as a PNG file and exit\n"
            "  --frames N          run N frames, then exit (1 with --screenshot unless given)\n"
            "  --help              show this text\n"
-           "  --version           show the version\n";
+           "  --version           show the version\n"
+           "\n"
+           "Controls:\n"
+           "  press on a fruit and drag across touching fruit of its kind (diagonals count),\n"
+           "  release to clear the chain; Escape is back (pauses a level); the window can be\n"
+           "  resized and keeps the game's shape with bars.\n"
+           "\n"
+           "Files:\n"
+           "  data folder     --data-dir, else $ORCHARD_DATA_DIR, else $XDG_DATA_HOME/orchard,\n"
+           "                  else $HOME/.local/share/orchard (made when missing)\n"
+           "  settings        preferences.json in the data folder (sound on or off, coins)\n"
+           "  progress        DataFile/MapData.dat in the data folder (the level list)\n"
+           "  game assets     $ORCHARD_ASSETS, else ../share/orchard beside the program,\n"
+           "                  else the source folder's assets/\n"
+           "\n"
+           "Exit status: 0 done, 1 failure (no display, an unreadable file: the message names\n"
+           "it), 2 wrong command line (also a level missing from the level list).\n";
 }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
@@ -37,7 +62,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         if (option == "--help" || option == "-h") return ShowHelp{};
         if (option == "--version") return ShowVersion{};
         if (option != "--scene" && option != "--data-dir" && option != "--seed" && option != "--screenshot" &&
-            option != "--frames" && option != "--level") {
+            option != "--frames" && option != "--level" && option != "--settings") {
             return UsageError{"unknown option " + option};
         }
         if (i + 1 >= arguments.size()) return UsageError{option + " needs a value"};
@@ -50,6 +75,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         } else if (option == "--data-dir") {
             if (value.empty()) return UsageError{"--data-dir needs a folder"};
             options.dataDir = value;
+        } else if (option == "--settings") {
+            if (value.empty()) return UsageError{"--settings needs a file name"};
+            options.settingsFile = value;
         } else if (option == "--seed") {
             options.seed = parseNumber<std::uint32_t>(value);
             if (!options.seed) return UsageError{"--seed takes a whole number from 0 to 4294967295: " + value};
@@ -70,6 +98,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (options.level && !options.scene.empty() && options.scene != "play") {
         return UsageError{"--level starts the scene \"play\"; it cannot go with --scene " + options.scene};
     }
+    // The play scene needs a level handed over; alone it would show an empty board.
+    if (options.scene == "play" && !options.level) options.level = 1;
     if (!options.screenshot.empty() && !options.frames) options.frames = 1;
     return options;
 }

@@ -15,14 +15,16 @@ struct AppOptions {
     std::string scene;
     /// Where preferences and the level list live; empty means the platform default.
     std::filesystem::path dataDir;
+    /// The settings file; empty means the one in the user's config folder.
+    std::filesystem::path settingsFile;
     /// Seed of the game's random source; none means one from the clock.
     std::optional<std::uint32_t> seed;
     /// When set, the app saves the last of `frames` frames as PNG here and exits.
     std::filesystem::path screenshot;
     /// Frames to run before exiting; none means run until the window closes.
     std::optional<int> frames;
-    /// Level to start directly in "play", 1 to game::kLevelCount; none means
-    /// the scene flow from the first scene.
+    /// Level to start directly in "play", 1 to game::kLevelCount (1 for
+    /// `--scene play` alone); none means the scene flow from the first scene.
     std::optional<int> level;
 };
 
@@ -37,7 +39,8 @@ using ParsedCommandLine = std::variant<AppOptions, ShowHelp, ShowVersion, UsageE
 /// Parses the arguments after the program name.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-/// The text that --help prints.
-std::string usageText();
+/// The text that --help prints: what the game is, the options, the controls,
+/// where its files are and the exit codes; `scenes` are the names --scene takes.
+std::string usageText(const std::vector<std::string>& scenes);
 
 }  // namespace orchard::app

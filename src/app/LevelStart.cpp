@@ -15,20 +15,32 @@ namespace orchard::app {
 
 namespace {
 
+// What the player can do about a level list file the game cannot use.
+constexpr const char* kMoveAway = "move it away to start from the default levels";
+
 game::MapList readLevelList(const std::string& path) {
     std::error_code error;
-    const bool present = std::filesystem::exists(path, error);
-    if (error) throw LevelFileError("cannot look for the level list file " + path + ": " + error.message());
-    if (!present) return game::buildDefaultLevels();
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) return game::buildDefaultLevels();
+    if (error) {
+        throw LevelFileError("cannot look for the level list file " + path + " (" + error.message() +
+                             "); check that its folders can be read");
+    }
+    if (std::filesystem::is_directory(status)) {
+        throw LevelFileError("the level list file " + path + " is a folder, not a file; it is left as it is: " +
+                             kMoveAway);
+    }
     game::FileUtils file;
     file.path = path;
     try {
         return file.load();
     } catch (const game::nrbf::NrbfError& damage) {
         throw LevelFileError("the level list file " + path + " is damaged (" + damage.what() +
-                             "); it is left as it is: move it away to start from the default levels");
+                             "); it is left as it is: " + kMoveAway);
     } catch (const std::system_error& failure) {
-        throw LevelFileError(std::string(failure.what()));
+        // The stream's own wording names neither the file nor a remedy.
+        throw LevelFileError("cannot read the level list file " + path + " (" + failure.code().message() +
+                             "); it is left as it is: let the game read it (check its permissions) or " + kMoveAway);
     }
 }
 

@@ -16,8 +16,9 @@ class Preferences;
 
 namespace orchard::app {
 
-/// The level list file exists but cannot be read or is damaged. The message
-/// is one line naming the file and what is wrong; the file is left as it is.
+/// The level list file exists but cannot be read, is a folder or is damaged.
+/// The message is one line naming the file, what is wrong and what to do; the
+/// file is left as it is.
 class LevelFileError : public std::runtime_error {
 public:
     explicit LevelFileError(const std::string& message) : std::runtime_error(message) {}

@@ -1,22 +1,50 @@
 #include "app/RunApp.h"
 
 #include "app/AppComponents.h"
+#include "app/AppSettings.h"
 #include "app/LevelStart.h"
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "platform/ads/AdNetwork.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <random>
 
 namespace orchard::app {
 
+std::filesystem::path chooseAssetsFolder(const std::string& fromEnvironment, const std::filesystem::path& executable,
+                                         const std::filesystem::path& installedRelative,
+                                         const std::filesystem::path& sourceAssets) {
+    if (!fromEnvironment.empty()) return fromEnvironment;
+    if (!executable.empty()) {
+        const std::filesystem::path installed = (executable.parent_path() / installedRelative).lexically_normal();
+        std::error_code error;
+        if (std::filesystem::is_directory(installed / "scenes", error)) return installed;
+    }
+    return sourceAssets;
+}
+
 std::filesystem::path assetsFolder() {
     const char* fromEnvironment = std::getenv("ORCHARD_ASSETS");
-    if (fromEnvironment != nullptr && *fromEnvironment != '\0') return fromEnvironment;
-    return std::filesystem::path(ORCHARD_SOURCE_ASSETS);
+    // The program's own file, not argv[0], which may be a name looked up on PATH.
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return chooseAssetsFolder(fromEnvironment != nullptr ? fromEnvironment : "", error ? std::filesystem::path() : executable,
+                              ORCHARD_INSTALLED_ASSETS, ORCHARD_SOURCE_ASSETS);
+}
+
+std::vector<std::string> sceneNames(const std::filesystem::path& assets) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(assets / "scenes", error)) {
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 int runApp(const AppOptions& options) {
@@ -28,6 +56,12 @@ int runApp(const AppOptions& options) {
     std::optional<ChosenLevel> chosen;
     if (options.level) chosen = chooseLevel(dataFolder, *options.level);
 
+    const platform::ads::AdSettings ads =
+        platform::ads::adSettingsFrom(loadAppSettings(options.settingsFile), assetsFolder() / "ads" / "house.json");
+    applyAdSettings(ads);
+    // Made before the front end so that it outlives the engine that draws its ads.
+    platform::ads::AdNetwork adNetwork(ads.network);
+
     sdl::SdlFrontEndConfig config;
     config.assetsRoot = assetsFolder();
     config.dataFolder = dataFolder;
@@ -36,6 +70,7 @@ int runApp(const AppOptions& options) {
     // Counted runs are for screenshots and measurements: no waiting for vsync.
     config.vsync = !options.frames.has_value();
     sdl::SdlFrontEnd frontEnd(config);
+    frontEnd.engine().setAdNetwork(&adNetwork);
 
     if (chosen) {
         handToPlayState(*chosen, frontEnd.engine().preferences());

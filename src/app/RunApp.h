@@ -4,6 +4,8 @@
 #include "app/AppOptions.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace orchard::app {
 
@@ -12,15 +14,28 @@ inline constexpr const char* kFirstScene = "loading";
 /// The scene --level starts.
 inline constexpr const char* kPlayScene = "play";
 
-/// The assets folder: $ORCHARD_ASSETS when set, else the source tree's assets/.
+/// The assets folder: $ORCHARD_ASSETS when set, else the installed one beside
+/// the program (see chooseAssetsFolder), else the source tree's assets/.
 std::filesystem::path assetsFolder();
+
+/// The choice behind assetsFolder(): `fromEnvironment` when not empty; else
+/// `installedRelative` (a path such as "../share/orchard") taken from the
+/// folder of `executable` when it holds a scenes/ folder; else `sourceAssets`.
+std::filesystem::path chooseAssetsFolder(const std::string& fromEnvironment, const std::filesystem::path& executable,
+                                         const std::filesystem::path& installedRelative,
+                                         const std::filesystem::path& sourceAssets);
+
+/// The scenes of `assets`: the names of its scenes/*.json, sorted; none when
+/// the folder cannot be read.
+std::vector<std::string> sceneNames(const std::filesystem::path& assets);
 
 /// Opens the window, loads the first scene (or, with `options.level`, hands
 /// that level to the play state and loads "play") and runs frames until the
 /// window closes, or for `options.frames` frames of 1/60 s each (saving the
 /// last one when `options.screenshot` is set). Returns the process exit status.
 /// @throws LevelFileError or LevelNotInList (before any window opens) for
-///         `options.level`; sdl::NoDisplayError without a display;
+///         `options.level`; platform::SettingsFileError for an unreadable
+///         `options.settingsFile`; sdl::NoDisplayError without a display;
 ///         std::exception for other set-up failures.
 int runApp(const AppOptions& options);
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/AdOverlay.h"
 #include "engine/DrawContext.h"
 #include "engine/EngineComponents.h"
 #include "engine/Renderer.h"
 #include "engine/RenderBackend.h"
 #include "engine/SceneLoader.h"
+#include "platform/ads/AdNetwork.h"
 
 namespace orchard::engine {
 namespace {
@@ -36,6 +38,10 @@ Engine::~Engine() {
 void Engine::frame(float deltaSeconds) {
     input_.latch();
     time_.beginFrame(deltaSeconds);
+    if (adNetwork_ != nullptr) {
+        stepAds(*adNetwork_, input_, audio_, time_.deltaTime(), AdLayout(camera_.screenWidth(), camera_.screenHeight()));
+        adNetwork_->dispatchEvents();
+    }
     if (std::optional<std::string> next = scenes_.takePending()) switchScene(*next);
     world_->runStartSteps();
     world_->runFrameSteps();
@@ -78,6 +84,7 @@ void Engine::draw() {
     DrawContext context(camera_.screenWidth(), camera_.screenHeight());
     world_->runDrawPass(context);
     context.flush(render_);
+    if (adNetwork_ != nullptr) drawAds(*adNetwork_, render_, AdLayout(camera_.screenWidth(), camera_.screenHeight()));
     render_.present();
 }
 

@@ -4,6 +4,11 @@
 // Frame order (Engine::frame), kept exactly:
 //   1. input               the events fed since the last frame become this
 //                          frame's input; game time advances by the frame time
+//   1b. ads               the open full-screen ad's clock advances and it takes
+//                          this frame's input (or a banner takes a press on it);
+//                          then the handlers of every ad event waiting since the
+//                          last frame run (AdNetwork::dispatchEvents), the one
+//                          point where the ad network's events reach the game
 //   2. pending scene switch a scene requested during the last frame replaces
 //                          the current one (survivors kept); its objects wake
 //   3. start steps due     start() of every component that has not started and
@@ -16,9 +21,10 @@
 //                          since the last frame, are destroyed (the one point
 //                          where destruction is applied)
 //   7. drawing             sprite and other renderers back to front, then the
-//                          immediate-mode pass (onDraw)
+//                          immediate-mode pass (onDraw), then the ads above all
 //   8. present
-// Everything runs on the calling thread; nothing is locked.
+// Everything runs on the calling thread; nothing is locked here (the ad
+// network's own queue carries its worker's events to step 1b).
 //
 // A component step (any of the calls above, or a routine) that throws a
 // std::exception ends there: the failure is logged with the object, the
@@ -41,7 +47,10 @@
 
 namespace orchard::platform {
 class Preferences;
+namespace ads {
+class AdNetwork;
 }
+}  // namespace orchard::platform
 
 namespace orchard::engine {
 
@@ -88,6 +97,11 @@ public:
     /// The application's persistent data folder, as the front end gave it.
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
+    /// The ad network whose events and ads the frame handles (step 1b and
+    /// drawing); not owned, and it must outlive the engine. Null: no ads.
+    void setAdNetwork(platform::ads::AdNetwork* network) { adNetwork_ = network; }
+    platform::ads::AdNetwork* adNetwork() { return adNetwork_; }
+
     /// Asks the front end to end the application after this frame.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -109,6 +123,7 @@ private:
     AudioBackend& audio_;
     platform::Preferences* preferences_;
     std::filesystem::path dataFolder_;
+    platform::ads::AdNetwork* adNetwork_ = nullptr;
     std::unique_ptr<World> world_;
     bool quitRequested_ = false;
 };

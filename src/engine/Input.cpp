@@ -29,4 +29,10 @@ void Input::latch() {
     fed_.text.clear();
 }
 
+void Input::withhold() {
+    const Vec2 position = current_.position;
+    current_ = State{};
+    current_.position = position;
+}
+
 }  // namespace orchard::engine

@@ -38,6 +38,9 @@ public:
     /// Makes the events fed since the last frame the current frame's input.
     /// Called by the engine at the start of each frame.
     void latch();
+    /// Takes this frame's pointer edges, back key and text away from the game
+    /// (something drawn above the scene had them); the pointer reads as not held.
+    void withhold();
 
 private:
     struct State {

@@ -1,5 +1,6 @@
 #include "frontend_sdl/AudioDevice.h"
 
+#include "frontend_sdl/AlsaMessages.h"
 #include "platform/Log.h"
 
 #include <SDL.h>
@@ -19,22 +20,37 @@ int channelIndex(engine::VoiceId voice) { return static_cast<int>(voice & ((1u <
 
 }  // namespace
 
-AudioDevice::AudioDevice(const std::filesystem::path& soundsDir) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
-        platform::logLine(std::string("audio: no device (") + SDL_GetError() + "); sounds are silent");
-        return;
-    }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) < 0) {
-        platform::logLine(std::string("audio: no device (") + Mix_GetError() + "); sounds are silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+AudioDevice::AudioDevice(std::filesystem::path soundsDir, AudioOpening opening) : soundsDir_(std::move(soundsDir)) {
+    if (opening == AudioOpening::Now) open();
+}
+
+void AudioDevice::open() {
+    if (tried_) return;
+    tried_ = true;
+    {
+        // Opening the device probes the sound drivers; our one line says how
+        // that ended, so the probe's own complaints are not repeated.
+        HeldAlsaMessages probe;
+        std::string failure;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
+            failure = SDL_GetError();
+        } else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) < 0) {
+            failure = Mix_GetError();
+            // Its device search may still be talking while it stops.
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        if (!failure.empty()) {
+            probe.discard();
+            platform::logLine("audio: no device (" + failure + "); sounds are silent");
+            return;
+        }
     }
     open_ = true;
     Mix_AllocateChannels(kChannels);
     channels_.assign(kChannels, Channel{});
 
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(soundsDir, error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(soundsDir_, error)) {
         if (entry.path().extension() != ".wav") continue;
         // The file is closed here, not by SDL_mixer, which leaks it when the data is not a clip.
         RWopsHandle file(SDL_RWFromFile(entry.path().c_str(), "rb"));
@@ -45,7 +61,7 @@ AudioDevice::AudioDevice(const std::filesystem::path& soundsDir) {
         }
         clips_.emplace(entry.path().stem().string(), std::move(chunk));
     }
-    if (error) platform::logLine("audio: cannot read " + soundsDir.string() + ": " + error.message());
+    if (error) platform::logLine("audio: cannot read " + soundsDir_.string() + ": " + error.message());
 }
 
 AudioDevice::~AudioDevice() {

@@ -16,15 +16,22 @@
 
 namespace orchard::sdl {
 
+/// When the device opens: at once, or at the first open() call, so that the
+/// window's first picture need not wait for the sound drivers' probing.
+enum class AudioOpening { Now, Later };
+
 class AudioDevice : public engine::AudioBackend {
 public:
-    /// Opens the default audio device and loads every *.wav in `soundsDir`.
-    /// Never throws for a missing device or an unreadable clip: both are logged.
-    explicit AudioDevice(const std::filesystem::path& soundsDir);
+    /// Opens the default audio device and loads every *.wav in `soundsDir`,
+    /// now or at open(). Never throws for a missing device or an unreadable
+    /// clip: both are logged. Until it opens, every call is silent.
+    explicit AudioDevice(std::filesystem::path soundsDir, AudioOpening opening = AudioOpening::Now);
     ~AudioDevice() override;
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
+    /// Opens the device and loads the clips, the first time only.
+    void open();
     /// True when a device is open (false means every call is silent).
     bool available() const { return open_; }
     /// Names of the loaded clips, sorted.
@@ -50,6 +57,8 @@ private:
     /// The channel still playing `voice`, or null.
     const Channel* channelOf(engine::VoiceId voice) const;
 
+    std::filesystem::path soundsDir_;
+    bool tried_ = false;
     bool open_ = false;
     std::map<std::string, ChunkHandle, std::less<>> clips_;
     std::vector<Channel> channels_;

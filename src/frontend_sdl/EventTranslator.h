@@ -27,7 +27,8 @@ struct TextEvent {
 };
 /// Backspace pressed: input fields delete their last character.
 struct BackspaceEvent {};
-/// The window was resized or moved to a display of another density.
+/// The window was resized, moved to a display of another density, or its
+/// content was lost (exposed again, render targets reset): lay out and redraw.
 struct WindowChangedEvent {};
 struct QuitEvent {};
 

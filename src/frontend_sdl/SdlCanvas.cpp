@@ -51,9 +51,10 @@ void SdlCanvas::drawFullScreen(std::string_view name, float opacity) {
     drawSprite(name, quad);
 }
 
-void SdlCanvas::drawText(std::string_view utf8Text, int pixelSize, ScreenPoint anchor, TextAlign align, engine::Color tint) {
+std::optional<SpriteQuad> SdlCanvas::textQuad(std::string_view utf8Text, int pixelSize, ScreenPoint anchor,
+                                               TextAlign align, engine::Color tint) {
     const TextTexture* line = text_.get(utf8Text, pixelSize);
-    if (line == nullptr) return;
+    if (line == nullptr) return std::nullopt;
     const auto w = static_cast<float>(line->width);
     SpriteQuad quad;
     quad.width = w;
@@ -61,7 +62,12 @@ void SdlCanvas::drawText(std::string_view utf8Text, int pixelSize, ScreenPoint a
     quad.tint = tint;
     const float offset = align == TextAlign::Left ? w / 2 : align == TextAlign::Right ? -w / 2 : 0;
     quad.centre = {anchor.x + offset, anchor.y};
-    drawTexture(line->texture.get(), quad);
+    return quad;
+}
+
+void SdlCanvas::drawText(std::string_view utf8Text, int pixelSize, ScreenPoint anchor, TextAlign align, engine::Color tint) {
+    const std::optional<SpriteQuad> quad = textQuad(utf8Text, pixelSize, anchor, align, tint);
+    if (quad) drawTexture(text_.get(utf8Text, pixelSize)->texture.get(), *quad);
 }
 
 }  // namespace orchard::sdl

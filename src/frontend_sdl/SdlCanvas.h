@@ -10,6 +10,7 @@
 #include "frontend_sdl/TextRenderer.h"
 #include "frontend_sdl/TextureCache.h"
 
+#include <optional>
 #include <string_view>
 
 namespace orchard::sdl {
@@ -43,6 +44,10 @@ public:
     void drawSprite(std::string_view name, const SpriteQuad& quad);
     /// Stretches sprite `name` over the whole screen at `opacity` (0..1).
     void drawFullScreen(std::string_view name, float opacity);
+    /// Where one line of text goes: its vertical middle at `anchor.y`; none for
+    /// an empty text.
+    std::optional<SpriteQuad> textQuad(std::string_view utf8Text, int pixelSize, ScreenPoint anchor, TextAlign align,
+                                       engine::Color tint);
     /// Draws one line of text with its vertical middle at `anchor.y`.
     void drawText(std::string_view utf8Text, int pixelSize, ScreenPoint anchor, TextAlign align, engine::Color tint);
 

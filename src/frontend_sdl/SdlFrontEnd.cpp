@@ -4,12 +4,16 @@
 #include "engine/ui/WidgetComponents.h"
 #include "frontend_sdl/AudioDevice.h"
 #include "frontend_sdl/EventTranslator.h"
+#include "frontend_sdl/FramePacing.h"
 #include "frontend_sdl/SdlRenderBackend.h"
 #include "frontend_sdl/SdlRuntime.h"
 #include "frontend_sdl/SdlWindow.h"
 #include "platform/Preferences.h"
 
 #include <SDL.h>
+
+#include <chrono>
+#include <thread>
 
 namespace orchard::sdl {
 
@@ -19,7 +23,7 @@ struct SdlFrontEnd::Parts {
     explicit Parts(const SdlFrontEndConfig& config)
         : window(WindowSettings{.width = config.windowWidth, .height = config.windowHeight, .vsync = config.vsync}),
           render(window, config.assetsRoot / "sprites"),
-          audio(engine::Assets(config.assetsRoot).soundsFolder()),
+          audio(engine::Assets(config.assetsRoot).soundsFolder(), AudioOpening::Later),
           preferences(platform::preferencesFile(config.dataFolder)),
           engine(engine::EngineConfig{.assetsRoot = config.assetsRoot,
                                       .randomSeed = config.seed,
@@ -32,6 +36,7 @@ struct SdlFrontEnd::Parts {
 
     void followLayout() {
         window.refreshLayout();
+        render.redrawNextFrame();
         engine.camera().setScreenSize(window.mapping().viewport().width, window.mapping().viewport().height);
     }
 
@@ -86,19 +91,38 @@ bool SdlFrontEnd::pumpEvents() {
 }
 
 bool SdlFrontEnd::frame(float deltaSeconds) {
+    // Once the first picture is up: the sound drivers' probing can take a
+    // tenth of a second. Sounds asked for in the first frame are skipped.
+    if (parts_->render.presentCount() > 0) parts_->audio.open();
     if (!pumpEvents()) return false;
     parts_->engine.frame(deltaSeconds);
     return !parts_->engine.quitRequested();
 }
 
 void SdlFrontEnd::runUntilClosed() {
-    Uint64 last = SDL_GetPerformanceCounter();
-    const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    float delta = 1.0f / 60.0f;
-    while (frame(delta)) {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        delta = static_cast<float>(static_cast<double>(now - last) / frequency);
-        last = now;
+    using std::chrono::duration;
+    // The first frame counts as one nominal frame, as a counted run's do.
+    PacingClock::time_point last =
+        PacingClock::now() - std::chrono::duration_cast<PacingClock::duration>(duration<double>(1.0 / kUnknownRefreshHz));
+    while (true) {
+        PacingState pacing;
+        pacing.refreshHz = static_cast<double>(parts_->window.refreshRate());
+        pacing.frameStart = PacingClock::now();
+        pacing.hidden = parts_->window.hidden();
+        if (pacing.hidden) {
+            // No frames while nobody can see them; the time spent hidden is
+            // not game time, as a phone's game stands still in the background.
+            if (!pumpEvents()) return;
+            const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(restAfterFrame(pacing));
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(rest.count()));
+            last = PacingClock::now();
+            continue;
+        }
+        const float delta = duration<float>(pacing.frameStart - last).count();
+        last = pacing.frameStart;
+        if (!frame(delta)) return;
+        pacing.now = PacingClock::now();
+        std::this_thread::sleep_for(restAfterFrame(pacing));
     }
 }
 

@@ -44,10 +44,14 @@ public:
     /// Feeds every waiting SDL event to the engine's input (and follows window
     /// size changes). Returns false once the window has been asked to close.
     bool pumpEvents();
-    /// Pumps events, then runs one engine frame of `deltaSeconds`.
+    /// Pumps events, then runs one engine frame of `deltaSeconds` (the second
+    /// frame first opens the audio device).
     /// Returns false when the window was closed or the engine asked to quit.
     bool frame(float deltaSeconds);
-    /// Runs frames timed by the clock until the window closes or the engine quits.
+    /// Runs frames timed by the clock until the window closes or the engine
+    /// quits: no faster than the display refreshes (see FramePacing.h), and
+    /// none while the window is hidden or minimised, whose time the game does
+    /// not see pass.
     void runUntilClosed();
 
     /// Saves the next presented frame as PNG (just before it is shown).
@@ -56,7 +60,9 @@ public:
     void resizeWindow(int width, int height);
     /// Frames presented so far.
     int presentCount() const;
-    /// False when no audio device could be opened (sounds are silent).
+    /// False when no audio device could be opened (sounds are silent), and
+    /// until the second frame begins: the device opens once the first frame
+    /// has been presented.
     bool audioAvailable() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "frontend_sdl/SdlRuntime.h"
 
 #include "frontend_sdl/SdlError.h"
+#include "platform/Log.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,9 +13,16 @@ namespace orchard::sdl {
 
 namespace {
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+
+// SDL's messages are ours to report, in the game's log with the others.
+void onSdlMessage(void*, int, SDL_LogPriority, const char* message) {
+    platform::logLine(std::string("sdl: ") + message);
+}
+
 }
 
 SdlRuntime::SdlRuntime() {
+    SDL_LogSetOutputFunction(&onSdlMessage, nullptr);
     // Touch is the game's input; a mouse is turned into the same pointer by the
     // event translation, so SDL must not also fake mouse events from touches.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

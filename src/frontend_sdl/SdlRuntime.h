@@ -1,7 +1,8 @@
 #pragma once
 // SDL's process-wide set-up: video, events, timer, SDL_image and SDL_ttf are
 // started while a SdlRuntime lives. Audio is started separately by AudioDevice,
-// because a machine without sound must still run the game.
+// because a machine without sound must still run the game. SDL's own log
+// messages go to the game's log, prefixed "sdl: ".
 
 namespace orchard::sdl {
 

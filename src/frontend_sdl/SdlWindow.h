@@ -5,10 +5,14 @@
 // The renderer's own viewport is never set: SDL would then rewrite the
 // coordinates of touch events relative to it, and the event translation
 // already does that from the window's coordinates.
+// Frames are drawn into a canvas texture the size of the drawable, which is
+// copied to the window on present: it keeps the last picture, so that a frame
+// can redraw only the part of it that changed.
 
 #include "frontend_sdl/ScreenMapping.h"
 #include "frontend_sdl/SdlHandles.h"
 
+#include <optional>
 #include <string>
 
 namespace orchard::sdl {
@@ -46,17 +50,29 @@ public:
     /// Re-reads window and drawable sizes. Returns true when the viewport changed.
     bool refreshLayout();
 
-    /// Clears the whole drawable to `bars`, then the viewport to `background`,
-    /// and leaves drawing clipped to the viewport (drawable coordinates).
-    void beginFrame(Rgba bars, Rgba background);
-    /// Shows the frame drawn since beginFrame().
+    /// Clears the whole drawable (or only `region` of it, drawable pixels) to
+    /// `bars`, then the viewport within it to `background`, and leaves drawing
+    /// clipped to the viewport (within `region`); the rest of the picture stays.
+    /// A `region` must not be empty and must lie inside the drawable.
+    void beginFrame(Rgba bars, Rgba background, std::optional<PixelRect> region = std::nullopt);
+    /// Shows the picture drawn so far; drawing then goes on on that picture.
     void present();
     /// Resizes the window (window units); refreshLayout() is called.
     void resize(int width, int height);
+    /// True while the window is hidden or minimised.
+    bool hidden() const;
+    /// The refresh rate of the window's display in hertz; 0 when unknown.
+    int refreshRate() const;
 
 private:
+    /// Makes the canvas the drawable's size when it is not (or is missing).
+    void fitCanvas(int drawableWidth, int drawableHeight);
+
     WindowHandle window_;
     RendererHandle renderer_;
+    TextureHandle canvas_;
+    int canvasWidth_ = 0;
+    int canvasHeight_ = 0;
     int logicalWidth_;
     int logicalHeight_;
     ScreenMapping mapping_;

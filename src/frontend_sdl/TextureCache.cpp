@@ -35,7 +35,10 @@ void TextureCache::setPixelsPerUnit(float pixelsPerUnit) {
 }
 
 const SpriteTexture* TextureCache::get(std::string_view name) {
-    if (const auto found = textures_.find(name); found != textures_.end()) return &found->second;
+    if (const auto found = textures_.find(name); found != textures_.end()) {
+        found->second.lastUsedFrame = frame_;
+        return &found->second;
+    }
     if (failed_.contains(name)) return nullptr;
     const std::string key(name);
     try {
@@ -67,8 +70,13 @@ const SpriteTexture* TextureCache::load(const std::string& name) {
     checkSdl(SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear), "SDL_SetTextureScaleMode");
 
     SpriteTexture sprite{std::move(texture), size->width / kSvgPixelsPerWorldUnit,
-                         size->height / kSvgPixelsPerWorldUnit};
+                         size->height / kSvgPixelsPerWorldUnit, frame_};
     return &textures_.emplace(name, std::move(sprite)).first->second;
+}
+
+void TextureCache::endFrame() {
+    std::erase_if(textures_, [this](const auto& entry) { return frame_ - entry.second.lastUsedFrame >= kKeepFrames; });
+    ++frame_;
 }
 
 }  // namespace orchard::sdl

@@ -2,11 +2,14 @@
 // One texture per sprite, rasterised from assets/sprites/NAME.svg at the
 // window's pixel density so that sprites stay sharp at any window size. When the
 // density changes every texture is dropped and rasterised again on next use.
+// Textures not drawn for a long while (a scene left behind) are dropped too, so
+// the cache holds what recent scenes show rather than every sprite ever seen.
 
 #include "frontend_sdl/SdlHandles.h"
 
 #include <filesystem>
 #include <map>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,6 +21,7 @@ struct SpriteTexture {
     TextureHandle texture;
     float width = 0;
     float height = 0;
+    std::uint64_t lastUsedFrame = 0;
 };
 
 class TextureCache {
@@ -32,8 +36,15 @@ public:
 
     /// The sprite's texture, rasterised on first use. Returns null for a sprite
     /// that is missing or unreadable; that is logged once per name.
-    /// The pointer stays valid until the next setPixelsPerUnit() change.
+    /// The pointer stays valid until the next setPixelsPerUnit() change or endFrame().
     const SpriteTexture* get(std::string_view name);
+    /// Ends a drawn frame: drops textures not asked for during the last kKeepFrames.
+    void endFrame();
+    /// Drawn frames a texture is kept without use: 30 s at 60 frames a second,
+    /// more in real time, as an unchanged frame is not drawn again.
+    static constexpr std::uint64_t kKeepFrames = 1800;
+    /// Number of textures held.
+    std::size_t size() const { return textures_.size(); }
 
 private:
     const SpriteTexture* load(const std::string& name);
@@ -41,6 +52,7 @@ private:
     SDL_Renderer* renderer_;
     std::filesystem::path spritesDir_;
     float pixelsPerUnit_ = 100;
+    std::uint64_t frame_ = 0;
     std::map<std::string, SpriteTexture, std::less<>> textures_;
     std::set<std::string, std::less<>> failed_;
 };

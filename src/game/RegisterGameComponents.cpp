@@ -1,6 +1,10 @@
 #include "game/RegisterGameComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "game/ads/AdServiceScript.h"
+#include "game/ads/Ads.h"
+#include "game/ads/AdsCalling.h"
+#include "game/ads/Ads_Script.h"
 #include "game/board/Fruit.h"
 #include "game/board/NumberShow.h"
 #include "game/board/fruitSpawn.h"
@@ -41,6 +45,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<loadingwait>("loadingwait");
     registry.add<Fading>("Fading");
     registry.add<Screenresuluton>("Screenresuluton");
+    registry.add<Ads>("Ads");
+    registry.add<Ads_Script>("Ads_Script");
+    registry.add<AdServiceScript>("AdServiceScript");
+    registry.add<AdsCalling>("AdsCalling");
 }
 
 }  // namespace orchard::game

@@ -42,12 +42,17 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(std::move(options))
     config.dataFolder = dataFolder_;
     engine_ = std::make_unique<engine::Engine>(std::move(config), render_, audio_, preferences_.get());
     engine::ui::registerWidgetComponents(engine_->registry());
+    if (options_.adNetwork) {
+        adNetwork_ = std::make_unique<platform::ads::AdNetwork>(*options_.adNetwork);
+        engine_->setAdNetwork(adNetwork_.get());
+    }
     if (options_.registerComponents) options_.registerComponents(engine_->registry());
     if (!options_.firstScene.empty()) engine_->scenes().load(options_.firstScene);
 }
 
 HeadlessApp::~HeadlessApp() {
     engine_.reset();
+    adNetwork_.reset();
     preferences_.reset();
     if (ownsDataFolder_) {
         std::error_code ignored;

@@ -20,6 +20,7 @@
 #include "headless/NullAudioBackend.h"
 #include "headless/NullRenderBackend.h"
 #include "platform/Preferences.h"
+#include "platform/ads/AdNetwork.h"
 
 namespace orchard::headless {
 
@@ -34,6 +35,9 @@ struct HeadlessOptions {
     int screenHeight = 960;
     /// Requested before the first frame when not empty.
     std::string firstScene;
+    /// When set, the app runs our ad network with these options (its worker
+    /// is a real thread: tests wait for it with AdNetwork::waitIdle).
+    std::optional<platform::ads::AdNetworkOptions> adNetwork;
     /// Registers the components beyond the engine's own and its widgets,
     /// which the app registers first.
     std::function<void(engine::ComponentRegistry&)> registerComponents;
@@ -56,6 +60,8 @@ public:
     NullAudioBackend& audio() { return audio_; }
     platform::Preferences& preferences() { return *preferences_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    /// The ad network, or nullptr when the options asked for none.
+    platform::ads::AdNetwork* adNetwork() { return adNetwork_.get(); }
 
     /// Runs `frames` frames of the fixed frame time.
     void step(int frames = 1);
@@ -84,6 +90,7 @@ private:
     NullRenderBackend render_;
     NullAudioBackend audio_;
     std::unique_ptr<platform::Preferences> preferences_;
+    std::unique_ptr<platform::ads::AdNetwork> adNetwork_;
     std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -1,4 +1,7 @@
 #include "app/AppOptions.h"
+#include "app/RunApp.h"
+
+#include "../platform/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +10,7 @@ namespace {
 
 TEST(AppOptions, ReadsEveryOptionAndDefaultsTheFramesOfAScreenshot) {
     const auto parsed = parseCommandLine(
-        {"--scene", "welcome", "--data-dir", "/tmp/o", "--seed", "4294967295", "--screenshot", "a.png"});
+        {"--scene", "welcome", "--data-dir", "/tmp/o", "--seed", "4294967295", "--screenshot", "a.png", "--settings", "s.conf"});
     const auto* options = std::get_if<AppOptions>(&parsed);
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->scene, "welcome");
@@ -15,6 +18,7 @@ TEST(AppOptions, ReadsEveryOptionAndDefaultsTheFramesOfAScreenshot) {
     EXPECT_EQ(options->seed, 4294967295u);
     EXPECT_EQ(options->screenshot, "a.png");
     EXPECT_EQ(options->frames, 1);
+    EXPECT_EQ(options->settingsFile, "s.conf");
 
     const auto plain = parseCommandLine({});
     ASSERT_TRUE(std::holds_alternative<AppOptions>(plain));
@@ -23,20 +27,28 @@ TEST(AppOptions, ReadsEveryOptionAndDefaultsTheFramesOfAScreenshot) {
     EXPECT_FALSE(std::get<AppOptions>(plain).level.has_value());
     EXPECT_EQ(std::get<AppOptions>(parseCommandLine({"--level", "84"})).level, 84);
     EXPECT_EQ(std::get<AppOptions>(parseCommandLine({"--level", "1", "--scene", "play"})).level, 1);
+    EXPECT_EQ(std::get<AppOptions>(parseCommandLine({"--level", "9", "--scene", "play"})).level, 9);
+    EXPECT_EQ(std::get<AppOptions>(parseCommandLine({"--scene", "play"})).level, 1) << "not an empty board";
+    EXPECT_FALSE(std::get<AppOptions>(parseCommandLine({"--scene", "loading"})).level.has_value());
 }
 
 TEST(AppOptions, HelpAndVersionWinOverEverythingElse) {
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(parseCommandLine({"--scene", "welcome", "--help"})));
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(parseCommandLine({"-h"})));
     EXPECT_TRUE(std::holds_alternative<ShowVersion>(parseCommandLine({"--version"})));
-    EXPECT_NE(usageText().find("--screenshot FILE"), std::string::npos);
+    const std::string help = usageText({"loading", "play"});
+    for (const char* part : {"--screenshot FILE", "scenes: loading, play\n", "drag", "release", "Escape", "resized",
+                             "$ORCHARD_DATA_DIR", "$XDG_DATA_HOME", "preferences.json", "DataFile/MapData.dat",
+                             "$ORCHARD_ASSETS", "Exit status: 0"}) {
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+    }
 }
 
 TEST(AppOptions, RejectsMalformedCommandLinesWithAMessageNamingTheOption) {
     const std::vector<std::vector<std::string>> cases = {
         {"--colour"},          {"--scene"},          {"--scene", "../etc"}, {"--scene", "a/b"},
         {"--seed", "-1"},      {"--seed", "12abc"},  {"--seed", "4294967296"},  {"--frames", "0"},     {"--frames", "many"},
-        {"--data-dir", ""},    {"--screenshot", ""},
+        {"--data-dir", ""},    {"--screenshot", ""},  {"--settings", ""},   {"--settings"},
         {"--level", "0"},      {"--level", "85"},    {"--level"},           {"--level", "3", "--scene", "welcome"},
     };
     for (const auto& arguments : cases) {
@@ -45,6 +57,20 @@ TEST(AppOptions, RejectsMalformedCommandLinesWithAMessageNamingTheOption) {
         ASSERT_NE(error, nullptr) << arguments[0];
         EXPECT_NE(error->message.find(arguments[0]), std::string::npos) << error->message;
     }
+}
+
+TEST(AssetsFolder, TheEnvironmentThenTheInstalledFolderBesideTheProgramThenTheSourceFolder) {
+    platform::test::TempFolder prefix;
+    const std::filesystem::path program = prefix.path() / "bin" / "orchard";
+    const std::filesystem::path installed = prefix.path() / "share" / "orchard";
+    const std::filesystem::path source = "/src/orchard/assets";
+    EXPECT_EQ(chooseAssetsFolder("", program, "../share/orchard", source), source) << "nothing installed yet";
+    std::filesystem::create_directories(installed);
+    EXPECT_EQ(chooseAssetsFolder("", program, "../share/orchard", source), source) << "a folder without scenes";
+    std::filesystem::create_directories(installed / "scenes");
+    EXPECT_EQ(chooseAssetsFolder("", program, "../share/orchard", source), installed);
+    EXPECT_EQ(chooseAssetsFolder("/elsewhere", program, "../share/orchard", source), "/elsewhere");
+    EXPECT_EQ(chooseAssetsFolder("", "", "../share/orchard", source), source) << "the program's path unknown";
 }
 
 }  // namespace

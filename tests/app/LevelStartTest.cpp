@@ -96,7 +96,14 @@ TEST_F(LevelStartTest, ADamagedOrUnreadableFileIsRefusedAndLeftAsItWas) {
     // A folder where the file should be cannot be read as one.
     std::filesystem::remove(levelFile());
     std::filesystem::create_directory(levelFile());
-    EXPECT_THROW(chooseLevel(data(), 1), LevelFileError);
+    try {
+        chooseLevel(data(), 1);
+        ADD_FAILURE() << "a folder was read as the level list";
+    } catch (const LevelFileError& error) {
+        EXPECT_EQ(std::string(error.what()), "the level list file " + levelFile() +
+                                                 " is a folder, not a file; it is left as it is: move it away to start "
+                                                 "from the default levels");
+    }
     EXPECT_TRUE(std::filesystem::is_directory(levelFile()));
 }
 

@@ -1,6 +1,7 @@
 // The `orchard` binary itself: what a user sees on the command line.
 
 #include "../platform/TempFolder.h"
+#include "OrchardProcess.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/FileUtils.h"
 #include "game/levels/LevelFilePath.h"
@@ -8,33 +9,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
+namespace orchard {
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
+using app::test::kNoDisplay;
+using app::test::Outcome;
 
-// Runs the app with `arguments` under a shell line fixed by the test.
 Outcome runOrchard(const std::string& environment, const std::string& arguments) {
-    const std::string command = environment + " '" ORCHARD_APP_BINARY "' " + arguments + " 2>&1";
-    Outcome run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return app::test::runOrchard(environment, ORCHARD_APP_BINARY, arguments);
 }
-
-// Without a display, so that a run that got past its checks cannot open a window.
-constexpr const char* kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
 
 TEST(Main, WithoutADisplayItSaysSoInOneLineAndFails) {
     const Outcome run = runOrchard(kNoDisplay, "--frames 1");
@@ -44,9 +30,16 @@ TEST(Main, WithoutADisplayItSaysSoInOneLineAndFails) {
 }
 
 TEST(Main, PrintsHelpAndVersionAndRejectsBadOptionsWithStatusTwo) {
-    const Outcome help = runOrchard("", "--help");
+    platform::test::TempFolder assets;
+    std::filesystem::create_directories(assets.path() / "scenes");
+    for (const char* file : {"fixture_b.json", "fixture_a.json", "notes.txt"}) {
+        platform::test::writeFile(assets.path() / "scenes" / file, "{}");
+    }
+    const Outcome help = runOrchard("env ORCHARD_ASSETS='" + assets.path().string() + "'", "--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("--screenshot FILE"), std::string::npos);
+    // The scenes are those of the assets folder at run time.
+    EXPECT_NE(help.output.find("scenes: fixture_a, fixture_b\n"), std::string::npos) << help.output;
     const Outcome version = runOrchard("", "--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output, "orchard " ORCHARD_VERSION "\n");
@@ -65,11 +58,11 @@ TEST(Main, ALevelOutsideTheGameOrMissingFromTheLevelListIsAUsageErrorWithStatusT
     }
     EXPECT_EQ(runOrchard(kNoDisplay, "--level 3 --scene welcome").status, 2);
 
-    orchard::platform::test::TempFolder data;
-    std::filesystem::create_directories(orchard::game::levelFileFolder(data.path()));
-    orchard::game::FileUtils file;
-    file.path = orchard::game::levelFilePath(data.path());
-    file.Maps = orchard::game::buildDefaultLevels();
+    platform::test::TempFolder data;
+    std::filesystem::create_directories(game::levelFileFolder(data.path()));
+    game::FileUtils file;
+    file.path = game::levelFilePath(data.path());
+    file.Maps = game::buildDefaultLevels();
     file.Maps.resize(2);
     file.Save();
     const Outcome missing = runOrchard(kNoDisplay, "--level 3 --data-dir '" + data.path().string() + "'");
@@ -77,23 +70,51 @@ TEST(Main, ALevelOutsideTheGameOrMissingFromTheLevelListIsAUsageErrorWithStatusT
     EXPECT_EQ(missing.output, "orchard: level 3 is not in the level list file " + file.path + "\n");
 }
 
-TEST(Main, ADamagedLevelFileIsToldInOneLineWithStatusOneAndLeftAsItWas) {
-    orchard::platform::test::TempFolder data;
-    const std::string path = orchard::game::levelFilePath(data.path());
-    std::filesystem::create_directories(orchard::game::levelFileFolder(data.path()));
-    orchard::game::FileUtils file;
+TEST(Main, ADamagedLevelFileOrAFolderInItsPlaceIsToldInOneLineWithStatusOneAndLeftAsItWas) {
+    platform::test::TempFolder data;
+    const std::string path = game::levelFilePath(data.path());
+    std::filesystem::create_directories(game::levelFileFolder(data.path()));
+    game::FileUtils file;
     file.path = path;
-    file.Maps = orchard::game::buildDefaultLevels();
+    file.Maps = game::buildDefaultLevels();
     file.Save();
-    const std::string whole = orchard::platform::test::readFile(path);
+    const std::string whole = platform::test::readFile(path);
     for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string("not a level list")}) {
-        orchard::platform::test::writeFile(path, damaged);
+        platform::test::writeFile(path, damaged);
         const Outcome run = runOrchard(kNoDisplay, "--level 1 --data-dir '" + data.path().string() + "'");
         EXPECT_EQ(run.status, 1);
         EXPECT_TRUE(run.output.starts_with("orchard: the level list file " + path + " is damaged")) << run.output;
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
-        EXPECT_EQ(orchard::platform::test::readFile(path), damaged);
+        EXPECT_EQ(platform::test::readFile(path), damaged);
     }
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    const Outcome folder = runOrchard(kNoDisplay, "--level 1 --data-dir '" + data.path().string() + "'");
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_EQ(folder.output, "orchard: the level list file " + path +
+                                 " is a folder, not a file; it is left as it is: move it away to start from the "
+                                 "default levels\n");
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Main, AnUnreadableSettingsFileStopsTheAppAndABadKeyIsToldInOneLine) {
+    orchard::platform::test::TempFolder folder;
+    const std::string missing = (folder.path() / "none.conf").string();
+    const Outcome absent = runOrchard(kNoDisplay, "--settings '" + missing + "'");
+    EXPECT_EQ(absent.status, 2);
+    EXPECT_EQ(absent.output, "orchard: " + missing + ": cannot open the settings file\n");
+
+    const std::filesystem::path file = folder.path() / "settings.conf";
+    orchard::platform::test::writeFile(file, "removeAds = 1\nremoveAdz = 1\n");
+    const Outcome run = runOrchard(std::string(kNoDisplay) + " ORCHARD_removeAds=sekrit", "--frames 1 --settings '" + file.string() + "'");
+    EXPECT_NE(run.output.find("settings: " + file.string() + ":2: unknown key removeAdz\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("settings: environment ORCHARD_removeAds: removeAds must be a whole number\n"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("sekrit"), std::string::npos) << "values are never written out";
+}
+
+}  // namespace
+}  // namespace orchard

@@ -92,5 +92,66 @@ TEST_F(SdlRenderBackendTest, TintsWithOpacityAndStretchesScreenTextures) {
     EXPECT_TRUE(testing::near(pixelAt(535, 955), kBlue));
 }
 
+TEST_F(SdlRenderBackendTest, DrawsAFrameAgainOnlyWhenItsPictureChanges) {
+    backend_->present();  // the set-up's empty frame
+    ASSERT_EQ(backend_->drawnCount(), 1);
+    // A frame of two sprites: one fixed at the top, one at `x`.
+    const auto frame = [&](float x) {
+        backend_->beginFrame(camera_);
+        draw({}, placed({-1, 3, 0}));
+        draw({}, placed({x, -3, 0}));
+        backend_->present();
+    };
+    struct Step {
+        const char* what;
+        float x;
+        int drawn;
+    };
+    const Step steps[] = {
+        {"a new picture", 0, 2},
+        {"the same again", 0, 2},
+        {"moved by less than a pixel", 0.001f, 2},
+        {"moved by a unit", 1, 3},
+        {"still there", 1, 3},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        frame(step.x);
+        EXPECT_EQ(backend_->drawnCount(), step.drawn);
+    }
+
+    // Only the second sprite moves: where it was and where it is are drawn
+    // again, the rest of the picture stays.
+    frame(-1);
+    EXPECT_EQ(backend_->drawnCount(), 4);
+    EXPECT_TRUE(testing::near(at(-1.5f, 3), kRed)) << "the sprite that stayed";
+    EXPECT_TRUE(testing::near(at(-0.5f, 3), kBlue));
+    EXPECT_TRUE(testing::near(at(-1.5f, -3), kRed)) << "the moved sprite where it is now";
+    EXPECT_TRUE(testing::near(at(-0.5f, -3), kBlue));
+    const Rgba background = pixelAt(10, 10);
+    EXPECT_TRUE(testing::near(at(1.5f, -3), background)) << "where it was, cleared";
+    EXPECT_TRUE(testing::near(at(0.7f, -3), background));
+
+    backend_->beginFrame(camera_);
+    draw({}, placed({-1, 3, 0}));
+    backend_->present();
+    EXPECT_EQ(backend_->drawnCount(), 5) << "a sprite fewer is a change";
+
+    backend_->redrawNextFrame();
+    frame(-1);
+    frame(-1);
+    EXPECT_EQ(backend_->drawnCount(), 6) << "after being told the window lost its picture, once";
+
+    const std::filesystem::path shot = tempDir() / "unchanged.png";
+    backend_->saveNextFrame(shot);
+    frame(-1);
+    EXPECT_EQ(backend_->drawnCount(), 6) << "an unchanged frame is not drawn for a screenshot either";
+    const testing::PngImage picture(shot);
+    const engine::Vec2 kept = camera_.worldToScreen({-1.5f, 3});
+    EXPECT_TRUE(testing::near(picture.at(static_cast<int>(kept.x), 960 - static_cast<int>(kept.y)), kRed))
+        << "the screenshot shows the picture on screen";
+    EXPECT_EQ(backend_->presentCount(), 11);
+}
+
 }  // namespace
 }  // namespace orchard::sdl

@@ -61,5 +61,23 @@ TEST_F(TextureCacheTest, AMissingOrSizelessSpriteIsLoggedOnceAndDrawsNothing) {
     EXPECT_TRUE(log.contains("no width and height"));
 }
 
+TEST_F(TextureCacheTest, DropsTexturesNotUsedForALongWhileAndKeepsThoseInUse) {
+    writeSprite("shown", kRedBar);
+    writeSprite("left", kRedBar);
+    TextureCache cache(window_->renderer(), tempDir());
+    ASSERT_NE(cache.get("left"), nullptr);
+    // Asked for in frame 0, then not in the kKeepFrames frames after it.
+    for (std::uint64_t frame = 0; frame <= TextureCache::kKeepFrames; ++frame) {
+        ASSERT_NE(cache.get("shown"), nullptr);
+        ASSERT_EQ(cache.size(), 2u) << "still kept in frame " << frame;
+        cache.endFrame();
+    }
+    EXPECT_EQ(cache.size(), 1u);
+    cache.endFrame();
+    EXPECT_EQ(cache.size(), 1u) << "the one in use stays";
+    EXPECT_NE(cache.get("left"), nullptr) << "rasterised again when it is drawn again";
+    EXPECT_EQ(cache.size(), 2u);
+}
+
 }  // namespace
 }  // namespace orchard::sdl

@@ -1,7 +1,8 @@
 // The SDL2 front end: how long the app takes from process start to its first
 // presented frame, the CPU time of one rendered frame of a board-sized scene
-// (about 70 sprites and a few text widgets), and that of one frame of the real
-// play scene with a full, settled board. Needs a display: run it under
+// (about 70 sprites and a few text widgets), of the same frame when nothing in
+// it changed (not drawn again), and that of one frame of the real play scene
+// with a full, settled board. Needs a display: run it under
 // `xvfb-run -a` on a machine without one.
 
 #include <benchmark/benchmark.h>
@@ -43,7 +44,8 @@ std::filesystem::path scratchFolder() {
 }
 
 // Wall time of `orchard --frames 1`: start-up, the first frame of the first
-// scene ("loading") presented, and a short shutdown.
+// scene ("loading") presented, and a short shutdown. The sound device opens
+// only once the first frame is on screen, so its probing is not counted.
 void startToFirstFrame(benchmark::State& state) {
     const std::filesystem::path data = scratchFolder();
     const std::string binary = ORCHARD_APP_BINARY;
@@ -137,6 +139,18 @@ void oneRenderedFrame(benchmark::State& state) {
     });
 }
 BENCHMARK(oneRenderedFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same board with nothing changing: the picture on screen is kept, so a
+// frame costs the engine's work and the comparison, not the drawing.
+void oneUnchangedFrame(benchmark::State& state) {
+    withFrontEnd(state, [&state](sdl::SdlFrontEnd& frontEnd, const std::filesystem::path&) {
+        buildBoard(frontEnd.engine().world());
+        frontEnd.frame(1.0f / 60);
+        for (auto _ : state) frontEnd.frame(1.0f / 60);
+        state.counters["sprites"] = 70;
+    });
+}
+BENCHMARK(oneUnchangedFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // One frame of "play" as the player sees it most: level 20 (frozen and power
 // pieces on the board) past its start delay, 63 pieces at rest, the HUD and the

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/GameObject.h"
+#include "engine/World.h"
 #include "game/RegisterGameComponents.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/PlayStateReset.h"
@@ -36,11 +38,21 @@ void switchTo(headless::HeadlessApp& app, const std::string& scene) {
     app.step();
 }
 
+/// A player leaves the welcome screen through its play button, which plays and
+/// then removes the screen's click object; the benchmark switches scenes
+/// directly, so it removes the clicks itself to keep every iteration alike.
+void removeSurvivingClicks(headless::HeadlessApp& app) {
+    for (engine::GameObject* object : app.world().objects())
+        if (object->name() == "soundb" && object->survivesSceneLoads()) app.world().destroy(*object);
+    app.step();
+}
+
 void switchBetween(benchmark::State& state, const std::string& from, const std::string& to) {
     auto app = appAtLevel20();
     for (auto _ : state) {
         state.PauseTiming();
         switchTo(*app, from);
+        removeSurvivingClicks(*app);
         state.ResumeTiming();
         switchTo(*app, to);
     }

@@ -1,5 +1,6 @@
 #include "game/core/PlayStateReset.h"
 
+#include "game/ads/Ads_Script.h"
 #include "game/board/fruitSpawn.h"
 #include "game/core/GlobalValues.h"
 #include "game/levels/Data.h"
@@ -41,6 +42,12 @@ void resetPlayStateForTests() {
 
     Data::maps.reset();
     selectMapMove::CurrentLvl = 0;
+    Ads_Script::current.reset();
+    Ads_Script::Interstitial_Shown = false;
+    Ads_Script::Reward_Video_Shown = false;
+    Ads_Script::Hide_Banner = false;
+    Ads_Script::DontShowOnLoad1 = false;
+    Ads_Script::DontShowOnLoad2 = true;
 
     TraverseScreenScript::traverScreen.reset();
     TraverseScreenScript::isMusic = false;

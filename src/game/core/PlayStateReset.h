@@ -5,10 +5,10 @@
 
 namespace orchard::game {
 
-/// Restores every class-level field of GlobalValues, the refill queue of
-/// fruitSpawn, TraverseScreenScript's registration and sound flag, and the
-/// level map's list and selectMapMove::CurrentLvl to the values they have on
-/// first use in a run.
+/// Restores every class-level field of GlobalValues and Ads_Script, the refill
+/// queue of fruitSpawn, TraverseScreenScript's registration and sound flag, and
+/// the level map's list and selectMapMove::CurrentLvl to the values they have
+/// on first use in a run.
 void resetPlayStateForTests();
 
 }  // namespace orchard::game

@@ -1,7 +1,11 @@
 #include "game/screens/FullScreenAd.h"
 
+#include "game/ads/Ads_Script.h"
+
 namespace orchard::game {
 
-void ShowFullScreenAd() {}
+void ShowFullScreenAd() {
+    if (Ads_Script* controller = Ads_Script::current.get()) controller->ShowFullScreenAd();
+}
 
 }  // namespace orchard::game

@@ -3,9 +3,9 @@
 
 namespace orchard::game {
 
-/// Asks the ad controller to show an interstitial if one is loaded; with none
-/// loaded the caller goes straight on. The ad controller is not part of this
-/// build yet, so for now every caller goes straight on.
+/// Asks the ad controller (Ads_Script::current) to show an interstitial if one
+/// has loaded; without a controller, or with none loaded, the caller goes
+/// straight on.
 void ShowFullScreenAd();
 
 }  // namespace orchard::game

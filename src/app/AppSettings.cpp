@@ -1,0 +1,25 @@
+#include "app/AppSettings.h"
+
+#include "game/core/GlobalValues.h"
+#include "platform/Log.h"
+
+namespace orchard::app {
+
+platform::Settings loadAppSettings(const std::filesystem::path& explicitFile) {
+    const bool named = !explicitFile.empty();
+    const std::filesystem::path file = named ? explicitFile : platform::defaultSettingsFile(platform::processEnvironment);
+    const std::vector<platform::SettingKey> keys = platform::ads::adSettingKeys();
+    platform::Settings settings = platform::Settings::load(file, named, keys, platform::processEnvironment);
+    for (const std::string& problem : settings.problems()) platform::logLine("settings: " + problem);
+    return settings;
+}
+
+void applyAdSettings(const platform::ads::AdSettings& settings) {
+    game::GlobalValues::removeAds = settings.removeAds;
+    game::GlobalValues::bannerID1 = settings.bannerID1;
+    game::GlobalValues::bannerID2 = settings.bannerID2;
+    game::GlobalValues::interstitialID = settings.interstitialID;
+    game::GlobalValues::videoID = settings.videoID;
+}
+
+}  // namespace orchard::app

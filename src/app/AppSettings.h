@@ -1,0 +1,22 @@
+#pragma once
+// The app's settings: the file named by --settings, else the one in the user's
+// config folder, with ORCHARD_<key> environment overrides (docs/settings.md).
+
+#include <filesystem>
+
+#include "platform/ads/AdSettings.h"
+#include "platform/settings/Settings.h"
+
+namespace orchard::app {
+
+/// Reads the settings every service of the app declares. `explicitFile`
+/// empty means the default file, which may be missing. Each problem is
+/// written to the log as one line.
+/// @throws platform::SettingsFileError when `explicitFile` cannot be read.
+platform::Settings loadAppSettings(const std::filesystem::path& explicitFile);
+
+/// Puts the switch and the four ad units into the play state, where the ad
+/// controller reads them.
+void applyAdSettings(const platform::ads::AdSettings& settings);
+
+}  // namespace orchard::app

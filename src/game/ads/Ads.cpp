@@ -1,0 +1,21 @@
+#include "game/ads/Ads.h"
+
+#include <stdexcept>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "game/core/GlobalValues.h"
+
+namespace orchard::game {
+
+void Ads::start() {
+    if (GlobalValues::adsActive) return;
+    const engine::GameObject* original = myAds.get();
+    if (original == nullptr) throw std::runtime_error("myAds is not set");
+    engine::GameObject& copy = world().instantiate(*original);
+    copy.keepAcrossSceneLoads();
+    copy.setName("Ads");
+    GlobalValues::adsActive = true;
+}
+
+}  // namespace orchard::game

@@ -1,0 +1,165 @@
+#include "platform/ads/AdNetwork.h"
+
+#include <exception>
+
+#include "platform/Log.h"
+#include "platform/ads/InventoryFetch.h"
+
+namespace orchard::platform::ads {
+namespace {
+
+const char* formatName(AdFormat format) {
+    switch (format) {
+        case AdFormat::Banner: return "banner";
+        case AdFormat::Interstitial: return "interstitial";
+        case AdFormat::RewardedVideo: return "video";
+    }
+    return "ad";
+}
+
+}  // namespace
+
+AdNetwork::AdNetwork(AdNetworkOptions options)
+    : options_(std::move(options)), fullScreen_(events_, options_.timing) {
+    if (isInventoryUrl(options_.inventory)) prepareInventoryFetch();
+    video_ = track(std::make_shared<RewardBasedVideoAd>(*this));
+    worker_ = std::thread([this] { work(); });
+}
+
+AdNetwork::~AdNetwork() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+}
+
+template <class T>
+std::shared_ptr<T> AdNetwork::track(std::shared_ptr<T> object) {
+    objects_[object->id()] = object;
+    return object;
+}
+
+std::shared_ptr<BannerView> AdNetwork::createBannerView(std::string adUnitId, AdSize size, AdPosition position) {
+    return track(std::make_shared<BannerView>(*this, std::move(adUnitId), size, position));
+}
+
+std::shared_ptr<InterstitialAd> AdNetwork::createInterstitial(std::string adUnitId) {
+    return track(std::make_shared<InterstitialAd>(*this, std::move(adUnitId)));
+}
+
+void AdNetwork::dispatchEvents() {
+    for (const AdEvent& event : events_.takeAll()) {
+        const auto found = objects_.find(event.target);
+        if (found == objects_.end()) continue;
+        if (std::shared_ptr<AdObject> object = found->second.lock()) {
+            // A failing handler costs its own event only; the others still arrive.
+            try {
+                object->deliver(event);
+            } catch (const std::exception& error) {
+                logLine(std::string("ad event handler failed: ") + error.what());
+            }
+        } else {
+            objects_.erase(found);
+        }
+    }
+}
+
+std::vector<std::shared_ptr<const BannerView>> AdNetwork::bannersOnScreen() const {
+    std::vector<std::shared_ptr<const BannerView>> banners;
+    for (const auto& [id, weak] : objects_) {
+        const std::shared_ptr<AdObject> object = weak.lock();
+        if (!object || object->format() != AdFormat::Banner) continue;
+        auto banner = std::static_pointer_cast<const BannerView>(object);
+        if (banner->onScreen()) banners.push_back(std::move(banner));
+    }
+    return banners;
+}
+
+void AdNetwork::tapBanner(const BannerView& banner) {
+    for (AdEventKind kind : {AdEventKind::Opening, AdEventKind::LeftApplication, AdEventKind::Closed}) {
+        AdEvent event;
+        event.target = banner.id();
+        event.kind = kind;
+        events_.push(std::move(event));
+    }
+}
+
+void AdNetwork::holdLoads(bool held) {
+    {
+        std::lock_guard lock(mutex_);
+        held_ = held;
+    }
+    wake_.notify_all();
+    idle_.notify_all();
+}
+
+void AdNetwork::waitIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !busy_ && (jobs_.empty() || held_); });
+}
+
+void AdNetwork::queueLoad(std::uint64_t target, AdFormat format, std::string adUnitId) {
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(LoadJob{target, format, std::move(adUnitId)});
+    }
+    wake_.notify_all();
+}
+
+void AdNetwork::work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || (!jobs_.empty() && !held_); });
+        if (stopping_) return;
+        LoadJob job = std::move(jobs_.front());
+        jobs_.pop_front();
+        busy_ = true;
+        // The delay stands for the network's round trip; stopping cuts it short.
+        if (wake_.wait_for(lock, options_.loadDelay, [this] { return stopping_; })) return;
+        lock.unlock();
+        AdEvent event = serve(job);
+        events_.push(std::move(event));
+        lock.lock();
+        busy_ = false;
+        idle_.notify_all();
+    }
+}
+
+AdEvent AdNetwork::serve(const LoadJob& job) {
+    AdEvent event;
+    event.target = job.target;
+    event.kind = AdEventKind::FailedToLoad;
+    ++requestCount_;
+    if (job.adUnitId.empty()) {
+        event.message = std::string("no ad unit id is set for this ") + formatName(job.format);
+        return event;
+    }
+    if (!options_.fill.fills(requestCount_)) {
+        event.message = options_.fill.mode == AdFill::Mode::Fail ? options_.fill.message : "No fill";
+        return event;
+    }
+    const InventoryRead inventory = isInventoryUrl(options_.inventory)
+                                        ? fetchInventory(options_.inventory, options_.fetchTimeout)
+                                        : readInventoryFile(options_.inventory);
+    if (!inventory.error.empty()) {
+        event.message = inventory.error;
+        return event;
+    }
+    std::vector<const Creative*> fitting;
+    for (const Creative& creative : inventory.creatives)
+        if (creative.fits(job.format)) fitting.push_back(&creative);
+    if (fitting.empty()) {
+        event.message = std::string("the inventory holds no ") + formatName(job.format);
+        return event;
+    }
+    // Turn by turn through the fitting creatives, so that players see them all.
+    std::size_t& turn = rotation_[job.format];
+    event.kind = AdEventKind::Loaded;
+    event.creative = fitting[turn % fitting.size()]->image;
+    ++turn;
+    return event;
+}
+
+}  // namespace orchard::platform::ads

@@ -1,0 +1,48 @@
+#include "platform/ads/AdSettings.h"
+
+#include <charconv>
+
+namespace orchard::platform::ads {
+namespace {
+
+/// A value the key's check accepted as seconds.
+std::chrono::milliseconds milliseconds(const std::string& seconds) {
+    double value = 0;
+    std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
+    return std::chrono::milliseconds(static_cast<long long>(value * 1000.0));
+}
+
+}  // namespace
+
+std::vector<SettingKey> adSettingKeys() {
+    const auto fillText = [](std::string_view value) { return parseAdFill(value).has_value(); };
+    const auto notEmpty = [](std::string_view value) { return !value.empty(); };
+    return {
+        {"removeAds", "a whole number", isWholeNumber},
+        {"bannerID1", "text", isAnyText},
+        {"bannerID2", "text", isAnyText},
+        {"interstitialID", "text", isAnyText},
+        {"videoID", "text", isAnyText},
+        {"adInventory", "the path or http(s) URL of an inventory manifest", notEmpty},
+        {"adFetchTimeout", "seconds from 0 to 3600", isSeconds},
+        {"adLoadDelay", "seconds from 0 to 3600", isSeconds},
+        {"adFill", "always, never, every N or fail MESSAGE", fillText},
+    };
+}
+
+AdSettings adSettingsFrom(const Settings& settings, const std::filesystem::path& bundledInventory) {
+    AdSettings ads;
+    ads.network.inventory = bundledInventory.string();
+    if (auto value = settings.value("removeAds")) std::from_chars(value->data(), value->data() + value->size(), ads.removeAds);
+    if (auto value = settings.value("bannerID1")) ads.bannerID1 = *value;
+    if (auto value = settings.value("bannerID2")) ads.bannerID2 = *value;
+    if (auto value = settings.value("interstitialID")) ads.interstitialID = *value;
+    if (auto value = settings.value("videoID")) ads.videoID = *value;
+    if (auto value = settings.value("adInventory")) ads.network.inventory = *value;
+    if (auto value = settings.value("adLoadDelay")) ads.network.loadDelay = milliseconds(*value);
+    if (auto value = settings.value("adFetchTimeout")) ads.network.fetchTimeout = milliseconds(*value);
+    if (auto value = settings.value("adFill")) ads.network.fill = *parseAdFill(*value);
+    return ads;
+}
+
+}  // namespace orchard::platform::ads

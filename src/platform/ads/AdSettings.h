@@ -1,0 +1,34 @@
+#pragma once
+// The advertising settings: the switch, the four ad units and the network's
+// options, read from the game's settings (see docs/settings.md).
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/ads/AdNetwork.h"
+#include "platform/settings/Settings.h"
+
+namespace orchard::platform::ads {
+
+/// removeAds, bannerID1, bannerID2, interstitialID, videoID, adInventory,
+/// adFetchTimeout, adLoadDelay, adFill.
+std::vector<SettingKey> adSettingKeys();
+
+struct AdSettings {
+    /// 0: ads on; 1: off with banners hidden; other values: off.
+    int removeAds = 0;
+    /// No unit has a built-in value; an empty one makes every load of it fail.
+    std::string bannerID1;
+    std::string bannerID2;
+    std::string interstitialID;
+    std::string videoID;
+    AdNetworkOptions network;
+};
+
+/// The settings' values over the defaults: ads on, no units, the bundled
+/// inventory `bundledInventory`, a load delay of 1 s, a fetch timeout of
+/// 10 s, every request filled.
+AdSettings adSettingsFrom(const Settings& settings, const std::filesystem::path& bundledInventory);
+
+}  // namespace orchard::platform::ads

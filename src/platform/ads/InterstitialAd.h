@@ -1,0 +1,27 @@
+#pragma once
+// A full-screen ad for one ad unit, shown once: after Show it no longer counts
+// as loaded, and a new object is made for the next one.
+
+#include <string>
+
+#include "platform/ads/AdObject.h"
+#include "platform/ads/AdRequest.h"
+
+namespace orchard::platform::ads {
+
+class InterstitialAd : public AdObject {
+public:
+    /// Made by AdNetwork::createInterstitial.
+    InterstitialAd(AdNetwork& network, std::string adUnitId);
+
+    void LoadAd(const AdRequest& request);
+    /// Covers the screen with the loaded ad (OnAdOpening follows); does
+    /// nothing when none is loaded or another full-screen ad is open.
+    void Show();
+    const std::string& adUnitId() const { return adUnitId_; }
+
+private:
+    std::string adUnitId_;
+};
+
+}  // namespace orchard::platform::ads

@@ -1,0 +1,32 @@
+#pragma once
+// The network's single rewarded-video object: loaded with a request and an ad
+// unit each time, shown full screen for a fixed length, paying its reward when
+// watched to the end.
+
+#include <string>
+
+#include "platform/ads/AdObject.h"
+#include "platform/ads/AdRequest.h"
+
+namespace orchard::platform::ads {
+
+class RewardBasedVideoAd : public AdObject {
+public:
+    /// The video began to play.
+    std::function<void()> OnAdStarted;
+    /// Watched to the end; gets the reward the network reports.
+    std::function<void(const Reward& reward)> OnAdRewarded;
+
+    /// Made once by the AdNetwork; reached through AdNetwork::rewardBasedVideo.
+    explicit RewardBasedVideoAd(AdNetwork& network);
+
+    void LoadAd(const AdRequest& request, const std::string& adUnitId);
+    /// Plays the loaded video full screen; does nothing when none is loaded
+    /// or another full-screen ad is open.
+    void Show();
+
+private:
+    void deliverOther(const AdEvent& event) override;
+};
+
+}  // namespace orchard::platform::ads

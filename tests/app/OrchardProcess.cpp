@@ -1,0 +1,20 @@
+#include "OrchardProcess.h"
+
+#include <cstdio>
+#include <sys/wait.h>
+
+namespace orchard::app::test {
+
+Outcome runOrchard(const std::string& environment, const std::string& binary, const std::string& arguments) {
+    const std::string command = environment + " '" + binary + "' " + arguments + " 2>&1";
+    Outcome run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+}  // namespace orchard::app::test

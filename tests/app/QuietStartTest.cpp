@@ -1,0 +1,51 @@
+// A start on a machine without a sound card says so in one line of ours and
+// lets no library print its own complaints.
+
+#include "../platform/TempFolder.h"
+#include "OrchardProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace orchard::app {
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(QuietStart, WithoutASoundCardOnlyTheGamesOwnLinesArePrinted) {
+    platform::test::TempFolder folder;
+    // A sound library configuration with no device at all, which it complains
+    // about at length when asked for the default one.
+    const std::filesystem::path noDevices = folder.path() / "no-devices.conf";
+    platform::test::writeFile(noDevices, "# no sound devices\n");
+    // Two frames: the sound device opens once the first one is on screen.
+    const std::filesystem::path shot = folder.path() / "second.png";
+    for (const char* scene : {"", "--level 1"}) {
+        SCOPED_TRACE(scene);
+        // What the system libraries never free is no part of this test (the
+        // in-process tests check our leaks with those libraries named).
+        const test::Outcome run = test::runOrchard(
+            "env ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH='" + noDevices.string() + "'",
+            ORCHARD_APP_BINARY,
+            std::string(scene) + " --frames 2 --screenshot '" + shot.string() + "' --data-dir '" + (folder.path() / "data").string() +
+                "'");
+        EXPECT_EQ(run.status, 0);
+        const std::vector<std::string> lines = linesOf(run.output);
+        ASSERT_EQ(lines.size(), 2u) << run.output;
+        EXPECT_TRUE(lines[0].starts_with("audio: no device (")) << lines[0];
+        EXPECT_TRUE(lines[0].ends_with("); sounds are silent")) << lines[0];
+        EXPECT_EQ(lines[1], "screenshot saved to " + shot.string());
+    }
+}
+
+}  // namespace
+}  // namespace orchard::app

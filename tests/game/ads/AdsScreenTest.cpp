@@ -1,0 +1,131 @@
+// What the player sees of the ads in the real play scene: an open ad covers
+// the window above everything and takes every input while the level's
+// countdown keeps its own rules; banners sit at their edges, scaled with the
+// window.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AdsTestSupport.h"
+#include "engine/AdOverlay.h"
+#include "engine/Camera.h"
+#include "game/core/GlobalValues.h"
+#include "game/levels/DefaultLevels.h"
+#include "game/screens/FullScreenAd.h"
+#include "game/shell/TraverseScreenScript.h"
+
+namespace orchard::game::test {
+namespace {
+
+class AdsOverPlay : public AdsTest {
+protected:
+    void startPlay() {
+        GlobalValues::level = 1;
+        GlobalValues::Maps = std::make_shared<MapList>(buildDefaultLevels());
+        startApp(0, "play", true);
+        settle();
+        app().stepSeconds(2.8f);  // past the start delay: touch and countdown are live
+        ASSERT_TRUE(GlobalValues::cdstart);
+    }
+    /// The screen textures of the last frame, in the order they were drawn.
+    std::vector<std::string> drawn() {
+        std::vector<std::string> names;
+        for (const auto& call : app().render().lastFrame().screenTextures) names.push_back(call.sprite);
+        return names;
+    }
+    /// A press on the board, in the middle of its bottom row.
+    void pressBoard() { app().pressWorld({0.0f, -4.0f}); }
+};
+
+TEST_F(AdsOverPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownRunsOn) {
+    startPlay();
+    ShowFullScreenAd();
+    ASSERT_TRUE(adOpen());
+    const float countdown = GlobalValues::Countdown;
+    pressBoard();
+    app().step();
+    EXPECT_TRUE(GlobalValues::FruitSelect.empty()) << "the board saw no press";
+    app().releaseWorld({0.0f, -4.0f});
+    app().pressBack();
+    app().step();
+    EXPECT_FALSE(GlobalValues::isPause) << "the back key went to the ad, which cannot close yet";
+    EXPECT_TRUE(adOpen());
+    EXPECT_LT(GlobalValues::Countdown, countdown);
+
+    const std::vector<std::string> names = drawn();
+    ASSERT_GE(names.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(names.end() - 4, names.end()),
+              (std::vector<std::string>{"fade", "ad_levels", "digit_3", "ad_close"}))
+        << "the ad is drawn last, above the scene";
+
+    closeInterstitial();
+    EXPECT_FALSE(adOpen());
+    pressBoard();
+    app().step();
+    EXPECT_EQ(GlobalValues::FruitSelect.size(), 1u) << "the board has its input back";
+}
+
+TEST_F(AdsOverPlay, TheCountdownOfAnInterstitialFallsToItsClose) {
+    startPlay();
+    ShowFullScreenAd();
+    app().step();
+    EXPECT_EQ(drawn().end()[-2], "digit_3");
+    app().stepSeconds(1.0f);
+    EXPECT_EQ(drawn().end()[-2], "digit_2");
+    app().stepSeconds(2.0f);
+    EXPECT_EQ(drawn().back(), "ad_close");
+    EXPECT_EQ(app().render().lastFrame().screenTextures.back().color.a, 1.0f) << "the close control is live";
+}
+
+TEST_F(AdsOverPlay, ARewardedVideoShowsItsProgressAndCountdown) {
+    startPlay();
+    Ads_Script::current->ShowRewarded();
+    app().stepSeconds(3.1f);
+    const auto& calls = app().render().lastFrame().screenTextures;
+    std::vector<std::string> names = drawn();
+    ASSERT_GE(names.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(names.end() - 6, names.end()),
+              (std::vector<std::string>{"fade", "ad_progress_track", "time_bar", "ad_levels", "digit_3", "ad_close"}));
+    const auto& track = calls.end()[-5];
+    const auto& bar = calls.end()[-4];
+    EXPECT_NEAR(bar.rect.width / track.rect.width, 3.1f / 6.0f, 0.01f) << "3.1 of 6 s played";
+}
+
+TEST_F(AdsOverPlay, ARewardedVideoIsHeardOnlyWhileTheSoundFlagIsOn) {
+    startPlay();
+    for (const bool sound : {true, false}) {
+        TraverseScreenScript::isMusic = sound;
+        settle();
+        app().audio().clearCalls();
+        Ads_Script::current->ShowRewarded();
+        ASSERT_TRUE(adOpen());
+        app().stepSeconds(6.1f);
+        EXPECT_EQ(app().audio().playCount("click"), sound ? 5 : 0) << "a tick at 5, 4, 3, 2 and 1 s left";
+        EXPECT_EQ(app().audio().playCount("star"), sound ? 1 : 0) << "a chime at the end";
+        ASSERT_FALSE(adOpen()) << "a finished video closes by itself";
+    }
+}
+
+TEST_F(AdsOverPlay, BannersSitAtTheirEdgesScaledWithTheWindow) {
+    startPlay();
+    controller().ShowBanner2();
+    wrapper().RequestBanner1();
+    wrapper().RequestBanner2();
+    settle();
+    const auto& calls = app().render().lastFrame().screenTextures;
+    ASSERT_GE(calls.size(), 2u);
+    // 540 px wide: a 320 × 50 banner at 1.5 px per unit, centred.
+    EXPECT_EQ(calls.end()[-2].sprite, "ad_banner_levels");
+    EXPECT_EQ(calls.end()[-2].rect, (engine::ScreenRect{30, 0, 480, 75}));
+    EXPECT_EQ(calls.end()[-1].sprite, "ad_banner_rate_us");
+    EXPECT_EQ(calls.end()[-1].rect, (engine::ScreenRect{30, 885, 480, 75}));
+
+    // A press on a banner is the banner's, not the board's.
+    app().pressScreen({270, 30});
+    app().step();
+    EXPECT_TRUE(GlobalValues::FruitSelect.empty());
+}
+
+}  // namespace
+}  // namespace orchard::game::test

@@ -1,0 +1,102 @@
+#include "AdsTestSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/AdOverlay.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Toast.h"
+#include "game/RegisterGameComponents.h"
+#include "game/core/GlobalValues.h"
+#include "game/core/PlayStateReset.h"
+#include "platform/Preferences.h"
+
+namespace orchard::game::test {
+namespace {
+
+std::filesystem::path sourceDir() {
+    const char* root = std::getenv("ORCHARD_SOURCE_DIR");
+    return std::filesystem::path(root != nullptr ? root : ".");
+}
+
+}  // namespace
+
+AdsTest::AdsTest() { resetPlayStateForTests(); }
+
+AdsTest::~AdsTest() {
+    app_.reset();
+    resetPlayStateForTests();
+}
+
+headless::HeadlessApp& AdsTest::startApp(int removeAds, const std::string& scene, bool realScenes) {
+    GlobalValues::removeAds = removeAds;
+    GlobalValues::bannerID1 = "house-banner-bottom";
+    GlobalValues::bannerID2 = "house-banner-top";
+    GlobalValues::interstitialID = "house-interstitial";
+    GlobalValues::videoID = "house-video";
+    headless::HeadlessOptions options;
+    if (!realScenes) options.assetsRoot = sourceDir() / "tests" / "fixtures";
+    options.firstScene = scene;
+    options.registerComponents = registerGameComponents;
+    platform::ads::AdNetworkOptions network;
+    network.inventory = sourceDir() / "assets" / "ads" / "house.json";
+    network.loadDelay = std::chrono::milliseconds(0);
+    options.adNetwork = network;
+    app_.reset();
+    app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
+    app_->step();
+    return *app_;
+}
+
+void AdsTest::settle() {
+    network().waitIdle();
+    app_->step();
+}
+
+void AdsTest::loadScene(const std::string& scene) {
+    app_->engine().scenes().load(scene);
+    app_->step();
+}
+
+Ads_Script& AdsTest::controller() const {
+    Ads_Script* current = Ads_Script::current.get();
+    if (current == nullptr) throw std::runtime_error("no ad controller");
+    return *current;
+}
+
+AdServiceScript& AdsTest::wrapper() const {
+    AdServiceScript* wrapper = controller().ads.get();
+    if (wrapper == nullptr) throw std::runtime_error("the controller has no wrapper");
+    return *wrapper;
+}
+
+void AdsTest::tap(const engine::ScreenRect& rect) {
+    const engine::Vec2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
+    app_->pressScreen(centre);
+    app_->step();
+    app_->releaseScreen(centre);
+    app_->step();
+}
+
+void AdsTest::closeInterstitial() {
+    app_->stepSeconds(3.0f);
+    tap(engine::AdLayout(540, 960).close);
+}
+
+int AdsTest::coins() const { return app_->preferences().getInt("Coins", 0); }
+
+std::string AdsTest::toast() const {
+    for (engine::GameObject* object : app_->world().objects())
+        if (auto* view = object->getComponent<engine::ui::ToastView>()) return std::string(view->current());
+    return {};
+}
+
+int AdsTest::countNamed(const std::string& name) const {
+    int count = 0;
+    for (const engine::GameObject* object : app_->world().objects())
+        count += object->name() == name && !object->destroyRequested();
+    return count;
+}
+
+}  // namespace orchard::game::test

@@ -1,0 +1,54 @@
+#pragma once
+// Shared set-up of the advertising tests: a headless engine with our real ad
+// network (no load delay, the bundled inventory), the fixture scenes or the
+// real ones, the four ad units set, and the class-level state reset around
+// every case. Loads are awaited with settle(), so every case is deterministic.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/RenderBackend.h"
+#include "game/ads/AdServiceScript.h"
+#include "game/ads/Ads_Script.h"
+#include "headless/HeadlessApp.h"
+
+namespace orchard::game::test {
+
+class AdsTest : public ::testing::Test {
+protected:
+    AdsTest();
+    ~AdsTest() override;
+
+    /// Sets removeAds, starts the engine on fixture scene `scene` (or a real
+    /// scene with `realScenes`) and runs its first frame.
+    headless::HeadlessApp& startApp(int removeAds, const std::string& scene = "ads", bool realScenes = false);
+    /// Lets the worker finish every pending load, then runs one frame, in
+    /// which the loads' events are handled.
+    void settle();
+    void loadScene(const std::string& scene);
+
+    headless::HeadlessApp& app() { return *app_; }
+    platform::ads::AdNetwork& network() { return *app_->adNetwork(); }
+    /// The controller and wrapper of the advertising object; fail the test when missing.
+    Ads_Script& controller() const;
+    AdServiceScript& wrapper() const;
+    /// A full-screen ad is on screen.
+    bool adOpen() const { return app_->adNetwork()->fullScreen().isOpen(); }
+    /// Presses and releases at the centre of `rect`, one frame each.
+    void tap(const engine::ScreenRect& rect);
+    /// Waits out an interstitial's count and presses its close control.
+    void closeInterstitial();
+    /// The stored coin balance.
+    int coins() const;
+    /// The toast showing now, or empty.
+    std::string toast() const;
+    /// Live objects named exactly `name`.
+    int countNamed(const std::string& name) const;
+
+private:
+    std::unique_ptr<headless::HeadlessApp> app_;
+};
+
+}  // namespace orchard::game::test

@@ -1,0 +1,261 @@
+// Our house-ad network: loads served by its worker from the inventory, with
+// the fill and the failures the settings choose, every handler run on the
+// frame thread at dispatch, and the full-screen ads' open, reward and close.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ads/AdNetwork.h"
+
+namespace orchard::platform::ads {
+namespace {
+
+std::filesystem::path bundledInventory() {
+    const char* root = std::getenv("ORCHARD_SOURCE_DIR");
+    return std::filesystem::path(root != nullptr ? root : ".") / "assets" / "ads" / "house.json";
+}
+
+AdNetworkOptions quick(AdFill fill = {}) {
+    AdNetworkOptions options;
+    options.inventory = bundledInventory();
+    options.loadDelay = std::chrono::milliseconds(0);
+    options.fill = std::move(fill);
+    return options;
+}
+
+/// What one ad object's handlers saw, as short words.
+struct Seen {
+    std::vector<std::string> events;
+    std::vector<std::thread::id> threads;
+
+    void attach(AdObject& ad) {
+        ad.OnAdLoaded = [this] { note("loaded"); };
+        ad.OnAdFailedToLoad = [this](const std::string& message) { note("failed: " + message); };
+        ad.OnAdOpening = [this] { note("opening"); };
+        ad.OnAdClosed = [this] { note("closed"); };
+        ad.OnAdLeavingApplication = [this] { note("left"); };
+    }
+    void attach(RewardBasedVideoAd& video) {
+        attach(static_cast<AdObject&>(video));
+        video.OnAdStarted = [this] { note("started"); };
+        video.OnAdRewarded = [this](const Reward& reward) { note("rewarded " + reward.type + " " + std::to_string(static_cast<int>(reward.amount))); };
+    }
+    void note(std::string what) {
+        events.push_back(std::move(what));
+        threads.push_back(std::this_thread::get_id());
+    }
+};
+
+void settle(AdNetwork& network) {
+    network.waitIdle();
+    network.dispatchEvents();
+}
+
+TEST(AdNetwork, ALoadFinishesOnTheWorkerAndIsHandledOnlyAtDispatchOnTheFrameThread) {
+    AdNetwork network(quick());
+    auto interstitial = network.createInterstitial("house-interstitial");
+    Seen seen;
+    seen.attach(*interstitial);
+    interstitial->LoadAd(AdRequest::Builder().Build());
+    network.waitIdle();
+    EXPECT_TRUE(seen.events.empty()) << "nothing runs before the frame loop dispatches";
+    EXPECT_FALSE(interstitial->IsLoaded());
+
+    network.dispatchEvents();
+    EXPECT_EQ(seen.events, std::vector<std::string>{"loaded"});
+    EXPECT_EQ(seen.threads.at(0), std::this_thread::get_id());
+    EXPECT_TRUE(interstitial->IsLoaded());
+    EXPECT_EQ(interstitial->creative(), "ad_levels");
+}
+
+TEST(AdNetwork, ThousandsOfLoadsAllArriveOnTheFrameThreadInTheirOrder) {
+    AdNetwork network(quick(*parseAdFill("every 2")));
+    auto banner = network.createBannerView("house-banner", AdSize::Banner(), AdPosition::Bottom);
+    Seen seen;
+    seen.attach(*banner);
+    constexpr int kLoads = 3000;
+    for (int i = 0; i < kLoads; ++i) banner->LoadAd(AdRequest::Builder().Build());
+    // Drain while the worker is still serving, as the frame loop would.
+    while (seen.events.size() < static_cast<std::size_t>(kLoads)) network.dispatchEvents();
+    network.waitIdle();
+    network.dispatchEvents();
+    ASSERT_EQ(seen.events.size(), static_cast<std::size_t>(kLoads));
+    for (int i = 0; i < kLoads; ++i) {
+        // Every second request is filled, so the worker's order shows in the pattern.
+        EXPECT_EQ(seen.events[i], i % 2 == 1 ? "loaded" : "failed: No fill") << "load " << i;
+        EXPECT_EQ(seen.threads[i], std::this_thread::get_id());
+    }
+}
+
+struct FillCase {
+    const char* fill;
+    std::vector<std::string> sixLoads;
+};
+
+class AdNetworkFill : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(AdNetworkFill, SixRequestsAreFilledAsTheSettingSays) {
+    AdNetwork network(quick(*parseAdFill(GetParam().fill)));
+    auto interstitial = network.createInterstitial("house-interstitial");
+    Seen seen;
+    seen.attach(*interstitial);
+    for (int i = 0; i < 6; ++i) interstitial->LoadAd(AdRequest::Builder().Build());
+    settle(network);
+    EXPECT_EQ(seen.events, GetParam().sixLoads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, AdNetworkFill,
+    ::testing::Values(FillCase{"always", {"loaded", "loaded", "loaded", "loaded", "loaded", "loaded"}},
+                      FillCase{"never", std::vector<std::string>(6, "failed: No fill")},
+                      FillCase{"every 3",
+                               {"failed: No fill", "failed: No fill", "loaded", "failed: No fill", "failed: No fill", "loaded"}},
+                      FillCase{"fail server is down", std::vector<std::string>(6, "failed: server is down")}));
+
+TEST(AdNetwork, InterstitialsTakeTheHouseCardsInTurn) {
+    AdNetwork network(quick());
+    std::vector<std::string> creatives;
+    for (int i = 0; i < 4; ++i) {
+        auto interstitial = network.createInterstitial("house-interstitial");
+        interstitial->LoadAd(AdRequest::Builder().Build());
+        settle(network);
+        creatives.push_back(interstitial->creative());
+    }
+    EXPECT_EQ(creatives, (std::vector<std::string>{"ad_levels", "ad_rate_us", "ad_winter", "ad_levels"}));
+}
+
+TEST(AdNetwork, LoadsFailWithTheReasonWhenTheUnitOrTheInventoryIsMissing) {
+    const std::filesystem::path missing = std::filesystem::temp_directory_path() / "orchard-no-such-inventory.json";
+    AdNetworkOptions options = quick();
+    options.inventory = missing;
+    AdNetwork network(options);
+    auto noUnit = network.createInterstitial("");
+    auto noInventory = network.createBannerView("house-banner", AdSize::Banner(), AdPosition::Top);
+    Seen unitSeen, inventorySeen;
+    unitSeen.attach(*noUnit);
+    inventorySeen.attach(*noInventory);
+    noUnit->LoadAd(AdRequest::Builder().Build());
+    noInventory->LoadAd(AdRequest::Builder().Build());
+    settle(network);
+    EXPECT_EQ(unitSeen.events, std::vector<std::string>{"failed: no ad unit id is set for this interstitial"});
+    EXPECT_EQ(inventorySeen.events, std::vector<std::string>{"failed: " + missing.string() + ": cannot open the manifest"});
+    EXPECT_FALSE(noInventory->onScreen());
+}
+
+TEST(AdNetwork, EventsOfAnAdNobodyHoldsAreDropped) {
+    AdNetwork network(quick());
+    bool called = false;
+    auto interstitial = network.createInterstitial("house-interstitial");
+    interstitial->OnAdLoaded = [&called] { called = true; };
+    interstitial->LoadAd(AdRequest::Builder().Build());
+    interstitial.reset();
+    settle(network);
+    EXPECT_FALSE(called);
+}
+
+TEST(AdNetwork, HeldLoadsStayPendingUntilReleased) {
+    AdNetwork network(quick());
+    network.holdLoads(true);
+    auto interstitial = network.createInterstitial("house-interstitial");
+    interstitial->LoadAd(AdRequest::Builder().Build());
+    settle(network);
+    EXPECT_FALSE(interstitial->IsLoaded());
+    network.holdLoads(false);
+    settle(network);
+    EXPECT_TRUE(interstitial->IsLoaded());
+}
+
+TEST(AdNetwork, StoppingCutsALongLoadShort) {
+    AdNetworkOptions options = quick();
+    options.loadDelay = std::chrono::hours(1);
+    auto network = std::make_unique<AdNetwork>(options);
+    auto interstitial = network->createInterstitial("house-interstitial");
+    interstitial->LoadAd(AdRequest::Builder().Build());
+    interstitial.reset();
+    network.reset();  // would hang for an hour if the delay were not interruptible
+    SUCCEED();
+}
+
+TEST(AdNetwork, ABannerShowsWhenLoadedAndATapOpensLeavesAndCloses) {
+    AdNetwork network(quick());
+    auto banner = network.createBannerView("house-banner", AdSize::Banner(), AdPosition::Top);
+    Seen seen;
+    seen.attach(*banner);
+    EXPECT_EQ(banner->size().width, 320);
+    EXPECT_EQ(banner->size().height, 50);
+    banner->LoadAd(AdRequest::Builder().Build());
+    settle(network);
+    EXPECT_TRUE(banner->onScreen());
+    EXPECT_EQ(banner->creative(), "ad_banner_levels");
+    ASSERT_EQ(network.bannersOnScreen().size(), 1u);
+
+    banner->Hide();
+    EXPECT_TRUE(network.bannersOnScreen().empty());
+    banner->Show();
+    network.tapBanner(*banner);
+    network.dispatchEvents();
+    EXPECT_EQ(seen.events, (std::vector<std::string>{"loaded", "opening", "left", "closed"}));
+}
+
+TEST(AdNetwork, AnInterstitialClosesOnlyAfterItsCountAndIsNoLongerLoaded) {
+    AdNetwork network(quick());
+    auto interstitial = network.createInterstitial("house-interstitial");
+    Seen seen;
+    seen.attach(*interstitial);
+    interstitial->LoadAd(AdRequest::Builder().Build());
+    settle(network);
+    interstitial->Show();
+    EXPECT_FALSE(interstitial->IsLoaded());
+    FullScreenAdView& screen = network.fullScreen();
+    ASSERT_TRUE(screen.isOpen());
+    EXPECT_EQ(screen.creative(), "ad_levels");
+
+    screen.advance(2.9f);
+    screen.close();
+    EXPECT_TRUE(screen.isOpen()) << "the close control works after 3 s";
+    screen.tapAd();
+    screen.advance(0.1f);
+    screen.close();
+    EXPECT_FALSE(screen.isOpen());
+    network.dispatchEvents();
+    EXPECT_EQ(seen.events, (std::vector<std::string>{"loaded", "opening", "left", "closed"}));
+
+    interstitial->Show();
+    EXPECT_FALSE(screen.isOpen()) << "an interstitial is shown once";
+}
+
+TEST(AdNetwork, ARewardedVideoRewardsAtItsEndAndNotWhenClosedEarly) {
+    AdNetwork network(quick());
+    const std::shared_ptr<RewardBasedVideoAd>& video = network.rewardBasedVideo();
+    Seen seen;
+    seen.attach(*video);
+    FullScreenAdView& screen = network.fullScreen();
+
+    video->LoadAd(AdRequest::Builder().Build(), "house-video");
+    settle(network);
+    video->Show();
+    screen.advance(5.0f);
+    screen.close();
+    network.dispatchEvents();
+    EXPECT_EQ(seen.events, (std::vector<std::string>{"loaded", "opening", "started", "closed"}));
+
+    seen.events.clear();
+    video->Show();
+    EXPECT_FALSE(screen.isOpen()) << "a shown video must be loaded again";
+    video->LoadAd(AdRequest::Builder().Build(), "house-video");
+    settle(network);
+    video->Show();
+    for (int frame = 0; frame < 400; ++frame) screen.advance(1.0f / 60.0f);
+    EXPECT_FALSE(screen.isOpen()) << "a finished video closes by itself";
+    network.dispatchEvents();
+    EXPECT_EQ(seen.events, (std::vector<std::string>{"loaded", "opening", "started", "rewarded coins 5", "closed"}));
+}
+
+}  // namespace
+}  // namespace orchard::platform::ads

@@ -1,0 +1,128 @@
+// ads_screenshot: the pictures of our house ads for docs/ads.md and the
+// README. Runs the real SDL front end with our ad network on a fresh data
+// folder and saves three frames: an interstitial over a scene, a rewarded
+// video in progress, and the two banners.
+//
+//     ads_screenshot docs [SCENE]
+//
+// SCENE is the scene under the ads (default "play", level 1), entered from the
+// loading scene as in the game. Needs a display;
+// run it under `xvfb-run -a` on a machine without one.
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <string>
+
+#include "app/AppComponents.h"
+#include "app/AppSettings.h"
+#include "app/LevelStart.h"
+#include "app/RunApp.h"
+#include "engine/Engine.h"
+#include "frontend_sdl/SdlFrontEnd.h"
+#include "game/ads/AdServiceScript.h"
+#include "game/ads/Ads_Script.h"
+#include "platform/ads/AdNetwork.h"
+
+namespace {
+
+using namespace orchard;
+
+constexpr float kFrameTime = 1.0f / 60.0f;
+
+class Shooter {
+public:
+    Shooter(sdl::SdlFrontEnd& frontEnd, platform::ads::AdNetwork& network) : frontEnd_(frontEnd), network_(network) {}
+
+    void seconds(float length) {
+        for (int frames = static_cast<int>(length / kFrameTime); frames > 0; --frames) frontEnd_.frame(kFrameTime);
+    }
+    /// Lets every pending load finish and be handled.
+    void settle() {
+        network_.waitIdle();
+        seconds(0.1f);
+    }
+    void save(const std::filesystem::path& file) {
+        frontEnd_.saveNextFrame(file);
+        frontEnd_.frame(kFrameTime);
+        std::cout << "saved " << file.string() << "\n";
+    }
+    void closeAd() {
+        seconds(3.1f);
+        network_.fullScreen().close();
+        seconds(0.1f);
+    }
+
+private:
+    sdl::SdlFrontEnd& frontEnd_;
+    platform::ads::AdNetwork& network_;
+};
+
+int shoot(const std::filesystem::path& folder, const std::string& scene) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("orchard-ads-shot-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(data);
+    platform::ads::AdSettings ads;
+    ads.bannerID1 = ads.bannerID2 = ads.interstitialID = ads.videoID = "house";
+    ads.network.inventory = app::assetsFolder() / "ads" / "house.json";
+    ads.network.loadDelay = std::chrono::milliseconds(0);
+    app::applyAdSettings(ads);
+    platform::ads::AdNetwork network(ads.network);
+
+    sdl::SdlFrontEndConfig config;
+    config.assetsRoot = app::assetsFolder();
+    config.dataFolder = data;
+    config.registerComponents = app::registerAppComponents;
+    config.vsync = false;
+    {
+        sdl::SdlFrontEnd frontEnd(config);
+        frontEnd.engine().setAdNetwork(&network);
+        Shooter shooter(frontEnd, network);
+        // The first scene makes the advertising object that every later scene uses.
+        frontEnd.engine().scenes().load("loading");
+        shooter.seconds(0.1f);
+        if (scene == app::kPlayScene) app::handToPlayState(app::chooseLevel(data, 1), frontEnd.engine().preferences());
+        frontEnd.engine().scenes().load(scene);
+        shooter.seconds(0.5f);
+        shooter.settle();
+        game::Ads_Script* controller = game::Ads_Script::current.get();
+        if (controller == nullptr) {
+            std::cerr << "ads_screenshot: scene " << scene << " makes no advertising object\n";
+            return EXIT_FAILURE;
+        }
+        shooter.seconds(2.5f);
+        controller->ShowFullScreenAd();
+        shooter.seconds(1.2f);
+        shooter.save(folder / "ads-interstitial.png");
+        shooter.closeAd();
+
+        controller->ShowRewarded();
+        shooter.seconds(2.6f);
+        shooter.save(folder / "ads-video.png");
+        shooter.closeAd();
+
+        controller->ShowBanner2();
+        controller->ads->RequestBanner1();
+        controller->ads->RequestBanner2();
+        shooter.settle();
+        shooter.save(folder / "ads-banners.png");
+    }
+    std::filesystem::remove_all(data);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        std::cerr << "usage: ads_screenshot FOLDER [SCENE]\n";
+        return 2;
+    }
+    try {
+        return shoot(argv[1], argc == 3 ? argv[2] : app::kPlayScene);
+    } catch (const std::exception& error) {
+        std::cerr << "ads_screenshot: " << error.what() << "\n";
+        return EXIT_FAILURE;
+    }
+}
