@@ -111,7 +111,8 @@ private:
         if (!in) fail({}, "cannot open the file");
         try {
             return Json::parse(in);
-        } catch (const Json::parse_error& error) {
+        } catch (const Json::exception& error) {
+            // Not only syntax errors: a number too large for a double is an out_of_range.
             fail({}, std::string("not valid JSON: ") + error.what());
         }
     }

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -26,10 +28,40 @@ struct TempFile {
     }
 };
 
+constexpr std::string_view kTempInfix = ".tmp-";
+// mkstemp replaces the six X of its pattern with letters and digits.
+constexpr std::size_t kTempSuffixLength = 6;
+
+bool isTemporaryOf(const std::string& candidate, const std::string& fileName) {
+    if (candidate.size() != fileName.size() + kTempInfix.size() + kTempSuffixLength ||
+        !candidate.starts_with(fileName) || candidate.compare(fileName.size(), kTempInfix.size(), kTempInfix) != 0) {
+        return false;
+    }
+    return std::all_of(candidate.end() - kTempSuffixLength, candidate.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// A writer killed between creating its temporary file and the rename leaves
+// that file behind; the next write of the same file removes it, so they never
+// pile up. Best effort: a folder that cannot be listed only keeps its leftovers.
+void removeStaleTemporaries(const std::filesystem::path& path) {
+    const std::string fileName = path.filename().string();
+    const std::filesystem::path dir = path.parent_path().empty() ? "." : path.parent_path();
+    std::error_code ec;
+    std::filesystem::directory_iterator entries(dir, ec);
+    for (; !ec && entries != std::filesystem::directory_iterator(); entries.increment(ec)) {
+        std::error_code typeUnknown;
+        if (isTemporaryOf(entries->path().filename().string(), fileName) && entries->is_regular_file(typeUnknown)) {
+            ::unlink(entries->path().c_str());
+        }
+    }
+}
+
 }  // namespace
 
 void writeFileAtomically(const std::filesystem::path& path, std::string_view content) {
-    std::string pattern = path.string() + ".tmp-XXXXXX";
+    removeStaleTemporaries(path);
+    std::string pattern = path.string() + std::string(kTempInfix) + std::string(kTempSuffixLength, 'X');
     TempFile tmp;
     tmp.fd = ::mkstemp(pattern.data());
     if (tmp.fd < 0) fail("cannot create temporary file for", path);

@@ -9,6 +9,9 @@
 namespace orchard::platform {
 
 /// Replaces `path` with `content` atomically. The folder must exist.
+/// Temporary files are named `<file name>.tmp-XXXXXX`; leftovers of that pattern
+/// from a writer that was killed are removed first, so one file has at most one
+/// leftover at a time. Only one process may write a given file at a time.
 /// @throws std::system_error when any step fails; the old file is then untouched
 /// and the temporary file is removed.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view content);

@@ -153,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"bad_template_entries", "template effect/glow", "FieldKinds", "pair", "at most 2 allowed"},
         BadScene{"bad_top_level_key", "", "", "", "unknown key \"objectz\""},
         BadScene{"bad_json", "", "", "", "not valid JSON"},
+        BadScene{"bad_number_out_of_range", "", "", "", "not valid JSON: [json.exception.out_of_range.406] number overflow"},
         BadScene{"no_such_scene", "", "", "", "cannot open the file"}),
     [](const ::testing::TestParamInfo<BadScene>& param) { return std::string(param.param.scene); });
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <system_error>
 
 namespace orchard::platform {
@@ -50,6 +51,25 @@ TEST(AtomicFile, KeepsOldContentWhenTheTemporaryFileCannotBeMade) {
     EXPECT_THROW(writeFileAtomically(file, "new"), std::system_error);
     EXPECT_EQ(readFile(file), "old");
     EXPECT_EQ(folder.entries(), Names{name});
+}
+
+// What a writer killed before its rename leaves behind goes with the next write
+// of the same file; files of other names, however alike, stay.
+TEST(AtomicFile, RemovesTemporariesLeftByAKilledWriterOfTheSameFileOnly) {
+    TempFolder folder;
+    auto file = folder.path() / "data.txt";
+    const Names kept{"data.txt.tmp-12345", "data.txt.tmp-1234567", "data.txt.tmp-ab_cd!", "data.txtx.tmp-AbC123",
+                     "other.txt.tmp-AbC123"};
+    for (const std::string& name : kept) test::writeFile(folder.path() / name, "x");
+    test::writeFile(folder.path() / "data.txt.tmp-AbC123", "half");
+    test::writeFile(folder.path() / "data.txt.tmp-zz9ZZ0", "half");
+    writeFileAtomically(file, "new");
+
+    Names expected = kept;
+    expected.push_back("data.txt");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folder.entries(), expected);
+    EXPECT_EQ(readFile(file), "new");
 }
 
 }  // namespace

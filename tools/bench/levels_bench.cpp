@@ -36,6 +36,16 @@ void BM_DecodeLevelList(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeLevelList);
 
+// The same file through the object graph, the way every other stream is read.
+void BM_DecodeLevelListThroughGraph(benchmark::State& state) {
+    const std::string bytes = encodeMapList(buildDefaultLevels());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(decodeMapListGraph(bytes));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_DecodeLevelListThroughGraph);
+
 void BM_LoadLevelFile(benchmark::State& state) {
     FileUtils file;
     file.path = scratchFile().string();

@@ -1,27 +1,13 @@
 #include "game/levels/ByteWriter.h"
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
+#include <utility>
 
 namespace orchard::game::nrbf {
 
-void ByteWriter::u8(std::uint8_t value) {
-    bytes_.push_back(static_cast<char>(value));
-}
-
-void ByteWriter::u32(std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) {
-        u8(static_cast<std::uint8_t>(value >> (8 * i)));
-    }
-}
-
-void ByteWriter::i32(std::int32_t value) {
-    u32(static_cast<std::uint32_t>(value));
-}
-
-void ByteWriter::f32(float value) {
-    u32(std::bit_cast<std::uint32_t>(value));
-}
+void ByteWriter::f32(float value) { u32(std::bit_cast<std::uint32_t>(value)); }
 
 void ByteWriter::lengthPrefixedString(std::string_view text) {
     if (text.size() > 0x7FFFFFFFu) {
@@ -33,7 +19,17 @@ void ByteWriter::lengthPrefixedString(std::string_view text) {
         length >>= 7;
         u8(length != 0 ? static_cast<std::uint8_t>(low | 0x80) : low);
     } while (length != 0);
-    bytes_.append(text);
+    if (!text.empty()) {
+        std::memcpy(room(text.size()), text.data(), text.size());
+    }
 }
+
+std::string ByteWriter::take() {
+    bytes_.resize(size_);
+    size_ = 0;
+    return std::exchange(bytes_, std::string());
+}
+
+void ByteWriter::grow(std::size_t count) { bytes_.resize(std::max(2 * bytes_.size(), size_ + count)); }
 
 }  // namespace orchard::game::nrbf

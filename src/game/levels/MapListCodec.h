@@ -18,12 +18,18 @@ namespace orchard::game {
 std::string encodeMapList(const MapList& maps);
 
 /// Decodes a whole stream whose root is a list of level records, returning its
-/// first `_size` records in list order. One object of the stream becomes one
+/// first `_size` records in list order. Files in the layout encodeMapList writes
+/// take a direct pass (readWrittenLayout); every other stream, and every damaged
+/// one, goes through the object graph as decodeMapListGraph. One object of the stream becomes one
 /// C++ object: records or `Fruits` arrays that the stream shares stay shared.
 /// Lenient about the list's class name and the library names; strict about
 /// member names, their order and their types.
 /// @throws nrbf::NrbfError for a damaged or cut-short stream,
 ///         nrbf::MapListTypeError when its root is not a list of level records.
 MapList decodeMapList(std::string_view bytes);
+
+/// decodeMapList with no direct pass: every stream through the object graph.
+/// Same results and errors; kept callable so that the two ways can be compared.
+MapList decodeMapListGraph(std::string_view bytes);
 
 }  // namespace orchard::game

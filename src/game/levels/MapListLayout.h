@@ -3,6 +3,7 @@
 // member names and member types, shared by its writer and its reader.
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "game/levels/NrbfFormat.h"
@@ -16,6 +17,14 @@ inline constexpr std::string_view kLibraryQualifiers = ", Version=0.0.0.0, Cultu
 inline constexpr std::string_view kListClassPrefix = "System.Collections.Generic.List`1[[Map, ";
 inline constexpr std::string_view kMapClass = "Map";
 inline constexpr std::string_view kMapArrayClass = "Map[]";
+
+/// Object and library ids as the runtime's formatter hands them out, and as we
+/// write them: the root list first, the library, the item array, then the records
+/// in list order, then the records' Fruits arrays in the same order.
+inline constexpr std::int32_t kListId = 1;
+inline constexpr std::int32_t kLibraryId = 2;
+inline constexpr std::int32_t kItemsId = 3;
+inline constexpr std::int32_t kFirstMapId = 4;
 
 /// A member as declared: kind, plus the primitive type or class name that kind needs.
 struct MemberDeclaration {

@@ -1,10 +1,12 @@
 #include <bit>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <variant>
 
 #include "game/levels/MapListCodec.h"
+#include "game/levels/MapListDirectReader.h"
 #include "game/levels/MapListLayout.h"
 #include "game/levels/NrbfError.h"
 #include "game/levels/NrbfReader.h"
@@ -243,6 +245,13 @@ private:
 }  // namespace
 
 MapList decodeMapList(std::string_view bytes) {
+    if (std::optional<MapList> maps = readWrittenLayout(bytes)) {
+        return std::move(*maps);
+    }
+    return decodeMapListGraph(bytes);
+}
+
+MapList decodeMapListGraph(std::string_view bytes) {
     const Graph graph = nrbf::readGraph(bytes);
     return MapListBuilder(graph).build();
 }

@@ -1,3 +1,4 @@
+#include <bit>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -16,14 +17,13 @@ using nrbf::BinaryArrayType;
 using nrbf::ByteWriter;
 using nrbf::RecordType;
 
-// Ids as the runtime's formatter hands them out: the root first, the library,
-// then objects in the order they are first referred to.
-constexpr std::int32_t kListId = 1;
-constexpr std::int32_t kLibraryId = 2;
-constexpr std::int32_t kItemsId = 3;
-constexpr std::int32_t kFirstMapId = 4;
 /// The item array has one dimension.
 constexpr std::int32_t kSingleRank = 1;
+// Bytes of the fixed part (header, library, list, the first record's class
+// description) and of each record with its reference and its Fruits array, so
+// that the buffer is allocated once.
+constexpr std::size_t kFixedBytesEstimate = 512;
+constexpr std::size_t kBytesPerRecordEstimate = 96;
 
 void record(ByteWriter& out, RecordType type) {
     out.u8(static_cast<std::uint8_t>(type));
@@ -127,8 +127,10 @@ void itemArray(ByteWriter& out, std::int32_t size) {
     out.u8(static_cast<std::uint8_t>(BinaryType::Class));
     out.lengthPrefixedString(kMapClass);
     out.i32(kLibraryId);
+    char* references = out.block(5 * static_cast<std::size_t>(size));
     for (std::int32_t i = 0; i < size; ++i) {
-        reference(out, kFirstMapId + i);
+        references[5 * i] = static_cast<char>(RecordType::MemberReference);
+        ByteWriter::store32(references + 5 * i + 1, static_cast<std::uint32_t>(kFirstMapId + i));
     }
     nullRun(out, capacity - size);
 }
@@ -142,31 +144,35 @@ void mapRecord(ByteWriter& out, const Map& map, std::int32_t index, std::int32_t
         classDescription(out, kMapMembers);
         out.i32(kLibraryId);
     } else {
-        record(out, RecordType::ClassWithId);
-        out.i32(kFirstMapId + index);
-        out.i32(kFirstMapId);
+        char* at = out.block(9);
+        at[0] = static_cast<char>(RecordType::ClassWithId);
+        ByteWriter::store32(at + 1, static_cast<std::uint32_t>(kFirstMapId + index));
+        ByteWriter::store32(at + 5, static_cast<std::uint32_t>(kFirstMapId));
     }
-    // Values in the member order of kMapMembers.
-    out.i32(map.Level);
-    out.i32(map.TargetScore);
-    out.f32(map.LimitTime);
-    reference(out, fruitsId);
-    out.i32(map.Freeze);
-    out.i32(map.Power1);
-    out.i32(map.Power2);
-    out.i32(map.Power3);
-    out.i32(map.Stars);
-    out.u8(map.Locked ? 1 : 0);
-    out.i32(map.HightScore);
+    // Values in the member order of kMapMembers, 42 bytes.
+    char* at = out.block(42);
+    ByteWriter::store32(at, static_cast<std::uint32_t>(map.Level));
+    ByteWriter::store32(at + 4, static_cast<std::uint32_t>(map.TargetScore));
+    ByteWriter::store32(at + 8, std::bit_cast<std::uint32_t>(map.LimitTime));
+    at[12] = static_cast<char>(RecordType::MemberReference);
+    ByteWriter::store32(at + 13, static_cast<std::uint32_t>(fruitsId));
+    ByteWriter::store32(at + 17, static_cast<std::uint32_t>(map.Freeze));
+    ByteWriter::store32(at + 21, static_cast<std::uint32_t>(map.Power1));
+    ByteWriter::store32(at + 25, static_cast<std::uint32_t>(map.Power2));
+    ByteWriter::store32(at + 29, static_cast<std::uint32_t>(map.Power3));
+    ByteWriter::store32(at + 33, static_cast<std::uint32_t>(map.Stars));
+    at[37] = map.Locked ? 1 : 0;
+    ByteWriter::store32(at + 38, static_cast<std::uint32_t>(map.HightScore));
 }
 
 void fruitsArray(ByteWriter& out, const FruitSet& fruits, std::int32_t id) {
-    record(out, RecordType::ArraySinglePrimitive);
-    out.i32(id);
-    out.i32(static_cast<std::int32_t>(fruits.size()));
-    out.u8(static_cast<std::uint8_t>(PrimitiveType::Int32));
-    for (const std::int32_t kind : fruits) {
-        out.i32(kind);
+    char* at = out.block(10 + 4 * fruits.size());
+    at[0] = static_cast<char>(RecordType::ArraySinglePrimitive);
+    ByteWriter::store32(at + 1, static_cast<std::uint32_t>(id));
+    ByteWriter::store32(at + 5, static_cast<std::uint32_t>(fruits.size()));
+    at[9] = static_cast<char>(PrimitiveType::Int32);
+    for (std::size_t i = 0; i < fruits.size(); ++i) {
+        ByteWriter::store32(at + 10 + 4 * i, static_cast<std::uint32_t>(fruits[i]));
     }
 }
 
@@ -176,7 +182,7 @@ std::string encodeMapList(const MapList& maps) {
     checkRecords(maps);
     const auto size = static_cast<std::int32_t>(maps.size());
     const std::string libraryName = std::string(kGameLibrary) + std::string(kLibraryQualifiers);
-    ByteWriter out;
+    ByteWriter out(kFixedBytesEstimate + kBytesPerRecordEstimate * maps.size());
 
     streamHeader(out);
     library(out, libraryName);

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "game/levels/DefaultLevels.h"
+#include "game/levels/FileUtils.h"
+#include "KilledWriter.h"
+#include "LevelTestSupport.h"
+
+namespace orchard::game {
+namespace {
+
+// Save number `n`: the default table with every record's best score set from n,
+// so a file that reads back names the save it came from in its first record.
+MapList saveNumber(std::int32_t n) {
+    MapList maps = buildDefaultLevels();
+    for (std::size_t i = 0; i < maps.size(); ++i) {
+        maps[i]->HightScore = n + static_cast<std::int32_t>(i);
+    }
+    return maps;
+}
+
+TEST(KilledLevelFileWriter, LeavesAWholeFileAndAtMostOneTemporaryAfterEveryKill) {
+    testing::ScratchFolder folder;
+    FileUtils file;
+    file.path = folder.file("MapData.dat");
+    file.Maps = saveNumber(0);
+    file.Save();
+
+    std::int32_t last = 0;
+    platform::test::killWriterRepeatedly(
+        platform::test::KillPlan{},
+        [&] {
+            FileUtils writer;
+            writer.path = file.path;
+            for (std::int32_t n = writer.load().front()->HightScore + 1;; ++n) {
+                writer.Maps = saveNumber(n);
+                writer.Save();
+            }
+        },
+        [&](int kill) {
+            SCOPED_TRACE("kill " + std::to_string(kill));
+            MapList read;
+            ASSERT_NO_THROW(read = file.load());
+            ASSERT_FALSE(read.empty());
+            const std::int32_t n = read.front()->HightScore;
+            ASSERT_GE(n, last);
+            testing::expectSameRecords(saveNumber(n), read);
+            ASSERT_LE(platform::test::temporariesOf(folder.path(), "MapData.dat").size(), 1u);
+            last = n;
+        });
+    EXPECT_GT(last, 0) << "no save finished between the kills";
+    RecordProperty("savesFinished", last);
+
+    file.Maps = saveNumber(last + 1);
+    file.Save();
+    EXPECT_TRUE(platform::test::temporariesOf(folder.path(), "MapData.dat").empty());
+}
+
+}  // namespace
+}  // namespace orchard::game

@@ -1,0 +1,111 @@
+#include "game/levels/MapListDirectReader.h"
+
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "game/levels/DefaultLevels.h"
+#include "game/levels/MapListCodec.h"
+#include "game/levels/NrbfError.h"
+#include "LevelTestSupport.h"
+#include "StyledStreamWriter.h"
+
+namespace orchard::game {
+namespace {
+
+using testing::NullStyle;
+using testing::StreamStyle;
+
+MapList numberedLevels(std::size_t count) {
+    MapList maps;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto map = std::make_shared<Map>();
+        map->Level = static_cast<std::int32_t>(i) + 1;
+        *map->Fruits = {1, 2, 3, 4, static_cast<std::int32_t>(i)};
+        maps.push_back(map);
+    }
+    return maps;
+}
+
+TEST(MapListDirectReader, ReadsEveryListWeWriteEachRecordAndFruitsItsOwnObject) {
+    const MapList lists[] = {
+        {}, numberedLevels(1), buildDefaultLevels(), testing::levelsWithProgress(), numberedLevels(300)};
+    for (const MapList& maps : lists) {
+        SCOPED_TRACE(std::to_string(maps.size()) + " records");
+        const std::optional<MapList> read = readWrittenLayout(encodeMapList(maps));
+        ASSERT_TRUE(read.has_value());
+        testing::expectSameRecords(maps, *read);
+        if (read->size() < 2) continue;
+        (*read)[0]->Level = -7;
+        (*read)[0]->Fruits->at(0) = -7;
+        for (std::size_t i = 1; i < read->size(); ++i) {
+            ASSERT_EQ((*read)[i]->Level, maps[i]->Level);
+            ASSERT_EQ((*read)[i]->Fruits->at(0), maps[i]->Fruits->at(0));
+        }
+    }
+}
+
+TEST(MapListDirectReader, LeavesTheOtherLegalFormsToTheGraphWhichReadsThemAlike) {
+    const struct {
+        StreamStyle style;
+        bool direct;
+    } cases[] = {
+        {{.name = "as the runtime's formatter writes it"}, true},
+        {{.name = "nulls one by one", .nulls = NullStyle::EachOnItsOwn}, true},
+        {{.name = "null runs with 32-bit counts", .nulls = NullStyle::Int32Counts}, true},
+        {{.name = "other list class and library names", .listClass = "List", .library = "Game"}, true},
+        {{.name = "without member types", .memberTypes = false}, false},
+        {{.name = "objects written inline", .inlineObjects = true}, false},
+        {{.name = "objects before the objects referring to them", .referredFirst = true}, false},
+        {{.name = "a class description in every record", .descriptionPerRecord = true}, false},
+        {{.name = "Fruits as general arrays", .fruitsAsBinaryArray = true}, false},
+        {{.name = "library written after its first use", .libraryLate = true}, false},
+        {{.name = "sparse large ids", .idStep = 1000}, false},
+        {{.name = "Fruits of six entries", .fruitsLength = 6}, false},
+    };
+    const MapList maps = testing::levelsWithProgress();
+    for (const auto& c : cases) {
+        for (const std::int32_t capacity : {84, 400}) {
+            SCOPED_TRACE(std::string(c.style.name) + ", capacity " + std::to_string(capacity));
+            const std::string bytes = testing::writeStyled(maps, capacity, c.style);
+            const std::optional<MapList> direct = readWrittenLayout(bytes);
+            EXPECT_EQ(direct.has_value(), c.direct);
+            if (direct) testing::expectSameRecords(maps, *direct);
+            if (c.style.fruitsLength == 5) testing::expectSameRecords(maps, decodeMapList(bytes));
+        }
+    }
+}
+
+// Whatever the direct pass accepts, the graph reads the same; a cut-short file
+// it never accepts.
+TEST(MapListDirectReader, AgreesWithTheGraphOnDamagedFiles) {
+    MapList original = testing::levelsWithProgress();
+    original.resize(70);
+    const std::string file = encodeMapList(original);
+    for (std::size_t length = 0; length < file.size(); ++length) {
+        ASSERT_FALSE(readWrittenLayout(std::string_view(file).substr(0, length)).has_value()) << length;
+    }
+    std::mt19937 random(20251223);
+    std::uniform_int_distribution<std::size_t> position(0, file.size() - 1);
+    std::uniform_int_distribution<int> byte(0, 255);
+    int direct = 0;
+    int refused = 0;
+    for (int round = 0; round < 4000; ++round) {
+        std::string damaged = file;
+        damaged[position(random)] = static_cast<char>(byte(random));
+        const std::optional<MapList> read = readWrittenLayout(damaged);
+        if (!read) {
+            ++refused;
+            continue;
+        }
+        ++direct;
+        SCOPED_TRACE("round " + std::to_string(round));
+        testing::expectSameRecords(decodeMapListGraph(damaged), *read);
+    }
+    // Most changes land in values, which stay in the layout; some break it.
+    EXPECT_GT(direct, 0);
+    EXPECT_GT(refused, 0);
+}
+
+}  // namespace
+}  // namespace orchard::game
