@@ -12,7 +12,8 @@ namespace orchard::app {
 /// Reads the settings every service of the app declares. `explicitFile`
 /// empty means the default file, which may be missing. Each problem is
 /// written to the log as one line.
-/// @throws platform::SettingsFileError when `explicitFile` cannot be read.
+/// @throws platform::SettingsFileError when `explicitFile` cannot be read, or
+///         when the file holds the mail password and others can read it.
 platform::Settings loadAppSettings(const std::filesystem::path& explicitFile);
 
 /// Puts the switch and the four ad units into the play state, where the ad
