@@ -1,5 +1,6 @@
 #include "app/AppSettings.h"
 
+#include "game/cashout/SmtpMailSender.h"
 #include "game/core/GlobalValues.h"
 #include "platform/Log.h"
 #include "platform/mail/MailSettings.h"
@@ -24,5 +25,7 @@ void applyAdSettings(const platform::ads::AdSettings& settings) {
     game::GlobalValues::interstitialID = settings.interstitialID;
     game::GlobalValues::videoID = settings.videoID;
 }
+
+void applyMailSettings(const platform::mail::MailSettings& settings) { game::SmtpMailSender::settings = settings; }
 
 }  // namespace orchard::app

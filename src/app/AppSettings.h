@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/ads/AdSettings.h"
+#include "platform/mail/MailSettings.h"
 #include "platform/settings/Settings.h"
 
 namespace orchard::app {
@@ -19,5 +20,8 @@ platform::Settings loadAppSettings(const std::filesystem::path& explicitFile);
 /// Puts the switch and the four ad units into the play state, where the ad
 /// controller reads them.
 void applyAdSettings(const platform::ads::AdSettings& settings);
+
+/// Puts the relay, recipient and contact address where the cash-out form reads them.
+void applyMailSettings(const platform::mail::MailSettings& settings);
 
 }  // namespace orchard::app
