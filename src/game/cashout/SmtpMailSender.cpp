@@ -1,7 +1,9 @@
 #include "game/cashout/SmtpMailSender.h"
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toast.h"
@@ -36,7 +38,10 @@ void SmtpMailSender::describe(engine::FieldList<SmtpMailSender>& fields) {
         .action("Back", &SmtpMailSender::Back);
 }
 
-void SmtpMailSender::start() { showBalance(); }
+void SmtpMailSender::start() {
+    showBalance();
+    showMethod();
+}
 
 void SmtpMailSender::update() {
     const std::optional<platform::mail::SmtpOutcome> outcome = worker_->takeOutcome();
@@ -59,6 +64,7 @@ void SmtpMailSender::selectmethod() {
     bitcoinflag_ = !bitcoinflag_;
     if (bitcoin != nullptr) bitcoin->interactable = !bitcoinflag_;
     if (paypal != nullptr) paypal->interactable = bitcoinflag_;
+    showMethod();
 }
 
 void SmtpMailSender::SendSmtpMail() {
@@ -94,6 +100,17 @@ void SmtpMailSender::RewardedVideo() {
 void SmtpMailSender::Back() { scenes().load("welcome"); }
 
 bool SmtpMailSender::sending() const { return worker_->busy(); }
+
+void SmtpMailSender::showMethod() {
+    // The chosen method's button is greyed, as it cannot be clicked.
+    const auto look = [](const engine::ComponentHandle<engine::ui::Button>& button, bool chosen) {
+        engine::ui::Button* target = button.get();
+        auto* sprite = target != nullptr ? target->gameObject().getComponent<engine::SpriteRenderer>() : nullptr;
+        if (sprite != nullptr) sprite->color = chosen ? engine::Color{0.55f, 0.55f, 0.55f, 1.0f} : engine::Color{1, 1, 1, 1};
+    };
+    look(bitcoinbtn, bitcoinflag_);
+    look(paypalbtn, !bitcoinflag_);
+}
 
 void SmtpMailSender::showBalance() { showNumberText(balance, storedCoins(*this)); }
 

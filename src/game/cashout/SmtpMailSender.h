@@ -67,6 +67,7 @@ public:
 
 private:
     void showBalance();
+    void showMethod();
 
     bool bitcoinflag_ = true;
     double coin_ = 0;
