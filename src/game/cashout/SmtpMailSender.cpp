@@ -44,11 +44,17 @@ void SmtpMailSender::start() {
 }
 
 void SmtpMailSender::update() {
-    const std::optional<platform::mail::SmtpOutcome> outcome = worker_->takeOutcome();
-    if (!outcome) return;
-    if (!outcome->ok()) {
-        platform::logLine("cash-out mail not sent: " + outcome->error);
-        engine::ui::showToast(engine(), "Not sent: " + outcome->error);
+    if (const std::optional<platform::mail::SmtpOutcome> outcome = worker_->takeOutcome()) apply(*outcome);
+}
+
+void SmtpMailSender::onDestroy() {
+    if (const std::optional<platform::mail::SmtpOutcome> outcome = worker_->finish()) apply(*outcome);
+}
+
+void SmtpMailSender::apply(const platform::mail::SmtpOutcome& outcome) {
+    if (!outcome.ok()) {
+        platform::logLine("cash-out mail not sent: " + outcome.error);
+        engine::ui::showToast(engine(), "Not sent: " + outcome.error);
         return;
     }
     if (platform::Preferences* stored = preferences()) {

@@ -48,6 +48,9 @@ public:
     /// Applies a finished send: the coins taken off and "Sent Successfully",
     /// or the failure as a toast with the balance unchanged.
     void update() override;
+    /// A send still open when the form goes is waited for and applied, so a
+    /// mail the relay took is never left without its coins taken off.
+    void onDestroy() override;
 
     /// Switches between BitCoin and PayPal; the chosen method's button cannot be clicked.
     void selectmethod();
@@ -66,6 +69,7 @@ public:
     bool sending() const;
 
 private:
+    void apply(const platform::mail::SmtpOutcome& outcome);
     void showBalance();
     void showMethod();
 

@@ -35,4 +35,9 @@ std::optional<SmtpOutcome> MailWorker::takeOutcome() {
     return taken;
 }
 
+std::optional<SmtpOutcome> MailWorker::finish() {
+    if (thread_.joinable()) thread_.join();
+    return takeOutcome();
+}
+
 }  // namespace orchard::platform::mail

@@ -25,6 +25,9 @@ public:
     bool busy() const;
     /// The finished send's outcome, once; none while sending or idle.
     std::optional<SmtpOutcome> takeOutcome();
+    /// Waits for an open send (bounded by its timeouts) and takes its
+    /// outcome; none when idle.
+    std::optional<SmtpOutcome> finish();
 
 private:
     mutable std::mutex mutex_;

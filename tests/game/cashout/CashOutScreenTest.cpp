@@ -175,6 +175,17 @@ TEST_F(CashOutScreen, ASecondSendCannotStartWhileOneIsOpen) {
     EXPECT_EQ(events(), "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\ngood DATA\n");
 }
 
+TEST_F(CashOutScreen, LeavingWhileSendingStillTakesTheCoinsOff) {
+    open(250000);
+    fill("player@example.org", "100000", "acct");
+    tap(kSendButton);
+    tap(kBackButton);
+    app_->step(2);
+    EXPECT_EQ(app_->engine().scenes().activeScene(), "welcome");
+    EXPECT_EQ(storedCoins(), 150000);
+    EXPECT_EQ(toast(), "Sent Successfully");
+}
+
 TEST_F(CashOutScreen, AFailedCheckShowsItsMessageAndSendsNothing) {
     open(99999);
     fill("player@example.org", "1", "acct");
