@@ -1,14 +1,18 @@
 #include "app/AppSettings.h"
 
+#include "game/cashout/SmtpMailSender.h"
 #include "game/core/GlobalValues.h"
 #include "platform/Log.h"
+#include "platform/mail/MailSettings.h"
 
 namespace orchard::app {
 
 platform::Settings loadAppSettings(const std::filesystem::path& explicitFile) {
     const bool named = !explicitFile.empty();
     const std::filesystem::path file = named ? explicitFile : platform::defaultSettingsFile(platform::processEnvironment);
-    const std::vector<platform::SettingKey> keys = platform::ads::adSettingKeys();
+    std::vector<platform::SettingKey> keys = platform::ads::adSettingKeys();
+    for (platform::SettingKey& key : platform::mail::mailSettingKeys()) keys.push_back(std::move(key));
+    platform::mail::refuseReadablePasswordFile(file);
     platform::Settings settings = platform::Settings::load(file, named, keys, platform::processEnvironment);
     for (const std::string& problem : settings.problems()) platform::logLine("settings: " + problem);
     return settings;
@@ -21,5 +25,7 @@ void applyAdSettings(const platform::ads::AdSettings& settings) {
     game::GlobalValues::interstitialID = settings.interstitialID;
     game::GlobalValues::videoID = settings.videoID;
 }
+
+void applyMailSettings(const platform::mail::MailSettings& settings) { game::SmtpMailSender::settings = settings; }
 
 }  // namespace orchard::app

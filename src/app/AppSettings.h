@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/ads/AdSettings.h"
+#include "platform/mail/MailSettings.h"
 #include "platform/settings/Settings.h"
 
 namespace orchard::app {
@@ -12,11 +13,15 @@ namespace orchard::app {
 /// Reads the settings every service of the app declares. `explicitFile`
 /// empty means the default file, which may be missing. Each problem is
 /// written to the log as one line.
-/// @throws platform::SettingsFileError when `explicitFile` cannot be read.
+/// @throws platform::SettingsFileError when `explicitFile` cannot be read, or
+///         when the file holds the mail password and others can read it.
 platform::Settings loadAppSettings(const std::filesystem::path& explicitFile);
 
 /// Puts the switch and the four ad units into the play state, where the ad
 /// controller reads them.
 void applyAdSettings(const platform::ads::AdSettings& settings);
+
+/// Puts the relay, recipient and contact address where the cash-out form reads them.
+void applyMailSettings(const platform::mail::MailSettings& settings);
 
 }  // namespace orchard::app

@@ -56,9 +56,10 @@ int runApp(const AppOptions& options) {
     std::optional<ChosenLevel> chosen;
     if (options.level) chosen = chooseLevel(dataFolder, *options.level);
 
-    const platform::ads::AdSettings ads =
-        platform::ads::adSettingsFrom(loadAppSettings(options.settingsFile), assetsFolder() / "ads" / "house.json");
+    const platform::Settings settings = loadAppSettings(options.settingsFile);
+    const platform::ads::AdSettings ads = platform::ads::adSettingsFrom(settings, assetsFolder() / "ads" / "house.json");
     applyAdSettings(ads);
+    applyMailSettings(platform::mail::mailSettingsFrom(settings));
     // Made before the front end so that it outlives the engine that draws its ads.
     platform::ads::AdNetwork adNetwork(ads.network);
 

@@ -6,6 +6,8 @@
 #include "game/ads/AdsCalling.h"
 #include "game/ads/Ads_Script.h"
 #include "game/board/Fruit.h"
+#include "game/cashout/CashOutLink.h"
+#include "game/cashout/SmtpMailSender.h"
 #include "game/board/NumberShow.h"
 #include "game/board/fruitSpawn.h"
 #include "game/core/GameOver.h"
@@ -49,6 +51,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Ads_Script>("Ads_Script");
     registry.add<AdServiceScript>("AdServiceScript");
     registry.add<AdsCalling>("AdsCalling");
+    registry.add<SmtpMailSender>("SmtpMailSender");
+    registry.add<CashOutLink>("CashOutLink");
 }
 
 }  // namespace orchard::game

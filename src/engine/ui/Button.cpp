@@ -55,6 +55,11 @@ void Button::setPressedLook(bool pressed) {
 }
 
 void Button::update() {
+    if (!interactable) {
+        if (pressed_) setPressedLook(false);
+        pressed_ = false;
+        return;
+    }
     const Vec2 pointer = input().pointerPosition();
     if (input().pointerWentDown() && !pressed_ && pointerOver(gameObject(), size, camera(), pointer)) {
         pressed_ = true;

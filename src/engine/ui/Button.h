@@ -35,13 +35,16 @@ public:
     std::string action;
     /// Multiplies the sprite's colour while the button is held.
     Color pressedTint{0.8f, 0.8f, 0.8f, 1.0f};
+    /// False: presses are ignored (a choice already made, say).
+    bool interactable = true;
 
     static void describe(FieldList<Button>& fields) {
         fields.field("size", &Button::size)
             .field("target", &Button::target)
             .field("component", &Button::component)
             .field("action", &Button::action)
-            .field("pressedTint", &Button::pressedTint);
+            .field("pressedTint", &Button::pressedTint)
+            .field("interactable", &Button::interactable);
     }
 
     /// Calls the bound action now. Returns false (and logs once) when the

@@ -1,0 +1,22 @@
+#pragma once
+// Opens a URL (a mailto link) with the desktop's opener. The URL goes to the
+// opener as one argument, never through a shell, so no text in it can run a
+// command. Tests replace the opener to see the URL.
+
+#include <functional>
+#include <string>
+
+namespace orchard::platform {
+
+/// Opens `url`; false when the opener could not be started.
+using UrlOpener = std::function<bool(const std::string& url)>;
+
+/// Starts "xdg-open URL" from PATH without waiting for it.
+bool openWithDesktop(const std::string& url);
+
+/// The opener in use: openWithDesktop until replaced.
+const UrlOpener& urlOpener();
+/// Replaces the opener; an empty one restores openWithDesktop. Frame thread only.
+void setUrlOpener(UrlOpener opener);
+
+}  // namespace orchard::platform

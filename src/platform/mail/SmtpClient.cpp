@@ -1,0 +1,151 @@
+#include "platform/mail/SmtpClient.h"
+
+#include <curl/curl.h>
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+namespace orchard::platform::mail {
+namespace {
+
+struct EasyDeleter {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+struct Payload {
+    std::string text;
+    std::size_t sent = 0;
+};
+
+std::size_t readPayload(char* buffer, std::size_t size, std::size_t count, void* user) {
+    auto* payload = static_cast<Payload*>(user);
+    const std::size_t room = size * count;
+    const std::size_t left = payload->text.size() - payload->sent;
+    const std::size_t n = std::min(room, left);
+    std::memcpy(buffer, payload->text.data() + payload->sent, n);
+    payload->sent += n;
+    return n;
+}
+
+/// The step a curl failure belongs to, judged by its code.
+SmtpStep failedStep(CURLcode code) {
+    switch (code) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+            return SmtpStep::Connect;
+        case CURLE_USE_SSL_FAILED:
+            return SmtpStep::StartTls;
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE:
+            return SmtpStep::Verify;
+        case CURLE_SSL_CONNECT_ERROR:
+            return SmtpStep::StartTls;
+        case CURLE_LOGIN_DENIED:
+            return SmtpStep::Login;
+        default:
+            return SmtpStep::Send;
+    }
+}
+
+/// A password only reaches libcurl; it is kept out of every message, so a
+/// message naming it (there should be none) is replaced.
+std::string withoutSecret(std::string message, const std::string& password) {
+    if (!password.empty() && message.find(password) != std::string::npos) return "the relay refused the session";
+    return message;
+}
+
+SmtpOutcome run(const SmtpSettings& settings, const MailMessage* message) {
+    SmtpOutcome outcome;
+    if (auto problem = settingsProblem(settings)) {
+        outcome.error = *problem;
+        return outcome;
+    }
+    if (message != nullptr) {
+        if (auto problem = messageProblem(*message)) {
+            outcome.error = *problem;
+            return outcome;
+        }
+    }
+    prepareSmtp();
+    std::unique_ptr<CURL, EasyDeleter> handle(curl_easy_init());
+    if (!handle) {
+        outcome.error = "cannot start a mail transfer";
+        return outcome;
+    }
+    CURL* curl = handle.get();
+    const std::string url = "smtp://" + settings.host + ":" + std::to_string(settings.port);
+    char error[CURL_ERROR_SIZE] = {};
+    Payload payload;
+    std::unique_ptr<curl_slist, ListDeleter> recipients;
+    bool set = curl_easy_setopt(curl, CURLOPT_URL, url.c_str()) == CURLE_OK &&
+               curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp") == CURLE_OK &&
+               curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL)) == CURLE_OK &&
+               curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
+               curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
+               curl_easy_setopt(curl, CURLOPT_USERNAME, settings.user.c_str()) == CURLE_OK &&
+               curl_easy_setopt(curl, CURLOPT_PASSWORD, settings.password.c_str()) == CURLE_OK &&
+               curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeout.count())) == CURLE_OK &&
+               curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.totalTimeout.count())) == CURLE_OK &&
+               curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+               curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error) == CURLE_OK;
+    if (set && !settings.caFile.empty()) set = curl_easy_setopt(curl, CURLOPT_CAINFO, settings.caFile.c_str()) == CURLE_OK;
+    if (set && message != nullptr) {
+        payload.text = composeMail(*message, std::chrono::system_clock::now(), newMessageId(message->from));
+        recipients.reset(curl_slist_append(nullptr, ("<" + message->to + ">").c_str()));
+        const std::string from = "<" + message->from + ">";
+        set = recipients && curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str()) == CURLE_OK &&
+              curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients.get()) == CURLE_OK &&
+              curl_easy_setopt(curl, CURLOPT_READFUNCTION, readPayload) == CURLE_OK &&
+              curl_easy_setopt(curl, CURLOPT_READDATA, &payload) == CURLE_OK &&
+              curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L) == CURLE_OK;
+    } else if (set) {
+        // NOOP after login: the session proves every step and sends nothing.
+        set = curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "NOOP") == CURLE_OK &&
+              curl_easy_setopt(curl, CURLOPT_NOBODY, 1L) == CURLE_OK;
+    }
+    if (!set) {
+        outcome.error = "this curl cannot make a secure SMTP session";
+        return outcome;
+    }
+    const CURLcode code = curl_easy_perform(curl);
+    if (code == CURLE_OK) {
+        outcome.reached = SmtpStep::Done;
+        return outcome;
+    }
+    outcome.reached = failedStep(code);
+    const std::string detail = error[0] != '\0' ? std::string(error) : std::string(curl_easy_strerror(code));
+    outcome.error = withoutSecret(settings.host + ":" + std::to_string(settings.port) + ": " + detail, settings.password);
+    return outcome;
+}
+
+}  // namespace
+
+void prepareSmtp() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::optional<std::string> settingsProblem(const SmtpSettings& settings) {
+    if (settings.host.empty()) return "CashOutSmtpHost is not set";
+    for (const char c : settings.host) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7f || c == '/' || c == '@' || c == '?' || c == '#') return "CashOutSmtpHost is not a host name";
+    }
+    if (settings.port < 1 || settings.port > 65535) return "CashOutSmtpPort must be from 1 to 65535";
+    if (settings.user.empty()) return "CashOutSenderAddress is not set";
+    if (settings.password.empty()) return "CashOutSenderPassword is not set";
+    for (const char c : settings.user + settings.password) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return "the login holds a control character";
+    }
+    return std::nullopt;
+}
+
+SmtpOutcome sendMail(const SmtpSettings& settings, const MailMessage& message) { return run(settings, &message); }
+
+SmtpOutcome checkRelay(const SmtpSettings& settings) { return run(settings, nullptr); }
+
+}  // namespace orchard::platform::mail

@@ -1,0 +1,188 @@
+// The mail client against real relays on loopback (aiosmtpd, started by the
+// test with throwaway certificates): a mail that arrives byte for byte, and
+// each way a relay can fail, ending without a mail and without the password
+// in any message.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+
+#include "../TempFolder.h"
+#include "SmtpRelays.h"
+#include "platform/mail/MailWorker.h"
+#include "platform/mail/SmtpClient.h"
+
+namespace orchard::platform::mail {
+namespace {
+
+using test::kPassword;
+using test::kUser;
+using test::Relays;
+
+class SmtpRelay : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new test::TempFolder();
+        relays_ = new Relays(folder_->path());
+    }
+    static void TearDownTestSuite() {
+        delete relays_;
+        delete folder_;
+        relays_ = nullptr;
+        folder_ = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(relays_->running()) << "the python3 aiosmtpd relays did not start";
+        std::filesystem::remove(events());
+    }
+
+    static SmtpSettings settings(const std::string& relay) {
+        SmtpSettings smtp;
+        smtp.host = "localhost";
+        smtp.port = relays_->port(relay);
+        smtp.user = kUser;
+        smtp.password = kPassword;
+        smtp.caFile = (folder_->path() / "ca.pem").string();
+        smtp.connectTimeout = std::chrono::milliseconds(5000);
+        smtp.totalTimeout = std::chrono::milliseconds(10000);
+        return smtp;
+    }
+    static std::filesystem::path events() { return folder_->path() / "events.log"; }
+    static std::string eventsText() {
+        return std::filesystem::exists(events()) ? test::readFile(events()) : std::string();
+    }
+    /// The relay's newest mail file with `extension`; the count runs over the whole process.
+    static std::string lastReceived(const std::string& relay, const std::string& extension) {
+        std::filesystem::path last;
+        for (int n = 1; std::filesystem::exists(folder_->path() / (relay + "-" + std::to_string(n) + extension)); ++n) {
+            last = folder_->path() / (relay + "-" + std::to_string(n) + extension);
+        }
+        return last.empty() ? std::string() : test::readFile(last);
+    }
+    static MailMessage request() {
+        return {"player@example.org", "payouts@example.com", "Request BitCoin",
+                "Contact Address : player@example.org \nBitCoin Account Address : 1BoatSLRHtKNngkdXEeobR76b53LETtpyT \n"
+                "Coins : 1.0000000116860974e-07"};
+    }
+    static void expectNoSecret(const SmtpOutcome& outcome) {
+        EXPECT_EQ(outcome.error.find(kPassword), std::string::npos) << outcome.error;
+    }
+
+    static test::TempFolder* folder_;
+    static Relays* relays_;
+};
+
+test::TempFolder* SmtpRelay::folder_ = nullptr;
+Relays* SmtpRelay::relays_ = nullptr;
+
+TEST_F(SmtpRelay, DeliversTheMailAfterStartTlsAndLogin) {
+    const SmtpOutcome outcome = sendMail(settings("good"), request());
+    ASSERT_TRUE(outcome.ok()) << outcome.error;
+    EXPECT_EQ(eventsText(), "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\ngood DATA\n");
+    EXPECT_EQ(lastReceived("good", ".envelope"), "player@example.org\npayouts@example.com");
+    const std::string mail = lastReceived("good", ".eml");
+    const std::size_t split = mail.find("\r\n\r\n");
+    ASSERT_NE(split, std::string::npos);
+    const std::string headers = mail.substr(0, split + 2);
+    EXPECT_NE(headers.find("From: <player@example.org>\r\n"), std::string::npos);
+    EXPECT_NE(headers.find("To: <payouts@example.com>\r\n"), std::string::npos);
+    EXPECT_NE(headers.find("Subject: Request BitCoin\r\n"), std::string::npos);
+    EXPECT_NE(headers.find("\r\nDate: "), std::string::npos);
+    EXPECT_NE(headers.find("\r\nMessage-ID: <"), std::string::npos);
+    EXPECT_NE(headers.find("@example.org>\r\n"), std::string::npos);
+    EXPECT_NE(headers.find("MIME-Version: 1.0\r\n"), std::string::npos);
+    EXPECT_NE(headers.find("Content-Type: text/plain; charset=UTF-8\r\n"), std::string::npos);
+    EXPECT_EQ(mail.substr(split + 4),
+              "Contact Address : player@example.org \r\nBitCoin Account Address : 1BoatSLRHtKNngkdXEeobR76b53LETtpyT \r\n"
+              "Coins : 1.0000000116860974e-07\r\n");
+}
+
+TEST_F(SmtpRelay, ABodyLineOfOneDotArrivesAsItWasWritten) {
+    MailMessage message = request();
+    message.body = "first\n.\nlast";
+    const SmtpOutcome outcome = sendMail(settings("good"), message);
+    ASSERT_TRUE(outcome.ok()) << outcome.error;
+    const std::string mail = lastReceived("good", ".eml");
+    EXPECT_EQ(mail.substr(mail.find("\r\n\r\n") + 4), "first\r\n.\r\nlast\r\n");
+}
+
+TEST_F(SmtpRelay, CheckLogsInAndSendsNothing) {
+    const SmtpOutcome outcome = checkRelay(settings("good"));
+    EXPECT_TRUE(outcome.ok()) << outcome.error;
+    EXPECT_EQ(eventsText(), "good AUTH accepted\n");
+}
+
+struct RelayFailure {
+    const char* what;
+    const char* relay;
+    /// Replaces the trusted CA when set.
+    const char* caFile;
+    const char* password;
+    SmtpStep step;
+    /// The relay's log afterwards: what reached it.
+    const char* events;
+};
+
+class SmtpRelayFails : public SmtpRelay, public ::testing::WithParamInterface<RelayFailure> {};
+
+TEST_P(SmtpRelayFails, WithoutAMailAndWithoutThePassword) {
+    SmtpSettings smtp = settings(GetParam().relay);
+    if (GetParam().caFile != nullptr) smtp.caFile = (folder_->path() / GetParam().caFile).string();
+    if (GetParam().password != nullptr) smtp.password = GetParam().password;
+    smtp.totalTimeout = std::chrono::milliseconds(2000);
+    const SmtpOutcome outcome = sendMail(smtp, request());
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_EQ(outcome.reached, GetParam().step) << outcome.error;
+    EXPECT_EQ(outcome.error.rfind("localhost:" + std::to_string(smtp.port) + ": ", 0), 0u) << outcome.error;
+    EXPECT_EQ(eventsText(), GetParam().events);
+    expectNoSecret(outcome);
+    EXPECT_EQ(outcome.error.find(smtp.password), std::string::npos) << outcome.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Relays, SmtpRelayFails,
+    ::testing::Values(RelayFailure{"CertificateForAnotherHost", "wrongname", nullptr, nullptr, SmtpStep::Verify, ""},
+                      RelayFailure{"UntrustedCa", "good", "other-ca.pem", nullptr, SmtpStep::Verify, ""},
+                      RelayFailure{"NoStartTls", "plain", nullptr, nullptr, SmtpStep::StartTls, ""},
+                      RelayFailure{"WrongPassword", "good", nullptr, "not-the-password", SmtpStep::Login, "good AUTH refused\n"},
+                      RelayFailure{"DroppedDuringTheMail", "drop", nullptr, nullptr, SmtpStep::Send,
+                                   "drop AUTH accepted\ndrop MAIL player@example.org\ndrop RCPT payouts@example.com\ndrop DROP\n"},
+                      RelayFailure{"NeverAnswers", "silent", nullptr, nullptr, SmtpStep::Send, ""}),
+    [](const ::testing::TestParamInfo<RelayFailure>& param) { return std::string(param.param.what); });
+
+TEST_F(SmtpRelay, RefusesAnInjectedSenderBeforeConnecting) {
+    MailMessage message = request();
+    message.from = "player@example.org>\r\nRCPT TO:<everyone@example.com";
+    const SmtpOutcome outcome = sendMail(settings("good"), message);
+    EXPECT_EQ(outcome.reached, SmtpStep::Settings);
+    EXPECT_EQ(outcome.error, "sender: the address holds a character not allowed in it");
+    EXPECT_EQ(eventsText(), "");
+}
+
+TEST_F(SmtpRelay, RefusesMissingSettingsBeforeConnecting) {
+    SmtpSettings smtp = settings("good");
+    smtp.password.clear();
+    const SmtpOutcome outcome = sendMail(smtp, request());
+    EXPECT_EQ(outcome.reached, SmtpStep::Settings);
+    EXPECT_EQ(outcome.error, "CashOutSenderPassword is not set");
+    EXPECT_EQ(eventsText(), "");
+}
+
+TEST_F(SmtpRelay, WorkerSendsOneMailAtATimeAndHandsTheOutcomeBack) {
+    MailWorker worker;
+    EXPECT_FALSE(worker.takeOutcome().has_value());
+    ASSERT_TRUE(worker.start(settings("good"), request()));
+    EXPECT_TRUE(worker.busy());
+    EXPECT_FALSE(worker.start(settings("good"), request()));
+    std::optional<SmtpOutcome> outcome;
+    while (!(outcome = worker.takeOutcome())) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(outcome->ok()) << outcome->error;
+    EXPECT_FALSE(worker.busy());
+    EXPECT_FALSE(worker.takeOutcome().has_value());
+    EXPECT_EQ(eventsText(), "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\ngood DATA\n");
+}
+
+}  // namespace
+}  // namespace orchard::platform::mail

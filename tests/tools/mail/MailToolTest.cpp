@@ -1,0 +1,144 @@
+// orchard-mail against real relays on loopback: one exit code per failing
+// step, the form's own mail for send-request, and never the password in what
+// it writes.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <sys/stat.h>
+
+#include "../../platform/TempFolder.h"
+#include "../../platform/mail/SmtpRelays.h"
+#include "MailTool.h"
+
+namespace orchard::tools::mail {
+namespace {
+
+namespace relays = platform::test;
+
+class MailTool : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new platform::test::TempFolder();
+        relays_ = new relays::Relays(folder_->path());
+    }
+    static void TearDownTestSuite() {
+        delete relays_;
+        delete folder_;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(relays_->running()) << "the python3 aiosmtpd relays did not start";
+        std::filesystem::remove(folder_->path() / "events.log");
+    }
+
+    /// Writes a settings file for `relay` (owner-only) and runs the tool with the password from the environment.
+    int run(const std::string& relay, std::vector<std::string> arguments, const std::string& password = relays::kPassword,
+            const std::string& ca = "ca.pem") {
+        const auto file = folder_->path() / "settings.conf";
+        platform::test::writeFile(file, "CashOutSmtpHost = localhost\nCashOutSmtpPort = " + std::to_string(relays_->port(relay)) +
+                                            "\nCashOutSenderAddress = " + relays::kUser +
+                                            "\nCashOutRecipientAddress = payouts@example.com\nCashOutCaFile = " +
+                                            (folder_->path() / ca).string() + "\n");
+        arguments.insert(arguments.begin(), {"--settings", file.string()});
+        const auto environment = [password](const std::string& name) -> std::optional<std::string> {
+            if (name == "ORCHARD_CashOutSenderPassword" && !password.empty()) return password;
+            return std::nullopt;
+        };
+        out_.str("");
+        err_.str("");
+        const int code = runMailTool(arguments, environment, out_, err_);
+        if (!password.empty()) {
+            EXPECT_EQ(out_.str().find(password), std::string::npos);
+            EXPECT_EQ(err_.str().find(password), std::string::npos) << err_.str();
+        }
+        return code;
+    }
+    static std::string events() {
+        const auto file = folder_->path() / "events.log";
+        return std::filesystem::exists(file) ? platform::test::readFile(file) : std::string();
+    }
+
+    std::ostringstream out_;
+    std::ostringstream err_;
+    static platform::test::TempFolder* folder_;
+    static relays::Relays* relays_;
+};
+
+platform::test::TempFolder* MailTool::folder_ = nullptr;
+relays::Relays* MailTool::relays_ = nullptr;
+
+TEST_F(MailTool, CheckLogsInAndSendsNothing) {
+    EXPECT_EQ(run("good", {"check"}), kOk) << err_.str();
+    EXPECT_EQ(out_.str(), "relay ok: STARTTLS, certificate and login\n");
+    EXPECT_EQ(events(), "good AUTH accepted\n");
+}
+
+struct StepCase {
+    const char* what;
+    const char* relay;
+    const char* password;
+    const char* ca;
+    int code;
+    const char* step;
+};
+
+class MailToolCheckFails : public MailTool, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(MailToolCheckFails, WithTheStepsExitCode) {
+    EXPECT_EQ(run(GetParam().relay, {"check"}, GetParam().password, GetParam().ca), GetParam().code) << err_.str();
+    EXPECT_EQ(err_.str().rfind(GetParam().step, 0), 0u) << err_.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, MailToolCheckFails,
+    ::testing::Values(StepCase{"NoStartTls", "plain", relays::kPassword, "ca.pem", kStartTls, "STARTTLS failed: "},
+                      StepCase{"UntrustedCa", "good", relays::kPassword, "other-ca.pem", kVerify, "certificate failed: "},
+                      StepCase{"WrongHostName", "wrongname", relays::kPassword, "ca.pem", kVerify, "certificate failed: "},
+                      StepCase{"WrongPassword", "good", "wrong-password", "ca.pem", kLogin, "login failed: "},
+                      StepCase{"NoPassword", "good", "", "ca.pem", kSettings, "settings failed: CashOutSenderPassword is not set"}),
+    [](const ::testing::TestParamInfo<StepCase>& param) { return std::string(param.param.what); });
+
+TEST_F(MailTool, SendRequestSendsTheFormsMail) {
+    EXPECT_EQ(run("good", {"send-request", "--email", "player@example.org", "--coins", "100000", "--account", "me@pay.example",
+                           "--paypal"}),
+              kOk)
+        << err_.str();
+    EXPECT_EQ(events(), "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\ngood DATA\n");
+    std::string mail;
+    for (int n = 1; std::filesystem::exists(folder_->path() / ("good-" + std::to_string(n) + ".eml")); ++n)
+        mail = platform::test::readFile(folder_->path() / ("good-" + std::to_string(n) + ".eml"));
+    EXPECT_NE(mail.find("Subject: Request PayPal\r\n"), std::string::npos);
+    EXPECT_EQ(mail.substr(mail.find("\r\n\r\n") + 4),
+              "Contact Address : player@example.org \r\nPayPal Account Address : me@pay.example \r\nCoins : "
+              "1.0000000116860974e-07\r\n");
+}
+
+TEST_F(MailTool, SendRequestRefusesWhatTheFormRefuses) {
+    EXPECT_EQ(run("good", {"send-request", "--email", "player@example.org", "--coins", "-500", "--account", "x"}), kFormRefused);
+    EXPECT_EQ(err_.str(), "refused: Enter a whole number of coins from 1 up\n");
+    EXPECT_EQ(events(), "");
+}
+
+TEST_F(MailTool, BadArgumentsShowTheUsage) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, {"mail"}, {"send-request", "--coins", "5"}, {"check", "--settings"}}) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runMailTool(arguments, platform::processEnvironment, out, err), kUsage);
+        EXPECT_EQ(err.str().rfind("usage: orchard-mail", 0), 0u);
+    }
+}
+
+TEST_F(MailTool, AReadablePasswordFileIsRefused) {
+    const auto file = folder_->path() / "shared.conf";
+    platform::test::writeFile(file, std::string("CashOutSenderPassword = ") + relays::kPassword + "\n");
+    ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runMailTool({"--settings", file.string(), "check"}, platform::processEnvironment, out, err), kSettingsFile);
+    EXPECT_NE(err.str().find("chmod 600"), std::string::npos);
+    EXPECT_EQ(err.str().find(relays::kPassword), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orchard::tools::mail
