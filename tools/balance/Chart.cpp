@@ -71,13 +71,15 @@ void writeChart(std::ostream& out, const std::vector<LevelSummary>& summaries) {
             << "\" stroke=\"#dddddd\"/>\n"
             << "<text x=\"" << kLeft - 6 << "\" y=\"" << number(y + 4) << "\" text-anchor=\"end\">" << 25 * i << " %</text>\n";
     }
-    const int shareLines = static_cast<int>(shareTop);
-    for (int i = 0; i <= shareLines; ++i) {
-        const double y = top2 + kPanel - kPanel * i / shareTop;
-        out << "<line x1=\"" << kLeft << "\" x2=\"" << number(width - kRight) << "\" y1=\"" << number(y) << "\" y2=\"" << number(y)
-            << "\" stroke=\"" << (i == 1 ? "#333333" : "#dddddd") << "\"" << (i == 1 ? " stroke-dasharray=\"4 3\"" : "") << "/>\n"
-            << "<text x=\"" << kLeft - 6 << "\" y=\"" << number(y + 4) << "\" text-anchor=\"end\">" << 100 * i << " %</text>\n";
-    }
+    // At most about six labelled lines, in whole steps of 100 %; the target's own line dashed.
+    const int shareStep = shareTop <= 6 ? 1 : shareTop <= 12 ? 2 : shareTop <= 30 ? 5 : 10;
+    const auto shareY = [&](double share) { return top2 + kPanel - kPanel * share / shareTop; };
+    for (int i = 0; i <= static_cast<int>(shareTop); i += shareStep)
+        out << "<line x1=\"" << kLeft << "\" x2=\"" << number(width - kRight) << "\" y1=\"" << number(shareY(i)) << "\" y2=\""
+            << number(shareY(i)) << "\" stroke=\"#dddddd\"/>\n"
+            << "<text x=\"" << kLeft - 6 << "\" y=\"" << number(shareY(i) + 4) << "\" text-anchor=\"end\">" << 100 * i << " %</text>\n";
+    out << "<line x1=\"" << kLeft << "\" x2=\"" << number(width - kRight) << "\" y1=\"" << number(shareY(1)) << "\" y2=\""
+        << number(shareY(1)) << "\" stroke=\"#333333\" stroke-dasharray=\"4 3\"/>\n";
     out << "<text x=\"" << kLeft << "\" y=\"" << kTop - 10 << "\">Win rate by level</text>\n"
         << "<text x=\"" << kLeft << "\" y=\"" << number(top2 - 10) << "\">Median score / target score (dashed: the target)</text>\n";
     for (const int level : levels)
@@ -96,7 +98,7 @@ void writeChart(std::ostream& out, const std::vector<LevelSummary>& summaries) {
                 << "\" fill=\"" << colourOf(strategy) << "\"/>\n";
             if (s.targetScore > 0)
                 share += (share.empty() ? "" : " ") + number(x(s.level) + kStep / 2) + "," +
-                         number(top2 + kPanel - kPanel * (s.medianScore / s.targetScore) / shareTop);
+                         number(shareY(s.medianScore / s.targetScore));
         }
         out << "<polyline points=\"" << share << "\" fill=\"none\" stroke=\"" << colourOf(strategy) << "\" stroke-width=\"1.5\"/>\n";
         const double legendX = kLeft + 120.0 * static_cast<double>(slot);

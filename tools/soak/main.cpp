@@ -85,6 +85,9 @@ int soak(double seconds, const std::filesystem::path& data) {
                   << played << " played, " << won << " won, "
                   << static_cast<long>(std::chrono::duration<double>(Clock::now() - start).count()) << " s" << std::endl;
         tapIntoPlay(game, result.won ? "next" : "restart");
+        // The headless front end records every sound call for tests to read;
+        // the soak measures the game, not that record.
+        game.app().audio().clearCalls();
     }
     return EXIT_SUCCESS;
 }
