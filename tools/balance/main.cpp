@@ -16,6 +16,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Chart.h"
@@ -43,13 +44,17 @@ void writeFile(const std::filesystem::path& file, const std::string& text) {
     if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
-std::string commandLine(const std::vector<std::string>& arguments) {
-    std::string command = "build/dev/tools/balance/orchard-balance";
+/// How to build and run this program again, as it was started.
+std::string commandLine(std::string program, const std::vector<std::string>& arguments) {
+    if (program.starts_with("./")) program.erase(0, 2);
+    const std::string_view inBuild = "/tools/balance/orchard-balance";
+    std::string command = program;
     for (const std::string& argument : arguments) command += " " + argument;
-    return "cmake --build build/dev --target orchard-balance\n" + command;
+    if (!program.ends_with(inBuild)) return command;
+    return "cmake --build " + program.substr(0, program.size() - inBuild.size()) + " --target orchard-balance\n" + command;
 }
 
-int report(const Options& options, const std::vector<std::string>& arguments) {
+int report(const Options& options, const std::string& program, const std::vector<std::string>& arguments) {
     std::vector<GameSpec> specs;
     for (const int level : options.levels)
         for (const auto strategy : options.strategies)
@@ -61,7 +66,7 @@ int report(const Options& options, const std::vector<std::string>& arguments) {
         if (terminal) std::fprintf(stderr, "\rorchard-balance: %zu of %zu games, %.0f s ", done, total, elapsed());
     });
     if (terminal) std::fputc('\n', stderr);
-    RunFacts facts{commandLine(arguments), static_cast<int>(options.seeds.size()), options.jobs, elapsed(), childCpuSeconds()};
+    RunFacts facts{commandLine(program, arguments), static_cast<int>(options.seeds.size()), options.jobs, elapsed(), childCpuSeconds()};
     const std::vector<LevelSummary> summaries = summarise(records);
 
     std::string chartLink;
@@ -95,7 +100,7 @@ int main(int argc, char** argv) {
             std::cout << toLine(replayInWindow(*options.replay, options.screenshot)) << "\n";
             return EXIT_SUCCESS;
         }
-        return report(options, arguments);
+        return report(options, argv[0], arguments);
     } catch (const UsageError& error) {
         std::cerr << "orchard-balance: " << error.what() << "\n" << kUsage;
         return 2;
