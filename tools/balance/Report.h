@@ -46,6 +46,8 @@ struct RunFacts {
     double wallSeconds = 0;
     /// CPU seconds of the workers.
     double cpuSeconds = 0;
+    /// The machine's one-minute load average when the run began.
+    double loadAverage = 0;
 };
 
 /// The report as Markdown; `chart` names the chart file to show, when any.

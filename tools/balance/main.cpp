@@ -51,7 +51,8 @@ std::string commandLine(std::string program, const std::vector<std::string>& arg
     std::string command = program;
     for (const std::string& argument : arguments) command += " " + argument;
     if (!program.ends_with(inBuild)) return command;
-    return "cmake --build " + program.substr(0, program.size() - inBuild.size()) + " --target orchard-balance\n" + command;
+    const std::string build = program.substr(0, program.size() - inBuild.size());
+    return "cmake -S . -B " + build + " -DCMAKE_BUILD_TYPE=Release\ncmake --build " + build + " --target orchard-balance\n" + command;
 }
 
 int report(const Options& options, const std::string& program, const std::vector<std::string>& arguments) {
@@ -60,13 +61,16 @@ int report(const Options& options, const std::string& program, const std::vector
         for (const auto strategy : options.strategies)
             for (const std::uint32_t seed : options.seeds) specs.push_back({level, seed, strategy});
     const bool terminal = ::isatty(STDERR_FILENO) == 1;
+    double load[1] = {0};
+    ::getloadavg(load, 1);
     const auto start = std::chrono::steady_clock::now();
     const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     const std::vector<GameRecord> records = playAll(specs, options.jobs, [&](std::size_t done, std::size_t total) {
         if (terminal) std::fprintf(stderr, "\rorchard-balance: %zu of %zu games, %.0f s ", done, total, elapsed());
     });
     if (terminal) std::fputc('\n', stderr);
-    RunFacts facts{commandLine(program, arguments), static_cast<int>(options.seeds.size()), options.jobs, elapsed(), childCpuSeconds()};
+    RunFacts facts{commandLine(program, arguments), static_cast<int>(options.seeds.size()), options.jobs, elapsed(), childCpuSeconds(),
+                   load[0]};
     const std::vector<LevelSummary> summaries = summarise(records);
 
     std::string chartLink;
