@@ -30,18 +30,18 @@ int frameBoundFor(int level) {
     return static_cast<int>(kMarginSeconds / kFrameTime);
 }
 
-GameRecord playHeadless(const GameSpec& spec) {
-    handLevelToPlayState(spec.level);
-    GameRecord record{spec, {}};
+GameRecord playHeadless(const GameSetup& setup) {
+    handLevelToPlayState(setup.level);
+    GameRecord record{setup, {}};
     {
         headless::HeadlessOptions options;
-        options.seed = spec.seed;
+        options.seed = setup.seed;
         options.frameTime = kFrameTime;
         options.firstScene = "play";
         options.registerComponents = game::registerGameComponents;
         headless::HeadlessApp app(std::move(options));
         autoplay::HeadlessPlayer player(app);
-        record.result = autoplay::playLevel(player, spec.strategy, frameBoundFor(spec.level));
+        record.result = autoplay::playLevel(player, setup.strategy, frameBoundFor(setup.level));
     }
     game::resetPlayStateForTests();
     return record;

@@ -9,15 +9,15 @@
 
 namespace orchard::balance {
 
-struct GameSpec {
+struct GameSetup {
     int level = 1;
     std::uint32_t seed = 1;
     autoplay::Strategy strategy = autoplay::Strategy::Greedy;
-    friend bool operator==(const GameSpec&, const GameSpec&) = default;
+    friend bool operator==(const GameSetup&, const GameSetup&) = default;
 };
 
 struct GameRecord {
-    GameSpec spec;
+    GameSetup setup;
     autoplay::GameResult result;
 };
 
@@ -33,8 +33,8 @@ void handLevelToPlayState(int level);
 /// and a margin; a game that runs past it was not decided.
 int frameBoundFor(int level);
 
-/// Plays `spec` from a fresh play state on a new headless app seeded with
-/// spec.seed, and leaves the play state reset.
-GameRecord playHeadless(const GameSpec& spec);
+/// Plays `setup` from a fresh play state on a new headless app seeded with
+/// setup.seed, and leaves the play state reset.
+GameRecord playHeadless(const GameSetup& setup);
 
 }  // namespace orchard::balance

@@ -84,13 +84,13 @@ Options parseOptions(const std::vector<std::string>& arguments) {
         } else if (option == "--screenshot") {
             options.screenshot = value();
         } else if (option == "--replay") {
-            GameSpec spec;
-            spec.level = static_cast<int>(ranges(value(), 1, game::kLevelCount, "--replay LEVEL").front());
-            spec.seed = static_cast<std::uint32_t>(ranges(value(), 0, 0xffffffffL, "--replay SEED").front());
+            GameSetup setup;
+            setup.level = static_cast<int>(ranges(value(), 1, game::kLevelCount, "--replay LEVEL").front());
+            setup.seed = static_cast<std::uint32_t>(ranges(value(), 0, 0xffffffffL, "--replay SEED").front());
             const std::vector<autoplay::Strategy> one = strategies(value());
             if (one.size() != 1) throw UsageError("--replay takes one strategy");
-            spec.strategy = one.front();
-            options.replay = spec;
+            setup.strategy = one.front();
+            options.replay = setup;
         } else {
             throw UsageError("unknown option \"" + option + "\"");
         }

@@ -25,7 +25,7 @@ struct Options {
     std::optional<std::filesystem::path> report;
     std::optional<std::filesystem::path> chart;
     /// --replay LEVEL SEED STRATEGY: one game in the window instead of a report.
-    std::optional<GameSpec> replay;
+    std::optional<GameSetup> replay;
     std::optional<std::filesystem::path> screenshot;
 };
 

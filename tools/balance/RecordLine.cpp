@@ -7,7 +7,7 @@ namespace orchard::balance {
 std::string toLine(const GameRecord& record) {
     const autoplay::GameResult& r = record.result;
     std::ostringstream line;
-    line << record.spec.level << ' ' << record.spec.seed << ' ' << autoplay::nameOf(record.spec.strategy) << ' ' << r.decided
+    line << record.setup.level << ' ' << record.setup.seed << ' ' << autoplay::nameOf(record.setup.strategy) << ' ' << r.decided
          << ' ' << r.won << ' ' << r.stars << ' ' << r.score << ' ' << r.targetScore << ' ' << r.chains << ' ' << r.frames;
     return line.str();
 }
@@ -17,14 +17,14 @@ std::optional<GameRecord> fromLine(std::string_view line) {
     GameRecord record;
     std::string strategy;
     autoplay::GameResult& r = record.result;
-    if (!(in >> record.spec.level >> record.spec.seed >> strategy >> r.decided >> r.won >> r.stars >> r.score >> r.targetScore >>
+    if (!(in >> record.setup.level >> record.setup.seed >> strategy >> r.decided >> r.won >> r.stars >> r.score >> r.targetScore >>
           r.chains >> r.frames))
         return std::nullopt;
     std::string rest;
     if (in >> rest) return std::nullopt;
     const std::optional<autoplay::Strategy> named = autoplay::strategyNamed(strategy);
     if (!named) return std::nullopt;
-    record.spec.strategy = *named;
+    record.setup.strategy = *named;
     return record;
 }
 

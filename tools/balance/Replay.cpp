@@ -17,24 +17,24 @@ namespace {
 constexpr int kFramesAfterDecision = 60;
 }  // namespace
 
-GameRecord replayInWindow(const GameSpec& spec, const std::optional<std::filesystem::path>& screenshot) {
+GameRecord replayInWindow(const GameSetup& setup, const std::optional<std::filesystem::path>& screenshot) {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("orchard-replay-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(data);
-    GameRecord record{spec, {}};
+    GameRecord record{setup, {}};
     try {
         sdl::SdlFrontEndConfig config;
         config.assetsRoot = app::assetsFolder();
         config.dataFolder = data;
-        config.seed = spec.seed;
+        config.seed = setup.seed;
         config.registerComponents = app::registerAppComponents;
         // Frames at the fixed frame time, not the display's: the same game as headless.
         config.vsync = false;
-        handLevelToPlayState(spec.level);
+        handLevelToPlayState(setup.level);
         sdl::SdlFrontEnd frontEnd(config);
         frontEnd.engine().scenes().load("play");
         autoplay::SdlPlayer player(frontEnd, config.windowHeight, kFrameTime);
-        record.result = autoplay::playLevel(player, spec.strategy, frameBoundFor(spec.level));
+        record.result = autoplay::playLevel(player, setup.strategy, frameBoundFor(setup.level));
         for (int frame = 0; frame < kFramesAfterDecision; ++frame) player.step();
         if (screenshot) {
             frontEnd.saveNextFrame(*screenshot);

@@ -10,10 +10,10 @@
 
 namespace orchard::balance {
 
-/// Plays `spec` in a window until the level is decided and a second after,
+/// Plays `setup` in a window until the level is decided and a second after,
 /// then saves the frame to `screenshot` when given.
 /// @returns the game's record, to compare with the report's.
 /// @throws what the SDL front end throws without a display or a renderer.
-GameRecord replayInWindow(const GameSpec& spec, const std::optional<std::filesystem::path>& screenshot);
+GameRecord replayInWindow(const GameSetup& setup, const std::optional<std::filesystem::path>& screenshot);
 
 }  // namespace orchard::balance

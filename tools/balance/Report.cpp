@@ -29,7 +29,7 @@ std::string percent(double fraction) { return fixed(100.0 * fraction, 0) + " %";
 
 std::vector<LevelSummary> summarise(const std::vector<GameRecord>& records) {
     std::map<std::pair<int, autoplay::Strategy>, std::vector<const GameRecord*>> groups;
-    for (const GameRecord& record : records) groups[{record.spec.level, record.spec.strategy}].push_back(&record);
+    for (const GameRecord& record : records) groups[{record.setup.level, record.setup.strategy}].push_back(&record);
     std::vector<LevelSummary> summaries;
     for (const auto& [key, games] : groups) {
         LevelSummary summary;

@@ -83,13 +83,13 @@ Worker start(const Task& task) {
             "level " + std::to_string(task.level) + " " + std::string(autoplay::nameOf(task.strategy))};
 }
 
-std::vector<Task> tasksOf(const std::vector<GameSpec>& specs) {
+std::vector<Task> tasksOf(const std::vector<GameSetup>& setups) {
     std::map<std::pair<int, autoplay::Strategy>, Task> byLevel;
-    for (const GameSpec& spec : specs) {
-        Task& task = byLevel[{spec.level, spec.strategy}];
-        task.level = spec.level;
-        task.strategy = spec.strategy;
-        task.seeds.push_back(spec.seed);
+    for (const GameSetup& setup : setups) {
+        Task& task = byLevel[{setup.level, setup.strategy}];
+        task.level = setup.level;
+        task.strategy = setup.strategy;
+        task.seeds.push_back(setup.seed);
     }
     std::vector<Task> tasks;
     for (auto& [key, task] : byLevel) tasks.push_back(std::move(task));
@@ -139,10 +139,10 @@ void finish(Worker& worker) {
 
 }  // namespace
 
-std::vector<GameRecord> playAll(const std::vector<GameSpec>& specs, int workers, const Progress& progress) {
-    std::vector<Task> tasks = tasksOf(specs);
+std::vector<GameRecord> playAll(const std::vector<GameSetup>& setups, int workers, const Progress& progress) {
+    std::vector<Task> tasks = tasksOf(setups);
     std::vector<GameRecord> records;
-    records.reserve(specs.size());
+    records.reserve(setups.size());
     std::vector<Worker> running;
     std::size_t next = 0;
     try {
@@ -158,7 +158,7 @@ std::vector<GameRecord> playAll(const std::vector<GameSpec>& specs, int workers,
                 if (watched[i].revents == 0) continue;
                 const std::size_t before = records.size();
                 const bool open = readFrom(running[i], records);
-                if (progress && records.size() != before) progress(records.size(), specs.size());
+                if (progress && records.size() != before) progress(records.size(), setups.size());
                 if (open) continue;
                 Worker done = running[i];
                 running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
@@ -170,7 +170,7 @@ std::vector<GameRecord> playAll(const std::vector<GameSpec>& specs, int workers,
         throw;
     }
     std::sort(records.begin(), records.end(), [](const GameRecord& a, const GameRecord& b) {
-        return std::tuple(a.spec.level, a.spec.strategy, a.spec.seed) < std::tuple(b.spec.level, b.spec.strategy, b.spec.seed);
+        return std::tuple(a.setup.level, a.setup.strategy, a.setup.seed) < std::tuple(b.setup.level, b.setup.strategy, b.setup.seed);
     });
     return records;
 }

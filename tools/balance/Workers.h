@@ -22,9 +22,9 @@ public:
 /// Called after every finished game with the games done so far.
 using Progress = std::function<void(std::size_t done, std::size_t total)>;
 
-/// Plays every game of `specs` in at most `workers` processes at a time.
-/// @returns one record per spec, ordered by level, strategy, then seed.
+/// Plays every game of `setups` in at most `workers` processes at a time.
+/// @returns one record per setup, ordered by level, strategy, then seed.
 /// @throws WorkerError when a worker does not deliver every game it was given.
-std::vector<GameRecord> playAll(const std::vector<GameSpec>& specs, int workers, const Progress& progress = {});
+std::vector<GameRecord> playAll(const std::vector<GameSetup>& setups, int workers, const Progress& progress = {});
 
 }  // namespace orchard::balance

@@ -56,16 +56,16 @@ std::string commandLine(std::string program, const std::vector<std::string>& arg
 }
 
 int report(const Options& options, const std::string& program, const std::vector<std::string>& arguments) {
-    std::vector<GameSpec> specs;
+    std::vector<GameSetup> setups;
     for (const int level : options.levels)
         for (const auto strategy : options.strategies)
-            for (const std::uint32_t seed : options.seeds) specs.push_back({level, seed, strategy});
+            for (const std::uint32_t seed : options.seeds) setups.push_back({level, seed, strategy});
     const bool terminal = ::isatty(STDERR_FILENO) == 1;
     double load[1] = {0};
     ::getloadavg(load, 1);
     const auto start = std::chrono::steady_clock::now();
     const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
-    const std::vector<GameRecord> records = playAll(specs, options.jobs, [&](std::size_t done, std::size_t total) {
+    const std::vector<GameRecord> records = playAll(setups, options.jobs, [&](std::size_t done, std::size_t total) {
         if (terminal) std::fprintf(stderr, "\rorchard-balance: %zu of %zu games, %.0f s ", done, total, elapsed());
     });
     if (terminal) std::fputc('\n', stderr);

@@ -28,13 +28,13 @@ std::vector<std::string> linesOf(const std::vector<GameRecord>& records) {
 int starsByRule(int score) { return score < 500 ? 0 : score < 550 ? 1 : score < 600 ? 2 : 3; }
 
 TEST(BalanceReport, ATinyRunIsReproducibleAndItsFiguresAgree) {
-    const std::vector<GameSpec> specs{{1, 2, Strategy::Greedy}, {1, 1, Strategy::Greedy}};
-    const std::vector<GameRecord> first = playAll(specs, 2);
-    const std::vector<GameRecord> second = playAll(specs, 1);
+    const std::vector<GameSetup> setups{{1, 2, Strategy::Greedy}, {1, 1, Strategy::Greedy}};
+    const std::vector<GameRecord> first = playAll(setups, 2);
+    const std::vector<GameRecord> second = playAll(setups, 1);
     ASSERT_EQ(first.size(), 2u);
     EXPECT_EQ(linesOf(first), linesOf(second));
     EXPECT_EQ(toLine(first[0]), toLine(playHeadless({1, 1, Strategy::Greedy}))) << "a worker plays the game this process plays";
-    EXPECT_EQ(first[0].spec.seed, 1u) << "records come ordered by seed";
+    EXPECT_EQ(first[0].setup.seed, 1u) << "records come ordered by seed";
 
     for (const GameRecord& game : first) {
         const autoplay::GameResult& r = game.result;
@@ -70,7 +70,7 @@ TEST(BalanceReport, ATinyRunIsReproducibleAndItsFiguresAgree) {
 
 GameRecord game(int level, Strategy strategy, bool won, int score) {
     GameRecord record;
-    record.spec = {level, 1, strategy};
+    record.setup = {level, 1, strategy};
     record.result = {true, won, won ? 1 : 0, score, 1000, 10, 600};
     return record;
 }
@@ -108,7 +108,7 @@ TEST(BalanceOptions, ReadsLevelsSeedsAndStrategies) {
     EXPECT_EQ(parseOptions({}).levels.size(), 84u);
     const Options replay = parseOptions({"--replay", "12", "3", "powers", "--screenshot", "x.png"});
     ASSERT_TRUE(replay.replay);
-    EXPECT_EQ(*replay.replay, (GameSpec{12, 3, Strategy::Powers}));
+    EXPECT_EQ(*replay.replay, (GameSetup{12, 3, Strategy::Powers}));
 
     for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
              {"--levels", "0-3"}, {"--levels", "85"}, {"--levels", "5-2"}, {"--seeds", "0"}, {"--seeds", "1-99999999"},
