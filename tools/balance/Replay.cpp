@@ -1,7 +1,9 @@
 #include "Replay.h"
 
+#include <chrono>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "SdlPlayer.h"
 #include "app/AppComponents.h"
@@ -13,8 +15,29 @@
 namespace orchard::balance {
 
 namespace {
+
 /// The panel's own entrance plays for a moment before the picture is taken.
 constexpr int kFramesAfterDecision = 60;
+
+/// Holds the frames to the clock, so that a fast machine shows the game at
+/// the speed a player sees it; the frame time itself stays fixed.
+class PacedPlayer final : public autoplay::Player {
+public:
+    explicit PacedPlayer(autoplay::Player& player) : player_(player), next_(std::chrono::steady_clock::now()) {}
+    bool step() override {
+        next_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(kFrameTime));
+        std::this_thread::sleep_until(next_);
+        return player_.step();
+    }
+    void press(engine::Vec2 world) override { player_.press(world); }
+    void move(engine::Vec2 world) override { player_.move(world); }
+    void release(engine::Vec2 world) override { player_.release(world); }
+
+private:
+    autoplay::Player& player_;
+    std::chrono::steady_clock::time_point next_;
+};
+
 }  // namespace
 
 GameRecord replayInWindow(const GameSetup& setup, const std::optional<std::filesystem::path>& screenshot) {
@@ -33,7 +56,8 @@ GameRecord replayInWindow(const GameSetup& setup, const std::optional<std::files
         handLevelToPlayState(setup.level);
         sdl::SdlFrontEnd frontEnd(config);
         frontEnd.engine().scenes().load("play");
-        autoplay::SdlPlayer player(frontEnd, config.windowHeight, kFrameTime);
+        autoplay::SdlPlayer window(frontEnd, config.windowHeight, kFrameTime);
+        PacedPlayer player(window);
         record.result = autoplay::playLevel(player, setup.strategy, frameBoundFor(setup.level));
         for (int frame = 0; frame < kFramesAfterDecision; ++frame) player.step();
         if (screenshot) {

@@ -10,8 +10,9 @@
 
 namespace orchard::balance {
 
-/// Plays `setup` in a window until the level is decided and a second after,
-/// then saves the frame to `screenshot` when given.
+/// Plays `setup` in a window, at most as fast as the clock, until the level
+/// is decided and a second after, then saves the frame to `screenshot` when
+/// given.
 /// @returns the game's record, to compare with the report's.
 /// @throws what the SDL front end throws without a display or a renderer.
 GameRecord replayInWindow(const GameSetup& setup, const std::optional<std::filesystem::path>& screenshot);
