@@ -24,8 +24,8 @@ namespace orchard::game::test {
 
 namespace {
 
-constexpr int kColumns = 7;
-constexpr int kHeights = 9;
+using autoplay::kColumns;
+using autoplay::kHeights;
 constexpr int kPieces = kColumns * kHeights;
 /// A body slower than this (world units per second) counts as at rest.
 constexpr float kRestSpeed = 0.02f;
