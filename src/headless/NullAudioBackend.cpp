@@ -3,13 +3,16 @@
 namespace orchard::headless {
 
 engine::VoiceId NullAudioBackend::play(std::string_view clip, bool, float, bool muted) {
-    clips_.emplace_back(clip);
-    const auto voice = static_cast<engine::VoiceId>(clips_.size());
+    const engine::VoiceId voice = ++lastVoice_;
+    clips_.emplace(voice, clip);
     calls_.push_back(Call{Action::Play, voice, std::string(clip), muted});
     return voice;
 }
 
-void NullAudioBackend::stop(engine::VoiceId voice) { calls_.push_back(Call{Action::Stop, voice, clipOf(voice), false}); }
+void NullAudioBackend::stop(engine::VoiceId voice) {
+    calls_.push_back(Call{Action::Stop, voice, clipOf(voice), false});
+    clips_.erase(voice);
+}
 
 void NullAudioBackend::setMuted(engine::VoiceId voice, bool muted) {
     calls_.push_back(Call{muted ? Action::Mute : Action::Unmute, voice, clipOf(voice), muted});
@@ -23,7 +26,8 @@ int NullAudioBackend::playCount(std::string_view clip) const {
 }
 
 std::string NullAudioBackend::clipOf(engine::VoiceId voice) const {
-    return voice >= 1 && voice <= clips_.size() ? clips_[voice - 1] : std::string{};
+    const auto found = clips_.find(voice);
+    return found != clips_.end() ? found->second : std::string{};
 }
 
 }  // namespace orchard::headless

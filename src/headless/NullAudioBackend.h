@@ -3,6 +3,7 @@
 // sounds were played, stopped or muted.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/AudioBackend.h"
@@ -15,7 +16,7 @@ public:
     struct Call {
         Action action = Action::Play;
         engine::VoiceId voice = 0;
-        /// The clip of the voice (for every action).
+        /// The clip of the voice (for every action up to its stop; empty after).
         std::string clip;
         bool muted = false;
     };
@@ -28,12 +29,16 @@ public:
     const std::vector<Call>& calls() const { return calls_; }
     /// Number of Play calls for `clip` (muted ones included).
     int playCount(std::string_view clip) const;
+    /// Forgets the calls so far, so that a long run keeps a bounded record.
     void clearCalls() { calls_.clear(); }
 
 private:
     std::string clipOf(engine::VoiceId voice) const;
     std::vector<Call> calls_;
-    std::vector<std::string> clips_;  // index = voice - 1
+    /// The clips of the voices not stopped yet: a stopped voice is never heard
+    /// again, and a long run must not keep one entry per sound ever played.
+    std::unordered_map<engine::VoiceId, std::string> clips_;
+    engine::VoiceId lastVoice_ = 0;
 };
 
 }  // namespace orchard::headless

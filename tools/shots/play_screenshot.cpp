@@ -9,28 +9,25 @@
 //
 // Needs a display; run it under `xvfb-run -a` on a machine without one.
 
-#include <SDL.h>
-
-#include <array>
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Board.h"
+#include "ChainSearch.h"
+#include "SdlPlayer.h"
 #include "app/AppComponents.h"
 #include "app/LevelStart.h"
 #include "app/RunApp.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "frontend_sdl/SdlFrontEnd.h"
-#include "game/board/Fruit.h"
-#include "game/board/fruitSpawn.h"
 #include "game/core/GlobalValues.h"
 #include "game/levels/DefaultLevels.h"
 
@@ -38,92 +35,11 @@ namespace {
 
 using namespace orchard;
 
-constexpr int kColumns = 7;
-constexpr int kHeights = 9;
 constexpr float kFrameTime = 1.0f / 60.0f;
 /// Longest chain the picture shows: long enough to read as a chain, short
 /// enough to leave most of the board to be seen.
-constexpr std::size_t kChainLength = 6;
+constexpr int kChainLength = 6;
 constexpr std::size_t kShortestChain = 4;
-
-/// The board's pieces by grid cell, from their fields.
-using Board = std::array<std::array<game::Fruit*, kHeights>, kColumns>;
-
-Board readBoard() {
-    Board board{};
-    for (const engine::ObjectHandle& handle : game::GlobalValues::FruitMap) {
-        game::Fruit* piece = game::Fruit::of(handle);
-        if (piece == nullptr || piece->isDestroy) continue;
-        const long column = std::lround(piece->positionMap.x);
-        const long height = std::lround(piece->positionMap.y);
-        if (column < 0 || column >= kColumns || height < 0 || height >= kHeights) continue;
-        board[static_cast<std::size_t>(column)][static_cast<std::size_t>(height)] = piece;
-    }
-    return board;
-}
-
-/// The board is full and no piece falls or waits to be cleared.
-bool boardAtRest() {
-    if (!game::fruitSpawn::DestroyListPos.empty() || game::GlobalValues::FruitMap.size() != kColumns * kHeights) return false;
-    for (const engine::ObjectHandle& handle : game::GlobalValues::FruitMap) {
-        const game::Fruit* piece = game::Fruit::of(handle);
-        if (piece == nullptr || piece->isDestroy || std::fabs(piece->speed) > 0.02f) return false;
-    }
-    return true;
-}
-
-/// Finds a chain through neighbouring pieces of one kind, as long as
-/// kChainLength, preferring one with a frozen member (so both selection looks
-/// show) and, after that, the longer one.
-class ChainFinder {
-public:
-    explicit ChainFinder(const Board& board) : board_(board) {}
-
-    std::vector<game::Fruit*> find() {
-        for (auto& column : board_)
-            for (game::Fruit* start : column)
-                if (start != nullptr) walk(start);
-        return best_;
-    }
-
-private:
-    static int frozenIn(const std::vector<game::Fruit*>& chain) {
-        int frozen = 0;
-        for (const game::Fruit* piece : chain) frozen += piece->FruitPower == -1;
-        return frozen;
-    }
-
-    bool better(const std::vector<game::Fruit*>& chain) const {
-        const bool frozen = frozenIn(chain) > 0;
-        const bool bestFrozen = frozenIn(best_) > 0;
-        return frozen != bestFrozen ? frozen : chain.size() > best_.size();
-    }
-
-    bool inChain(const game::Fruit* piece) const {
-        for (const game::Fruit* member : path_)
-            if (member == piece) return true;
-        return false;
-    }
-
-    void walk(game::Fruit* piece) {
-        path_.push_back(piece);
-        if (better(path_)) best_ = path_;
-        if (path_.size() < kChainLength) {
-            const int column = static_cast<int>(std::lround(piece->positionMap.x));
-            const int height = static_cast<int>(std::lround(piece->positionMap.y));
-            for (int c = std::max(column - 1, 0); c <= std::min(column + 1, kColumns - 1); ++c)
-                for (int h = std::max(height - 1, 0); h <= std::min(height + 1, kHeights - 1); ++h) {
-                    game::Fruit* next = board_[static_cast<std::size_t>(c)][static_cast<std::size_t>(h)];
-                    if (next != nullptr && next->type == piece->type && !inChain(next)) walk(next);
-                }
-        }
-        path_.pop_back();
-    }
-
-    const Board& board_;
-    std::vector<game::Fruit*> path_;
-    std::vector<game::Fruit*> best_;
-};
 
 std::optional<unsigned> numberArgument(int argc, char** argv, int index, unsigned fallback) {
     if (argc <= index) return fallback;
@@ -134,54 +50,29 @@ std::optional<unsigned> numberArgument(int argc, char** argv, int index, unsigne
     return value;
 }
 
-class Shooter {
-public:
-    Shooter(sdl::SdlFrontEnd& frontEnd, int windowHeight) : frontEnd_(frontEnd), windowHeight_(windowHeight) {}
-
-    bool frame() { return frontEnd_.frame(kFrameTime); }
-
-    /// Runs frames until `done`, at most `seconds` of game time.
-    template <class Done>
-    bool runUntil(Done done, float seconds) {
-        for (int frames = static_cast<int>(seconds / kFrameTime); frames > 0; --frames) {
-            if (!frame()) return false;
-            if (done()) return true;
-        }
-        return false;
+/// Presses on the first piece and moves over the others, a few frames apart
+/// as a hand would, leaving the button down.
+void holdChain(autoplay::Player& hand, const autoplay::Board& board, const std::vector<autoplay::Cell>& chain) {
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        const engine::GameObject* piece = board.at(chain[i]).piece.get();
+        if (piece == nullptr) throw std::logic_error("a piece of the chain is gone");
+        if (i == 0)
+            hand.press(piece->worldPosition().xy());
+        else
+            hand.move(piece->worldPosition().xy());
+        for (int f = 0; f < 4; ++f) hand.step();
     }
+}
 
-    /// Presses the left button on the first piece and moves over the others,
-    /// a few frames apart, as a hand would.
-    void drag(const std::vector<game::Fruit*>& chain) {
-        for (std::size_t i = 0; i < chain.size(); ++i) {
-            const SDL_Point at = windowPoint(*chain[i]);
-            SDL_Event event{};
-            if (i == 0) {
-                event.type = SDL_MOUSEBUTTONDOWN;
-                event.button.button = SDL_BUTTON_LEFT;
-                event.button.state = SDL_PRESSED;
-                event.button.x = at.x;
-                event.button.y = at.y;
-            } else {
-                event.type = SDL_MOUSEMOTION;
-                event.motion.state = SDL_BUTTON_LMASK;
-                event.motion.x = at.x;
-                event.motion.y = at.y;
-            }
-            SDL_PushEvent(&event);
-            for (int f = 0; f < 4; ++f) frame();
-        }
+/// Runs frames until `done`, at most `seconds` of game time.
+template <class Done>
+bool runUntil(autoplay::Player& hand, Done done, float seconds) {
+    for (int frames = static_cast<int>(seconds / kFrameTime); frames > 0; --frames) {
+        if (!hand.step()) return false;
+        if (done()) return true;
     }
-
-private:
-    SDL_Point windowPoint(const game::Fruit& piece) const {
-        const engine::Vec2 screen = frontEnd_.engine().camera().worldToScreen(piece.gameObject().worldPosition().xy());
-        return {static_cast<int>(std::lround(screen.x)), windowHeight_ - static_cast<int>(std::lround(screen.y))};
-    }
-
-    sdl::SdlFrontEnd& frontEnd_;
-    int windowHeight_;
-};
+    return false;
+}
 
 int shoot(const std::filesystem::path& output, int level, std::uint32_t seed) {
     const std::filesystem::path data =
@@ -198,15 +89,18 @@ int shoot(const std::filesystem::path& output, int level, std::uint32_t seed) {
         sdl::SdlFrontEnd frontEnd(config);
         app::handToPlayState(app::chooseLevel(data, level), frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(app::kPlayScene);
-        Shooter shooter(frontEnd, config.windowHeight);
-        if (!shooter.runUntil([] { return game::GlobalValues::cdstart && boardAtRest(); }, 15.0f)) {
+        autoplay::SdlPlayer hand(frontEnd, config.windowHeight, kFrameTime);
+        const autoplay::ChainGoal goal{.maxLength = kChainLength, .prefer = autoplay::Prefer::AnyFrozen};
+        if (!runUntil(hand, [] { return game::GlobalValues::cdstart && autoplay::boardAtRest(); }, 15.0f)) {
             std::cerr << "play_screenshot: the board did not come to rest\n";
-        } else if (const std::vector<game::Fruit*> chain = ChainFinder(readBoard()).find(); chain.size() < kShortestChain) {
+        } else if (const autoplay::Board board = autoplay::Board::read();
+                   autoplay::findChain(board, goal).size() < kShortestChain) {
             std::cerr << "play_screenshot: no chain of " << kShortestChain << " on this board; try another seed\n";
         } else {
-            shooter.drag(chain);
+            const std::vector<autoplay::Cell> chain = autoplay::findChain(board, goal);
+            holdChain(hand, board, chain);
             frontEnd.saveNextFrame(output);
-            shooter.frame();
+            hand.step();
             std::cout << "chain of " << chain.size() << " saved to " << output.string() << "\n";
             status = EXIT_SUCCESS;
         }

@@ -22,6 +22,8 @@
 namespace orchard::game::test {
 namespace {
 
+using autoplay::GameDriver;
+
 class TemporaryFolder {
 public:
     TemporaryFolder() : path_(std::filesystem::temp_directory_path() / ("orchard-flow-" + std::to_string(::getpid()))) {
@@ -49,9 +51,8 @@ bool shown(const engine::ObjectHandle& look) { return look && look->activeInHier
 bool winTheLevel(GameDriver& game) {
     PlayFixture play(game.app());
     play.startPlaying();
-    Autoplay autoplay(play);
     while (GlobalValues::Score < GlobalValues::TargetScore && GlobalValues::Countdown > 2.0f) {
-        const std::vector<Cell> chain = autoplay.chainOf(9);
+        const std::vector<Cell> chain = chainOf(9);
         if (chain.size() < 3) return false;
         play.drag(chain);
         play.waitUntilSettled();
@@ -143,8 +144,7 @@ TEST(WholeGame, ALostLevelRestartsFromScoreZero) {
 
     PlayFixture play(game.app());
     play.startPlaying();
-    Autoplay autoplay(play);
-    play.drag(autoplay.chainOf(3));
+    play.drag(chainOf(3));
     play.waitUntilSettled();
     ASSERT_GT(GlobalValues::Score, 0);
     ASSERT_TRUE(game.app().stepUntil([] { return GlobalValues::isGameoverUI; }, 90 * 60));

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "ChainSearch.h"
+#include "HeadlessPlayer.h"
 #include "engine/GameObject.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/World.h"
@@ -22,8 +24,8 @@ namespace orchard::game::test {
 
 namespace {
 
-constexpr int kColumns = 7;
-constexpr int kHeights = 9;
+using autoplay::kColumns;
+using autoplay::kHeights;
 constexpr int kPieces = kColumns * kHeights;
 /// A body slower than this (world units per second) counts as at rest.
 constexpr float kRestSpeed = 0.02f;
@@ -178,24 +180,10 @@ std::vector<Cell> PlayFixture::snake(int length) {
 }
 
 void PlayFixture::drag(const std::vector<Cell>& cells) {
-    if (cells.empty()) return;
-    // Handles, not cells: a piece keeps being the one chosen even if the
-    // board shifts under the drag.
     std::vector<engine::ObjectHandle> chain;
     for (const Cell& cell : cells) chain.push_back(requirePiece(cell).gameObject().handle());
-    const auto at = [](const engine::ObjectHandle& handle) {
-        const engine::GameObject* object = handle.get();
-        if (object == nullptr) throw std::logic_error("a piece of the drag is gone");
-        return object->worldPosition().xy();
-    };
-    app_->pressWorld(at(chain.front()));
-    app_->step();
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-        app_->moveWorld(at(chain[i]));
-        app_->step();
-    }
-    app_->releaseWorld(at(chain.back()));
-    app_->step();
+    autoplay::HeadlessPlayer player(*app_);
+    autoplay::dragThrough(player, chain);
 }
 
 void PlayFixture::press(Cell cell) {
@@ -265,84 +253,8 @@ engine::GameObject* PlayFixture::object(const char* name) const {
     return nullptr;
 }
 
-// --- Autoplay ---
-
-namespace {
-
-/// The board as a grid of kinds, for the chain search.
-struct Grid {
-    std::array<std::array<int, kHeights>, kColumns> type{};
-    std::array<std::array<bool, kHeights>, kColumns> present{};
-};
-
-Grid readGrid(const PlayFixture& play) {
-    Grid grid;
-    for (const Fruit* piece : play.pieces()) {
-        if (piece == nullptr || piece->isDestroy) continue;
-        const Cell cell = PlayFixture::cellOf(*piece);
-        if (cell.column < 0 || cell.column >= kColumns || cell.height < 0 || cell.height >= kHeights) continue;
-        grid.present[cell.column][cell.height] = true;
-        grid.type[cell.column][cell.height] = piece->type;
-    }
-    return grid;
-}
-
-/// Depth-first search over simple same-kind paths, bounded in work so that a
-/// large one-kind region cannot make it explode.
-class ChainSearch {
-public:
-    ChainSearch(const Grid& grid, int wanted) : grid_(grid), wanted_(wanted) {}
-
-    std::vector<Cell> run() {
-        for (int c = 0; c < kColumns && !done(); ++c)
-            for (int h = 0; h < kHeights && !done(); ++h) {
-                if (!grid_.present[c][h]) continue;
-                visited_ = {};
-                path_.clear();
-                budget_ = kBudgetPerStart;
-                extend({c, h});
-            }
-        return best_;
-    }
-
-private:
-    static constexpr int kBudgetPerStart = 4000;
-
-    bool done() const { return static_cast<int>(best_.size()) >= wanted_; }
-
-    void extend(Cell cell) {
-        if (done() || budget_-- <= 0) return;
-        visited_[cell.column][cell.height] = true;
-        path_.push_back(cell);
-        if (path_.size() > best_.size()) best_ = path_;
-        for (int dc = -1; dc <= 1; ++dc)
-            for (int dh = -1; dh <= 1; ++dh) {
-                const Cell next{cell.column + dc, cell.height + dh};
-                if ((dc == 0 && dh == 0) || next.column < 0 || next.column >= kColumns || next.height < 0 ||
-                    next.height >= kHeights)
-                    continue;
-                if (!grid_.present[next.column][next.height] || visited_[next.column][next.height]) continue;
-                if (grid_.type[next.column][next.height] != grid_.type[cell.column][cell.height]) continue;
-                extend(next);
-            }
-        path_.pop_back();
-        visited_[cell.column][cell.height] = false;
-    }
-
-    const Grid& grid_;
-    int wanted_;
-    int budget_ = 0;
-    std::array<std::array<bool, kHeights>, kColumns> visited_{};
-    std::vector<Cell> path_;
-    std::vector<Cell> best_;
-};
-
-}  // namespace
-
-std::vector<Cell> Autoplay::chainOf(int length) const {
-    std::vector<Cell> chain = ChainSearch(readGrid(play_), length).run();
-    if (static_cast<int>(chain.size()) > length) chain.resize(static_cast<std::size_t>(length));
-    return chain;
+std::vector<Cell> chainOf(int length) {
+    return autoplay::findChain(autoplay::Board::read(), {.maxLength = length});
 }
 
 }  // namespace orchard::game::test

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Board.h"
 #include "TestLevels.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -31,12 +32,7 @@ class Fruit;
 
 namespace orchard::game::test {
 
-/// A grid cell: column 0..6, height index 0..8 from the bottom.
-struct Cell {
-    int column = 0;
-    int height = 0;
-    friend auto operator<=>(const Cell&, const Cell&) = default;
-};
+using autoplay::Cell;
 
 struct PlayStart {
     /// Level number handed to the play state.
@@ -154,18 +150,10 @@ private:
     headless::HeadlessApp* app_ = nullptr;
 };
 
-/// Finds valid chains on the board from the pieces' fields, as a player could
-/// draw them: simple paths of one kind through neighbouring cells.
-class Autoplay {
-public:
-    explicit Autoplay(PlayFixture& play) : play_(play) {}
-
-    /// A chain of exactly `length` pieces when one exists, else the longest
-    /// one found (the search is bounded in work); empty only on an empty board.
-    std::vector<Cell> chainOf(int length) const;
-
-private:
-    PlayFixture& play_;
-};
+/// A chain of exactly `length` pieces on the board of the play scene in
+/// progress when one exists, else the longest one found (the bot's bounded
+/// search over paths of one kind through neighbouring cells); empty only on
+/// an empty board.
+std::vector<Cell> chainOf(int length);
 
 }  // namespace orchard::game::test

@@ -86,7 +86,6 @@ TEST(PlaySoak, AutoplayKeepsTheBoardWholeAndTheScoreExact) {
     play.startPlaying();
     const float start = play.app().engine().time().time();
 
-    Autoplay autoplay(play);
     ScoreBook book;
     std::mt19937 choose(7);
     // Mostly ordinary chains, now and then a long one or a short one.
@@ -95,7 +94,7 @@ TEST(PlaySoak, AutoplayKeepsTheBoardWholeAndTheScoreExact) {
     int moves = 0;
     while (play.app().engine().time().time() - start < seconds) {
         const int wanted = lengths[static_cast<std::size_t>(choose() % lengths.size())];
-        const std::vector<Cell> chain = autoplay.chainOf(wanted);
+        const std::vector<Cell> chain = chainOf(wanted);
         ASSERT_FALSE(chain.empty());
         std::vector<Fruit*> members;
         for (const Cell& cell : chain) members.push_back(play.pieceAt(cell));

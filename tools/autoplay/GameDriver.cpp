@@ -4,21 +4,21 @@
 #include "game/RegisterGameComponents.h"
 #include "game/core/PlayStateReset.h"
 
-namespace orchard::game::test {
+namespace orchard::autoplay {
 
 GameDriver::GameDriver(const std::filesystem::path& dataFolder, std::uint32_t seed) {
-    resetPlayStateForTests();
+    game::resetPlayStateForTests();
     headless::HeadlessOptions options;
     options.dataFolder = dataFolder;
     options.seed = seed;
     options.firstScene = "loading";
-    options.registerComponents = registerGameComponents;
+    options.registerComponents = game::registerGameComponents;
     app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
 }
 
 GameDriver::~GameDriver() {
     app_.reset();
-    resetPlayStateForTests();
+    game::resetPlayStateForTests();
 }
 
 const std::string& GameDriver::scene() const { return app_->engine().scenes().activeScene(); }
@@ -41,4 +41,4 @@ bool GameDriver::tap(const std::string& name) {
 
 engine::GameObject* GameDriver::active(const std::string& name) const { return app_->world().find(name); }
 
-}  // namespace orchard::game::test
+}  // namespace orchard::autoplay

@@ -10,7 +10,7 @@
 #include "engine/GameObject.h"
 #include "headless/HeadlessApp.h"
 
-namespace orchard::game::test {
+namespace orchard::autoplay {
 
 class GameDriver {
 public:
@@ -37,4 +37,4 @@ private:
     std::unique_ptr<headless::HeadlessApp> app_;
 };
 
-}  // namespace orchard::game::test
+}  // namespace orchard::autoplay

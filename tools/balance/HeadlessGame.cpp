@@ -1,0 +1,50 @@
+#include "HeadlessGame.h"
+
+#include <memory>
+
+#include "HeadlessPlayer.h"
+#include "game/RegisterGameComponents.h"
+#include "game/core/GlobalValues.h"
+#include "game/core/PlayStateReset.h"
+#include "game/levels/DefaultLevels.h"
+#include "game/shell/TraverseScreenScript.h"
+#include "headless/HeadlessApp.h"
+
+namespace orchard::balance {
+
+namespace {
+/// Start delay (2.7 s) and the decision after the countdown, with room to spare.
+constexpr float kMarginSeconds = 30.0f;
+}  // namespace
+
+void handLevelToPlayState(int level) {
+    game::resetPlayStateForTests();
+    game::GlobalValues::Maps = std::make_shared<game::MapList>(game::buildDefaultLevels());
+    game::GlobalValues::level = level;
+    game::TraverseScreenScript::isMusic = false;
+}
+
+int frameBoundFor(int level) {
+    for (const auto& record : game::buildDefaultLevels())
+        if (record->Level == level) return static_cast<int>((record->LimitTime + kMarginSeconds) / kFrameTime);
+    return static_cast<int>(kMarginSeconds / kFrameTime);
+}
+
+GameRecord playHeadless(const GameSetup& setup) {
+    handLevelToPlayState(setup.level);
+    GameRecord record{setup, {}};
+    {
+        headless::HeadlessOptions options;
+        options.seed = setup.seed;
+        options.frameTime = kFrameTime;
+        options.firstScene = "play";
+        options.registerComponents = game::registerGameComponents;
+        headless::HeadlessApp app(std::move(options));
+        autoplay::HeadlessPlayer player(app);
+        record.result = autoplay::playLevel(player, setup.strategy, frameBoundFor(setup.level));
+    }
+    game::resetPlayStateForTests();
+    return record;
+}
+
+}  // namespace orchard::balance

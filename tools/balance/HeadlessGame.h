@@ -1,0 +1,40 @@
+#pragma once
+// One game of the balance report: a level of the default table, a seed and a
+// strategy, played by the bot through the real play scene headless.
+
+#include <cstdint>
+
+#include "Bot.h"
+#include "Strategy.h"
+
+namespace orchard::balance {
+
+struct GameSetup {
+    int level = 1;
+    std::uint32_t seed = 1;
+    autoplay::Strategy strategy = autoplay::Strategy::Greedy;
+    friend bool operator==(const GameSetup&, const GameSetup&) = default;
+};
+
+struct GameRecord {
+    GameSetup setup;
+    autoplay::GameResult result;
+};
+
+/// Frame time of every game, as the front ends run it.
+inline constexpr float kFrameTime = 1.0f / 60.0f;
+
+/// Resets the play state and hands it `level` of the default table, with the
+/// sound off, as the level select would before "play" loads. The same for
+/// every front end, so that a replay in the window is the report's game.
+void handLevelToPlayState(int level);
+
+/// The bound on a game's frames: the level's time limit, its start delay
+/// and a margin; a game that runs past it was not decided.
+int frameBoundFor(int level);
+
+/// Plays `setup` from a fresh play state on a new headless app seeded with
+/// setup.seed, and leaves the play state reset.
+GameRecord playHeadless(const GameSetup& setup);
+
+}  // namespace orchard::balance

@@ -1,0 +1,44 @@
+#pragma once
+// orchard-balance's command line.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "HeadlessGame.h"
+
+namespace orchard::balance {
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    std::vector<int> levels;
+    std::vector<std::uint32_t> seeds;
+    std::vector<autoplay::Strategy> strategies{autoplay::Strategy::Greedy};
+    int jobs = 1;
+    std::optional<std::filesystem::path> report;
+    std::optional<std::filesystem::path> chart;
+    /// --replay LEVEL SEED STRATEGY: one game in the window instead of a report.
+    std::optional<GameSetup> replay;
+    std::optional<std::filesystem::path> screenshot;
+};
+
+/// --levels 1-84 (a list such as 1,5,10-12), --seeds 20 (seeds 1 to 20, or a
+/// range such as 5-9), --strategy greedy (a list, or "all"), --jobs N (every
+/// core), --out FILE.md (stdout), --chart FILE.svg; or --replay LEVEL SEED
+/// STRATEGY [--screenshot FILE.png]. Defaults in brackets.
+/// @throws UsageError naming what is wrong.
+Options parseOptions(const std::vector<std::string>& arguments);
+
+inline constexpr const char* kUsage =
+    "usage: orchard-balance [--levels 1-84] [--seeds 20 | A-B] [--strategy greedy|powers|hasty|all[,...]]\n"
+    "                       [--jobs N] [--out REPORT.md] [--chart CHART.svg]\n"
+    "       orchard-balance --replay LEVEL SEED STRATEGY [--screenshot FILE.png]\n";
+
+}  // namespace orchard::balance
