@@ -57,6 +57,9 @@ struct Problem {
     const char* line;
 };
 
+// Names each case by its content (escaped), so test names stay the same from build to build.
+void PrintTo(const Problem& value, std::ostream* out) { *out << ::testing::PrintToString(std::string(value.content)); }
+
 class SettingsProblem : public SettingsTest, public ::testing::WithParamInterface<Problem> {};
 
 TEST_P(SettingsProblem, IsOneLineNamingTheFileAndTheKeyAndTheEntryIsSkipped) {

@@ -98,6 +98,9 @@ struct FillCase {
     std::vector<std::string> sixLoads;
 };
 
+// Names each case by its fill (escaped), so test names stay the same from build to build.
+void PrintTo(const FillCase& value, std::ostream* out) { *out << ::testing::PrintToString(std::string(value.fill)); }
+
 class AdNetworkFill : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(AdNetworkFill, SixRequestsAreFilledAsTheSettingSays) {

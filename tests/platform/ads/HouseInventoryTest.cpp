@@ -38,6 +38,9 @@ struct BadManifest {
     const char* error;
 };
 
+// Names each case by its text (escaped), so test names stay the same from build to build.
+void PrintTo(const BadManifest& value, std::ostream* out) { *out << ::testing::PrintToString(std::string(value.text)); }
+
 class HouseInventoryRejects : public ::testing::TestWithParam<BadManifest> {};
 
 TEST_P(HouseInventoryRejects, AManifestWithAFault) {
@@ -77,6 +80,9 @@ struct FillText {
     bool valid;
     AdFill::Mode mode;
 };
+
+// Names each case by its text (escaped), so test names stay the same from build to build.
+void PrintTo(const FillText& value, std::ostream* out) { *out << ::testing::PrintToString(std::string(value.text)); }
 
 class AdFillParse : public ::testing::TestWithParam<FillText> {};
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "InventoryServer.h"
 #include "platform/ads/AdImage.h"
@@ -47,6 +48,9 @@ struct Failure {
     const char* path;
     const char* reason;
 };
+
+// Names each case by its path (escaped), so test names stay the same from build to build.
+void PrintTo(const Failure& value, std::ostream* out) { *out << ::testing::PrintToString(std::string(value.path)); }
 
 class InventoryFetchFails : public InventoryFetch, public ::testing::WithParamInterface<Failure> {};
 
@@ -141,6 +145,9 @@ struct ImageFailure {
     const char* reason;
 };
 
+// Names each case by its manifest, so test names stay the same from build to build.
+void PrintTo(const ImageFailure& failure, std::ostream* out) { *out << failure.manifest; }
+
 class ImageFetchFails : public InventoryFetch, public ::testing::WithParamInterface<ImageFailure> {};
 
 TEST_P(ImageFetchFails, AsAFailedLoadNamingTheImage) {
@@ -172,6 +179,19 @@ struct SvgText {
     const char* text;
     bool svg;
 };
+
+// Names each case by its text, with every byte outside printable ASCII as \xNN, so test
+// names stay the same from build to build and hold no line breaks.
+void PrintTo(const SvgText& value, std::ostream* out) {
+    for (const unsigned char c : std::string_view(value.text)) {
+        if (c >= 0x20 && c < 0x7f) {
+            *out << c;
+        } else {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            *out << "\\x" << kHex[c >> 4] << kHex[c & 0xf];
+        }
+    }
+}
 
 class SvgCheck : public ::testing::TestWithParam<SvgText> {};
 
