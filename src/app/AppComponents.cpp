@@ -5,8 +5,6 @@
 
 namespace orchard::app {
 
-void registerAppComponents(engine::ComponentRegistry& registry) {
-    game::registerGameComponents(registry);
-}
+void registerAppComponents(engine::ComponentRegistry& registry) { game::registerGameComponents(registry); }
 
 }  // namespace orchard::app

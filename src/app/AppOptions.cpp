@@ -28,7 +28,9 @@ std::string usageText(const std::vector<std::string>& scenes) {
            "\n"
            "Options:\n"
            "  --scene NAME        start with scene NAME (default: loading; play starts level 1)\n"
-           "                      scenes: " + sceneList + "\n"
+           "                      scenes: " +
+           sceneList +
+           "\n"
            "  --level N           start level N (1 to 84) in the play scene\n"
            "  --data-dir DIR      keep preferences and progress in DIR\n"
            "  --settings FILE     read the settings from FILE (see docs/settings.md)\n"
@@ -92,7 +94,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             }
         } else {
             options.frames = parseNumber<int>(value);
-            if (!options.frames || *options.frames < 1) return UsageError{"--frames takes a number of 1 or more: " + value};
+            if (!options.frames || *options.frames < 1)
+                return UsageError{"--frames takes a number of 1 or more: " + value};
         }
     }
     if (options.level && !options.scene.empty() && options.scene != "play") {

@@ -9,7 +9,8 @@ namespace orchard::app {
 
 platform::Settings loadAppSettings(const std::filesystem::path& explicitFile) {
     const bool named = !explicitFile.empty();
-    const std::filesystem::path file = named ? explicitFile : platform::defaultSettingsFile(platform::processEnvironment);
+    const std::filesystem::path file =
+        named ? explicitFile : platform::defaultSettingsFile(platform::processEnvironment);
     std::vector<platform::SettingKey> keys = platform::ads::adSettingKeys();
     for (platform::SettingKey& key : platform::mail::mailSettingKeys()) keys.push_back(std::move(key));
     platform::mail::refuseReadablePasswordFile(file);

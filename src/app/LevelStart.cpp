@@ -27,8 +27,8 @@ game::MapList readLevelList(const std::string& path) {
                              "); check that its folders can be read");
     }
     if (std::filesystem::is_directory(status)) {
-        throw LevelFileError("the level list file " + path + " is a folder, not a file; it is left as it is: " +
-                             kMoveAway);
+        throw LevelFileError("the level list file " + path +
+                             " is a folder, not a file; it is left as it is: " + kMoveAway);
     }
     game::FileUtils file;
     file.path = path;

@@ -5,9 +5,9 @@
 #include "app/LevelStart.h"
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
-#include "platform/ads/AdNetwork.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -33,8 +33,9 @@ std::filesystem::path assetsFolder() {
     // The program's own file, not argv[0], which may be a name looked up on PATH.
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    return chooseAssetsFolder(fromEnvironment != nullptr ? fromEnvironment : "", error ? std::filesystem::path() : executable,
-                              ORCHARD_INSTALLED_ASSETS, ORCHARD_SOURCE_ASSETS);
+    return chooseAssetsFolder(fromEnvironment != nullptr ? fromEnvironment : "",
+                              error ? std::filesystem::path() : executable, ORCHARD_INSTALLED_ASSETS,
+                              ORCHARD_SOURCE_ASSETS);
 }
 
 std::vector<std::string> sceneNames(const std::filesystem::path& assets) {
@@ -57,7 +58,8 @@ int runApp(const AppOptions& options) {
     if (options.level) chosen = chooseLevel(dataFolder, *options.level);
 
     const platform::Settings settings = loadAppSettings(options.settingsFile);
-    const platform::ads::AdSettings ads = platform::ads::adSettingsFrom(settings, assetsFolder() / "ads" / "house.json");
+    const platform::ads::AdSettings ads =
+        platform::ads::adSettingsFrom(settings, assetsFolder() / "ads" / "house.json");
     applyAdSettings(ads);
     applyMailSettings(platform::mail::mailSettingsFrom(settings));
     // Made before the front end so that it outlives the engine that draws its ads.

@@ -57,8 +57,10 @@ void stepAds(platform::ads::AdNetwork& network, Input& input, AudioBackend& audi
         const Vec2 at = input.pointerPosition();
         if (input.backWentDown()) screen.close();
         if (input.pointerWentDown()) {
-            if (inside(layout.close, at)) screen.close();
-            else if (inside(layout.card, at)) screen.tapAd();
+            if (inside(layout.close, at))
+                screen.close();
+            else if (inside(layout.card, at))
+                screen.tapAd();
         }
         input.withhold();
         return;

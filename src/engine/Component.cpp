@@ -19,6 +19,8 @@ platform::Preferences* Component::preferences() const { return engine().preferen
 
 void Component::startRoutine(Routine routine) { engine().routines().start(*this, std::move(routine)); }
 
-WaitUntil Component::wait(float seconds) const { return WaitUntil{time().preciseTime() + static_cast<double>(seconds)}; }
+WaitUntil Component::wait(float seconds) const {
+    return WaitUntil{time().preciseTime() + static_cast<double>(seconds)};
+}
 
 }  // namespace orchard::engine

@@ -10,7 +10,8 @@ void DrawContext::drawTexture(const Sprite& sprite, const ScreenRect& rect, cons
 
 void DrawContext::flush(RenderBackend& backend) {
     // Lower depth is drawn above, so it goes last.
-    std::stable_sort(queued_.begin(), queued_.end(), [](const Queued& x, const Queued& y) { return x.depth > y.depth; });
+    std::stable_sort(queued_.begin(), queued_.end(),
+                     [](const Queued& x, const Queued& y) { return x.depth > y.depth; });
     for (const Queued& q : queued_) backend.drawScreenTexture(q.sprite, q.rect, q.color, q.depth);
     queued_.clear();
 }

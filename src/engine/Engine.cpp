@@ -5,8 +5,8 @@
 #include "engine/AdOverlay.h"
 #include "engine/DrawContext.h"
 #include "engine/EngineComponents.h"
-#include "engine/Renderer.h"
 #include "engine/RenderBackend.h"
+#include "engine/Renderer.h"
 #include "engine/SceneLoader.h"
 #include "platform/ads/AdNetwork.h"
 
@@ -46,7 +46,8 @@ void Engine::frame(float deltaSeconds) {
     input_.latch();
     time_.beginFrame(deltaSeconds);
     if (adNetwork_ != nullptr) {
-        stepAds(*adNetwork_, input_, audio_, time_.deltaTime(), AdLayout(camera_.screenWidth(), camera_.screenHeight()));
+        stepAds(*adNetwork_, input_, audio_, time_.deltaTime(),
+                AdLayout(camera_.screenWidth(), camera_.screenHeight()));
         adNetwork_->dispatchEvents();
     }
     if (std::optional<std::string> next = scenes_.takePending()) switchScene(*next);
@@ -83,7 +84,8 @@ void Engine::draw() {
     }
     // Back to front: lower sorting order first, then farther (larger z) first.
     std::stable_sort(visible.begin(), visible.end(), [](const Entry& x, const Entry& y) {
-        if (x.renderer->sortingOrder != y.renderer->sortingOrder) return x.renderer->sortingOrder < y.renderer->sortingOrder;
+        if (x.renderer->sortingOrder != y.renderer->sortingOrder)
+            return x.renderer->sortingOrder < y.renderer->sortingOrder;
         return x.depth > y.depth;
     });
     for (const Entry& entry : visible) entry.renderer->render(render_);

@@ -104,9 +104,8 @@ struct FieldCodec<ComponentHandle<T>> {
 template <class K, std::size_t N>
 struct FieldCodec<std::array<K, N>> {
     static void read(std::array<K, N>& target, const FieldSource& source) {
-        source.forEachEntry(N, [&target](std::size_t index, const FieldSource& entry) {
-            FieldCodec<K>::read(target[index], entry);
-        });
+        source.forEachEntry(
+            N, [&target](std::size_t index, const FieldSource& entry) { FieldCodec<K>::read(target[index], entry); });
     }
     static void copy(std::array<K, N>& target, const std::array<K, N>& original, const ObjectRemap& remap) {
         for (std::size_t i = 0; i < N; ++i) FieldCodec<K>::copy(target[i], original[i], remap);

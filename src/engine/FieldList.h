@@ -47,8 +47,8 @@ public:
     /// Declares the scene field `name` stored in `member` (of T or of a base
     /// of T). The member's type must have a FieldCodec (see FieldCodec.h).
     template <class V, class Owner>
-        requires std::derived_from<T, Owner>
     FieldList& field(std::string name, V Owner::*member) {
+        static_assert(std::derived_from<T, Owner>, "the member belongs to a class that T does not derive from");
         fields_.push_back(FieldDescriptor{
             std::move(name),
             [member](Component& component, const FieldSource& source) {
@@ -62,8 +62,8 @@ public:
 
     /// Declares the action `name`, which calls `operation` on the component.
     FieldList& action(std::string name, void (T::*operation)()) {
-        actions_.push_back(
-            ActionDescriptor{std::move(name), [operation](Component& component) { (static_cast<T&>(component).*operation)(); }});
+        actions_.push_back(ActionDescriptor{
+            std::move(name), [operation](Component& component) { (static_cast<T&>(component).*operation)(); }});
         return *this;
     }
 

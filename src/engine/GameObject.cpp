@@ -89,7 +89,8 @@ void GameObject::setWorldPosition(Vec3 position) {
 
 float GameObject::worldRotation() const {
     float rotation = 0.0f;
-    for (const GameObject* object = this; object != nullptr; object = object->parent_) rotation += object->local_.rotation;
+    for (const GameObject* object = this; object != nullptr; object = object->parent_)
+        rotation += object->local_.rotation;
     return rotation;
 }
 

@@ -42,8 +42,8 @@ public:
     void reset() { *this = ObjectHandle{}; }
 
     friend bool operator==(const ObjectHandle& a, const ObjectHandle& b) {
-        return a.index_ == b.index_ && a.generation_ == b.generation_ &&
-               !a.table_.owner_before(b.table_) && !b.table_.owner_before(a.table_);
+        return a.index_ == b.index_ && a.generation_ == b.generation_ && !a.table_.owner_before(b.table_) &&
+               !b.table_.owner_before(a.table_);
     }
 
 private:

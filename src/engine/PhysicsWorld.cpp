@@ -29,9 +29,12 @@ Vec2 fromBox2D(const b2Vec2& v) { return {v.x, v.y}; }
 
 b2BodyType toBox2D(BodyType type) {
     switch (type) {
-        case BodyType::Static: return b2_staticBody;
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Dynamic: break;
+    case BodyType::Static:
+        return b2_staticBody;
+    case BodyType::Kinematic:
+        return b2_kinematicBody;
+    case BodyType::Dynamic:
+        break;
     }
     return b2_dynamicBody;
 }
@@ -150,7 +153,8 @@ struct PhysicsWorld::Impl {
                     b2PolygonShape shape;
                     const float halfWidth = std::max(0.5f * box->size.x * sx, b2_linearSlop);
                     const float halfHeight = std::max(0.5f * box->size.y * sy, b2_linearSlop);
-                    shape.SetAsBox(halfWidth, halfHeight, b2Vec2(box->offset.x * scale.x, box->offset.y * scale.y), 0.0f);
+                    shape.SetAsBox(halfWidth, halfHeight, b2Vec2(box->offset.x * scale.x, box->offset.y * scale.y),
+                                   0.0f);
                     use(*box, shape, 4.0f * halfWidth * halfHeight);
                 }
             }
@@ -239,8 +243,9 @@ bool isMovingAndAwake(const b2Body& body) {
 }  // namespace
 
 std::size_t PhysicsWorld::awakeBodyCount() const {
-    return static_cast<std::size_t>(std::count_if(impl_->bodies.begin(), impl_->bodies.end(),
-                                                  [](const auto& entry) { return isMovingAndAwake(*entry.second->body); }));
+    return static_cast<std::size_t>(std::count_if(impl_->bodies.begin(), impl_->bodies.end(), [](const auto& entry) {
+        return isMovingAndAwake(*entry.second->body);
+    }));
 }
 
 bool PhysicsWorld::isAwake(const GameObject& object) const {

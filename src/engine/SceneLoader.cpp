@@ -125,7 +125,8 @@ private:
                 for (const Json& spec : listOf(value, {}, "objects"))
                     scene.roots.push_back(&buildObject(spec, nullptr, "", false));
             } else if (key == "templates") {
-                for (const Json& spec : listOf(value, {}, "templates")) templateRoots_.push_back(&buildObject(spec, nullptr, "", true));
+                for (const Json& spec : listOf(value, {}, "templates"))
+                    templateRoots_.push_back(&buildObject(spec, nullptr, "", true));
             } else if (key == "physics") {
                 readPhysics(value, scene.settings);
             } else if (key == "camera") {
@@ -176,7 +177,8 @@ private:
         const auto name = spec.find("name");
         if (name == spec.end() || !name->is_string() || name->get<std::string>().empty())
             fail({parentPath, "", ""}, "an object needs a non-empty string \"name\"");
-        const std::string path = parentPath.empty() ? prefix + name->get<std::string>() : parentPath + "/" + name->get<std::string>();
+        const std::string path =
+            parentPath.empty() ? prefix + name->get<std::string>() : parentPath + "/" + name->get<std::string>();
 
         GameObject& object = isTemplate ? world_.createTemplate(name->get<std::string>(), parent)
                                         : world_.createSleepingObject(name->get<std::string>(), parent);
@@ -205,7 +207,8 @@ private:
             } else if (key == "children") {
                 children = &listOf(value, where, "children");
             } else {
-                fail(where, "unknown key \"" + key + "\" (expected name, active, position, rotation, scale, components or children)");
+                fail(where, "unknown key \"" + key +
+                                "\" (expected name, active, position, rotation, scale, components or children)");
             }
         }
         // Components before children, whatever the key order: the engine steps
@@ -260,10 +263,12 @@ private:
             for (GameObject* candidate : candidates) {
                 if (candidate->name() != segment) continue;
                 if (found != nullptr)
-                    fail(reference.where, kind + " reference \"" + reference.path + "\" is ambiguous: more than one \"" + segment + "\"");
+                    fail(reference.where, kind + " reference \"" + reference.path +
+                                              "\" is ambiguous: more than one \"" + segment + "\"");
                 found = candidate;
             }
-            if (found == nullptr) fail(reference.where, kind + " reference \"" + reference.path + "\" names nothing in this file");
+            if (found == nullptr)
+                fail(reference.where, kind + " reference \"" + reference.path + "\" names nothing in this file");
             candidates = found->children();
             start = end + 1;
         }
@@ -346,7 +351,8 @@ void JsonFieldSource::readReference(std::function<std::string(GameObject*)> bind
     if (!value_.is_object() || value_.size() != 1 || !value_.begin()->is_string() ||
         (value_.begin().key() != "object" && value_.begin().key() != "template"))
         fail("expected a reference {\"object\": \"path\"} or {\"template\": \"path\"} or null, got " + typeOf(value_));
-    loader_.deferReference(where_, value_.begin().key() == "template", value_.begin()->get<std::string>(), std::move(bind));
+    loader_.deferReference(where_, value_.begin().key() == "template", value_.begin()->get<std::string>(),
+                           std::move(bind));
 }
 
 void JsonFieldSource::fail(const std::string& problem) const { loader_.fail(where_, problem); }

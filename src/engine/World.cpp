@@ -264,7 +264,8 @@ void World::destroy(GameObject& object, float delaySeconds) {
         markForDestruction(object);
         return;
     }
-    timedRemovals_.push_back(TimedRemoval{object.handle(), engine_.time().preciseTime() + static_cast<double>(delaySeconds)});
+    timedRemovals_.push_back(
+        TimedRemoval{object.handle(), engine_.time().preciseTime() + static_cast<double>(delaySeconds)});
 }
 
 void World::markForDestruction(GameObject& object) {

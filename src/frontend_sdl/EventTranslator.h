@@ -32,8 +32,7 @@ struct BackspaceEvent {};
 struct WindowChangedEvent {};
 struct QuitEvent {};
 
-using InputEvent =
-    std::variant<PointerEvent, BackKeyEvent, TextEvent, BackspaceEvent, WindowChangedEvent, QuitEvent>;
+using InputEvent = std::variant<PointerEvent, BackKeyEvent, TextEvent, BackspaceEvent, WindowChangedEvent, QuitEvent>;
 
 /// Keeps which finger is the primary pointer: the first one down until it lifts;
 /// other fingers are ignored meanwhile.

@@ -24,8 +24,8 @@ PixelRect letterbox(int drawableWidth, int drawableHeight, int logicalWidth, int
     return rect;
 }
 
-ScreenMapping::ScreenMapping(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight,
-                             int logicalWidth, int logicalHeight)
+ScreenMapping::ScreenMapping(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight, int logicalWidth,
+                             int logicalHeight)
     : windowWidth_(std::max(windowWidth, 1)),
       windowHeight_(std::max(windowHeight, 1)),
       pixelsPerWindowUnit_(static_cast<float>(drawableWidth) / static_cast<float>(std::max(windowWidth, 1))),

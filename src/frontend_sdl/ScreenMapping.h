@@ -31,8 +31,8 @@ class ScreenMapping {
 public:
     ScreenMapping() = default;
     /// `window*` in SDL window units, `drawable*` in pixels, `logical*` only for the aspect.
-    ScreenMapping(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight,
-                  int logicalWidth, int logicalHeight);
+    ScreenMapping(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight, int logicalWidth,
+                  int logicalHeight);
 
     /// The game's screen inside the drawable, in pixels.
     const PixelRect& viewport() const { return viewport_; }

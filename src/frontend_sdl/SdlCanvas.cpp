@@ -52,7 +52,7 @@ void SdlCanvas::drawFullScreen(std::string_view name, float opacity) {
 }
 
 std::optional<SpriteQuad> SdlCanvas::textQuad(std::string_view utf8Text, int pixelSize, ScreenPoint anchor,
-                                               TextAlign align, engine::Color tint) {
+                                              TextAlign align, engine::Color tint) {
     const TextTexture* line = text_.get(utf8Text, pixelSize);
     if (line == nullptr) return std::nullopt;
     const auto w = static_cast<float>(line->width);
@@ -65,7 +65,8 @@ std::optional<SpriteQuad> SdlCanvas::textQuad(std::string_view utf8Text, int pix
     return quad;
 }
 
-void SdlCanvas::drawText(std::string_view utf8Text, int pixelSize, ScreenPoint anchor, TextAlign align, engine::Color tint) {
+void SdlCanvas::drawText(std::string_view utf8Text, int pixelSize, ScreenPoint anchor, TextAlign align,
+                         engine::Color tint) {
     const std::optional<SpriteQuad> quad = textQuad(utf8Text, pixelSize, anchor, align, tint);
     if (quad) drawTexture(text_.get(utf8Text, pixelSize)->texture.get(), *quad);
 }

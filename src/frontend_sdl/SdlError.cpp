@@ -4,8 +4,6 @@
 
 namespace orchard::sdl {
 
-void throwSdlError(std::string_view call) {
-    throw SdlError(std::string(call) + ": " + SDL_GetError());
-}
+void throwSdlError(std::string_view call) { throw SdlError(std::string(call) + ": " + SDL_GetError()); }
 
 }  // namespace orchard::sdl

@@ -102,8 +102,8 @@ bool SdlFrontEnd::frame(float deltaSeconds) {
 void SdlFrontEnd::runUntilClosed() {
     using std::chrono::duration;
     // The first frame counts as one nominal frame, as a counted run's do.
-    PacingClock::time_point last =
-        PacingClock::now() - std::chrono::duration_cast<PacingClock::duration>(duration<double>(1.0 / kUnknownRefreshHz));
+    PacingClock::time_point last = PacingClock::now() - std::chrono::duration_cast<PacingClock::duration>(
+                                                            duration<double>(1.0 / kUnknownRefreshHz));
     while (true) {
         PacingState pacing;
         pacing.refreshHz = static_cast<double>(parts_->window.refreshRate());

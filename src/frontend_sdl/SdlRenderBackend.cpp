@@ -173,7 +173,11 @@ void SdlRenderBackend::drawText(const engine::TextInstance& text) {
         SpriteQuad at;
         at.centre = {anchor.x, y};
         at.tint = text.color;
-        record({.isText = true, .name = std::string(rest.substr(0, end)), .quad = at, .pixelSize = pixelSize, .align = align});
+        record({.isText = true,
+                .name = std::string(rest.substr(0, end)),
+                .quad = at,
+                .pixelSize = pixelSize,
+                .align = align});
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
         y -= lineHeight;

@@ -19,7 +19,7 @@ void onSdlMessage(void*, int, SDL_LogPriority, const char* message) {
     platform::logLine(std::string("sdl: ") + message);
 }
 
-}
+}  // namespace
 
 SdlRuntime::SdlRuntime() {
     SDL_LogSetOutputFunction(&onSdlMessage, nullptr);

@@ -1,7 +1,7 @@
 #include "frontend_sdl/SvgSize.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 
 namespace orchard::sdl {
 

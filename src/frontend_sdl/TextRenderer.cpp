@@ -30,10 +30,12 @@ const TextTexture* TextRenderer::get(std::string_view utf8Text, int pixelSize) {
         found->second.lastUsedFrame = frame_;
         return &found->second;
     }
-    SurfaceHandle surface(checkSdl(TTF_RenderUTF8_Blended(font(pixelSize), key.first.c_str(), SDL_Color{255, 255, 255, 255}),
-                                   "TTF_RenderUTF8_Blended"));
+    SurfaceHandle surface(
+        checkSdl(TTF_RenderUTF8_Blended(font(pixelSize), key.first.c_str(), SDL_Color{255, 255, 255, 255}),
+                 "TTF_RenderUTF8_Blended"));
     TextTexture text;
-    text.texture.reset(checkSdl(SDL_CreateTextureFromSurface(renderer_, surface.get()), "SDL_CreateTextureFromSurface"));
+    text.texture.reset(
+        checkSdl(SDL_CreateTextureFromSurface(renderer_, surface.get()), "SDL_CreateTextureFromSurface"));
     checkSdl(SDL_SetTextureBlendMode(text.texture.get(), SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
     text.width = surface->w;
     text.height = surface->h;

@@ -7,9 +7,9 @@
 
 #include "frontend_sdl/SdlHandles.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
-#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>

@@ -21,7 +21,8 @@ std::filesystem::path makeTemporaryFolder() {
 
 std::filesystem::path repositoryAssets() {
     const char* sourceDir = std::getenv("ORCHARD_SOURCE_DIR");
-    const std::filesystem::path root = sourceDir != nullptr && *sourceDir != '\0' ? sourceDir : ORCHARD_DEFAULT_SOURCE_DIR;
+    const std::filesystem::path root =
+        sourceDir != nullptr && *sourceDir != '\0' ? sourceDir : ORCHARD_DEFAULT_SOURCE_DIR;
     return root / "assets";
 }
 

@@ -19,8 +19,8 @@
 #include "engine/Engine.h"
 #include "headless/NullAudioBackend.h"
 #include "headless/NullRenderBackend.h"
-#include "platform/Preferences.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/Preferences.h"
 
 namespace orchard::headless {
 

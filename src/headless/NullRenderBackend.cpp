@@ -19,8 +19,8 @@ void clear(NullRenderBackend::Frame& frame) {
 void NullRenderBackend::beginFrame(const engine::Camera&) { clear(building_); }
 
 void NullRenderBackend::drawSprite(const engine::SpriteInstance& sprite) {
-    building_.sprites.push_back(
-        SpriteCall{std::string(sprite.sprite), sprite.world, sprite.color, sprite.flipX, sprite.flipY, sprite.sortingOrder});
+    building_.sprites.push_back(SpriteCall{std::string(sprite.sprite), sprite.world, sprite.color, sprite.flipX,
+                                           sprite.flipY, sprite.sortingOrder});
 }
 
 void NullRenderBackend::drawText(const engine::TextInstance& text) {

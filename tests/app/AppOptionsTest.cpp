@@ -9,8 +9,8 @@ namespace orchard::app {
 namespace {
 
 TEST(AppOptions, ReadsEveryOptionAndDefaultsTheFramesOfAScreenshot) {
-    const auto parsed = parseCommandLine(
-        {"--scene", "welcome", "--data-dir", "/tmp/o", "--seed", "4294967295", "--screenshot", "a.png", "--settings", "s.conf"});
+    const auto parsed = parseCommandLine({"--scene", "welcome", "--data-dir", "/tmp/o", "--seed", "4294967295",
+                                          "--screenshot", "a.png", "--settings", "s.conf"});
     const auto* options = std::get_if<AppOptions>(&parsed);
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->scene, "welcome");
@@ -37,19 +37,32 @@ TEST(AppOptions, HelpAndVersionWinOverEverythingElse) {
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(parseCommandLine({"-h"})));
     EXPECT_TRUE(std::holds_alternative<ShowVersion>(parseCommandLine({"--version"})));
     const std::string help = usageText({"loading", "play"});
-    for (const char* part : {"--screenshot FILE", "scenes: loading, play\n", "drag", "release", "Escape", "resized",
-                             "$ORCHARD_DATA_DIR", "$XDG_DATA_HOME", "preferences.json", "DataFile/MapData.dat",
-                             "$ORCHARD_ASSETS", "Exit status: 0"}) {
+    for (const char* part :
+         {"--screenshot FILE", "scenes: loading, play\n", "drag", "release", "Escape", "resized", "$ORCHARD_DATA_DIR",
+          "$XDG_DATA_HOME", "preferences.json", "DataFile/MapData.dat", "$ORCHARD_ASSETS", "Exit status: 0"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
 }
 
 TEST(AppOptions, RejectsMalformedCommandLinesWithAMessageNamingTheOption) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--colour"},          {"--scene"},          {"--scene", "../etc"}, {"--scene", "a/b"},
-        {"--seed", "-1"},      {"--seed", "12abc"},  {"--seed", "4294967296"},  {"--frames", "0"},     {"--frames", "many"},
-        {"--data-dir", ""},    {"--screenshot", ""},  {"--settings", ""},   {"--settings"},
-        {"--level", "0"},      {"--level", "85"},    {"--level"},           {"--level", "3", "--scene", "welcome"},
+        {"--colour"},
+        {"--scene"},
+        {"--scene", "../etc"},
+        {"--scene", "a/b"},
+        {"--seed", "-1"},
+        {"--seed", "12abc"},
+        {"--seed", "4294967296"},
+        {"--frames", "0"},
+        {"--frames", "many"},
+        {"--data-dir", ""},
+        {"--screenshot", ""},
+        {"--settings", ""},
+        {"--settings"},
+        {"--level", "0"},
+        {"--level", "85"},
+        {"--level"},
+        {"--level", "3", "--scene", "welcome"},
     };
     for (const auto& arguments : cases) {
         const auto parsed = parseCommandLine(arguments);

@@ -1,12 +1,12 @@
 #include "app/LevelStart.h"
 
 #include "../platform/TempFolder.h"
-#include "game/RegisterGameComponents.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/PlayStateReset.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/FileUtils.h"
 #include "game/levels/LevelFilePath.h"
+#include "game/RegisterGameComponents.h"
 #include "game/shell/TraverseScreenScript.h"
 #include "headless/HeadlessApp.h"
 #include "platform/Preferences.h"

@@ -1,10 +1,10 @@
 // The `orchard` binary itself: what a user sees on the command line.
 
 #include "../platform/TempFolder.h"
-#include "OrchardProcess.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/FileUtils.h"
 #include "game/levels/LevelFilePath.h"
+#include "OrchardProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -109,9 +109,12 @@ TEST(Main, AnUnreadableSettingsFileStopsTheAppAndABadKeyIsToldInOneLine) {
 
     const std::filesystem::path file = folder.path() / "settings.conf";
     orchard::platform::test::writeFile(file, "removeAds = 1\nremoveAdz = 1\n");
-    const Outcome run = runOrchard(std::string(kNoDisplay) + " ORCHARD_removeAds=sekrit", "--frames 1 --settings '" + file.string() + "'");
-    EXPECT_NE(run.output.find("settings: " + file.string() + ":2: unknown key removeAdz\n"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("settings: environment ORCHARD_removeAds: removeAds must be a whole number\n"), std::string::npos)
+    const Outcome run = runOrchard(std::string(kNoDisplay) + " ORCHARD_removeAds=sekrit",
+                                   "--frames 1 --settings '" + file.string() + "'");
+    EXPECT_NE(run.output.find("settings: " + file.string() + ":2: unknown key removeAdz\n"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("settings: environment ORCHARD_removeAds: removeAds must be a whole number\n"),
+              std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("sekrit"), std::string::npos) << "values are never written out";
 }

@@ -1,7 +1,7 @@
 #include "OrchardProcess.h"
 
-#include <cstdio>
 #include <sys/wait.h>
+#include <cstdio>
 
 namespace orchard::app::test {
 

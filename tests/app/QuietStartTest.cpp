@@ -36,8 +36,8 @@ TEST(QuietStart, WithoutASoundCardOnlyTheGamesOwnLinesArePrinted) {
         const test::Outcome run = test::runOrchard(
             "env ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH='" + noDevices.string() + "'",
             ORCHARD_APP_BINARY,
-            std::string(scene) + " --frames 2 --screenshot '" + shot.string() + "' --data-dir '" + (folder.path() / "data").string() +
-                "'");
+            std::string(scene) + " --frames 2 --screenshot '" + shot.string() + "' --data-dir '" +
+                (folder.path() / "data").string() + "'");
         EXPECT_EQ(run.status, 0);
         const std::vector<std::string> lines = linesOf(run.output);
         ASSERT_EQ(lines.size(), 2u) << run.output;

@@ -122,8 +122,8 @@ TEST_F(EverySprite, NeedsNothingOutsideItselfAndNothingOurLoaderSkips) {
     forEachSprite([](const std::string& svg) {
         // Links, embedded pictures, text and filters are either outside references or
         // features our rasteriser leaves out, so a sprite must not rely on them.
-        for (const char* banned : {"href", "<image", "<use", "<text", "<filter", "<style",
-                                   "<script", "<mask", "<clipPath", "@import"}) {
+        for (const char* banned :
+             {"href", "<image", "<use", "<text", "<filter", "<style", "<script", "<mask", "<clipPath", "@import"}) {
             EXPECT_EQ(svg.find(banned), std::string::npos) << banned;
         }
         const std::regex paintRef(R"(url\(([^)]*)\))");

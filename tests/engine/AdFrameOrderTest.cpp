@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "Recorder.h"
 #include "engine/Engine.h"
 #include "platform/ads/AdNetwork.h"
+#include "Recorder.h"
 
 namespace orchard::engine::test {
 namespace {
@@ -21,7 +21,8 @@ TEST(EngineAds, WaitingAdEventsAreHandledBeforeTheFramesStartAndFrameSteps) {
     headless::HeadlessOptions options = fixtureOptions("frame_order");
     const char* root = std::getenv("ORCHARD_SOURCE_DIR");
     platform::ads::AdNetworkOptions network;
-    network.inventory = (std::filesystem::path(root != nullptr ? root : ".") / "assets" / "ads" / "house.json").string();
+    network.inventory =
+        (std::filesystem::path(root != nullptr ? root : ".") / "assets" / "ads" / "house.json").string();
     network.loadDelay = std::chrono::milliseconds(0);
     options.adNetwork = network;
     headless::HeadlessApp app(options);

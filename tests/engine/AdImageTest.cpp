@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "../platform/ads/InventoryServer.h"
-#include "Recorder.h"
 #include "engine/Engine.h"
 #include "platform/ads/AdNetwork.h"
+#include "Recorder.h"
 
 namespace orchard::engine::test {
 namespace {
@@ -26,7 +26,9 @@ TEST(EngineAds, ADownloadedImageBecomesASpriteThatTheOverlayDraws) {
 
     auto interstitial = app.adNetwork()->createInterstitial("remote");
     bool spriteBeforeHandler = false;
-    interstitial->OnAdLoaded = [&] { spriteBeforeHandler = app.render().providedSprites().contains("ad_download:spring"); };
+    interstitial->OnAdLoaded = [&] {
+        spriteBeforeHandler = app.render().providedSprites().contains("ad_download:spring");
+    };
     interstitial->LoadAd(platform::ads::AdRequest::Builder().Build());
     app.adNetwork()->waitIdle();
     app.step();
@@ -39,7 +41,8 @@ TEST(EngineAds, ADownloadedImageBecomesASpriteThatTheOverlayDraws) {
     interstitial->Show();
     app.step();
     const auto& drawn = app.render().lastFrame().screenTextures;
-    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const auto& call) { return call.sprite == "ad_download:spring"; }));
+    EXPECT_TRUE(
+        std::any_of(drawn.begin(), drawn.end(), [](const auto& call) { return call.sprite == "ad_download:spring"; }));
 }
 
 }  // namespace

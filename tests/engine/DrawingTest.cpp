@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Recorder.h"
 #include "engine/AudioSource.h"
 #include "engine/DrawContext.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
+#include "Recorder.h"
 
 namespace orchard::engine::test {
 namespace {
@@ -44,9 +44,10 @@ class Overlay : public Component {
 public:
     int depth = 0;
     void onDraw(DrawContext& context) override {
-        context.drawTexture(Sprite{"overlay" + std::to_string(depth)},
-                            {0.0f, 0.0f, static_cast<float>(context.screenWidth()), static_cast<float>(context.screenHeight())},
-                            Color{1.0f, 1.0f, 1.0f, 0.5f}, depth);
+        context.drawTexture(
+            Sprite{"overlay" + std::to_string(depth)},
+            {0.0f, 0.0f, static_cast<float>(context.screenWidth()), static_cast<float>(context.screenHeight())},
+            Color{1.0f, 1.0f, 1.0f, 0.5f}, depth);
     }
 };
 

@@ -5,11 +5,11 @@
 
 #include <stdexcept>
 
-#include "Recorder.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "platform/Log.h"
+#include "Recorder.h"
 
 namespace orchard::engine::test {
 namespace {

@@ -8,7 +8,6 @@
 #include <optional>
 #include <utility>
 
-#include "Recorder.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Contact.h"
 #include "engine/Engine.h"
@@ -17,6 +16,7 @@
 #include "engine/Rigidbody2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
+#include "Recorder.h"
 
 namespace orchard::engine::test {
 namespace {
@@ -180,9 +180,11 @@ TEST(Physics, PointQueryReturnsTheColliderDrawnInFrontWhereSeveralOverlap) {
                 a = make("a", c.sortingOrderA, c.zA, c.disableRendererA);
             }
             app.step();
-            EXPECT_EQ(app.engine().physics().overlapPoint({0.1f, -0.2f}), a) << c.why << (aFirst ? "" : ", made second");
+            EXPECT_EQ(app.engine().physics().overlapPoint({0.1f, -0.2f}), a)
+                << c.why << (aFirst ? "" : ", made second");
             a->setActive(false);
-            EXPECT_EQ(app.engine().physics().overlapPoint({0.1f, -0.2f}), b) << c.why << ": the one behind once it hides";
+            EXPECT_EQ(app.engine().physics().overlapPoint({0.1f, -0.2f}), b)
+                << c.why << ": the one behind once it hides";
         }
     }
 }

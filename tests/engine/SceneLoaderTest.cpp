@@ -6,13 +6,13 @@
 #include <array>
 #include <vector>
 
-#include "Recorder.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneError.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
+#include "Recorder.h"
 
 namespace orchard::engine::test {
 namespace {
@@ -153,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"bad_template_entries", "template effect/glow", "FieldKinds", "pair", "at most 2 allowed"},
         BadScene{"bad_top_level_key", "", "", "", "unknown key \"objectz\""},
         BadScene{"bad_json", "", "", "", "not valid JSON"},
-        BadScene{"bad_number_out_of_range", "", "", "", "not valid JSON: [json.exception.out_of_range.406] number overflow"},
+        BadScene{"bad_number_out_of_range", "", "", "",
+                 "not valid JSON: [json.exception.out_of_range.406] number overflow"},
         BadScene{"no_such_scene", "", "", "", "cannot open the file"}),
     [](const ::testing::TestParamInfo<BadScene>& param) { return std::string(param.param.scene); });
 

@@ -5,11 +5,11 @@
 #include <array>
 #include <map>
 
-#include "Recorder.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "Recorder.h"
 
 namespace orchard::engine::test {
 namespace {

@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Recorder.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "Recorder.h"
 
 namespace orchard::engine::test {
 namespace {
@@ -16,10 +16,10 @@ using ::testing::ElementsAre;
 TEST(World, SceneLoadRunsEveryCreationStepBeforeAnyStartStep) {
     headless::HeadlessApp app(fixtureOptions("lifecycle"));
     app.step();
-    EXPECT_THAT(callLog(), ElementsAre("awake first", "awake second", "awake child", "sceneLoaded first",
-                                       "sceneLoaded second", "sceneLoaded child", "start first", "start second",
-                                       "start child", "update first", "update second", "update child", "draw first",
-                                       "draw second", "draw child"));
+    EXPECT_THAT(callLog(),
+                ElementsAre("awake first", "awake second", "awake child", "sceneLoaded first", "sceneLoaded second",
+                            "sceneLoaded child", "start first", "start second", "start child", "update first",
+                            "update second", "update child", "draw first", "draw second", "draw child"));
 }
 
 TEST(World, ObjectSwitchedOnLaterStartsOnceBeforeItsFirstFrameAfterThat) {

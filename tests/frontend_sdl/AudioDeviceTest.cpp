@@ -1,7 +1,7 @@
 #include "frontend_sdl/AudioDevice.h"
 
-#include "platform/Log.h"
 #include "../platform/TempFolder.h"
+#include "platform/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "frontend_sdl/SdlFrontEnd.h"
 
-#include "DemoGreeter.h"
-#include "SdlTestWindow.h"
 #include "../platform/TempFolder.h"
+#include "DemoGreeter.h"
 #include "engine/Engine.h"
+#include "SdlTestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,8 @@ TEST_F(DemoSmokeTest, TheFadeOverlayDimsEverythingByItsOpacity) {
 TEST_F(DemoSmokeTest, TheTitleTextIsDrawn) {
     int inked = 0;
     for (int y = 40; y < 130; ++y)
-        for (int x = 90; x < 450; ++x) inked += sdl::testing::near(image_->at(x, y), underVeil({255, 237, 178, 255}), 12);
+        for (int x = 90; x < 450; ++x)
+            inked += sdl::testing::near(image_->at(x, y), underVeil({255, 237, 178, 255}), 12);
     EXPECT_GT(inked, 2000) << "glyph pixels of \"Orchard\" in the title box";
     int stray = 0;
     for (int x = 0; x < 60; ++x) stray += sdl::testing::near(image_->at(x, 85), underVeil({255, 237, 178, 255}), 12);

@@ -71,8 +71,9 @@ TEST_F(EventTranslatorTest, PointerPositionsFollowTheLetterboxOfAResizedWindow) 
 TEST_F(EventTranslatorTest, EscapeAndThePhoneBackKeyAreTheBackKeyAndTypingIsText) {
     SDL_Event repeat = keyEvent(SDL_SCANCODE_ESCAPE);
     repeat.key.repeat = 1;
-    const auto events = pushAndTranslate({keyEvent(SDL_SCANCODE_ESCAPE), keyEvent(SDL_SCANCODE_AC_BACK), repeat,
-                                          keyEvent(SDL_SCANCODE_A), testing::textEvent("é1"), keyEvent(SDL_SCANCODE_BACKSPACE)});
+    const auto events =
+        pushAndTranslate({keyEvent(SDL_SCANCODE_ESCAPE), keyEvent(SDL_SCANCODE_AC_BACK), repeat,
+                          keyEvent(SDL_SCANCODE_A), testing::textEvent("é1"), keyEvent(SDL_SCANCODE_BACKSPACE)});
     ASSERT_EQ(events.size(), 4u);
     EXPECT_TRUE(std::holds_alternative<BackKeyEvent>(events[0]));
     EXPECT_TRUE(std::holds_alternative<BackKeyEvent>(events[1]));

@@ -13,12 +13,12 @@ struct LetterboxCase {
 
 TEST(Letterbox, KeepsThePortraitAspectWithBarsWhereTheWindowIsTooWideOrTooTall) {
     const LetterboxCase cases[] = {
-        {540, 960, {0, 0, 540, 960}},        // exact fit, no bars
-        {1080, 1920, {0, 0, 1080, 1920}},    // HiDPI exact fit
-        {1000, 960, {230, 0, 540, 960}},     // too wide: bars left and right
-        {540, 1200, {0, 120, 540, 960}},     // too tall: bars above and below
-        {541, 960, {0, 0, 540, 960}},        // one odd pixel goes to the bar, not a stretched screen
-        {100, 1, {49, 0, 1, 1}},             // degenerate window still gives a drawable pixel
+        {540, 960, {0, 0, 540, 960}},      // exact fit, no bars
+        {1080, 1920, {0, 0, 1080, 1920}},  // HiDPI exact fit
+        {1000, 960, {230, 0, 540, 960}},   // too wide: bars left and right
+        {540, 1200, {0, 120, 540, 960}},   // too tall: bars above and below
+        {541, 960, {0, 0, 540, 960}},      // one odd pixel goes to the bar, not a stretched screen
+        {100, 1, {49, 0, 1, 1}},           // degenerate window still gives a drawable pixel
     };
     for (const auto& c : cases) {
         const PixelRect got = letterbox(c.drawableWidth, c.drawableHeight, 540, 960);

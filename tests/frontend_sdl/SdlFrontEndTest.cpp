@@ -3,16 +3,15 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/World.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toast.h"
+#include "engine/World.h"
 
 #include "DemoGreeter.h"
 #include "SdlTestWindow.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
-
+#include <SDL.h>
 
 namespace orchard::sdl {
 namespace {

@@ -1,9 +1,8 @@
 #include "frontend_sdl/SdlRenderBackend.h"
 
-#include "SdlTestWindow.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
-
+#include "SdlTestWindow.h"
 
 namespace orchard::sdl {
 namespace {
@@ -14,9 +13,10 @@ class SdlRenderBackendTest : public testing::SdlTestWindow {
 protected:
     void SetUp() override {
         SdlTestWindow::SetUp();
-        platform::test::writeFile(tempDir() / "halves.svg",
+        platform::test::writeFile(
+            tempDir() / "halves.svg",
             R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
-               R"(<rect width="100" height="100" fill="#ff0000"/><rect x="100" width="100" height="100" fill="#0000ff"/></svg>)");
+            R"(<rect width="100" height="100" fill="#ff0000"/><rect x="100" width="100" height="100" fill="#0000ff"/></svg>)");
         backend_ = std::make_unique<SdlRenderBackend>(*window_, tempDir());
         camera_.setScreenSize(540, 960);
         backend_->beginFrame(camera_);
@@ -108,11 +108,8 @@ TEST_F(SdlRenderBackendTest, DrawsAFrameAgainOnlyWhenItsPictureChanges) {
         int drawn;
     };
     const Step steps[] = {
-        {"a new picture", 0, 2},
-        {"the same again", 0, 2},
-        {"moved by less than a pixel", 0.001f, 2},
-        {"moved by a unit", 1, 3},
-        {"still there", 1, 3},
+        {"a new picture", 0, 2},   {"the same again", 0, 2}, {"moved by less than a pixel", 0.001f, 2},
+        {"moved by a unit", 1, 3}, {"still there", 1, 3},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);

@@ -2,10 +2,10 @@
 // A real SDL window on the test's virtual display, reading back pixels, and
 // SDL events built the way the display server sends them.
 
+#include "../platform/TempFolder.h"
 #include "frontend_sdl/SdlHandles.h"
 #include "frontend_sdl/SdlRuntime.h"
 #include "frontend_sdl/SdlWindow.h"
-#include "../platform/TempFolder.h"
 
 #include <gtest/gtest.h>
 

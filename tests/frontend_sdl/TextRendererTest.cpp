@@ -1,8 +1,8 @@
 #include "frontend_sdl/TextRenderer.h"
 
-#include "SdlTestWindow.h"
 #include "frontend_sdl/FontFile.h"
 #include "frontend_sdl/SdlError.h"
+#include "SdlTestWindow.h"
 
 namespace orchard::sdl {
 namespace {

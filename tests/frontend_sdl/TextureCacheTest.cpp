@@ -1,9 +1,8 @@
 #include "frontend_sdl/TextureCache.h"
 
-#include "SdlTestWindow.h"
 #include "frontend_sdl/SdlError.h"
 #include "platform/Log.h"
-
+#include "SdlTestWindow.h"
 
 namespace orchard::sdl {
 namespace {

@@ -27,8 +27,10 @@ protected:
     }
     void TearDown() override {
         for (const auto& [name, value] : saved_) {
-            if (value) ::setenv(name.c_str(), value->c_str(), 1);
-            else ::unsetenv(name.c_str());
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
         }
     }
     void setEnv(const char* name, const std::filesystem::path& value) { ::setenv(name, value.c_str(), 1); }
@@ -71,13 +73,9 @@ TEST_F(DataFolderTest, FollowsCommandLineThenEnvironmentThenXdgThenHomeAndCreate
     }
 }
 
-TEST_F(DataFolderTest, AcceptsAnExistingFolder) {
-    EXPECT_EQ(resolveDataFolder({root.path()}), root.path());
-}
+TEST_F(DataFolderTest, AcceptsAnExistingFolder) { EXPECT_EQ(resolveDataFolder({root.path()}), root.path()); }
 
-TEST_F(DataFolderTest, ThrowsWhenNoVariableGivesAPlace) {
-    EXPECT_THROW(resolveDataFolder({}), std::system_error);
-}
+TEST_F(DataFolderTest, ThrowsWhenNoVariableGivesAPlace) { EXPECT_THROW(resolveDataFolder({}), std::system_error); }
 
 TEST_F(DataFolderTest, ThrowsNamingTheFolderWhenItCannotBeCreated) {
     const auto blocker = root.path() / "file";

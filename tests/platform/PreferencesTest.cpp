@@ -95,8 +95,7 @@ TEST_P(DamagedPreferencesTest, GivesDefaultsWithOneLogLineUntilSetIntRepairsIt) 
 
 INSTANTIATE_TEST_SUITE_P(
     Contents, DamagedPreferencesTest,
-    ::testing::Values(DamagedFile{"Empty", ""},
-                      DamagedFile{"Garbage", std::string("\x89PNG\0\xff garbage", 14)},
+    ::testing::Values(DamagedFile{"Empty", ""}, DamagedFile{"Garbage", std::string("\x89PNG\0\xff garbage", 14)},
                       DamagedFile{"TruncatedJson", R"({"Sound": 0, "Coins": 12)"},
                       DamagedFile{"NotAnObject", R"([0, 12])"},
                       DamagedFile{"StringValue", R"({"Sound": 0, "Coins": "12"})"},

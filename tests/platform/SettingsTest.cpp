@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "TempFolder.h"
 #include "platform/ads/AdSettings.h"
 #include "platform/settings/Settings.h"
+#include "TempFolder.h"
 
 namespace orchard::platform {
 namespace {
@@ -46,7 +46,8 @@ TEST_F(SettingsTest, ReadsKeysSkipsCommentsAndBlankLinesAndTrimsValues) {
 }
 
 TEST_F(SettingsTest, TheEnvironmentOverridesTheFile) {
-    const Settings settings = load("removeAds = 1\nvideoID = from-file\n", {{"ORCHARD_removeAds", "2"}, {"ORCHARD_bannerID2", "env-banner"}});
+    const Settings settings =
+        load("removeAds = 1\nvideoID = from-file\n", {{"ORCHARD_removeAds", "2"}, {"ORCHARD_bannerID2", "env-banner"}});
     EXPECT_EQ(settings.value("removeAds"), "2");
     EXPECT_EQ(settings.value("videoID"), "from-file");
     EXPECT_EQ(settings.value("bannerID2"), "env-banner");
@@ -107,10 +108,10 @@ TEST_F(SettingsTest, AdSettingsComeFromTheKeysOverTheDefaults) {
     EXPECT_EQ(defaults.network.loadDelay, std::chrono::milliseconds(1000));
     EXPECT_EQ(defaults.network.fill.mode, ads::AdFill::Mode::Always);
 
-    const ads::AdSettings set = ads::adSettingsFrom(
-        load("removeAds = 2\nbannerID1 = b1\nbannerID2 = b2\ninterstitialID = i\nvideoID = v\n"
-             "adInventory = /srv/ads.json\nadLoadDelay = 0.25\nadFill = every 3\n"),
-        "/bundled/house.json");
+    const ads::AdSettings set =
+        ads::adSettingsFrom(load("removeAds = 2\nbannerID1 = b1\nbannerID2 = b2\ninterstitialID = i\nvideoID = v\n"
+                                 "adInventory = /srv/ads.json\nadLoadDelay = 0.25\nadFill = every 3\n"),
+                            "/bundled/house.json");
     EXPECT_EQ(set.removeAds, 2);
     EXPECT_EQ(set.bannerID1, "b1");
     EXPECT_EQ(set.bannerID2, "b2");

@@ -18,7 +18,8 @@ Board Board::read() {
     for (const engine::ObjectHandle& handle : game::GlobalValues::FruitMap) {
         const game::Fruit* piece = game::Fruit::of(handle);
         if (piece == nullptr || piece->isDestroy) continue;
-        const Cell cell{static_cast<int>(std::lround(piece->positionMap.x)), static_cast<int>(std::lround(piece->positionMap.y))};
+        const Cell cell{static_cast<int>(std::lround(piece->positionMap.x)),
+                        static_cast<int>(std::lround(piece->positionMap.y))};
         if (!onGrid(cell)) continue;
         board.at(cell) = {true, piece->type, piece->FruitPower, handle};
     }
@@ -26,7 +27,8 @@ Board Board::read() {
 }
 
 bool boardAtRest() {
-    if (!game::fruitSpawn::DestroyListPos.empty() || game::GlobalValues::FruitMap.size() != kColumns * kHeights) return false;
+    if (!game::fruitSpawn::DestroyListPos.empty() || game::GlobalValues::FruitMap.size() != kColumns * kHeights)
+        return false;
     for (const engine::ObjectHandle& handle : game::GlobalValues::FruitMap) {
         const game::Fruit* piece = game::Fruit::of(handle);
         if (piece == nullptr || piece->isDestroy || std::fabs(piece->speed) > kRestSpeed) return false;

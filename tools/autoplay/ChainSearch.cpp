@@ -32,10 +32,13 @@ private:
     /// Frozen or power members, or whether any member is frozen, by the goal.
     int primary(int specials, int frozen) const {
         switch (goal_.prefer) {
-            // Specials in a chain too short to count are wasted.
-            case Prefer::Specials: return path_.size() >= kShortestCounting ? specials : 0;
-            case Prefer::AnyFrozen: return frozen > 0 ? 1 : 0;
-            case Prefer::Length: break;
+        // Specials in a chain too short to count are wasted.
+        case Prefer::Specials:
+            return path_.size() >= kShortestCounting ? specials : 0;
+        case Prefer::AnyFrozen:
+            return frozen > 0 ? 1 : 0;
+        case Prefer::Length:
+            break;
         }
         return 0;
     }
@@ -46,8 +49,7 @@ private:
             best_ = path_;
             bestRank_ = rank;
         }
-        if (goal_.prefer == Prefer::Length && static_cast<int>(best_.size()) >= goal_.maxLength)
-            done_ = true;
+        if (goal_.prefer == Prefer::Length && static_cast<int>(best_.size()) >= goal_.maxLength) done_ = true;
     }
 
     void extend(Cell cell) {

@@ -1,8 +1,8 @@
 #include "GameDriver.h"
 
 #include "engine/World.h"
-#include "game/RegisterGameComponents.h"
 #include "game/core/PlayStateReset.h"
+#include "game/RegisterGameComponents.h"
 
 namespace orchard::autoplay {
 

@@ -2,8 +2,8 @@
 // The bot's hand on the headless front end: scripted pointer input at world
 // points through the current camera.
 
-#include "Player.h"
 #include "headless/HeadlessApp.h"
+#include "Player.h"
 
 namespace orchard::autoplay {
 

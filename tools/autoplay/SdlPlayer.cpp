@@ -31,7 +31,9 @@ void pushButton(Uint32 type, SDL_Point at) {
 
 bool SdlPlayer::step() { return frontEnd_.frame(frameTime_); }
 
-void SdlPlayer::press(engine::Vec2 world) { pushButton(SDL_MOUSEBUTTONDOWN, windowPoint(frontEnd_, windowHeight_, world)); }
+void SdlPlayer::press(engine::Vec2 world) {
+    pushButton(SDL_MOUSEBUTTONDOWN, windowPoint(frontEnd_, windowHeight_, world));
+}
 
 void SdlPlayer::move(engine::Vec2 world) {
     const SDL_Point at = windowPoint(frontEnd_, windowHeight_, world);
@@ -43,6 +45,8 @@ void SdlPlayer::move(engine::Vec2 world) {
     SDL_PushEvent(&event);
 }
 
-void SdlPlayer::release(engine::Vec2 world) { pushButton(SDL_MOUSEBUTTONUP, windowPoint(frontEnd_, windowHeight_, world)); }
+void SdlPlayer::release(engine::Vec2 world) {
+    pushButton(SDL_MOUSEBUTTONUP, windowPoint(frontEnd_, windowHeight_, world));
+}
 
 }  // namespace orchard::autoplay

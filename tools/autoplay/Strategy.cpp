@@ -6,9 +6,12 @@ namespace orchard::autoplay {
 
 std::string_view nameOf(Strategy strategy) {
     switch (strategy) {
-        case Strategy::Greedy: return "greedy";
-        case Strategy::Powers: return "powers";
-        case Strategy::Hasty: return "hasty";
+    case Strategy::Greedy:
+        return "greedy";
+    case Strategy::Powers:
+        return "powers";
+    case Strategy::Hasty:
+        return "hasty";
     }
     return "greedy";
 }
@@ -21,9 +24,12 @@ std::optional<Strategy> strategyNamed(std::string_view name) {
 
 std::vector<Cell> chooseChain(const Board& board, Strategy strategy) {
     switch (strategy) {
-        case Strategy::Greedy: return findChain(board, {});
-        case Strategy::Powers: return findChain(board, {.prefer = Prefer::Specials});
-        case Strategy::Hasty: return findChain(board, {.maxLength = 3});
+    case Strategy::Greedy:
+        return findChain(board, {});
+    case Strategy::Powers:
+        return findChain(board, {.prefer = Prefer::Specials});
+    case Strategy::Hasty:
+        return findChain(board, {.maxLength = 3});
     }
     return {};
 }

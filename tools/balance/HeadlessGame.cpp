@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "HeadlessPlayer.h"
-#include "game/RegisterGameComponents.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/PlayStateReset.h"
 #include "game/levels/DefaultLevels.h"
+#include "game/RegisterGameComponents.h"
 #include "game/shell/TraverseScreenScript.h"
 #include "headless/HeadlessApp.h"
+#include "HeadlessPlayer.h"
 
 namespace orchard::balance {
 

@@ -31,7 +31,8 @@ std::vector<long> ranges(std::string_view text, long low, long high, const std::
         const long first = number(part.substr(0, dash), what);
         const long last = dash == std::string_view::npos ? first : number(part.substr(dash + 1), what);
         if (first < low || last > high || first > last)
-            throw UsageError(what + ": \"" + std::string(part) + "\" is outside " + std::to_string(low) + "-" + std::to_string(high));
+            throw UsageError(what + ": \"" + std::string(part) + "\" is outside " + std::to_string(low) + "-" +
+                             std::to_string(high));
         if (static_cast<std::size_t>(last - first) + values.size() >= kMostValues)
             throw UsageError(what + ": more than " + std::to_string(kMostValues) + " values");
         for (long value = first; value <= last; ++value) values.push_back(value);
@@ -96,13 +97,15 @@ Options parseOptions(const std::vector<std::string>& arguments) {
         }
     }
     if (options.screenshot && !options.replay) throw UsageError("--screenshot goes with --replay");
-    for (const long level : ranges(levels, 1, game::kLevelCount, "--levels")) options.levels.push_back(static_cast<int>(level));
+    for (const long level : ranges(levels, 1, game::kLevelCount, "--levels"))
+        options.levels.push_back(static_cast<int>(level));
     if (seeds.find_first_of("-,") == std::string::npos) {
         const long count = number(seeds, "--seeds");
         if (count < 1) throw UsageError("--seeds: at least one seed");
         for (long seed = 1; seed <= count; ++seed) options.seeds.push_back(static_cast<std::uint32_t>(seed));
     } else {
-        for (const long seed : ranges(seeds, 0, 0xffffffffL, "--seeds")) options.seeds.push_back(static_cast<std::uint32_t>(seed));
+        for (const long seed : ranges(seeds, 0, 0xffffffffL, "--seeds"))
+            options.seeds.push_back(static_cast<std::uint32_t>(seed));
     }
     return options;
 }

@@ -7,8 +7,9 @@ namespace orchard::balance {
 std::string toLine(const GameRecord& record) {
     const autoplay::GameResult& r = record.result;
     std::ostringstream line;
-    line << record.setup.level << ' ' << record.setup.seed << ' ' << autoplay::nameOf(record.setup.strategy) << ' ' << r.decided
-         << ' ' << r.won << ' ' << r.stars << ' ' << r.score << ' ' << r.targetScore << ' ' << r.chains << ' ' << r.frames;
+    line << record.setup.level << ' ' << record.setup.seed << ' ' << autoplay::nameOf(record.setup.strategy) << ' '
+         << r.decided << ' ' << r.won << ' ' << r.stars << ' ' << r.score << ' ' << r.targetScore << ' ' << r.chains
+         << ' ' << r.frames;
     return line.str();
 }
 
@@ -17,8 +18,8 @@ std::optional<GameRecord> fromLine(std::string_view line) {
     GameRecord record;
     std::string strategy;
     autoplay::GameResult& r = record.result;
-    if (!(in >> record.setup.level >> record.setup.seed >> strategy >> r.decided >> r.won >> r.stars >> r.score >> r.targetScore >>
-          r.chains >> r.frames))
+    if (!(in >> record.setup.level >> record.setup.seed >> strategy >> r.decided >> r.won >> r.stars >> r.score >>
+          r.targetScore >> r.chains >> r.frames))
         return std::nullopt;
     std::string rest;
     if (in >> rest) return std::nullopt;

@@ -5,12 +5,12 @@
 #include <string>
 #include <thread>
 
-#include "SdlPlayer.h"
 #include "app/AppComponents.h"
 #include "app/RunApp.h"
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/core/PlayStateReset.h"
+#include "SdlPlayer.h"
 
 namespace orchard::balance {
 
@@ -25,7 +25,8 @@ class PacedPlayer final : public autoplay::Player {
 public:
     explicit PacedPlayer(autoplay::Player& player) : player_(player), next_(std::chrono::steady_clock::now()) {}
     bool step() override {
-        next_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(kFrameTime));
+        next_ +=
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(kFrameTime));
         std::this_thread::sleep_until(next_);
         return player_.step();
     }

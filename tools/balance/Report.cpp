@@ -67,7 +67,8 @@ std::vector<int> unwonLevels(const std::vector<LevelSummary>& summaries) {
     return unwon;
 }
 
-void writeReport(std::ostream& out, const std::vector<LevelSummary>& summaries, const RunFacts& facts, const std::string& chart) {
+void writeReport(std::ostream& out, const std::vector<LevelSummary>& summaries, const RunFacts& facts,
+                 const std::string& chart) {
     std::set<autoplay::Strategy> strategies;
     int games = 0;
     int undecided = 0;
@@ -79,7 +80,8 @@ void writeReport(std::ostream& out, const std::vector<LevelSummary>& summaries, 
         seconds += summary.seconds;
     }
     std::string names;
-    for (const autoplay::Strategy strategy : strategies) names += (names.empty() ? "" : ", ") + std::string(autoplay::nameOf(strategy));
+    for (const autoplay::Strategy strategy : strategies)
+        names += (names.empty() ? "" : ", ") + std::string(autoplay::nameOf(strategy));
 
     out << "# Level balance\n\n"
         << "The autoplay bot played every level below through the real play scene, headless, with the pointer "
@@ -103,24 +105,27 @@ void writeReport(std::ostream& out, const std::vector<LevelSummary>& summaries, 
 
     for (const autoplay::Strategy strategy : strategies) {
         out << "## " << autoplay::nameOf(strategy) << "\n\n"
-            << "| Level | Target | Win rate | 0 ★ | 1 ★ | 2 ★ | 3 ★ | Median score | Median / target | Chains per game |\n"
+            << "| Level | Target | Win rate | 0 ★ | 1 ★ | 2 ★ | 3 ★ | Median score | Median / target | Chains per game "
+               "|\n"
             << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
         for (const LevelSummary& s : summaries) {
             if (s.strategy != strategy) continue;
             const bool flagged = std::find(unwon.begin(), unwon.end(), s.level) != unwon.end();
-            out << "| " << (flagged ? "**" + std::to_string(s.level) + "** ⚑" : std::to_string(s.level)) << " | " << s.targetScore
-                << " | " << percent(s.winRate()) << " | " << s.stars[0] << " | " << s.stars[1] << " | " << s.stars[2] << " | "
-                << s.stars[3] << " | " << fixed(s.medianScore, 0) << " | "
-                << (s.targetScore > 0 ? percent(s.medianScore / s.targetScore) : "–") << " | " << fixed(s.chainsPerGame, 1)
-                << " |\n";
+            out << "| " << (flagged ? "**" + std::to_string(s.level) + "** ⚑" : std::to_string(s.level)) << " | "
+                << s.targetScore << " | " << percent(s.winRate()) << " | " << s.stars[0] << " | " << s.stars[1] << " | "
+                << s.stars[2] << " | " << s.stars[3] << " | " << fixed(s.medianScore, 0) << " | "
+                << (s.targetScore > 0 ? percent(s.medianScore / s.targetScore) : "–") << " | "
+                << fixed(s.chainsPerGame, 1) << " |\n";
         }
         out << "\n";
     }
 
     out << "## Making it again\n\n"
-        << "```\n" << facts.command << "\n```\n\n"
+        << "```\n"
+        << facts.command << "\n```\n\n"
         << "The tables depend neither on the build type nor on the number of workers; only the timing below does. "
-           "Every game can be watched in the window: `orchard-balance --replay LEVEL SEED STRATEGY --screenshot FILE.png`.\n\n";
+           "Every game can be watched in the window: `orchard-balance --replay LEVEL SEED STRATEGY --screenshot "
+           "FILE.png`.\n\n";
     if (facts.wallSeconds > 0) {
         out << "This run: " << facts.workers << " worker processes, " << fixed(facts.wallSeconds, 1) << " s wall time, "
             << fixed(seconds, 0) << " s of simulated play, " << fixed(seconds / facts.wallSeconds, 0)

@@ -51,6 +51,7 @@ struct RunFacts {
 };
 
 /// The report as Markdown; `chart` names the chart file to show, when any.
-void writeReport(std::ostream& out, const std::vector<LevelSummary>& summaries, const RunFacts& facts, const std::string& chart);
+void writeReport(std::ostream& out, const std::vector<LevelSummary>& summaries, const RunFacts& facts,
+                 const std::string& chart);
 
 }  // namespace orchard::balance

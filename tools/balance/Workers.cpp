@@ -79,8 +79,8 @@ Worker start(const Task& task) {
         runWorker(task, ends[1]);
     }
     ::close(ends[1]);
-    return {pid, ends[0], task.seeds.size(), 0, {},
-            "level " + std::to_string(task.level) + " " + std::string(autoplay::nameOf(task.strategy))};
+    return {pid, ends[0], task.seeds.size(),
+            0,   {},      "level " + std::to_string(task.level) + " " + std::string(autoplay::nameOf(task.strategy))};
 }
 
 std::vector<Task> tasksOf(const std::vector<GameSetup>& setups) {
@@ -130,11 +130,12 @@ bool readFrom(Worker& worker, std::vector<GameRecord>& records) {
 void finish(Worker& worker) {
     ::close(worker.fd);
     int status = 0;
-    while (::waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || worker.delivered != worker.expected || !worker.pending.empty())
-        throw WorkerError(worker.name + ": " + std::to_string(worker.delivered) + " of " + std::to_string(worker.expected) +
-                          " games delivered" + (WIFSIGNALED(status) ? ", killed by signal " + std::to_string(WTERMSIG(status)) : ""));
+    while (::waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {}
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || worker.delivered != worker.expected ||
+        !worker.pending.empty())
+        throw WorkerError(worker.name + ": " + std::to_string(worker.delivered) + " of " +
+                          std::to_string(worker.expected) + " games delivered" +
+                          (WIFSIGNALED(status) ? ", killed by signal " + std::to_string(WTERMSIG(status)) : ""));
 }
 
 }  // namespace
@@ -147,7 +148,8 @@ std::vector<GameRecord> playAll(const std::vector<GameSetup>& setups, int worker
     std::size_t next = 0;
     try {
         while (next < tasks.size() || !running.empty()) {
-            while (next < tasks.size() && static_cast<int>(running.size()) < std::max(workers, 1)) running.push_back(start(tasks[next++]));
+            while (next < tasks.size() && static_cast<int>(running.size()) < std::max(workers, 1))
+                running.push_back(start(tasks[next++]));
             std::vector<pollfd> watched;
             for (const Worker& worker : running) watched.push_back({worker.fd, POLLIN, 0});
             if (::poll(watched.data(), watched.size(), -1) < 0) {
@@ -170,7 +172,8 @@ std::vector<GameRecord> playAll(const std::vector<GameSetup>& setups, int worker
         throw;
     }
     std::sort(records.begin(), records.end(), [](const GameRecord& a, const GameRecord& b) {
-        return std::tuple(a.setup.level, a.setup.strategy, a.setup.seed) < std::tuple(b.setup.level, b.setup.strategy, b.setup.seed);
+        return std::tuple(a.setup.level, a.setup.strategy, a.setup.seed) <
+               std::tuple(b.setup.level, b.setup.strategy, b.setup.seed);
     });
     return records;
 }

@@ -33,7 +33,9 @@ using namespace orchard::balance;
 double childCpuSeconds() {
     rusage usage{};
     if (::getrusage(RUSAGE_CHILDREN, &usage) != 0) return 0;
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -52,7 +54,8 @@ std::string commandLine(std::string program, const std::vector<std::string>& arg
     for (const std::string& argument : arguments) command += " " + argument;
     if (!program.ends_with(inBuild)) return command;
     const std::string build = program.substr(0, program.size() - inBuild.size());
-    return "cmake -S . -B " + build + " -DCMAKE_BUILD_TYPE=Release\ncmake --build " + build + " --target orchard-balance\n" + command;
+    return "cmake -S . -B " + build + " -DCMAKE_BUILD_TYPE=Release\ncmake --build " + build +
+           " --target orchard-balance\n" + command;
 }
 
 int report(const Options& options, const std::string& program, const std::vector<std::string>& arguments) {
@@ -64,12 +67,18 @@ int report(const Options& options, const std::string& program, const std::vector
     double load[1] = {0};
     ::getloadavg(load, 1);
     const auto start = std::chrono::steady_clock::now();
-    const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    const auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     const std::vector<GameRecord> records = playAll(setups, options.jobs, [&](std::size_t done, std::size_t total) {
         if (terminal) std::fprintf(stderr, "\rorchard-balance: %zu of %zu games, %.0f s ", done, total, elapsed());
     });
     if (terminal) std::fputc('\n', stderr);
-    RunFacts facts{commandLine(program, arguments), static_cast<int>(options.seeds.size()), options.jobs, elapsed(), childCpuSeconds(),
+    RunFacts facts{commandLine(program, arguments),
+                   static_cast<int>(options.seeds.size()),
+                   options.jobs,
+                   elapsed(),
+                   childCpuSeconds(),
                    load[0]};
     const std::vector<LevelSummary> summaries = summarise(records);
 
@@ -78,8 +87,8 @@ int report(const Options& options, const std::string& program, const std::vector
         std::ostringstream chart;
         writeChart(chart, summaries);
         writeFile(*options.chart, chart.str());
-        const std::filesystem::path from = options.report ? std::filesystem::absolute(*options.report).parent_path()
-                                                          : std::filesystem::current_path();
+        const std::filesystem::path from =
+            options.report ? std::filesystem::absolute(*options.report).parent_path() : std::filesystem::current_path();
         chartLink = std::filesystem::absolute(*options.chart).lexically_relative(from).string();
     }
     std::ostringstream text;

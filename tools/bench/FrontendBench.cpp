@@ -24,8 +24,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/World.h"
 #include "engine/ui/Text.h"
+#include "engine/World.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/core/GlobalValues.h"
 #include "headless/HeadlessApp.h"
@@ -79,7 +79,8 @@ void buildBoard(engine::World& world) {
     for (int column = 0; column < 7; ++column)
         for (int row = 0; row < 9; ++row) {
             engine::GameObject& piece = world.createObject("fruit");
-            piece.setLocalPosition({-2.04f + 0.68f * static_cast<float>(column), -3.5f + 0.68f * static_cast<float>(row), 0});
+            piece.setLocalPosition(
+                {-2.04f + 0.68f * static_cast<float>(column), -3.5f + 0.68f * static_cast<float>(row), 0});
             piece.setLocalScale({0.6f, 0.6f, 1});
             auto& sprite = piece.addComponent<engine::SpriteRenderer>();
             sprite.sprite.name = sprites[(column + row) % 3];

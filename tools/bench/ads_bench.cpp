@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "headless/HeadlessApp.h"
-#include "platform/Log.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ void DispatchWaitingEvents(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < waiting; ++i)
-            network.events().push(platform::ads::AdEvent{interstitial->id(), platform::ads::AdEventKind::Opening, {}, {}, {}, {}});
+            network.events().push(
+                platform::ads::AdEvent{interstitial->id(), platform::ads::AdEventKind::Opening, {}, {}, {}, {}});
         state.ResumeTiming();
         network.dispatchEvents();
     }

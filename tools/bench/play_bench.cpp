@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "game/RegisterGameComponents.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/PlayStateReset.h"
 #include "game/levels/DefaultLevels.h"
+#include "game/RegisterGameComponents.h"
 #include "headless/HeadlessApp.h"
 #include "platform/Log.h"
 

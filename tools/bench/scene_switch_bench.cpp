@@ -11,10 +11,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "game/RegisterGameComponents.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/PlayStateReset.h"
 #include "game/levels/DefaultLevels.h"
+#include "game/RegisterGameComponents.h"
 #include "headless/HeadlessApp.h"
 #include "platform/Log.h"
 

@@ -3,10 +3,10 @@
 #include <exception>
 #include <string>
 
-#include "LevelsJson.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/FileUtils.h"
 #include "game/levels/NrbfError.h"
+#include "LevelsJson.h"
 
 namespace orchard::tools {
 

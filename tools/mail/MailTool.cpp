@@ -51,13 +51,20 @@ std::optional<Command> parse(const std::vector<std::string>& arguments) {
 int exitCodeFor(platform::mail::SmtpStep step) {
     using platform::mail::SmtpStep;
     switch (step) {
-        case SmtpStep::Settings: return kSettings;
-        case SmtpStep::Connect: return kConnect;
-        case SmtpStep::StartTls: return kStartTls;
-        case SmtpStep::Verify: return kVerify;
-        case SmtpStep::Login: return kLogin;
-        case SmtpStep::Send: return kSend;
-        case SmtpStep::Done: return kOk;
+    case SmtpStep::Settings:
+        return kSettings;
+    case SmtpStep::Connect:
+        return kConnect;
+    case SmtpStep::StartTls:
+        return kStartTls;
+    case SmtpStep::Verify:
+        return kVerify;
+    case SmtpStep::Login:
+        return kLogin;
+    case SmtpStep::Send:
+        return kSend;
+    case SmtpStep::Done:
+        return kOk;
     }
     return kSend;
 }
@@ -65,13 +72,20 @@ int exitCodeFor(platform::mail::SmtpStep step) {
 const char* stepName(platform::mail::SmtpStep step) {
     using platform::mail::SmtpStep;
     switch (step) {
-        case SmtpStep::Settings: return "settings";
-        case SmtpStep::Connect: return "connect";
-        case SmtpStep::StartTls: return "STARTTLS";
-        case SmtpStep::Verify: return "certificate";
-        case SmtpStep::Login: return "login";
-        case SmtpStep::Send: return "send";
-        case SmtpStep::Done: return "done";
+    case SmtpStep::Settings:
+        return "settings";
+    case SmtpStep::Connect:
+        return "connect";
+    case SmtpStep::StartTls:
+        return "STARTTLS";
+    case SmtpStep::Verify:
+        return "certificate";
+    case SmtpStep::Login:
+        return "login";
+    case SmtpStep::Send:
+        return "send";
+    case SmtpStep::Done:
+        return "done";
     }
     return "send";
 }
@@ -86,7 +100,8 @@ int runMailTool(const std::vector<std::string>& arguments, const platform::Envir
         return kUsage;
     }
     const bool named = !command->settingsFile.empty();
-    const std::filesystem::path file = named ? std::filesystem::path(command->settingsFile) : platform::defaultSettingsFile(environment);
+    const std::filesystem::path file =
+        named ? std::filesystem::path(command->settingsFile) : platform::defaultSettingsFile(environment);
     platform::mail::MailSettings settings;
     try {
         platform::mail::refuseReadablePasswordFile(file);

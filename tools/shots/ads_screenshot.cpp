@@ -21,8 +21,8 @@
 #include "app/RunApp.h"
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
-#include "game/ads/AdServiceScript.h"
 #include "game/ads/Ads_Script.h"
+#include "game/ads/AdServiceScript.h"
 #include "platform/ads/AdNetwork.h"
 
 namespace {

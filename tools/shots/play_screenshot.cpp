@@ -19,17 +19,17 @@
 #include <string>
 #include <vector>
 
-#include "Board.h"
-#include "ChainSearch.h"
-#include "SdlPlayer.h"
 #include "app/AppComponents.h"
 #include "app/LevelStart.h"
 #include "app/RunApp.h"
+#include "Board.h"
+#include "ChainSearch.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/core/GlobalValues.h"
 #include "game/levels/DefaultLevels.h"
+#include "SdlPlayer.h"
 
 namespace {
 
@@ -91,7 +91,8 @@ int shoot(const std::filesystem::path& output, int level, std::uint32_t seed) {
         frontEnd.engine().scenes().load(app::kPlayScene);
         autoplay::SdlPlayer hand(frontEnd, config.windowHeight, kFrameTime);
         const autoplay::ChainGoal goal{.maxLength = kChainLength, .prefer = autoplay::Prefer::AnyFrozen};
-        if (!runUntil(hand, [] { return game::GlobalValues::cdstart && autoplay::boardAtRest(); }, 15.0f)) {
+        if (!runUntil(
+                hand, [] { return game::GlobalValues::cdstart && autoplay::boardAtRest(); }, 15.0f)) {
             std::cerr << "play_screenshot: the board did not come to rest\n";
         } else if (const autoplay::Board board = autoplay::Board::read();
                    autoplay::findChain(board, goal).size() < kShortestChain) {

@@ -167,9 +167,9 @@ bool endLevel(Shot& shot, bool won, const char* panel, const std::filesystem::pa
 
 /// Makes one picture; returns the status of the shot's process.
 int shoot(const std::string& name, const std::filesystem::path& file, const std::filesystem::path& data) {
-    const std::map<std::string, std::string> scenes{{"loading", "loading"},  {"welcome", "welcome"},
+    const std::map<std::string, std::string> scenes{{"loading", "loading"},      {"welcome", "welcome"},
                                                     {"level_map", "select_map"}, {"pause", "play"},
-                                                    {"game_over", "play"},   {"win", "play"}};
+                                                    {"game_over", "play"},       {"win", "play"}};
     const std::string& scene = scenes.at(name);
     if (!sceneExists(scene)) {
         std::cerr << "screens_screenshot: skipped " << file.string() << ": no scene \"" << scene << "\" in "
@@ -260,7 +260,8 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        std::cerr << "screens_screenshot: cannot make the folder " << folder.string() << ": " << error.message() << "\n";
+        std::cerr << "screens_screenshot: cannot make the folder " << folder.string() << ": " << error.message()
+                  << "\n";
         return EXIT_FAILURE;
     }
     int written = 0;

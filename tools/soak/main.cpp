@@ -11,18 +11,18 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "Bot.h"
-#include "GameDriver.h"
-#include "HeadlessPlayer.h"
 #include "engine/Engine.h"
 #include "game/core/GlobalValues.h"
+#include "GameDriver.h"
+#include "HeadlessPlayer.h"
 
 namespace {
 
@@ -70,20 +70,23 @@ int soak(double seconds, const std::filesystem::path& data) {
         const int level = game::GlobalValues::level;
         const float limit = game::GlobalValues::LimitTime;
         if (++rounds % kMenuEvery == 0) {
-            require(game.app().stepUntil([] { return game::GlobalValues::cdstart; }, 10 * 60), "the start delay did not end");
+            require(game.app().stepUntil([] { return game::GlobalValues::cdstart; }, 10 * 60),
+                    "the start delay did not end");
             require(game.tap("pause") && game.tap("menu"), "the pause panel's menu did not answer");
             welcomeToPlay(game);
             continue;
         }
         const auto strategy = autoplay::kStrategies[rounds % std::size(autoplay::kStrategies)];
-        const autoplay::GameResult result = autoplay::playLevel(hand, strategy, static_cast<int>((limit + 30.0f) * 60.0f));
+        const autoplay::GameResult result =
+            autoplay::playLevel(hand, strategy, static_cast<int>((limit + 30.0f) * 60.0f));
         require(result.decided, "level " + std::to_string(level) + " was not decided");
         ++played;
         won += result.won ? 1 : 0;
         std::cout << "level " << level << " " << autoplay::nameOf(strategy) << ": " << (result.won ? "won" : "lost")
                   << ", score " << result.score << " of " << result.targetScore << ", " << result.chains << " chains; "
                   << played << " played, " << won << " won, "
-                  << static_cast<long>(std::chrono::duration<double>(Clock::now() - start).count()) << " s" << std::endl;
+                  << static_cast<long>(std::chrono::duration<double>(Clock::now() - start).count()) << " s"
+                  << std::endl;
         tapIntoPlay(game, result.won ? "next" : "restart");
         // The headless front end records every sound call for tests to read;
         // the soak measures the game, not that record.
@@ -96,14 +99,16 @@ int soak(double seconds, const std::filesystem::path& data) {
 
 int main(int argc, char** argv) {
     double seconds = 0;
-    if (argc < 2 || argc > 3 || std::from_chars(argv[1], argv[1] + std::char_traits<char>::length(argv[1]), seconds).ec != std::errc() ||
+    if (argc < 2 || argc > 3 ||
+        std::from_chars(argv[1], argv[1] + std::char_traits<char>::length(argv[1]), seconds).ec != std::errc() ||
         seconds <= 0) {
         std::cerr << "usage: orchard-soak SECONDS [DATA_FOLDER]\n";
         return 2;
     }
     const bool ownFolder = argc < 3;
     const std::filesystem::path data =
-        ownFolder ? std::filesystem::temp_directory_path() / ("orchard-soak-" + std::to_string(::getpid())) : std::filesystem::path(argv[2]);
+        ownFolder ? std::filesystem::temp_directory_path() / ("orchard-soak-" + std::to_string(::getpid()))
+                  : std::filesystem::path(argv[2]);
     std::filesystem::create_directories(data);
     int status = EXIT_FAILURE;
     try {

@@ -11,8 +11,7 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kEndFadeSeconds = 0.005;
 
 double envelopeAt(const Envelope& envelope, double t, double duration) {
-    const double shape = t < envelope.attack ? t / envelope.attack
-                                             : std::exp(-(t - envelope.attack) / envelope.decay);
+    const double shape = t < envelope.attack ? t / envelope.attack : std::exp(-(t - envelope.attack) / envelope.decay);
     return shape * std::min(1.0, (duration - t) / kEndFadeSeconds);
 }
 
@@ -30,10 +29,14 @@ double harmonics(double phase, double hz, int count, bool oddOnly) {
 
 double waveAt(Wave wave, double phase, double hz) {
     switch (wave) {
-    case Wave::Sine: return std::sin(kTwoPi * phase);
-    case Wave::Triangle: return 4.0 * std::abs(phase - 0.5) - 1.0;
-    case Wave::Square: return 0.9 * harmonics(phase, hz, 4, true);
-    case Wave::Saw: return 0.6 * harmonics(phase, hz, 6, false);
+    case Wave::Sine:
+        return std::sin(kTwoPi * phase);
+    case Wave::Triangle:
+        return 4.0 * std::abs(phase - 0.5) - 1.0;
+    case Wave::Square:
+        return 0.9 * harmonics(phase, hz, 4, true);
+    case Wave::Saw:
+        return 0.6 * harmonics(phase, hz, 6, false);
     }
     return 0;
 }
@@ -59,8 +62,7 @@ ClipBuilder& ClipBuilder::add(const Tone& tone) {
         const double t = static_cast<double>(i - first) / kSampleRate;
         double hz = tone.startHz * std::exp(glide * t / tone.duration);
         hz *= 1.0 + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoHz * t);
-        mix_[i] += tone.amplitude * envelopeAt(tone.envelope, t, tone.duration) *
-                   waveAt(tone.wave, phase, hz);
+        mix_[i] += tone.amplitude * envelopeAt(tone.envelope, t, tone.duration) * waveAt(tone.wave, phase, hz);
         phase += hz / kSampleRate;
         phase -= std::floor(phase);
     }

@@ -34,7 +34,8 @@ bool Button::click() {
         if (!reportedUnbound_) {
             reportedUnbound_ = true;
             platform::logLine("button \"" + gameObject().name() + "\": no action \"" + action + "\" on component \"" +
-                              component + "\" of " + (object != nullptr ? "\"" + object->name() + "\"" : "a missing object"));
+                              component + "\" of " +
+                              (object != nullptr ? "\"" + object->name() + "\"" : "a missing object"));
         }
         return false;
     }

@@ -9,10 +9,10 @@
 // target that has gone by then is simply not called. While pressed, the
 // object's SpriteRenderer is tinted with `pressedTint`.
 
+#include "engine/Component.h"
 #include "engine/FieldList.h"
 #include "engine/Math.h"
 #include "engine/ObjectHandle.h"
-#include "engine/Component.h"
 
 #include <string>
 

@@ -58,7 +58,8 @@ void InputField::type(const std::string& typed) {
 void InputField::render(RenderBackend& backend) const {
     const WorldMatrix world = gameObject().worldMatrix();
     if (text.empty() && !focused_) {
-        if (!placeholder.empty()) backend.drawText({placeholder, world, lineHeight, placeholderColor, alignment, sortingOrder});
+        if (!placeholder.empty())
+            backend.drawText({placeholder, world, lineHeight, placeholderColor, alignment, sortingOrder});
         return;
     }
     // A steady caret: a blinking one would shift centred text as it comes and goes.

@@ -13,8 +13,8 @@ namespace orchard::engine::ui {
 
 namespace {
 
-constexpr float kTextLineHeight = 0.32f;         // world units, at the default camera
-constexpr float kHeightAboveBottom = 0.12f;      // of the screen height
+constexpr float kTextLineHeight = 0.32f;     // world units, at the default camera
+constexpr float kHeightAboveBottom = 0.12f;  // of the screen height
 
 }  // namespace
 
@@ -51,7 +51,8 @@ void ToastView::render(RenderBackend& backend) const {
     if (alpha <= 0) return;
     const Camera& view = camera();
     const float screenHeight = static_cast<float>(view.screenHeight());
-    const Vec2 anchor = view.screenToWorld({static_cast<float>(view.screenWidth()) / 2, screenHeight * kHeightAboveBottom});
+    const Vec2 anchor =
+        view.screenToWorld({static_cast<float>(view.screenWidth()) / 2, screenHeight * kHeightAboveBottom});
     // Sized against the camera so the notice looks the same in every scene.
     const float unitScale = view.orthographicSize / 5.0f;
     WorldMatrix world;
@@ -60,8 +61,8 @@ void ToastView::render(RenderBackend& backend) const {
     WorldMatrix background = world;
     background.a = background.d = unitScale;
     backend.drawSprite({kBackground, background, Color{1, 1, 1, alpha * 0.9f}, false, false, sortingOrder});
-    backend.drawText({text_, world, kTextLineHeight * unitScale, Color{1, 1, 1, alpha}, TextAlignment::Center,
-                      sortingOrder});
+    backend.drawText(
+        {text_, world, kTextLineHeight * unitScale, Color{1, 1, 1, alpha}, TextAlignment::Center, sortingOrder});
 }
 
 }  // namespace orchard::engine::ui

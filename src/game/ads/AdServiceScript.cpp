@@ -9,15 +9,15 @@
 #include "game/ads/Ads_Script.h"
 #include "game/core/GlobalValues.h"
 #include "game/shell/TraverseScreenScript.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
-#include "platform/ads/AdNetwork.h"
 
 namespace orchard::game {
 namespace {
 
-using platform::ads::AdPosition;
 using platform::logLine;
+using platform::ads::AdPosition;
 
 /// A double as the log shows it: shortest form that reads back the same ("5", "2.5").
 std::string formatAmount(double amount) {
@@ -46,10 +46,14 @@ void AdServiceScript::start() {
     if (network == nullptr) return;
     rewardBasedVideo = network->rewardBasedVideo();
     rewardBasedVideo->OnAdLoaded = [this] { HandleRewardBasedVideoLoaded(); };
-    rewardBasedVideo->OnAdFailedToLoad = [this](const std::string& message) { HandleRewardBasedVideoFailedToLoad(message); };
+    rewardBasedVideo->OnAdFailedToLoad = [this](const std::string& message) {
+        HandleRewardBasedVideoFailedToLoad(message);
+    };
     rewardBasedVideo->OnAdOpening = [this] { HandleRewardBasedVideoOpened(); };
     rewardBasedVideo->OnAdStarted = [this] { HandleRewardBasedVideoStarted(); };
-    rewardBasedVideo->OnAdRewarded = [this](const platform::ads::Reward& reward) { HandleRewardBasedVideoRewarded(reward); };
+    rewardBasedVideo->OnAdRewarded = [this](const platform::ads::Reward& reward) {
+        HandleRewardBasedVideoRewarded(reward);
+    };
     rewardBasedVideo->OnAdClosed = [this] { HandleRewardBasedVideoClosed(); };
     rewardBasedVideo->OnAdLeavingApplication = [this] { HandleRewardBasedVideoLeftApplication(); };
     RequestRewardBasedVideo();
@@ -134,7 +138,9 @@ void AdServiceScript::RequestRewardBasedVideo() {
     if (rewardBasedVideo) rewardBasedVideo->LoadAd(createAdRequest(), GlobalValues::videoID);
 }
 
-platform::ads::AdRequest AdServiceScript::createAdRequest() const { return platform::ads::AdRequest::Builder().Build(); }
+platform::ads::AdRequest AdServiceScript::createAdRequest() const {
+    return platform::ads::AdRequest::Builder().Build();
+}
 
 bool AdServiceScript::isInterReady() const { return interstitial && interstitial->IsLoaded(); }
 

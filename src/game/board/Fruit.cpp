@@ -10,8 +10,8 @@
 #include "engine/Rigidbody2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
-#include "engine/World.h"
 #include "engine/ui/KeyframeAnimation.h"
+#include "engine/World.h"
 #include "game/board/fruitSpawn.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
@@ -187,8 +187,8 @@ void Fruit::Power1() {
     for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) {
         Fruit* piece = of(handle);
         if (piece == nullptr) continue;
-        if (std::abs(piece->positionMap.x - positionMap.x) < 2.0f && std::abs(piece->positionMap.y - positionMap.y) < 2.0f &&
-            piece->FruitPower == 0)
+        if (std::abs(piece->positionMap.x - positionMap.x) < 2.0f &&
+            std::abs(piece->positionMap.y - positionMap.y) < 2.0f && piece->FruitPower == 0)
             piece->isDestroy = true;
     }
 }

@@ -164,7 +164,8 @@ bool fruitSpawn::FruitSpawn(engine::GameObject& objSpawn, engine::Vec2 posMap) {
     // would make the new piece, which has the highest height index, come to
     // rest under it; so the drop is never lower than one step above the
     // column's highest listed piece.
-    const float dropY = std::max(kDropBase + kRefillDropStep * static_cast<float>(posy[col]), columnTop + kRefillDropStep);
+    const float dropY =
+        std::max(kDropBase + kRefillDropStep * static_cast<float>(posy[col]), columnTop + kRefillDropStep);
     const float depth = objSpawn.worldPosition().z;
     engine::GameObject& copy = world().instantiate(objSpawn);
     copy.setParent(board, true);

@@ -21,7 +21,8 @@ CashOutCheck refusal(std::string toast, std::string log = {}) {
 std::optional<double> decimal(const std::string& text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
@@ -64,7 +65,8 @@ CashOutCheck checkCashOut(const CashOutForm& form, int balance, const std::strin
         request.mail.subject = "Request PayPal";
         label = " \nPayPal Account Address : ";
     }
-    request.mail.body = "Contact Address : " + form.email + label + form.bitcoinAddress + " \nCoins : " + amountText(request.coin);
+    request.mail.body =
+        "Contact Address : " + form.email + label + form.bitcoinAddress + " \nCoins : " + amountText(request.coin);
     CashOutCheck check;
     check.log = amountText(request.coin);
     check.request = std::move(request);

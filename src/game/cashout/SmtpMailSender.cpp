@@ -12,9 +12,9 @@
 #include "game/screens/CoinBalance.h"
 #include "game/screens/ScoreDigits.h"
 #include "platform/Log.h"
+#include "platform/mail/MailWorker.h"
 #include "platform/Preferences.h"
 #include "platform/UrlOpener.h"
-#include "platform/mail/MailWorker.h"
 
 namespace orchard::game {
 
@@ -112,7 +112,8 @@ void SmtpMailSender::showMethod() {
     const auto look = [](const engine::ComponentHandle<engine::ui::Button>& button, bool chosen) {
         engine::ui::Button* target = button.get();
         auto* sprite = target != nullptr ? target->gameObject().getComponent<engine::SpriteRenderer>() : nullptr;
-        if (sprite != nullptr) sprite->color = chosen ? engine::Color{0.55f, 0.55f, 0.55f, 1.0f} : engine::Color{1, 1, 1, 1};
+        if (sprite != nullptr)
+            sprite->color = chosen ? engine::Color{0.55f, 0.55f, 0.55f, 1.0f} : engine::Color{1, 1, 1, 1};
     };
     look(bitcoinbtn, bitcoinflag_);
     look(paypalbtn, !bitcoinflag_);

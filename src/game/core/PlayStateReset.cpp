@@ -3,9 +3,9 @@
 #include "game/ads/Ads_Script.h"
 #include "game/board/fruitSpawn.h"
 #include "game/core/GlobalValues.h"
+#include "game/core/PlayStateFirstValues.h"
 #include "game/levels/Data.h"
 #include "game/levels/selectMapMove.h"
-#include "game/core/PlayStateFirstValues.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {

@@ -32,7 +32,8 @@ public:
     /// moving it (so it shows where the template stands in the world), and a
     /// copy of `StarEffect` at the piece's placement. Parts the scene lacks
     /// are skipped.
-    static void ScoreEffectSpawn(int Scrore, engine::GameObject& obj, std::span<const engine::ObjectHandle> ObjAnimation,
+    static void ScoreEffectSpawn(int Scrore, engine::GameObject& obj,
+                                 std::span<const engine::ObjectHandle> ObjAnimation,
                                  const engine::ObjectHandle& StarEffect);
 };
 

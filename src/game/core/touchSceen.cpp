@@ -18,9 +18,7 @@ namespace orchard::game {
 
 namespace {
 
-bool isPiece(const engine::GameObject& object) {
-    return object.name().find("fruit") != std::string_view::npos;
-}
+bool isPiece(const engine::GameObject& object) { return object.name().find("fruit") != std::string_view::npos; }
 
 }  // namespace
 
@@ -136,7 +134,8 @@ bool touchSceen::distanceCheck(const engine::ObjectHandle& obj, const engine::Ga
     const Fruit* a = object->getComponent<Fruit>();
     const Fruit* b = selected.getComponent<Fruit>();
     if (a == nullptr || b == nullptr) return false;
-    return std::fabs(a->positionMap.x - b->positionMap.x) <= 1.0f && std::fabs(a->positionMap.y - b->positionMap.y) <= 1.0f;
+    return std::fabs(a->positionMap.x - b->positionMap.x) <= 1.0f &&
+           std::fabs(a->positionMap.y - b->positionMap.y) <= 1.0f;
 }
 
 bool touchSceen::LineSpawn(const engine::GameObject& obj1, const engine::GameObject& obj2) {

@@ -6,8 +6,8 @@ namespace orchard::game::nrbf {
 
 void ByteReader::require(std::size_t count) const {
     if (count > remaining()) {
-        throw NrbfError("cut short at byte " + std::to_string(bytes_.size()) + " (needed " +
-                        std::to_string(count) + " more at byte " + std::to_string(offset_) + ")");
+        throw NrbfError("cut short at byte " + std::to_string(bytes_.size()) + " (needed " + std::to_string(count) +
+                        " more at byte " + std::to_string(offset_) + ")");
     }
 }
 
@@ -18,14 +18,11 @@ std::string_view ByteReader::bytes(std::size_t count) {
     return result;
 }
 
-std::uint8_t ByteReader::u8() {
-    return static_cast<std::uint8_t>(bytes(1)[0]);
-}
+std::uint8_t ByteReader::u8() { return static_cast<std::uint8_t>(bytes(1)[0]); }
 
 std::uint16_t ByteReader::u16() {
     const std::string_view b = bytes(2);
-    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[0]) |
-                                      (static_cast<std::uint8_t>(b[1]) << 8));
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[0]) | (static_cast<std::uint8_t>(b[1]) << 8));
 }
 
 std::uint32_t ByteReader::u32() {
@@ -37,9 +34,7 @@ std::uint32_t ByteReader::u32() {
     return value;
 }
 
-std::int32_t ByteReader::i32() {
-    return static_cast<std::int32_t>(u32());
-}
+std::int32_t ByteReader::i32() { return static_cast<std::int32_t>(u32()); }
 
 std::uint64_t ByteReader::u64() {
     const std::uint64_t low = u32();

@@ -11,9 +11,7 @@
 
 namespace orchard::game {
 
-void FileUtils::Save() {
-    platform::writeFileAtomically(path, encodeMapList(Maps));
-}
+void FileUtils::Save() { platform::writeFileAtomically(path, encodeMapList(Maps)); }
 
 MapList FileUtils::load() const {
     std::ifstream file(path, std::ios::binary);

@@ -2,9 +2,7 @@
 
 namespace orchard::game {
 
-std::string levelFileFolder(const std::filesystem::path& dataFolder) {
-    return dataFolder.string() + "/DataFile";
-}
+std::string levelFileFolder(const std::filesystem::path& dataFolder) { return dataFolder.string() + "/DataFile"; }
 
 std::string levelFilePath(const std::filesystem::path& dataFolder) {
     return levelFileFolder(dataFolder) + "/MapData.dat";

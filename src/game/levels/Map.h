@@ -20,13 +20,13 @@ struct Map {
     float LimitTime = 0.0f;        ///< countdown length, seconds
     /// The five kinds. Never null; each record holds its own (files we write give each its own).
     std::shared_ptr<FruitSet> Fruits = std::make_shared<FruitSet>();
-    std::int32_t Freeze = 0;       ///< frozen pieces placed at the start
-    std::int32_t Power1 = 0;       ///< power pieces of kind 1 placed at the start
-    std::int32_t Power2 = 0;       ///< power pieces of kind 2 placed at the start
-    std::int32_t Power3 = 0;       ///< power pieces of kind 3 placed at the start
-    std::int32_t Stars = 0;        ///< best rating earned, 0 to 3
-    bool Locked = false;           ///< true while the level cannot be started
-    std::int32_t HightScore = 0;   ///< best score recorded
+    std::int32_t Freeze = 0;      ///< frozen pieces placed at the start
+    std::int32_t Power1 = 0;      ///< power pieces of kind 1 placed at the start
+    std::int32_t Power2 = 0;      ///< power pieces of kind 2 placed at the start
+    std::int32_t Power3 = 0;      ///< power pieces of kind 3 placed at the start
+    std::int32_t Stars = 0;       ///< best rating earned, 0 to 3
+    bool Locked = false;          ///< true while the level cannot be started
+    std::int32_t HightScore = 0;  ///< best score recorded
 };
 
 /// The level list, in level order. Records are shared: every holder of the list

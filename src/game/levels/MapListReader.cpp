@@ -27,8 +27,8 @@ using nrbf::TypeInfo;
 using nrbf::Value;
 
 std::string primitiveName(PrimitiveType type) {
-    static const char* const names[] = {"?",     "Boolean", "Byte",  "Char",     "?",        "Decimal",
-                                        "Double", "Int16",  "Int32", "Int64",    "SByte",    "Single",
+    static const char* const names[] = {"?",        "Boolean",  "Byte",   "Char",   "?",     "Decimal",
+                                        "Double",   "Int16",    "Int32",  "Int64",  "SByte", "Single",
                                         "TimeSpan", "DateTime", "UInt16", "UInt32", "UInt64"};
     const auto code = static_cast<std::size_t>(type);
     return code < std::size(names) ? names[code] : "?";
@@ -36,14 +36,21 @@ std::string primitiveName(PrimitiveType type) {
 
 std::string describe(const TypeInfo& type) {
     switch (type.kind) {
-    case BinaryType::Primitive: return primitiveName(type.primitive);
-    case BinaryType::String: return "String";
-    case BinaryType::Object: return "Object";
+    case BinaryType::Primitive:
+        return primitiveName(type.primitive);
+    case BinaryType::String:
+        return "String";
+    case BinaryType::Object:
+        return "Object";
     case BinaryType::SystemClass:
-    case BinaryType::Class: return "class " + type.className;
-    case BinaryType::ObjectArray: return "Object[]";
-    case BinaryType::StringArray: return "String[]";
-    case BinaryType::PrimitiveArray: return primitiveName(type.primitive) + "[]";
+    case BinaryType::Class:
+        return "class " + type.className;
+    case BinaryType::ObjectArray:
+        return "Object[]";
+    case BinaryType::StringArray:
+        return "String[]";
+    case BinaryType::PrimitiveArray:
+        return primitiveName(type.primitive) + "[]";
     }
     return "?";
 }
@@ -63,9 +70,7 @@ bool matches(const TypeInfo& declared, const MemberDeclaration& wanted) {
     }
 }
 
-std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // Walks the graph from its root, checking every step against the level list's
 // classes, and builds one C++ object per stream object.
@@ -167,8 +172,8 @@ private:
         const std::string_view name = object.layout->memberNames[index];
         const auto* value = std::get_if<PrimitiveValue>(&object.members[index]);
         constexpr PrimitiveType kExpected = std::is_same_v<T, float>  ? PrimitiveType::Single
-                                           : std::is_same_v<T, bool> ? PrimitiveType::Boolean
-                                                                     : PrimitiveType::Int32;
+                                            : std::is_same_v<T, bool> ? PrimitiveType::Boolean
+                                                                      : PrimitiveType::Int32;
         if (value == nullptr || value->type != kExpected) {
             fail(what + ": member " + quoted(name) + " is not a " + primitiveName(kExpected) + " value");
         }

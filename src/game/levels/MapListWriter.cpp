@@ -25,9 +25,7 @@ constexpr std::int32_t kSingleRank = 1;
 constexpr std::size_t kFixedBytesEstimate = 512;
 constexpr std::size_t kBytesPerRecordEstimate = 96;
 
-void record(ByteWriter& out, RecordType type) {
-    out.u8(static_cast<std::uint8_t>(type));
-}
+void record(ByteWriter& out, RecordType type) { out.u8(static_cast<std::uint8_t>(type)); }
 
 void reference(ByteWriter& out, std::int32_t id) {
     record(out, RecordType::MemberReference);

@@ -60,7 +60,7 @@ struct ArrayObject {
     BinaryArrayType shape = BinaryArrayType::Single;
     std::vector<std::int32_t> lengths;  ///< one per dimension
     TypeInfo elementType;
-    std::int64_t length = 0;  ///< element count over all dimensions
+    std::int64_t length = 0;                               ///< element count over all dimensions
     std::vector<std::pair<std::int64_t, Value>> elements;  ///< non-null elements, ascending index
 };
 

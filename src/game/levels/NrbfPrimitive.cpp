@@ -10,8 +10,7 @@ PrimitiveType toValuePrimitiveType(std::uint8_t code, std::size_t offset) {
     const bool valid = code >= static_cast<std::uint8_t>(PrimitiveType::Boolean) &&
                        code <= static_cast<std::uint8_t>(PrimitiveType::UInt64) && code != 4;
     if (!valid) {
-        throw NrbfError("unknown primitive type " + std::to_string(code) + " at byte " +
-                        std::to_string(offset));
+        throw NrbfError("unknown primitive type " + std::to_string(code) + " at byte " + std::to_string(offset));
     }
     return static_cast<PrimitiveType>(code);
 }
@@ -73,10 +72,18 @@ PrimitiveValue readPrimitive(ByteReader& in, PrimitiveType type) {
         break;
     default:
         switch (minimumWidth(type)) {
-        case 1: value.bits = in.u8(); break;
-        case 2: value.bits = in.u16(); break;
-        case 4: value.bits = in.u32(); break;
-        default: value.bits = in.u64(); break;
+        case 1:
+            value.bits = in.u8();
+            break;
+        case 2:
+            value.bits = in.u16();
+            break;
+        case 4:
+            value.bits = in.u32();
+            break;
+        default:
+            value.bits = in.u64();
+            break;
         }
         break;
     }

@@ -24,17 +24,27 @@ constexpr int kMaxNesting = 64;
 constexpr std::int32_t kMaxRank = 32;
 constexpr std::int64_t kMaxArrayLength = 0x7FFFFFFF;
 
-std::string atByte(std::size_t offset) {
-    return " at byte " + std::to_string(offset);
-}
+std::string atByte(std::size_t offset) { return " at byte " + std::to_string(offset); }
 
 std::string recordName(std::uint8_t code) {
-    static const char* const names[] = {
-        "SerializedStreamHeader", "ClassWithId", "SystemClassWithMembers", "ClassWithMembers",
-        "SystemClassWithMembersAndTypes", "ClassWithMembersAndTypes", "BinaryObjectString",
-        "BinaryArray", "MemberPrimitiveTyped", "MemberReference", "ObjectNull", "MessageEnd",
-        "BinaryLibrary", "ObjectNullMultiple256", "ObjectNullMultiple", "ArraySinglePrimitive",
-        "ArraySingleObject", "ArraySingleString"};
+    static const char* const names[] = {"SerializedStreamHeader",
+                                        "ClassWithId",
+                                        "SystemClassWithMembers",
+                                        "ClassWithMembers",
+                                        "SystemClassWithMembersAndTypes",
+                                        "ClassWithMembersAndTypes",
+                                        "BinaryObjectString",
+                                        "BinaryArray",
+                                        "MemberPrimitiveTyped",
+                                        "MemberReference",
+                                        "ObjectNull",
+                                        "MessageEnd",
+                                        "BinaryLibrary",
+                                        "ObjectNullMultiple256",
+                                        "ObjectNullMultiple",
+                                        "ArraySinglePrimitive",
+                                        "ArraySingleObject",
+                                        "ArraySingleString"};
     if (code < std::size(names)) {
         return std::string(names[code]) + " record";
     }
@@ -127,8 +137,7 @@ private:
         const std::int32_t major = in_.i32();
         const std::int32_t minor = in_.i32();
         if (major != kMajorVersion || minor != kMinorVersion) {
-            throw NrbfError("unsupported stream version " + std::to_string(major) + "." +
-                            std::to_string(minor));
+            throw NrbfError("unsupported stream version " + std::to_string(major) + "." + std::to_string(minor));
         }
     }
 
@@ -146,8 +155,8 @@ private:
         const std::size_t start = in_.offset();
         const std::int32_t count = readLength(what);
         if (static_cast<std::uint64_t>(count) * minBytesEach > in_.remaining()) {
-            throw NrbfError(std::string(what) + " count " + std::to_string(count) +
-                            " does not fit in the input" + atByte(start));
+            throw NrbfError(std::string(what) + " count " + std::to_string(count) + " does not fit in the input" +
+                            atByte(start));
         }
         return count;
     }
@@ -271,8 +280,7 @@ private:
         const auto found = layouts_.find(metadataId);
         if (found == layouts_.end()) {
             throw NrbfError("object " + std::to_string(id) + " refers to the class of object " +
-                            std::to_string(metadataId) + ", which has not appeared before it" +
-                            atByte(start));
+                            std::to_string(metadataId) + ", which has not appeared before it" + atByte(start));
         }
         std::shared_ptr<const ClassLayout> layout = found->second;
         std::vector<Value> members = readMemberValues(*layout);
@@ -403,8 +411,8 @@ private:
     void readPrimitiveElements(ArrayObject& array) {
         const PrimitiveType type = array.elementType.primitive;
         if (static_cast<std::uint64_t>(array.length) * minimumWidth(type) > in_.remaining()) {
-            throw NrbfError("array of " + std::to_string(array.length) +
-                            " values does not fit in the input" + atByte(in_.offset()));
+            throw NrbfError("array of " + std::to_string(array.length) + " values does not fit in the input" +
+                            atByte(in_.offset()));
         }
         array.elements.reserve(static_cast<std::size_t>(array.length));
         for (std::int64_t i = 0; i < array.length; ++i) {
@@ -423,9 +431,8 @@ private:
             } else if (slot.nullRun <= array.length - index) {
                 index += slot.nullRun;
             } else {
-                throw NrbfError("run of " + std::to_string(slot.nullRun) +
-                                " nulls is longer than the " + std::to_string(array.length - index) +
-                                " elements left" + atByte(start));
+                throw NrbfError("run of " + std::to_string(slot.nullRun) + " nulls is longer than the " +
+                                std::to_string(array.length - index) + " elements left" + atByte(start));
             }
         }
     }
@@ -442,14 +449,12 @@ private:
     void checkReferences() const {
         for (const auto& [id, offset] : references_) {
             if (!graph_.objects.contains(id)) {
-                throw NrbfError("reference to object " + std::to_string(id) + atByte(offset) +
-                                ", which never appears");
+                throw NrbfError("reference to object " + std::to_string(id) + atByte(offset) + ", which never appears");
             }
         }
         for (const auto& [id, offset] : libraryUses_) {
             if (!graph_.libraries.contains(id)) {
-                throw NrbfError("use of library " + std::to_string(id) + atByte(offset) +
-                                ", which never appears");
+                throw NrbfError("use of library " + std::to_string(id) + atByte(offset) + ", which never appears");
             }
         }
         if (!graph_.objects.contains(graph_.rootId)) {
@@ -461,15 +466,13 @@ private:
     Graph graph_;
     // Class descriptions by the id of the object that carried them, for ClassWithId.
     std::unordered_map<std::int32_t, std::shared_ptr<const ClassLayout>> layouts_;
-    std::vector<std::pair<std::int32_t, std::size_t>> references_;    // id, where
+    std::vector<std::pair<std::int32_t, std::size_t>> references_;   // id, where
     std::vector<std::pair<std::int32_t, std::size_t>> libraryUses_;  // id, where
     int depth_ = 0;
 };
 
 }  // namespace
 
-Graph readGraph(std::string_view bytes) {
-    return StreamParser(bytes).parse();
-}
+Graph readGraph(std::string_view bytes) { return StreamParser(bytes).parse(); }
 
 }  // namespace orchard::game::nrbf

@@ -59,8 +59,7 @@ void selectMapMove::setStick(int g) {
     for (const auto& mark : stick)
         if (engine::SpriteRenderer* renderer = mark.get()) renderer->sprite = stickrsprite[0];
     if (g < 0 || g >= static_cast<int>(stick.size())) return;
-    if (engine::SpriteRenderer* renderer = stick[static_cast<std::size_t>(g)].get())
-        renderer->sprite = stickrsprite[1];
+    if (engine::SpriteRenderer* renderer = stick[static_cast<std::size_t>(g)].get()) renderer->sprite = stickrsprite[1];
 }
 
 void selectMapMove::holdeffect(const std::string& nameobj) {

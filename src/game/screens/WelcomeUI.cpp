@@ -5,8 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
-#include "engine/World.h"
 #include "engine/ui/Text.h"
+#include "engine/World.h"
 #include "game/core/GlobalValues.h"
 #include "game/screens/ButtonLooks.h"
 #include "game/screens/CoinBalance.h"
@@ -72,9 +72,7 @@ void WelcomeUI::showSoundLooks() {
     setShown(soundButton[1], !SoundFLag);
 }
 
-void WelcomeUI::showCoins() {
-    showNumberText(Coins, storedCoins(*this));
-}
+void WelcomeUI::showCoins() { showNumberText(Coins, storedCoins(*this)); }
 
 void WelcomeUI::holdeffect(const std::string& nameobj) {
     if (nameobj == "sound")

@@ -15,9 +15,7 @@ public:
     /// The object whose local scale is fitted. Missing: nothing changes.
     engine::ObjectHandle cube;
 
-    static void describe(engine::FieldList<Screenresuluton>& fields) {
-        fields.field("cube", &Screenresuluton::cube);
-    }
+    static void describe(engine::FieldList<Screenresuluton>& fields) { fields.field("cube", &Screenresuluton::cube); }
 
     /// Fits `cube`: its local x scale less widthCorrection for the screen, its y scale 1.
     void start() override;

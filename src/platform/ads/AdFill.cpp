@@ -6,10 +6,13 @@ namespace orchard::platform::ads {
 
 bool AdFill::fills(std::uint64_t request) const {
     switch (mode) {
-        case Mode::Always: return true;
-        case Mode::EveryNth: return every > 0 && request % every == 0;
-        case Mode::Never:
-        case Mode::Fail: return false;
+    case Mode::Always:
+        return true;
+    case Mode::EveryNth:
+        return every > 0 && request % every == 0;
+    case Mode::Never:
+    case Mode::Fail:
+        return false;
     }
     return false;
 }
@@ -27,7 +30,8 @@ std::optional<AdFill> parseAdFill(std::string_view text) {
         const std::string_view number = text.substr(kEvery.size());
         std::uint32_t every = 0;
         const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), every);
-        if (error != std::errc() || end != number.data() + number.size() || every < 1 || every > 1000000) return std::nullopt;
+        if (error != std::errc() || end != number.data() + number.size() || every < 1 || every > 1000000)
+            return std::nullopt;
         fill.mode = AdFill::Mode::EveryNth;
         fill.every = every;
         return fill;

@@ -2,26 +2,28 @@
 
 #include <exception>
 
-#include "platform/Log.h"
 #include "platform/ads/AdImage.h"
 #include "platform/ads/InventoryFetch.h"
+#include "platform/Log.h"
 
 namespace orchard::platform::ads {
 namespace {
 
 const char* formatName(AdFormat format) {
     switch (format) {
-        case AdFormat::Banner: return "banner";
-        case AdFormat::Interstitial: return "interstitial";
-        case AdFormat::RewardedVideo: return "video";
+    case AdFormat::Banner:
+        return "banner";
+    case AdFormat::Interstitial:
+        return "interstitial";
+    case AdFormat::RewardedVideo:
+        return "video";
     }
     return "ad";
 }
 
 }  // namespace
 
-AdNetwork::AdNetwork(AdNetworkOptions options)
-    : options_(std::move(options)), fullScreen_(events_, options_.timing) {
+AdNetwork::AdNetwork(AdNetworkOptions options) : options_(std::move(options)), fullScreen_(events_, options_.timing) {
     // Even a manifest file may name images on a server.
     prepareInventoryFetch();
     video_ = track(std::make_shared<RewardBasedVideoAd>(*this));

@@ -33,7 +33,8 @@ std::vector<SettingKey> adSettingKeys() {
 AdSettings adSettingsFrom(const Settings& settings, const std::filesystem::path& bundledInventory) {
     AdSettings ads;
     ads.network.inventory = bundledInventory.string();
-    if (auto value = settings.value("removeAds")) std::from_chars(value->data(), value->data() + value->size(), ads.removeAds);
+    if (auto value = settings.value("removeAds"))
+        std::from_chars(value->data(), value->data() + value->size(), ads.removeAds);
     if (auto value = settings.value("bannerID1")) ads.bannerID1 = *value;
     if (auto value = settings.value("bannerID2")) ads.bannerID2 = *value;
     if (auto value = settings.value("interstitialID")) ads.interstitialID = *value;

@@ -30,28 +30,34 @@ InventoryRead failure(const std::string& source, const std::string& what) {
 
 bool Creative::fits(AdFormat format) const {
     switch (format) {
-        case AdFormat::Banner: return banner;
-        case AdFormat::Interstitial: return interstitial;
-        case AdFormat::RewardedVideo: return video;
+    case AdFormat::Banner:
+        return banner;
+    case AdFormat::Interstitial:
+        return interstitial;
+    case AdFormat::RewardedVideo:
+        return video;
     }
     return false;
 }
 
 InventoryRead parseInventory(std::string_view text, const std::string& source) {
-    if (text.size() > kMaxManifestBytes) return failure(source, "manifest larger than " + std::to_string(kMaxManifestBytes) + " bytes");
+    if (text.size() > kMaxManifestBytes)
+        return failure(source, "manifest larger than " + std::to_string(kMaxManifestBytes) + " bytes");
     const nlohmann::json manifest = nlohmann::json::parse(text, nullptr, false);
     if (manifest.is_discarded()) return failure(source, "manifest is not JSON");
     if (!manifest.is_object() || !manifest.contains("creatives") || !manifest["creatives"].is_array())
         return failure(source, "manifest needs an array \"creatives\"");
     const nlohmann::json& list = manifest["creatives"];
-    if (list.size() > kMaxCreatives) return failure(source, "more than " + std::to_string(kMaxCreatives) + " creatives");
+    if (list.size() > kMaxCreatives)
+        return failure(source, "more than " + std::to_string(kMaxCreatives) + " creatives");
     InventoryRead read;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const nlohmann::json& entry = list[i];
         const std::string where = "creative " + std::to_string(i);
         if (!entry.is_object()) return failure(source, where + " is not an object");
         Creative creative;
-        if (!entry.contains("id") || !entry["id"].is_string() || !plainName(creative.id = entry["id"].get<std::string>()))
+        if (!entry.contains("id") || !entry["id"].is_string() ||
+            !plainName(creative.id = entry["id"].get<std::string>()))
             return failure(source, where + ": \"id\" must be a plain name");
         if (entry.contains("image") == entry.contains("imageUrl"))
             return failure(source, where + ": needs exactly one of \"image\" and \"imageUrl\"");
@@ -66,10 +72,14 @@ InventoryRead parseInventory(std::string_view text, const std::string& source) {
             return failure(source, where + ": \"formats\" must be a non-empty array");
         for (const nlohmann::json& format : entry["formats"]) {
             const std::string name = format.is_string() ? format.get<std::string>() : std::string();
-            if (name == "banner") creative.banner = true;
-            else if (name == "interstitial") creative.interstitial = true;
-            else if (name == "video") creative.video = true;
-            else return failure(source, where + ": unknown format " + format.dump());
+            if (name == "banner")
+                creative.banner = true;
+            else if (name == "interstitial")
+                creative.interstitial = true;
+            else if (name == "video")
+                creative.video = true;
+            else
+                return failure(source, where + ": unknown format " + format.dump());
         }
         read.creatives.push_back(std::move(creative));
     }

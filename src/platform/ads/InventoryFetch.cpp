@@ -44,7 +44,8 @@ struct Download {
 };
 
 /// One bounded GET; `what` names the body in the size fault ("manifest", "image").
-Download download(const std::string& url, std::chrono::milliseconds timeout, std::size_t limit, const std::string& what) {
+Download download(const std::string& url, std::chrono::milliseconds timeout, std::size_t limit,
+                  const std::string& what) {
     EasyHandle handle(curl_easy_init());
     if (!handle) return {{}, "cannot start a transfer"};
     Body body;

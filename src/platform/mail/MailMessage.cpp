@@ -45,9 +45,10 @@ std::string rfc5322Date(std::chrono::system_clock::time_point date) {
     std::tm utc{};
     gmtime_r(&seconds, &utc);
     char text[64];
-    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d +0000", kDays[static_cast<std::size_t>(utc.tm_wday)],
-                  utc.tm_mday, kMonths[static_cast<std::size_t>(utc.tm_mon)], utc.tm_year + 1900, utc.tm_hour,
-                  utc.tm_min, utc.tm_sec);
+    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d +0000",
+                  kDays[static_cast<std::size_t>(utc.tm_wday)], utc.tm_mday,
+                  kMonths[static_cast<std::size_t>(utc.tm_mon)], utc.tm_year + 1900, utc.tm_hour, utc.tm_min,
+                  utc.tm_sec);
     return text;
 }
 
@@ -58,10 +59,12 @@ std::optional<std::string> addressProblem(std::string_view address) {
     if (address.size() > kMaxAddressBytes) return "the address is longer than 254 bytes";
     for (const char c : address) {
         const auto byte = static_cast<unsigned char>(c);
-        if (isControl(byte) || c == ' ' || c == '<' || c == '>') return "the address holds a character not allowed in it";
+        if (isControl(byte) || c == ' ' || c == '<' || c == '>')
+            return "the address holds a character not allowed in it";
     }
     const std::size_t at = address.rfind('@');
-    if (at == std::string_view::npos || at == 0 || at + 1 == address.size()) return "the address needs text on both sides of '@'";
+    if (at == std::string_view::npos || at == 0 || at + 1 == address.size())
+        return "the address needs text on both sides of '@'";
     return std::nullopt;
 }
 
@@ -73,7 +76,8 @@ std::optional<std::string> messageProblem(const MailMessage& message) {
         if (isControl(static_cast<unsigned char>(c))) return "subject: holds a control character";
     }
     for (const char c : message.body) {
-        if (c != '\t' && c != '\r' && c != '\n' && isControl(static_cast<unsigned char>(c))) return "body: holds a control character";
+        if (c != '\t' && c != '\r' && c != '\n' && isControl(static_cast<unsigned char>(c)))
+            return "body: holds a control character";
     }
     return std::nullopt;
 }
@@ -122,7 +126,8 @@ std::string newMessageId(std::string_view from) {
     char text[40];
     std::snprintf(text, sizeof text, "%08x%08x%08x", source(), source(), source());
     const std::size_t at = from.rfind('@');
-    return std::string(text) + "@" + std::string(at == std::string_view::npos ? "orchard.invalid" : from.substr(at + 1));
+    return std::string(text) + "@" +
+           std::string(at == std::string_view::npos ? "orchard.invalid" : from.substr(at + 1));
 }
 
 }  // namespace orchard::platform::mail

@@ -45,7 +45,8 @@ std::vector<SettingKey> mailSettingKeys() {
 MailSettings mailSettingsFrom(const Settings& settings) {
     MailSettings mail;
     if (auto value = settings.value("CashOutSmtpHost")) mail.smtp.host = *value;
-    if (auto value = settings.value("CashOutSmtpPort")) std::from_chars(value->data(), value->data() + value->size(), mail.smtp.port);
+    if (auto value = settings.value("CashOutSmtpPort"))
+        std::from_chars(value->data(), value->data() + value->size(), mail.smtp.port);
     if (auto value = settings.value("CashOutSenderAddress")) mail.smtp.user = *value;
     if (auto value = settings.value("CashOutSenderPassword")) mail.smtp.password = *value;
     if (auto value = settings.value("CashOutCaFile")) mail.smtp.caFile = *value;

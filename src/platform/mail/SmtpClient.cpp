@@ -34,20 +34,20 @@ std::size_t readPayload(char* buffer, std::size_t size, std::size_t count, void*
 /// The step a curl failure belongs to, judged by its code.
 SmtpStep failedStep(CURLcode code) {
     switch (code) {
-        case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_CONNECT:
-            return SmtpStep::Connect;
-        case CURLE_USE_SSL_FAILED:
-            return SmtpStep::StartTls;
-        case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_SSL_CACERT_BADFILE:
-            return SmtpStep::Verify;
-        case CURLE_SSL_CONNECT_ERROR:
-            return SmtpStep::StartTls;
-        case CURLE_LOGIN_DENIED:
-            return SmtpStep::Login;
-        default:
-            return SmtpStep::Send;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+        return SmtpStep::Connect;
+    case CURLE_USE_SSL_FAILED:
+        return SmtpStep::StartTls;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+        return SmtpStep::Verify;
+    case CURLE_SSL_CONNECT_ERROR:
+        return SmtpStep::StartTls;
+    case CURLE_LOGIN_DENIED:
+        return SmtpStep::Login;
+    default:
+        return SmtpStep::Send;
     }
 }
 
@@ -81,18 +81,21 @@ SmtpOutcome run(const SmtpSettings& settings, const MailMessage* message) {
     char error[CURL_ERROR_SIZE] = {};
     Payload payload;
     std::unique_ptr<curl_slist, ListDeleter> recipients;
-    bool set = curl_easy_setopt(curl, CURLOPT_URL, url.c_str()) == CURLE_OK &&
-               curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp") == CURLE_OK &&
-               curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL)) == CURLE_OK &&
-               curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
-               curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
-               curl_easy_setopt(curl, CURLOPT_USERNAME, settings.user.c_str()) == CURLE_OK &&
-               curl_easy_setopt(curl, CURLOPT_PASSWORD, settings.password.c_str()) == CURLE_OK &&
-               curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeout.count())) == CURLE_OK &&
-               curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.totalTimeout.count())) == CURLE_OK &&
-               curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-               curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error) == CURLE_OK;
-    if (set && !settings.caFile.empty()) set = curl_easy_setopt(curl, CURLOPT_CAINFO, settings.caFile.c_str()) == CURLE_OK;
+    bool set =
+        curl_easy_setopt(curl, CURLOPT_URL, url.c_str()) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp") == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL)) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_USERNAME, settings.user.c_str()) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, settings.password.c_str()) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeout.count())) ==
+            CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.totalTimeout.count())) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error) == CURLE_OK;
+    if (set && !settings.caFile.empty())
+        set = curl_easy_setopt(curl, CURLOPT_CAINFO, settings.caFile.c_str()) == CURLE_OK;
     if (set && message != nullptr) {
         payload.text = composeMail(*message, std::chrono::system_clock::now(), newMessageId(message->from));
         recipients.reset(curl_slist_append(nullptr, ("<" + message->to + ">").c_str()));
@@ -118,7 +121,8 @@ SmtpOutcome run(const SmtpSettings& settings, const MailMessage* message) {
     }
     outcome.reached = failedStep(code);
     const std::string detail = error[0] != '\0' ? std::string(error) : std::string(curl_easy_strerror(code));
-    outcome.error = withoutSecret(settings.host + ":" + std::to_string(settings.port) + ": " + detail, settings.password);
+    outcome.error =
+        withoutSecret(settings.host + ":" + std::to_string(settings.port) + ": " + detail, settings.password);
     return outcome;
 }
 
@@ -133,7 +137,8 @@ std::optional<std::string> settingsProblem(const SmtpSettings& settings) {
     if (settings.host.empty()) return "CashOutSmtpHost is not set";
     for (const char c : settings.host) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte <= 0x20 || byte == 0x7f || c == '/' || c == '@' || c == '?' || c == '#') return "CashOutSmtpHost is not a host name";
+        if (byte <= 0x20 || byte == 0x7f || c == '/' || c == '@' || c == '?' || c == '#')
+            return "CashOutSmtpHost is not a host name";
     }
     if (settings.port < 1 || settings.port > 65535) return "CashOutSmtpPort must be from 1 to 65535";
     if (settings.user.empty()) return "CashOutSenderAddress is not set";

@@ -50,7 +50,8 @@ Settings Settings::load(const std::filesystem::path& file, bool required, std::s
         in.read(text.data(), static_cast<std::streamsize>(text.size()));
         text.resize(static_cast<std::size_t>(in.gcount()));
         if (in.bad()) throw SettingsFileError(fileName + ": cannot read the settings file");
-        if (text.size() > kMaxSettingsBytes) throw SettingsFileError(fileName + ": larger than 1 MiB, not a settings file");
+        if (text.size() > kMaxSettingsBytes)
+            throw SettingsFileError(fileName + ": larger than 1 MiB, not a settings file");
         std::size_t lineNumber = 0;
         std::string_view rest = text;
         while (!rest.empty()) {

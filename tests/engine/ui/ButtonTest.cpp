@@ -1,10 +1,10 @@
 #include "engine/ui/Button.h"
 
-#include "WidgetTestApp.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "platform/Log.h"
+#include "WidgetTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,8 @@ TEST_F(ButtonTest, APressAndReleaseInsideCallsTheBoundActionOnce) {
 }
 
 TEST_F(ButtonTest, PressAndReleaseMustBothFallInsideTheArea) {
-    click({0, -2}, {1.2f, -2});    // slid off before release
-    click({1.2f, -2}, {0, -2});    // pressed outside, released inside
+    click({0, -2}, {1.2f, -2});     // slid off before release
+    click({1.2f, -2}, {0, -2});     // pressed outside, released inside
     click({0, -1.4f}, {0, -1.4f});  // just above the area
     EXPECT_EQ(clicks(), 0);
     EXPECT_EQ(app_->world().find("Ok")->getComponent<SpriteRenderer>()->color, (Color{1, 0.5f, 1, 1}));

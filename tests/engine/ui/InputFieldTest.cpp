@@ -1,8 +1,8 @@
 #include "engine/ui/InputField.h"
 
-#include "WidgetTestApp.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "WidgetTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -50,11 +50,10 @@ TEST_F(InputFieldTest, BackspaceRemovesWholeCharactersAndTheLimitCountsCharacter
         const char* expected;
     };
     const Step steps[] = {
-        {"Zoë", "Zoë"},
-        {"\b", "Zo"},             // the two bytes of ë go together
-        {"a\tb\n", "Zoab"},       // control characters are not text
-        {"€€€", "Zoab€"},         // five characters, whatever their bytes
-        {"\b\b\b\b\b\b", ""},     // more backspaces than text
+        {"Zoë", "Zoë"},       {"\b", "Zo"},  // the two bytes of ë go together
+        {"a\tb\n", "Zoab"},                  // control characters are not text
+        {"€€€", "Zoab€"},                    // five characters, whatever their bytes
+        {"\b\b\b\b\b\b", ""},                // more backspaces than text
         {"😀\b", ""},
     };
     for (const Step& step : steps) {

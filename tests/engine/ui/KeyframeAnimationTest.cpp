@@ -2,8 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/World.h"
 #include "engine/ui/Text.h"
+#include "engine/World.h"
 #include "headless/HeadlessApp.h"
 #include "platform/Log.h"
 
@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(KeyframeAnimationTest, InterpolatesEveryTrackRelativeToTheStartingPlacement) {
-    app_.step(32);  // half a second
+    app_.step(32);                                // half a second
     EXPECT_FLOAT_EQ(effect().localScale().x, 4);  // 2 × 2
     EXPECT_FLOAT_EQ(effect().localScale().y, 4);
     EXPECT_FLOAT_EQ(effect().localPosition().x, 2);

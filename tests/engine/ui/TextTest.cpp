@@ -1,10 +1,10 @@
 #include "engine/ui/Text.h"
 
-#include "WidgetTestApp.h"
 #include "engine/GameObject.h"
 #include "engine/SceneError.h"
-#include "engine/World.h"
 #include "engine/ui/WidgetComponents.h"
+#include "engine/World.h"
+#include "WidgetTestApp.h"
 
 #include <gtest/gtest.h>
 

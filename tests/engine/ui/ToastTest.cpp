@@ -1,9 +1,9 @@
 #include "engine/ui/Toast.h"
 
-#include "WidgetTestApp.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "WidgetTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,8 @@ TEST(Toast, ShowsAboutTwoSecondsOverTheSceneAtTheBottomOfTheScreen) {
     ASSERT_FALSE(frame.texts.empty());
     EXPECT_EQ(frame.texts.back().text, "Saved") << "drawn after every scene text";
     EXPECT_EQ(frame.sprites.back().sprite, "ui_toast");
-    const Vec2 onScreen = app->engine().camera().worldToScreen({frame.texts.back().world.tx, frame.texts.back().world.ty});
+    const Vec2 onScreen =
+        app->engine().camera().worldToScreen({frame.texts.back().world.tx, frame.texts.back().world.ty});
     EXPECT_NEAR(onScreen.x, 270, 0.5);
     EXPECT_LT(onScreen.y, 200) << "near the bottom";
 

@@ -100,10 +100,10 @@ TEST_F(AdsTest, AnInterstitialGoesThroughItsEventsAndANewOneIsRequestedTheFrameA
     std::vector<std::string> handled;
     for (const std::string& line : log.lines())
         if (line.starts_with("HandleInterstitial")) handled.push_back(line);
-    EXPECT_EQ(handled, (std::vector<std::string>{"HandleInterstitialLoaded event received.",
-                                                 "HandleInterstitialOpened event received",
-                                                 "HandleInterstitialLeftApplication event received",
-                                                 "HandleInterstitialClosed event received"}));
+    EXPECT_EQ(handled,
+              (std::vector<std::string>{
+                  "HandleInterstitialLoaded event received.", "HandleInterstitialOpened event received",
+                  "HandleInterstitialLeftApplication event received", "HandleInterstitialClosed event received"}));
     network().holdLoads(false);
 }
 
@@ -160,7 +160,8 @@ TEST_F(AdsTest, AWatchedVideoAddsExactly100CoinsWhateverTheNetworkReports) {
     EXPECT_TRUE(log.contains("HandleRewardBasedVideoRewarded event received for 5 coins"));
 
     // A reward the network reports differently is still worth 100.
-    network().events().push(AdEvent{wrapper().rewardBasedVideo->id(), AdEventKind::Rewarded, {}, {"gems", 2.5}, {}, {}});
+    network().events().push(
+        AdEvent{wrapper().rewardBasedVideo->id(), AdEventKind::Rewarded, {}, {"gems", 2.5}, {}, {}});
     app().step();
     EXPECT_EQ(coins(), 200);
     EXPECT_TRUE(log.contains("HandleRewardBasedVideoRewarded event received for 2.5 gems"));
@@ -233,8 +234,14 @@ TEST_F(AdsTest, FailedLoadsAreLoggedWithTheNetworksMessageAndNotRetried) {
     wrapper().RequestBanner1();
     settle();
     app().step(5);
-    EXPECT_EQ(countLines(log, "HandleInterstitialFailedToLoad event received with message: no ad unit id is set for this interstitial"), 1);
-    EXPECT_EQ(countLines(log, "HandleFailedToReceiveAd event received with message: no ad unit id is set for this banner"), 1);
+    EXPECT_EQ(
+        countLines(
+            log,
+            "HandleInterstitialFailedToLoad event received with message: no ad unit id is set for this interstitial"),
+        1);
+    EXPECT_EQ(
+        countLines(log, "HandleFailedToReceiveAd event received with message: no ad unit id is set for this banner"),
+        1);
     ShowFullScreenAd();
     controller().Show_Interstitial_Ads();
     EXPECT_FALSE(adOpen());

@@ -5,11 +5,11 @@
 
 #include "engine/AdOverlay.h"
 #include "engine/GameObject.h"
-#include "engine/World.h"
 #include "engine/ui/Toast.h"
-#include "game/RegisterGameComponents.h"
+#include "engine/World.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/PlayStateReset.h"
+#include "game/RegisterGameComponents.h"
 #include "platform/Preferences.h"
 
 namespace orchard::game::test {

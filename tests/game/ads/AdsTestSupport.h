@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/RenderBackend.h"
-#include "game/ads/AdServiceScript.h"
 #include "game/ads/Ads_Script.h"
+#include "game/ads/AdServiceScript.h"
 #include "headless/HeadlessApp.h"
 
 namespace orchard::game::test {

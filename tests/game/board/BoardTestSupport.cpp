@@ -7,9 +7,9 @@
 #include "engine/Rigidbody2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
-#include "game/RegisterGameComponents.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/PlayStateReset.h"
+#include "game/RegisterGameComponents.h"
 
 namespace orchard::game::test {
 namespace {
@@ -68,7 +68,8 @@ std::vector<Fruit*> BoardTest::pieces() const {
 
 Fruit& BoardTest::pieceAt(int column, int height) const {
     for (Fruit* piece : pieces())
-        if (!piece->isDestroy && piece->positionMap == engine::Vec2{static_cast<float>(column), static_cast<float>(height)})
+        if (!piece->isDestroy &&
+            piece->positionMap == engine::Vec2{static_cast<float>(column), static_cast<float>(height)})
             return *piece;
     ADD_FAILURE() << "no piece at (" << column << ", " << height << ")";
     throw std::logic_error("missing piece");

@@ -208,8 +208,11 @@ TEST_F(FruitSound, PowerPieceSoundsWhenClearedOnlyWhileSoundIsOn) {
         const char* clip;
         int plays;
     };
-    const Case cases[] = {{true, 1, "power_area", 1}, {true, 2, "power_line", 1}, {true, 3, "power_cross", 1},
-                          {false, 3, "power_cross", 0}, {true, 0, "power_area", 0}};
+    const Case cases[] = {{true, 1, "power_area", 1},
+                          {true, 2, "power_line", 1},
+                          {true, 3, "power_cross", 1},
+                          {false, 3, "power_cross", 0},
+                          {true, 0, "power_area", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "sound " << c.sound << ", power " << c.power);
         startBoard();

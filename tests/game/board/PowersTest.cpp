@@ -110,8 +110,21 @@ TEST_F(Powers, PieceMarkedByTwoPowersIsClearedAndScoredOnce) {
     app().step(2);
     const Cells cleared = marked();
     // The middle column is in both areas.
-    EXPECT_EQ(cleared, (Cells{{1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 3}, {3, 4}, {3, 5},
-                              {4, 3}, {4, 4}, {4, 5}, {5, 3}, {5, 4}, {5, 5}}));
+    EXPECT_EQ(cleared, (Cells{{1, 3},
+                              {1, 4},
+                              {1, 5},
+                              {2, 3},
+                              {2, 4},
+                              {2, 5},
+                              {3, 3},
+                              {3, 4},
+                              {3, 5},
+                              {4, 3},
+                              {4, 4},
+                              {4, 5},
+                              {5, 3},
+                              {5, 4},
+                              {5, 5}}));
     ASSERT_TRUE(settle());
     EXPECT_EQ(GlobalValues::Score, 10 * static_cast<int>(cleared.size()));
     EXPECT_EQ(pieces().size(), 63u);

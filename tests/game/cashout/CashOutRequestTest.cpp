@@ -37,12 +37,15 @@ constexpr const char* kPayPal = "Enter Valid PayPal Address";
 INSTANTIATE_TEST_SUITE_P(
     Checks, CashOutRefused,
     ::testing::Values(
-        FormCase{"EmailWithoutAt", {"player.example.org", "100000", "acct", true}, 200000, kEmail, "Enter Valid  Address"},
-        FormCase{"EmailStartingWithAt", {"@example.org", "100000", "acct", true}, 200000, kEmail, "Enter Valid  Address"},
+        FormCase{
+            "EmailWithoutAt", {"player.example.org", "100000", "acct", true}, 200000, kEmail, "Enter Valid  Address"},
+        FormCase{
+            "EmailStartingWithAt", {"@example.org", "100000", "acct", true}, 200000, kEmail, "Enter Valid  Address"},
         FormCase{"EmptyEmail", {"", "100000", "acct", true}, 200000, kEmail, "Enter Valid  Address"},
         // The e-mail check comes before the balance check.
         FormCase{"BadEmailAndLowBalance", {"nobody", "5", "acct", true}, 10, kEmail, "Enter Valid  Address"},
-        FormCase{"InjectedEmail", {"a@b.c\r\nBcc: x@y.z", "100000", "acct", true}, 200000, kEmail, "Enter Valid  Address"},
+        FormCase{
+            "InjectedEmail", {"a@b.c\r\nBcc: x@y.z", "100000", "acct", true}, 200000, kEmail, "Enter Valid  Address"},
         FormCase{"Balance99999", {"p@example.org", "1", "acct", true}, 99999, kMinimum, ""},
         FormCase{"Balance99999AnyAmount", {"p@example.org", "abc", "acct", false}, 99999, kMinimum, ""},
         FormCase{"OneAboveTheBalance", {"p@example.org", "100001", "acct", true}, 100000, kHigher, ""},
@@ -54,8 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"NotANumber", {"p@example.org", "lots", "acct", true}, 100000, kNumber, ""},
         FormCase{"EmptyCoins", {"p@example.org", "", "acct", true}, 100000, kNumber, ""},
         FormCase{"TrailingText", {"p@example.org", "100x", "acct", true}, 100000, kNumber, ""},
-        FormCase{"PayPalWithoutAt", {"p@example.org", "100000", "account", false}, 100000, kPayPal, "Enter Valid Address"},
-        FormCase{"PayPalStartingWithAt", {"p@example.org", "100000", "@pay.example", false}, 100000, kPayPal,
+        FormCase{
+            "PayPalWithoutAt", {"p@example.org", "100000", "account", false}, 100000, kPayPal, "Enter Valid Address"},
+        FormCase{"PayPalStartingWithAt",
+                 {"p@example.org", "100000", "@pay.example", false},
+                 100000,
+                 kPayPal,
                  "Enter Valid Address"},
         // The coin checks come before the account check.
         FormCase{"PayPalBadAndTooMany", {"p@example.org", "100001", "account", false}, 100000, kHigher, ""}),
@@ -83,7 +90,8 @@ TEST(CashOutRequest, PayPalRequestNamesTheAccount) {
     EXPECT_EQ(check.request->coinsTaken, 1);
     EXPECT_EQ(check.request->mail.subject, "Request PayPal");
     EXPECT_EQ(check.request->mail.body,
-              "Contact Address : player@example.org \nPayPal Account Address : me@pay.example \nCoins : 9.999999960041972e-13");
+              "Contact Address : player@example.org \nPayPal Account Address : me@pay.example \nCoins : "
+              "9.999999960041972e-13");
 }
 
 TEST(CashOutRequest, BitCoinAccountTextIsNotChecked) {

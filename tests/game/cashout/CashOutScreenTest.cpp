@@ -9,14 +9,14 @@
 #include <memory>
 #include <thread>
 
-#include "../../platform/TempFolder.h"
 #include "../../platform/mail/SmtpRelays.h"
+#include "../../platform/TempFolder.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toast.h"
-#include "game/RegisterGameComponents.h"
 #include "game/cashout/SmtpMailSender.h"
+#include "game/RegisterGameComponents.h"
 #include "headless/HeadlessApp.h"
 #include "platform/Log.h"
 #include "platform/UrlOpener.h"

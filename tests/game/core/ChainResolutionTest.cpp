@@ -118,17 +118,18 @@ TEST_P(ChainResolutionTable, ReleasedChainThawsOrMarksItsMembers) {
 using enum Outcome;
 INSTANTIATE_TEST_SUITE_P(
     Chains, ChainResolutionTable,
-    ::testing::Values(ResolutionCase{"OnePlainPiece", {0}, {Left}, 0, false},
-                      ResolutionCase{"OneFrozenPiece", {-1}, {Left}, 0, false},
-                      ResolutionCase{"TwoPlainPieces", {0, 0}, {Cleared, Cleared}, -5, false},
-                      ResolutionCase{"TwoWithAFrozenMember", {0, -1}, {Left, Left}, 0, false},
-                      ResolutionCase{"TwoWithAPowerMember", {0, 2}, {Left, Left}, 0, false},
-                      ResolutionCase{"ThreeFrozenPieces", {-1, -1, -1}, {Thawed, Thawed, Thawed}, 0, false},
-                      ResolutionCase{"ThreeWithOneFrozen", {0, -1, 0}, {Cleared, Thawed, Cleared}, 10, true},
-                      ResolutionCase{"ThreeWithAPowerMember", {1, 0, 0}, {Cleared, Cleared, Cleared}, 10, true},
-                      ResolutionCase{"FivePlainPieces", {0, 0, 0, 0, 0}, {Cleared, Cleared, Cleared, Cleared, Cleared}, 10, true},
-                      ResolutionCase{"SixPlainPieces", {0, 0, 0, 0, 0, 0},
-                                     {Cleared, Cleared, Cleared, Cleared, Cleared, Cleared}, 20, true}),
+    ::testing::Values(
+        ResolutionCase{"OnePlainPiece", {0}, {Left}, 0, false},
+        ResolutionCase{"OneFrozenPiece", {-1}, {Left}, 0, false},
+        ResolutionCase{"TwoPlainPieces", {0, 0}, {Cleared, Cleared}, -5, false},
+        ResolutionCase{"TwoWithAFrozenMember", {0, -1}, {Left, Left}, 0, false},
+        ResolutionCase{"TwoWithAPowerMember", {0, 2}, {Left, Left}, 0, false},
+        ResolutionCase{"ThreeFrozenPieces", {-1, -1, -1}, {Thawed, Thawed, Thawed}, 0, false},
+        ResolutionCase{"ThreeWithOneFrozen", {0, -1, 0}, {Cleared, Thawed, Cleared}, 10, true},
+        ResolutionCase{"ThreeWithAPowerMember", {1, 0, 0}, {Cleared, Cleared, Cleared}, 10, true},
+        ResolutionCase{"FivePlainPieces", {0, 0, 0, 0, 0}, {Cleared, Cleared, Cleared, Cleared, Cleared}, 10, true},
+        ResolutionCase{
+            "SixPlainPieces", {0, 0, 0, 0, 0, 0}, {Cleared, Cleared, Cleared, Cleared, Cleared, Cleared}, 20, true}),
     [](const ::testing::TestParamInfo<ResolutionCase>& param) { return param.param.name; });
 
 TEST_F(ChainResolution, AMemberThatNoLongerExistsStillCountsTowardsTheLength) {

@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "engine/World.h"
-#include "game/RegisterGameComponents.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/PlayStateReset.h"
+#include "game/RegisterGameComponents.h"
 
 namespace orchard::game::test {
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <string_view>
 
-#include "TestLevels.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "game/board/Fruit.h"
 #include "game/levels/Map.h"
 #include "headless/HeadlessApp.h"
+#include "TestLevels.h"
 
 namespace orchard::game::test {
 

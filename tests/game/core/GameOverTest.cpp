@@ -31,9 +31,13 @@ protected:
     }
 
     /// Runs frames until the start delay is over.
-    void passStartDelay() { ASSERT_TRUE(app().stepUntil([] { return GlobalValues::cdstart; }, 400)); }
+    void passStartDelay() {
+        ASSERT_TRUE(app().stepUntil([] { return GlobalValues::cdstart; }, 400));
+    }
     /// Runs frames until the level is decided.
-    void runToDecision() { ASSERT_TRUE(app().stepUntil([this] { return clock().gameover; }, 2000)); }
+    void runToDecision() {
+        ASSERT_TRUE(app().stepUntil([this] { return clock().gameover; }, 2000));
+    }
 
     GameOver& clock() { return *object("clock").getComponent<GameOver>(); }
     engine::GameObject& bar() { return object("TimeBar"); }

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "CoreTestSupport.h"
-#include "FirstPlayState.h"
 #include "engine/World.h"
+#include "FirstPlayState.h"
 #include "game/board/fruitSpawn.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/PlayStateReset.h"

@@ -29,7 +29,8 @@ protected:
 
     /// `n` selected pieces standing for the chain just released.
     void releasedChain(int n) {
-        for (int i = 0; i < n; ++i) pieceOf(makePiece({static_cast<float>(i % 7), static_cast<float>(i / 7)})).isSelected = true;
+        for (int i = 0; i < n; ++i)
+            pieceOf(makePiece({static_cast<float>(i % 7), static_cast<float>(i / 7)})).isSelected = true;
     }
 
     std::array<engine::ObjectHandle, 2> bonusEffects;
@@ -46,10 +47,11 @@ struct BonusCase {
 };
 
 TEST_F(ChainBonus, BonusFollowsTheChainLength) {
-    for (const BonusCase& c : {BonusCase{0, 0, 0, 0, 0, 0}, BonusCase{1, 0, 0, 0, 0, 0}, BonusCase{2, 1, 0, 0, 0, 0},
-                               BonusCase{5, 1, 0, 0, 0, 0}, BonusCase{6, 1, 1, 0, 100, 1}, BonusCase{9, 1, 1, 0, 100, 1},
-                               BonusCase{10, 1, 0, 1, 200, 2}, BonusCase{14, 1, 0, 1, 200, 2},
-                               BonusCase{15, 1, 0, 1, 200, 3}, BonusCase{30, 1, 0, 1, 200, 3}}) {
+    for (const BonusCase& c :
+         {BonusCase{0, 0, 0, 0, 0, 0}, BonusCase{1, 0, 0, 0, 0, 0}, BonusCase{2, 1, 0, 0, 0, 0},
+          BonusCase{5, 1, 0, 0, 0, 0}, BonusCase{6, 1, 1, 0, 100, 1}, BonusCase{9, 1, 1, 0, 100, 1},
+          BonusCase{10, 1, 0, 1, 200, 2}, BonusCase{14, 1, 0, 1, 200, 2}, BonusCase{15, 1, 0, 1, 200, 3},
+          BonusCase{30, 1, 0, 1, 200, 3}}) {
         SCOPED_TRACE("chain of " + std::to_string(c.length));
         GlobalValues::FruitMap.clear();
         GlobalValues::Score = 40;

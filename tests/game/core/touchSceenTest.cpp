@@ -34,8 +34,12 @@ protected:
         GlobalValues::cdstart = true;
     }
 
-    static engine::Vec2 at(Cell cell) { return {-1.5f + 0.8f * static_cast<float>(cell.c), -1.5f + 0.8f * static_cast<float>(cell.h)}; }
-    engine::GameObject& piece(Cell cell) { return object("fruit_c" + std::to_string(cell.c) + "_h" + std::to_string(cell.h)); }
+    static engine::Vec2 at(Cell cell) {
+        return {-1.5f + 0.8f * static_cast<float>(cell.c), -1.5f + 0.8f * static_cast<float>(cell.h)};
+    }
+    engine::GameObject& piece(Cell cell) {
+        return object("fruit_c" + std::to_string(cell.c) + "_h" + std::to_string(cell.h));
+    }
     Fruit& fruit(Cell cell) { return pieceOf(piece(cell)); }
     touchSceen& touch() { return *object("touch").getComponent<touchSceen>(); }
 
@@ -59,8 +63,9 @@ protected:
         std::vector<Cell> cells;
         for (const engine::ObjectHandle& member : GlobalValues::FruitSelect) {
             const Fruit* piece = Fruit::of(member);
-            cells.push_back(piece != nullptr ? Cell{static_cast<int>(piece->positionMap.x), static_cast<int>(piece->positionMap.y)}
-                                             : Cell{-1, -1});
+            cells.push_back(piece != nullptr
+                                ? Cell{static_cast<int>(piece->positionMap.x), static_cast<int>(piece->positionMap.y)}
+                                : Cell{-1, -1});
         }
         return cells;
     }

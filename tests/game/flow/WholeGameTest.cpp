@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "GameDriver.h"
-#include "PlayFixture.h"
-#include "engine/World.h"
 #include "engine/ui/Text.h"
+#include "engine/World.h"
 #include "game/core/GlobalValues.h"
 #include "game/levels/FileUtils.h"
 #include "game/levels/LevelFilePath.h"
 #include "game/screens/WelcomeUI.h"
 #include "game/shell/TraverseScreenScript.h"
+#include "GameDriver.h"
+#include "PlayFixture.h"
 
 namespace orchard::game::test {
 namespace {
@@ -85,7 +85,8 @@ TEST(WholeGame, FromTheFirstSceneThroughAWinTheNextLevelAndPauseToASecondRun) {
         EXPECT_TRUE(TraverseScreenScript::isMusic);
 
         ASSERT_TRUE(game.tap("play"));
-        ASSERT_TRUE(game.waitForScene("play", 1.0f)) << "the level map goes straight on into the highest unlocked level";
+        ASSERT_TRUE(game.waitForScene("play", 1.0f))
+            << "the level map goes straight on into the highest unlocked level";
         EXPECT_EQ(GlobalValues::level, 1);
 
         ASSERT_TRUE(winTheLevel(game));

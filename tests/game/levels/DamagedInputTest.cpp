@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "LevelTestSupport.h"
 #include "game/levels/MapListCodec.h"
 #include "game/levels/NrbfError.h"
+#include "LevelTestSupport.h"
 
 namespace orchard::game {
 namespace {
@@ -25,8 +25,7 @@ TEST(DamagedLevelFile, EveryTruncationIsReportedAsCutShortOrDamaged) {
         try {
             decodeMapList(std::string_view(file).substr(0, length));
             ADD_FAILURE() << "a file cut to " << length << " bytes was read as complete";
-        } catch (const nrbf::NrbfError&) {
-        }
+        } catch (const nrbf::NrbfError&) {}
     }
 }
 
@@ -48,8 +47,7 @@ TEST(DamagedLevelFile, RandomByteChangesGiveAnErrorOrAListNeverAnythingElse) {
                 ASSERT_TRUE(map && map->Fruits);
             }
             ++readable;
-        } catch (const nrbf::NrbfError&) {
-        }
+        } catch (const nrbf::NrbfError&) {}
     }
     // Most changes land in values, which read back as other values.
     EXPECT_GT(readable, 0);

@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "LevelTestSupport.h"
-#include "SelectMapFixture.h"
 #include "game/core/GlobalValues.h"
 #include "game/levels/Data.h"
 #include "game/levels/FileUtils.h"
 #include "game/levels/MapListCodec.h"
+#include "LevelTestSupport.h"
+#include "SelectMapFixture.h"
 
 namespace orchard::game::test {
 namespace {
@@ -28,9 +28,7 @@ MapList readBack(const std::string& path) {
 }
 
 /// A list whose stream is well formed but whose root is no level list.
-std::string otherGraph() {
-    return testing::patched(encodeMapList(levelsOpenTo(3)), "HightScore", "HightScord");
-}
+std::string otherGraph() { return testing::patched(encodeMapList(levelsOpenTo(3)), "HightScore", "HightScord"); }
 
 /// A readable list whose records are not in level order.
 std::string levelsOutOfOrder() {

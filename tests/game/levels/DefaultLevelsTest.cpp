@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "LevelTestSupport.h"
 #include "game/levels/FileUtils.h"
 #include "game/levels/LevelFilePath.h"
+#include "LevelTestSupport.h"
 
 namespace orchard::game {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "LevelTestSupport.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/NrbfError.h"
+#include "LevelTestSupport.h"
 
 namespace orchard::game {
 namespace {

@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "LevelTestSupport.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/MapListCodec.h"
 #include "game/levels/NrbfReader.h"
+#include "LevelTestSupport.h"
 
 namespace orchard::game {
 namespace {
@@ -31,8 +31,8 @@ protected:
     }
 
     static PeerResult runPeer(const std::string& mode, const std::string& file) {
-        const std::string command = std::string("'") + ORCHARD_MONO + "' '" + ORCHARD_LEVELS_PEER + "' " + mode +
-                                    " '" + file + "'";
+        const std::string command =
+            std::string("'") + ORCHARD_MONO + "' '" + ORCHARD_LEVELS_PEER + "' " + mode + " '" + file + "'";
         PeerResult result;
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) {

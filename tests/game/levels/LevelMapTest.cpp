@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "SelectMapFixture.h"
 #include "engine/SpriteRenderer.h"
 #include "game/core/GlobalValues.h"
 #include "game/levels/Data.h"
 #include "game/levels/FileUtils.h"
 #include "game/levels/MapInf.h"
 #include "game/levels/selectMapMove.h"
+#include "SelectMapFixture.h"
 
 namespace orchard::game::test {
 namespace {
@@ -72,8 +72,8 @@ struct Place {
 TEST(LevelMap, PlacesEachNodeInFourColumnsAndFourRowsOfItsPage) {
     SelectMapFixture map(std::nullopt);
     const std::vector<Place> places = {
-        {1, 0, {-2.56f, 0.0f, 0.0f}},  {2, 0, {-1.68f, 0.0f, 0.0f}},    {3, 0, {-0.8f, 0.0f, 0.0f}},
-        {4, 0, {0.08f, 0.0f, 0.0f}},   {5, 0, {-2.56f, -1.04f, 0.0f}},  {11, 0, {-0.8f, -2.08f, 0.0f}},
+        {1, 0, {-2.56f, 0.0f, 0.0f}},   {2, 0, {-1.68f, 0.0f, 0.0f}},   {3, 0, {-0.8f, 0.0f, 0.0f}},
+        {4, 0, {0.08f, 0.0f, 0.0f}},    {5, 0, {-2.56f, -1.04f, 0.0f}}, {11, 0, {-0.8f, -2.08f, 0.0f}},
         {16, 0, {0.08f, -3.12f, 0.0f}}, {17, 1, {-2.56f, 0.0f, 0.0f}},  {50, 3, {-1.68f, 0.0f, 0.0f}},
         {84, 5, {0.08f, 0.0f, 0.0f}},
     };

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "SelectMapFixture.h"
 #include "game/core/GlobalValues.h"
+#include "SelectMapFixture.h"
 
 namespace orchard::game::test {
 namespace {

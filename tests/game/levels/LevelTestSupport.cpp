@@ -96,9 +96,7 @@ ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-std::string ScratchFolder::file(std::string_view name) const {
-    return (path_ / name).string();
-}
+std::string ScratchFolder::file(std::string_view name) const { return (path_ / name).string(); }
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "LevelTestSupport.h"
-#include "StreamBytes.h"
-#include "StyledStreamWriter.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/NrbfError.h"
 #include "game/levels/NrbfReader.h"
+#include "LevelTestSupport.h"
+#include "StreamBytes.h"
+#include "StyledStreamWriter.h"
 
 namespace orchard::game {
 namespace {
@@ -152,10 +152,8 @@ TEST(MapListCodec, RejectsGraphsThatAreNotAListOfLevelRecords) {
         {"_size beyond _items", withSize(9), "_size 9 exceeds its _items length 8"},
         {"a null record within _size", withSize(6), "record 6 of 6 is null"},
         {"negative _size", withSize(-1), "_size is negative"},
-        {"_items null", testing::patched(base, std::string("\x09\x03\x00\x00\x00", 5), nullRunOfOne),
-         "_items is null"},
-        {"Fruits null", testing::patched(base, std::string("\x09\x09\x00\x00\x00", 5), nullRunOfOne),
-         "Fruits is null"},
+        {"_items null", testing::patched(base, std::string("\x09\x03\x00\x00\x00", 5), nullRunOfOne), "_items is null"},
+        {"Fruits null", testing::patched(base, std::string("\x09\x09\x00\x00\x00", 5), nullRunOfOne), "Fruits is null"},
         {"Fruits of four entries", testing::writeStyled(firstLevels(5), 8, fourFruits), "has 4 entries, not 5"},
         {"_items of another class", testing::patched(base, "\x03Map\x02", "\x03Pam\x02"), "holds class Pam"},
         {"record of another class", testing::patched(base, "\x03Map\x0b", "\x03Pam\x0b"), "of class \"Pam\""},

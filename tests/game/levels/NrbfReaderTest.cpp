@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "LevelTestSupport.h"
-#include "StreamBytes.h"
 #include "game/levels/MapListCodec.h"
 #include "game/levels/NrbfError.h"
+#include "LevelTestSupport.h"
+#include "StreamBytes.h"
 
 namespace orchard::game::nrbf {
 namespace {
@@ -22,16 +22,29 @@ std::string objectArrayHolding(std::string_view element) {
 
 TEST(NrbfReader, ReadsRecordsBeyondTheLevelListIntoTheGraph) {
     const std::string bytes = StreamBytes()
-                                  .record(R::ArraySingleObject).i32(1).i32(6)
-                                  .record(R::BinaryObjectString).i32(2).text("fruit")
-                                  .record(R::MemberPrimitiveTyped).u8(static_cast<std::uint8_t>(PrimitiveType::Double))
+                                  .record(R::ArraySingleObject)
+                                  .i32(1)
+                                  .i32(6)
+                                  .record(R::BinaryObjectString)
+                                  .i32(2)
+                                  .text("fruit")
+                                  .record(R::MemberPrimitiveTyped)
+                                  .u8(static_cast<std::uint8_t>(PrimitiveType::Double))
                                   .raw(std::string("\x00\x00\x00\x00\x00\x00\xf8\x3f", 8))
-                                  .record(R::MemberPrimitiveTyped).u8(static_cast<std::uint8_t>(PrimitiveType::Char))
+                                  .record(R::MemberPrimitiveTyped)
+                                  .u8(static_cast<std::uint8_t>(PrimitiveType::Char))
                                   .raw("\xc3\xa9")
                                   .record(R::ObjectNull)
-                                  .record(R::MemberReference).i32(2)
-                                  .record(R::BinaryArray).i32(3).u8(2).i32(2).i32(2).i32(3)
-                                  .u8(static_cast<std::uint8_t>(BinaryType::Primitive)).u8(kInt32)
+                                  .record(R::MemberReference)
+                                  .i32(2)
+                                  .record(R::BinaryArray)
+                                  .i32(3)
+                                  .u8(2)
+                                  .i32(2)
+                                  .i32(2)
+                                  .i32(3)
+                                  .u8(static_cast<std::uint8_t>(BinaryType::Primitive))
+                                  .u8(kInt32)
                                   .raw(std::string(24, '\x01'))
                                   .end();
     const Graph graph = readGraph(bytes);
@@ -51,21 +64,39 @@ TEST(NrbfReader, ReadsRecordsBeyondTheLevelListIntoTheGraph) {
 TEST(NrbfReader, KeepsLongNullRunsWithoutMemoryAndRejectsThemAsRecordsQuickly) {
     // _size and _items length at the largest count, every slot null: five bytes of nulls.
     const std::string bytes = StreamBytes()
-                                  .record(R::SystemClassWithMembers).i32(1).text("List").i32(3)
-                                  .text("_items").text("_size").text("_version")
-                                  .record(R::MemberReference).i32(2)
-                                  .record(R::MemberPrimitiveTyped).u8(kInt32).i32(0x7FFFFFFF)
-                                  .record(R::MemberPrimitiveTyped).u8(kInt32).i32(0)
-                                  .record(R::BinaryLibrary).i32(5).text("Game")
-                                  .record(R::BinaryArray).i32(2).u8(0).i32(1).i32(0x7FFFFFFF)
-                                  .u8(static_cast<std::uint8_t>(BinaryType::Class)).text("Map").i32(5)
-                                  .record(R::ObjectNullMultiple).i32(0x7FFFFFFF)
+                                  .record(R::SystemClassWithMembers)
+                                  .i32(1)
+                                  .text("List")
+                                  .i32(3)
+                                  .text("_items")
+                                  .text("_size")
+                                  .text("_version")
+                                  .record(R::MemberReference)
+                                  .i32(2)
+                                  .record(R::MemberPrimitiveTyped)
+                                  .u8(kInt32)
+                                  .i32(0x7FFFFFFF)
+                                  .record(R::MemberPrimitiveTyped)
+                                  .u8(kInt32)
+                                  .i32(0)
+                                  .record(R::BinaryLibrary)
+                                  .i32(5)
+                                  .text("Game")
+                                  .record(R::BinaryArray)
+                                  .i32(2)
+                                  .u8(0)
+                                  .i32(1)
+                                  .i32(0x7FFFFFFF)
+                                  .u8(static_cast<std::uint8_t>(BinaryType::Class))
+                                  .text("Map")
+                                  .i32(5)
+                                  .record(R::ObjectNullMultiple)
+                                  .i32(0x7FFFFFFF)
                                   .end();
     const Graph graph = readGraph(bytes);
     EXPECT_EQ(std::get<ArrayObject>(graph.object(2)).length, 0x7FFFFFFF);
     EXPECT_TRUE(std::get<ArrayObject>(graph.object(2)).elements.empty());
-    testing::expectErrorContaining<MapListTypeError>([&] { decodeMapList(bytes); },
-                                                     "record 1 of 2147483647 is null");
+    testing::expectErrorContaining<MapListTypeError>([&] { decodeMapList(bytes); }, "record 1 of 2147483647 is null");
 }
 
 TEST(NrbfReader, RejectsDamagedStreamsNamingTheFault) {
@@ -87,11 +118,20 @@ TEST(NrbfReader, RejectsDamagedStreamsNamingTheFault) {
         {"remoting call", StreamBytes().record(R::MethodCall).end(), "unexpected MethodCall record"},
         {"reference outside an object", StreamBytes().record(R::MemberReference).i32(1).end(),
          "unexpected MemberReference record"},
-        {"header inside an object", objectArrayHolding(std::string(1, '\0')), "unexpected SerializedStreamHeader record inside"},
-        {"reference to an absent object", objectArrayHolding(StreamBytes::fragment().record(R::MemberReference).i32(7).bytes()),
+        {"header inside an object", objectArrayHolding(std::string(1, '\0')),
+         "unexpected SerializedStreamHeader record inside"},
+        {"reference to an absent object",
+         objectArrayHolding(StreamBytes::fragment().record(R::MemberReference).i32(7).bytes()),
          "reference to object 7 at byte 26, which never appears"},
         {"id used twice",
-         StreamBytes().record(R::BinaryObjectString).i32(1).text("a").record(R::BinaryObjectString).i32(1).text("b").end(),
+         StreamBytes()
+             .record(R::BinaryObjectString)
+             .i32(1)
+             .text("a")
+             .record(R::BinaryObjectString)
+             .i32(1)
+             .text("b")
+             .end(),
          "object id 1 appears twice"},
         {"id 0", StreamBytes(0).record(R::BinaryObjectString).i32(0).text("a").end(), "object id 0"},
         {"class of an absent object", StreamBytes().record(R::ClassWithId).i32(1).i32(9).end(),
@@ -103,7 +143,8 @@ TEST(NrbfReader, RejectsDamagedStreamsNamingTheFault) {
          "library id 2 appears twice"},
         {"root never given", StreamBytes(3).record(R::BinaryObjectString).i32(1).text("a").end(),
          "the root object 3 never appears"},
-        {"text length over 31 bits", StreamBytes().record(R::BinaryObjectString).i32(1).raw("\xff\xff\xff\xff\x0f").end(),
+        {"text length over 31 bits",
+         StreamBytes().record(R::BinaryObjectString).i32(1).raw("\xff\xff\xff\xff\x0f").end(),
          "text length out of range"},
         {"text longer than the input", StreamBytes().record(R::BinaryObjectString).i32(1).raw("\xff\xff\x03").end(),
          "cut short"},
@@ -111,14 +152,16 @@ TEST(NrbfReader, RejectsDamagedStreamsNamingTheFault) {
          StreamBytes().record(R::SystemClassWithMembers).i32(1).text("C").i32(0x7FFFFFFF).end(),
          "member count 2147483647 does not fit"},
         {"negative length", StreamBytes().record(R::ArraySingleObject).i32(1).i32(-1).end(), "negative element count"},
-        {"values beyond the input", StreamBytes().record(R::ArraySinglePrimitive).i32(1).i32(0x7FFFFFFF).u8(kInt32).end(),
+        {"values beyond the input",
+         StreamBytes().record(R::ArraySinglePrimitive).i32(1).i32(0x7FFFFFFF).u8(kInt32).end(),
          "array of 2147483647 values does not fit"},
         {"unknown primitive type", StreamBytes().record(R::ArraySinglePrimitive).i32(1).i32(1).u8(17).end(),
          "unknown primitive type 17"},
         {"unknown member kind",
          StreamBytes().record(R::SystemClassWithMembersAndTypes).i32(1).text("C").i32(1).text("m").u8(8).end(),
          "unknown member type kind 8"},
-        {"null run past the end", objectArrayHolding(StreamBytes::fragment().record(R::ObjectNullMultiple256).u8(2).bytes()),
+        {"null run past the end",
+         objectArrayHolding(StreamBytes::fragment().record(R::ObjectNullMultiple256).u8(2).bytes()),
          "run of 2 nulls is longer than the 1 elements left"},
         {"empty null run", objectArrayHolding(StreamBytes::fragment().record(R::ObjectNullMultiple).i32(0).bytes()),
          "empty run of nulls"},

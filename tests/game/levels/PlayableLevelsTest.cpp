@@ -25,7 +25,11 @@ struct RecordCase {
 TEST(PlayableLevels, RecordIsPlayableOnlyWithKnownKindsATimeLimitAndPieceCountsTheBoardHolds) {
     const std::vector<RecordCase> cases = {
         {"the default record", [](Map&) {}, true},
-        {"kinds 1 and 8", [](Map& m) { *m.Fruits = {1, 8, 1, 8, 1}; }, true},
+        {"kinds 1 and 8",
+         [](Map& m) {
+             *m.Fruits = {1, 8, 1, 8, 1};
+         },
+         true},
         {"kind 0", [](Map& m) { (*m.Fruits)[2] = 0; }, false},
         {"kind 9", [](Map& m) { (*m.Fruits)[4] = 9; }, false},
         {"a negative kind", [](Map& m) { (*m.Fruits)[0] = -3; }, false},
@@ -40,7 +44,13 @@ TEST(PlayableLevels, RecordIsPlayableOnlyWithKnownKindsATimeLimitAndPieceCountsT
         {"-1 power 1 pieces", [](Map& m) { m.Power1 = -1; }, false},
         {"64 power 2 pieces", [](Map& m) { m.Power2 = 64; }, false},
         {"a huge number of power 3 pieces", [](Map& m) { m.Power3 = std::numeric_limits<std::int32_t>::max(); }, false},
-        {"a negative target and odd progress", [](Map& m) { m.TargetScore = -1; m.Stars = 9; m.HightScore = -4; }, true},
+        {"a negative target and odd progress",
+         [](Map& m) {
+             m.TargetScore = -1;
+             m.Stars = 9;
+             m.HightScore = -4;
+         },
+         true},
     };
     for (const RecordCase& record : cases) {
         Map map = *buildDefaultLevels()[16];

@@ -4,15 +4,15 @@
 
 #include <stdexcept>
 
-#include "LevelTestSupport.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/World.h"
 #include "engine/ui/Toast.h"
-#include "game/RegisterGameComponents.h"
+#include "engine/World.h"
 #include "game/core/PlayStateReset.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/LevelFilePath.h"
 #include "game/levels/MapListCodec.h"
+#include "game/RegisterGameComponents.h"
+#include "LevelTestSupport.h"
 
 namespace orchard::game::test {
 

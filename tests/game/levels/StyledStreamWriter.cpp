@@ -13,12 +13,12 @@ using nrbf::RecordType;
 
 constexpr std::int32_t kLibraryId = 7;
 
-const char* const kMapMemberNames[] = {"Level", "TargetScore", "LimitTime", "Fruits", "Freeze", "Power1",
-                                       "Power2", "Power3", "Stars", "Locked", "HightScore"};
-const PrimitiveType kMapMemberPrimitives[] = {
-    PrimitiveType::Int32, PrimitiveType::Int32, PrimitiveType::Single, PrimitiveType::Int32,
-    PrimitiveType::Int32, PrimitiveType::Int32, PrimitiveType::Int32,  PrimitiveType::Int32,
-    PrimitiveType::Int32, PrimitiveType::Boolean, PrimitiveType::Int32};
+const char* const kMapMemberNames[] = {"Level",  "TargetScore", "LimitTime", "Fruits", "Freeze",    "Power1",
+                                       "Power2", "Power3",      "Stars",     "Locked", "HightScore"};
+const PrimitiveType kMapMemberPrimitives[] = {PrimitiveType::Int32,   PrimitiveType::Int32, PrimitiveType::Single,
+                                              PrimitiveType::Int32,   PrimitiveType::Int32, PrimitiveType::Int32,
+                                              PrimitiveType::Int32,   PrimitiveType::Int32, PrimitiveType::Int32,
+                                              PrimitiveType::Boolean, PrimitiveType::Int32};
 
 class Styled {
 public:

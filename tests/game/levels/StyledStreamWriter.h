@@ -12,9 +12,9 @@ namespace orchard::game::testing {
 
 /// How a run of empty `_items` slots is written.
 enum class NullStyle {
-    Shortest,     ///< ObjectNull for one, ObjectNullMultiple256 up to 255, else ObjectNullMultiple
-    EachOnItsOwn, ///< one ObjectNull per slot
-    Int32Counts,  ///< ObjectNullMultiple even for short runs
+    Shortest,      ///< ObjectNull for one, ObjectNullMultiple256 up to 255, else ObjectNullMultiple
+    EachOnItsOwn,  ///< one ObjectNull per slot
+    Int32Counts,   ///< ObjectNullMultiple even for short runs
 };
 
 struct StreamStyle {
@@ -33,7 +33,8 @@ struct StreamStyle {
     NullStyle nulls = NullStyle::Shortest;
     /// Object ids are multiples of this (the root's id among them).
     std::int32_t idStep = 1;
-    std::string listClass = "System.Collections.Generic.List`1[[Map, OrchardGame, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null]]";
+    std::string listClass =
+        "System.Collections.Generic.List`1[[Map, OrchardGame, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null]]";
     std::string library = "OrchardGame, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
     /// Entries written for each Fruits array (the record's values, then zeros).
     int fruitsLength = 5;

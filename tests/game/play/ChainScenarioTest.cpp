@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "PlayFixture.h"
 #include "engine/GameObject.h"
 #include "game/board/Fruit.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/touchSceen.h"
+#include "PlayFixture.h"
 
 namespace orchard::game::test {
 namespace {
@@ -40,8 +40,9 @@ bool hasChild(const engine::GameObject& object, const std::string& name) {
 
 int piecesWithPower(const PlayFixture& play, int power) {
     const auto listed = play.pieces();
-    return static_cast<int>(std::count_if(listed.begin(), listed.end(),
-                                          [power](const Fruit* piece) { return piece != nullptr && piece->FruitPower == power; }));
+    return static_cast<int>(std::count_if(listed.begin(), listed.end(), [power](const Fruit* piece) {
+        return piece != nullptr && piece->FruitPower == power;
+    }));
 }
 
 struct ChainCase {
@@ -78,8 +79,8 @@ TEST_P(ChainOfLength, ClearsItsPiecesForTheirPointsWithTheBonusAndItsPowerPiece)
         EXPECT_EQ(piecesWithPower(*play, power), power == c.bonusPower ? 1 : 0) << "power " << power;
     if (c.bonusPower != 0) {
         const auto listed = play->pieces();
-        const auto powerPiece = std::find_if(listed.begin(), listed.end(),
-                                             [](const Fruit* piece) { return piece->FruitPower > 0; });
+        const auto powerPiece =
+            std::find_if(listed.begin(), listed.end(), [](const Fruit* piece) { return piece->FruitPower > 0; });
         ASSERT_NE(powerPiece, listed.end());
         EXPECT_TRUE(hasChild((*powerPiece)->gameObject(), c.powerMark));
         EXPECT_FALSE((*powerPiece)->isSelected);
@@ -93,7 +94,8 @@ TEST_P(ChainOfLength, ClearsItsPiecesForTheirPointsWithTheBonusAndItsPowerPiece)
 INSTANTIATE_TEST_SUITE_P(PlayScene, ChainOfLength,
                          ::testing::Values(ChainCase{1, 0, 0, "", ""}, ChainCase{2, 0, 0, "", ""},
                                            ChainCase{3, 30, 0, "", ""}, ChainCase{4, 40, 0, "", ""},
-                                           ChainCase{5, 50, 0, "", ""}, ChainCase{6, 220, 1, "bonus_great", "power_area"},
+                                           ChainCase{5, 50, 0, "", ""},
+                                           ChainCase{6, 220, 1, "bonus_great", "power_area"},
                                            ChainCase{9, 280, 1, "bonus_great", "power_area"},
                                            ChainCase{10, 400, 2, "bonus_excellent", "power_line"},
                                            ChainCase{14, 480, 2, "bonus_excellent", "power_line"},
@@ -132,7 +134,8 @@ TEST_P(TwoPieceChain, CostsFivePointsAPieceButNeverTakesTheScoreBelowZero) {
     EXPECT_EQ(GlobalValues::Score, GetParam().scoreAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayScene, TwoPieceChain, ::testing::Values(FloorCase{15, 5}, FloorCase{5, 0}, FloorCase{0, 0}));
+INSTANTIATE_TEST_SUITE_P(PlayScene, TwoPieceChain,
+                         ::testing::Values(FloorCase{15, 5}, FloorCase{5, 0}, FloorCase{0, 0}));
 
 TEST(PlayScene, ClearedMemberShowsItsScoreEffectAndLeavesHalfASecondLater) {
     struct Case {
@@ -211,11 +214,14 @@ TEST_P(ChainWithSpecialMembers, ThawsFrozenMembersAndClearsTheRestOnlyWhenItCoun
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PlayScene, ChainWithSpecialMembers,
-    ::testing::Values(FrozenCase{"TwoWithOneFrozen", {0, -1}, 0, 0, 0}, FrozenCase{"TwoWithOnePower", {0, 1}, 0, 0, 0},
-                      FrozenCase{"ThreeFrozen", {-1, -1, -1}, 0, 3, 0}, FrozenCase{"ThreeWithOneFrozen", {0, -1, 0}, 2, 1, 20}),
-    [](const ::testing::TestParamInfo<FrozenCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(PlayScene, ChainWithSpecialMembers,
+                         ::testing::Values(FrozenCase{"TwoWithOneFrozen", {0, -1}, 0, 0, 0},
+                                           FrozenCase{"TwoWithOnePower", {0, 1}, 0, 0, 0},
+                                           FrozenCase{"ThreeFrozen", {-1, -1, -1}, 0, 3, 0},
+                                           FrozenCase{"ThreeWithOneFrozen", {0, -1, 0}, 2, 1, 20}),
+                         [](const ::testing::TestParamInfo<FrozenCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST(PlayScene, ADragWhileAPanelShowsReachesThePanelAndClearsNothing) {
     struct Case {

@@ -8,12 +8,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "PlayFixture.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/World.h"
 #include "engine/ui/KeyframeAnimation.h"
+#include "engine/World.h"
 #include "game/board/Fruit.h"
+#include "PlayFixture.h"
 
 namespace orchard::game::test {
 namespace {

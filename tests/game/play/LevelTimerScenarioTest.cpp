@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "PlayFixture.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "game/core/GameOver.h"
 #include "game/core/GlobalValues.h"
+#include "PlayFixture.h"
 
 namespace orchard::game::test {
 namespace {

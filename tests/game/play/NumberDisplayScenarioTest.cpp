@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "PlayFixture.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "game/board/NumberShow.h"
 #include "game/core/GlobalValues.h"
+#include "PlayFixture.h"
 
 namespace orchard::game::test {
 namespace {

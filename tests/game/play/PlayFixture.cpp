@@ -8,17 +8,17 @@
 #include <string>
 
 #include "ChainSearch.h"
-#include "HeadlessPlayer.h"
 #include "engine/GameObject.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/World.h"
-#include "game/RegisterGameComponents.h"
 #include "game/board/Fruit.h"
 #include "game/board/fruitSpawn.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/PlayStateReset.h"
 #include "game/levels/DefaultLevels.h"
+#include "game/RegisterGameComponents.h"
 #include "game/shell/TraverseScreenScript.h"
+#include "HeadlessPlayer.h"
 
 namespace orchard::game::test {
 
@@ -90,7 +90,8 @@ bool PlayFixture::inspectBoard(std::ostringstream* report) const {
         if (report != nullptr) ((*report << parts), ...) << "; ";
         return report == nullptr;
     };
-    if (!fruitSpawn::DestroyListPos.empty() && fault(fruitSpawn::DestroyListPos.size(), " refills queued")) return false;
+    if (!fruitSpawn::DestroyListPos.empty() && fault(fruitSpawn::DestroyListPos.size(), " refills queued"))
+        return false;
     const std::vector<Fruit*> listed = pieces();
     if (listed.size() != kPieces && fault(listed.size(), " pieces listed")) return false;
     std::array<std::array<bool, kHeights>, kColumns> taken{};
@@ -109,14 +110,16 @@ bool PlayFixture::inspectBoard(std::ostringstream* report) const {
                             piece->positionMap.x == static_cast<float>(cell.column) &&
                             piece->positionMap.y == static_cast<float>(cell.height);
         if (!onGrid) {
-            if (fault("piece at ", at.x, ",", at.y, " has grid position ", piece->positionMap.x, ",", piece->positionMap.y))
+            if (fault("piece at ", at.x, ",", at.y, " has grid position ", piece->positionMap.x, ",",
+                      piece->positionMap.y))
                 return false;
             continue;
         }
         if (taken[cell.column][cell.height] && fault("two pieces on ", name)) return false;
         taken[cell.column][cell.height] = true;
         if (const auto* body = object.getComponent<engine::Rigidbody2D>();
-            body != nullptr && body->velocity().length() > kRestSpeed && fault("piece ", name, " moves at ", body->velocity().y))
+            body != nullptr && body->velocity().length() > kRestSpeed &&
+            fault("piece ", name, " moves at ", body->velocity().y))
             return false;
         const engine::Vec2 rest = restingWorld(cell);
         if ((std::fabs(at.x - rest.x) > 1e-4f || std::fabs(at.y - rest.y) > kRestTolerance) &&
@@ -129,7 +132,8 @@ bool PlayFixture::inspectBoard(std::ostringstream* report) const {
 Fruit* PlayFixture::pieceAt(Cell cell) const {
     for (Fruit* piece : pieces())
         if (piece != nullptr && !piece->isDestroy && cellOf(*piece) == cell &&
-            piece->positionMap.x == static_cast<float>(cell.column) && piece->positionMap.y == static_cast<float>(cell.height))
+            piece->positionMap.x == static_cast<float>(cell.column) &&
+            piece->positionMap.y == static_cast<float>(cell.height))
             return piece;
     return nullptr;
 }
@@ -253,8 +257,6 @@ engine::GameObject* PlayFixture::object(const char* name) const {
     return nullptr;
 }
 
-std::vector<Cell> chainOf(int length) {
-    return autoplay::findChain(autoplay::Board::read(), {.maxLength = length});
-}
+std::vector<Cell> chainOf(int length) { return autoplay::findChain(autoplay::Board::read(), {.maxLength = length}); }
 
 }  // namespace orchard::game::test

@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "Board.h"
-#include "TestLevels.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/ObjectHandle.h"
 #include "game/levels/Map.h"
 #include "headless/HeadlessApp.h"
+#include "TestLevels.h"
 
 namespace orchard::game {
 class Fruit;

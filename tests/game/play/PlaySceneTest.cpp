@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "PlayFixture.h"
 #include "game/core/GlobalValues.h"
+#include "PlayFixture.h"
 
 namespace orchard::game::test {
 namespace {

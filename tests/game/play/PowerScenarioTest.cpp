@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "PlayFixture.h"
 #include "game/board/Fruit.h"
 #include "game/core/GlobalValues.h"
+#include "PlayFixture.h"
 
 namespace orchard::game::test {
 namespace {
@@ -46,7 +46,8 @@ std::unique_ptr<PlayFixture> boardWith(const std::vector<Cell>& chain, int power
     play->arrangeNoChains();
     for (const Cell& cell : chain) play->arrange(cell, kChain);
     play->arrange(chain.front(), kChain, power);
-    for (const Special& special : specials) play->arrange(special.cell, play->pieceAt(special.cell)->type, special.power);
+    for (const Special& special : specials)
+        play->arrange(special.cell, play->pieceAt(special.cell)->type, special.power);
     play->startPlaying();
     return play;
 }
@@ -101,9 +102,8 @@ INSTANTIATE_TEST_SUITE_P(PlayScene, AreaPower,
 TEST(PlayScene, LinePowerClearsThePlainPiecesOfItsColumnOrOfItsRowAboutEquallyOften) {
     const std::vector<Cell> chain{{3, 4}, {4, 5}, {5, 4}};
     const std::vector<Special> specials{{{3, 0}, kFrozen}, {{0, 4}, kFrozen}, {{6, 4}, 1}};
-    const std::set<Cell> column = unite(asSet(chain), cellsWhere([&](Cell cell) {
-                                            return cell.column == 3 && !isSpecial(specials, cell);
-                                        }));
+    const std::set<Cell> column =
+        unite(asSet(chain), cellsWhere([&](Cell cell) { return cell.column == 3 && !isSpecial(specials, cell); }));
     const std::set<Cell> row =
         unite(asSet(chain), cellsWhere([&](Cell cell) { return cell.height == 4 && !isSpecial(specials, cell); }));
     int columns = 0;
@@ -136,7 +136,8 @@ TEST(PlayScene, CrossPowerClearsItsWholeColumnAndSetsOffThePowerPieceInIt) {
     const std::set<Cell> column = cellsWhere([](Cell cell) { return cell.column == 3; });
     const std::set<Cell> row = cellsWhere([&](Cell cell) { return cell.height == 4 && !isSpecial(specials, cell); });
     const std::set<Cell> areaBlock = cellsWhere([&](Cell cell) {
-        return std::abs(cell.column - area.column) <= 1 && std::abs(cell.height - area.height) <= 1 && !isSpecial(specials, cell);
+        return std::abs(cell.column - area.column) <= 1 && std::abs(cell.height - area.height) <= 1 &&
+               !isSpecial(specials, cell);
     });
     const std::set<Cell> expected = unite(unite(unite(asSet(chain), column), row), areaBlock);
 
@@ -148,8 +149,11 @@ TEST(PlayScene, CrossPowerClearsItsWholeColumnAndSetsOffThePowerPieceInIt) {
     EXPECT_EQ(play->app().audio().playCount("power_area"), 1);
     EXPECT_EQ(play->app().audio().playCount("thaw"), 0) << "the frozen piece of the column is cleared, not thawed";
     const auto listed = play->pieces();
-    EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [](const Fruit* piece) { return piece->FruitPower == kFrozen; }), 1);
-    EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [](const Fruit* piece) { return piece->FruitPower == 2; }), 1);
+    EXPECT_EQ(
+        std::count_if(listed.begin(), listed.end(), [](const Fruit* piece) { return piece->FruitPower == kFrozen; }),
+        1);
+    EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [](const Fruit* piece) { return piece->FruitPower == 2; }),
+              1);
 }
 
 TEST(PlayScene, PieceClearedByAPowerShowsThePlusTenEffect) {

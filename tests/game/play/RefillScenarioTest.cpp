@@ -8,10 +8,10 @@
 #include <set>
 #include <vector>
 
-#include "PlayFixture.h"
 #include "game/board/Fruit.h"
 #include "game/board/fruitSpawn.h"
 #include "game/core/GlobalValues.h"
+#include "PlayFixture.h"
 
 namespace orchard::game::test {
 namespace {

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "PlayFixture.h"
 #include "engine/Time.h"
 #include "game/board/Fruit.h"
 #include "game/core/GlobalValues.h"
+#include "PlayFixture.h"
 
 namespace orchard::game::test {
 namespace {
@@ -46,7 +46,8 @@ public:
         for (const Fruit* piece : chain)
             // A frozen member thaws; should a power clear it afterwards it
             // carries the plain 10 it never lost.
-            members_.emplace_back(piece->gameObject().handle(), counts && piece->FruitPower != -1 ? memberPoints(n) : 10);
+            members_.emplace_back(piece->gameObject().handle(),
+                                  counts && piece->FruitPower != -1 ? memberPoints(n) : 10);
         expected_ += chainBonus(n);
     }
 
@@ -59,7 +60,8 @@ public:
             const engine::ObjectHandle handle = piece->gameObject().handle();
             if (!piece->des || std::find(booked_.begin(), booked_.end(), handle) != booked_.end()) continue;
             booked_.push_back(handle);
-            const auto member = std::find_if(members_.begin(), members_.end(), [&](const auto& m) { return m.first == handle; });
+            const auto member =
+                std::find_if(members_.begin(), members_.end(), [&](const auto& m) { return m.first == handle; });
             expected_ = std::max(0, expected_ + (member != members_.end() ? member->second : 10));
             ++cleared_;
         }

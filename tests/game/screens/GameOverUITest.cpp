@@ -7,13 +7,13 @@
 #include <ostream>
 #include <string>
 
-#include "PlayFixture.h"
-#include "ScreensTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/core/GlobalValues.h"
 #include "game/screens/GameOverUI.h"
+#include "PlayFixture.h"
+#include "ScreensTestSupport.h"
 
 namespace orchard::game::test {
 namespace {

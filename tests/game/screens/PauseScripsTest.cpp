@@ -6,8 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "PlayFixture.h"
-#include "ScreensTestSupport.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
@@ -15,6 +13,8 @@
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
 #include "game/shell/TraverseScreenScript.h"
+#include "PlayFixture.h"
+#include "ScreensTestSupport.h"
 
 namespace orchard::game::test {
 namespace {

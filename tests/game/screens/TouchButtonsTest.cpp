@@ -12,13 +12,13 @@
 #include <utility>
 #include <vector>
 
-#include "ScreensTestSupport.h"
 #include "engine/Component.h"
 #include "engine/World.h"
-#include "game/RegisterGameComponents.h"
 #include "game/core/PlayStateReset.h"
+#include "game/RegisterGameComponents.h"
 #include "game/screens/TouchButtons.h"
 #include "headless/HeadlessApp.h"
+#include "ScreensTestSupport.h"
 
 namespace orchard::game::test {
 namespace {
@@ -51,9 +51,12 @@ struct ButtonCase {
 
 const char* variantName(TouchButtonVariant variant) {
     switch (variant) {
-        case TouchButtonVariant::Welcome: return "Welcome";
-        case TouchButtonVariant::Panel: return "Panel";
-        case TouchButtonVariant::LevelSelect: return "LevelSelect";
+    case TouchButtonVariant::Welcome:
+        return "Welcome";
+    case TouchButtonVariant::Panel:
+        return "Panel";
+    case TouchButtonVariant::LevelSelect:
+        return "LevelSelect";
     }
     return "?";
 }
@@ -85,13 +88,19 @@ TEST_P(TouchButtonTable, CallsTheScreenAsTheMachineSays) {
     for (const Input& input : c.script) {
         const auto place = [&] { return pointOf(*app.world().find(input.at)); };
         switch (input.op) {
-            case Op::Press: app.pressWorld(place()); break;
-            case Op::Move: app.moveWorld(place()); break;
-            case Op::Release: app.releaseWorld(place()); break;
-            case Op::Step:
-                app.step();
-                probe.trace += "|";
-                break;
+        case Op::Press:
+            app.pressWorld(place());
+            break;
+        case Op::Move:
+            app.moveWorld(place());
+            break;
+        case Op::Release:
+            app.releaseWorld(place());
+            break;
+        case Op::Step:
+            app.step();
+            probe.trace += "|";
+            break;
         }
     }
     EXPECT_EQ(probe.trace, c.trace);
@@ -108,8 +117,8 @@ const std::vector<Input> kTap = {press("menu"), step, release("menu"), step};
 const std::vector<Input> kSlideOff = {press("menu"), step, move("empty"), step, release("empty"), step};
 const std::vector<Input> kSlideOnto = {press("menu"), step, move("restart"), step, release("restart"), step};
 // The second press lands on no object, so the name of the first is kept.
-const std::vector<Input> kKeptName = {press("menu"), step, move("empty"), step, release("empty"), step,
-                                      press("empty"), step, move("menu"), step, release("menu"), step};
+const std::vector<Input> kKeptName = {press("menu"),  step, move("empty"), step, release("empty"), step,
+                                      press("empty"), step, move("menu"),  step, release("menu"),  step};
 const std::vector<Input> kTapInOneFrame = {press("menu"), release("menu"), step};
 const std::vector<Input> kPressOnEmpty = {press("empty"), step, release("empty"), step};
 

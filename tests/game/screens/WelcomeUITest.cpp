@@ -10,18 +10,18 @@
 #include <string>
 #include <utility>
 
-#include "ScreensTestSupport.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
-#include "engine/World.h"
 #include "engine/ui/Text.h"
-#include "game/RegisterGameComponents.h"
+#include "engine/World.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/PlayStateReset.h"
+#include "game/RegisterGameComponents.h"
 #include "game/screens/WelcomeUI.h"
 #include "game/shell/TraverseScreenScript.h"
 #include "platform/Log.h"
+#include "ScreensTestSupport.h"
 
 namespace orchard::game::test {
 namespace {

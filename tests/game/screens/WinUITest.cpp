@@ -13,19 +13,19 @@
 #include <string>
 #include <vector>
 
-#include "PlayFixture.h"
-#include "ScreensTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/World.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toast.h"
+#include "engine/World.h"
 #include "game/core/GlobalValues.h"
 #include "game/levels/FileUtils.h"
 #include "game/screens/WelcomeUI.h"
 #include "game/screens/WinUI.h"
 #include "platform/Log.h"
+#include "PlayFixture.h"
+#include "ScreensTestSupport.h"
 
 namespace orchard::game::test {
 namespace {
@@ -130,7 +130,8 @@ TEST_F(WinPanel, EachButtonShowsOnlyItsOwnPressedLookWhileHeld) {
         app().pressWorld(pointOf(childNamed(panel(), held)));
         app().step();
         for (const char* button : buttons)
-            EXPECT_EQ(childNamed(panel(), (std::string(button) + "_pressed").c_str()).activeSelf(), button == held) << button;
+            EXPECT_EQ(childNamed(panel(), (std::string(button) + "_pressed").c_str()).activeSelf(), button == held)
+                << button;
         // Lifted over the panel's own background: nothing fires, the look goes.
         app().moveWorld(pointOf(childNamed(panel(), "star_2")));
         app().step();

@@ -33,7 +33,8 @@ protected:
 
     Fading& overlay() {
         engine::GameObject* canvas = loading_->world().find("Canvas");
-        if (canvas == nullptr || canvas->getComponent<Fading>() == nullptr) throw std::runtime_error("no Canvas overlay");
+        if (canvas == nullptr || canvas->getComponent<Fading>() == nullptr)
+            throw std::runtime_error("no Canvas overlay");
         return *canvas->getComponent<Fading>();
     }
     // Seconds since the loading scene's first frame, when its routine started.

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "PlayFixture.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/shell/Fading.h"
+#include "PlayFixture.h"
 
 namespace orchard::game::test {
 namespace {

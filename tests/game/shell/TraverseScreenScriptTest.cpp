@@ -14,7 +14,8 @@ class SoundKeeper : public CoreTest {};
 
 TEST_F(SoundKeeper, TheFirstKeeperSurvivesReloadingItsOwnScene) {
     startApp("sound_keeper");
-    const engine::GameObject* first = TraverseScreenScript::traverScreen ? &TraverseScreenScript::traverScreen->gameObject() : nullptr;
+    const engine::GameObject* first =
+        TraverseScreenScript::traverScreen ? &TraverseScreenScript::traverScreen->gameObject() : nullptr;
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->survivesSceneLoads());
 

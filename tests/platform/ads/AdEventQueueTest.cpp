@@ -51,7 +51,8 @@ TEST(AdEventQueue, EventsFromSeveralThreadsAllArriveInEachThreadsOrder) {
     for (std::thread& producer : producers) producer.join();
     EXPECT_TRUE(queue.takeAll().empty());
     EXPECT_EQ(taken, kProducers * kEventsEach);
-    for (int source = 1; source <= kProducers; ++source) EXPECT_EQ(next[static_cast<std::uint64_t>(source)], kEventsEach);
+    for (int source = 1; source <= kProducers; ++source)
+        EXPECT_EQ(next[static_cast<std::uint64_t>(source)], kEventsEach);
 }
 
 TEST(AdEventQueue, AnEmptyQueueGivesNothingAndTakingEmptiesIt) {

@@ -44,7 +44,9 @@ struct Seen {
     void attach(RewardBasedVideoAd& video) {
         attach(static_cast<AdObject&>(video));
         video.OnAdStarted = [this] { note("started"); };
-        video.OnAdRewarded = [this](const Reward& reward) { note("rewarded " + reward.type + " " + std::to_string(static_cast<int>(reward.amount))); };
+        video.OnAdRewarded = [this](const Reward& reward) {
+            note("rewarded " + reward.type + " " + std::to_string(static_cast<int>(reward.amount)));
+        };
     }
     void note(std::string what) {
         events.push_back(std::move(what));
@@ -118,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FillCase{"always", {"loaded", "loaded", "loaded", "loaded", "loaded", "loaded"}},
                       FillCase{"never", std::vector<std::string>(6, "failed: No fill")},
                       FillCase{"every 3",
-                               {"failed: No fill", "failed: No fill", "loaded", "failed: No fill", "failed: No fill", "loaded"}},
+                               {"failed: No fill", "failed: No fill", "loaded", "failed: No fill", "failed: No fill",
+                                "loaded"}},
                       FillCase{"fail server is down", std::vector<std::string>(6, "failed: server is down")}));
 
 TEST(AdNetwork, InterstitialsTakeTheHouseCardsInTurn) {
@@ -147,7 +150,8 @@ TEST(AdNetwork, LoadsFailWithTheReasonWhenTheUnitOrTheInventoryIsMissing) {
     noInventory->LoadAd(AdRequest::Builder().Build());
     settle(network);
     EXPECT_EQ(unitSeen.events, std::vector<std::string>{"failed: no ad unit id is set for this interstitial"});
-    EXPECT_EQ(inventorySeen.events, std::vector<std::string>{"failed: " + missing.string() + ": cannot open the manifest"});
+    EXPECT_EQ(inventorySeen.events,
+              std::vector<std::string>{"failed: " + missing.string() + ": cannot open the manifest"});
     EXPECT_FALSE(noInventory->onScreen());
 }
 

@@ -195,7 +195,9 @@ void PrintTo(const SvgText& value, std::ostream* out) {
 
 class SvgCheck : public ::testing::TestWithParam<SvgText> {};
 
-TEST_P(SvgCheck, LooksAtTheFirstElement) { EXPECT_EQ(looksLikeSvg(GetParam().text), GetParam().svg) << GetParam().text; }
+TEST_P(SvgCheck, LooksAtTheFirstElement) {
+    EXPECT_EQ(looksLikeSvg(GetParam().text), GetParam().svg) << GetParam().text;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SvgCheck,

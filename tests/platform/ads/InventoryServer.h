@@ -18,7 +18,8 @@ class InventoryServer {
 public:
     InventoryServer() {
         const char* root = std::getenv("ORCHARD_SOURCE_DIR");
-        const std::string script = std::string(root != nullptr ? root : ".") + "/tests/platform/ads/inventory_server.py";
+        const std::string script =
+            std::string(root != nullptr ? root : ".") + "/tests/platform/ads/inventory_server.py";
         int toChild[2];
         int fromChild[2];
         if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;

@@ -60,21 +60,32 @@ TEST_P(MailMessageRefused, BeforeItIsSent) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, MailMessageRefused,
     ::testing::Values(
-        Refusal{"HeaderInSender", {"a@b.c\r\nBcc: all@x.y", "d@e.f", "s", "b"}, "sender: the address holds a character not allowed in it"},
-        Refusal{"CommandInSender", {"a@b.c>\r\nRSET", "d@e.f", "s", "b"}, "sender: the address holds a character not allowed in it"},
-        Refusal{"BlankInSender", {"a b@c.d", "d@e.f", "s", "b"}, "sender: the address holds a character not allowed in it"},
+        Refusal{"HeaderInSender",
+                {"a@b.c\r\nBcc: all@x.y", "d@e.f", "s", "b"},
+                "sender: the address holds a character not allowed in it"},
+        Refusal{"CommandInSender",
+                {"a@b.c>\r\nRSET", "d@e.f", "s", "b"},
+                "sender: the address holds a character not allowed in it"},
+        Refusal{
+            "BlankInSender", {"a b@c.d", "d@e.f", "s", "b"}, "sender: the address holds a character not allowed in it"},
         Refusal{"EmptySender", {"", "d@e.f", "s", "b"}, "sender: the address is empty"},
-        Refusal{"SenderWithoutDomain", {"a@", "d@e.f", "s", "b"}, "sender: the address needs text on both sides of '@'"},
+        Refusal{
+            "SenderWithoutDomain", {"a@", "d@e.f", "s", "b"}, "sender: the address needs text on both sides of '@'"},
         Refusal{"SenderWithoutAt", {"ab.c", "d@e.f", "s", "b"}, "sender: the address needs text on both sides of '@'"},
-        Refusal{"LongSender", {std::string(250, 'a') + "@b.cd", "d@e.f", "s", "b"}, "sender: the address is longer than 254 bytes"},
-        Refusal{"LineFeedInRecipient", {"a@b.c", "d@e.f\n", "s", "b"}, "recipient: the address holds a character not allowed in it"},
+        Refusal{"LongSender",
+                {std::string(250, 'a') + "@b.cd", "d@e.f", "s", "b"},
+                "sender: the address is longer than 254 bytes"},
+        Refusal{"LineFeedInRecipient",
+                {"a@b.c", "d@e.f\n", "s", "b"},
+                "recipient: the address holds a character not allowed in it"},
         Refusal{"HeaderInSubject", {"a@b.c", "d@e.f", "s\r\nBcc: all@x.y", "b"}, "subject: holds a control character"},
         Refusal{"LongSubject", {"a@b.c", "d@e.f", std::string(201, 's'), "b"}, "subject: longer than 200 bytes"},
         Refusal{"NulInBody", {"a@b.c", "d@e.f", "s", std::string("b\0c", 3)}, "body: holds a control character"}),
     [](const ::testing::TestParamInfo<Refusal>& param) { return std::string(param.param.what); });
 
 TEST(MailMessage, AcceptsAPlainRequest) {
-    EXPECT_EQ(messageProblem({"player@example.org", "payouts@example.com", "Request PayPal", "a\tb\r\nc\n"}), std::nullopt);
+    EXPECT_EQ(messageProblem({"player@example.org", "payouts@example.com", "Request PayPal", "a\tb\r\nc\n"}),
+              std::nullopt);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 #include <sys/stat.h>
 
-#include "platform/mail/MailSettings.h"
 #include "../TempFolder.h"
+#include "platform/mail/MailSettings.h"
 
 namespace orchard::platform::mail {
 namespace {
@@ -16,9 +16,11 @@ std::optional<std::string> noEnvironment(const std::string&) { return std::nullo
 TEST(MailSettings, ReadsEachKeyAndTakesThePasswordFromTheEnvironment) {
     test::TempFolder folder;
     const auto file = folder.path() / "settings.conf";
-    test::writeFile(file,
-                    "CashOutSmtpHost = relay.example.com\nCashOutSmtpPort = 2525\nCashOutSenderAddress = relay@example.com\n"
-                    "CashOutRecipientAddress = payouts@example.com\nCashOutCaFile = /etc/ca.pem\nContactAddress = help@example.com\n");
+    test::writeFile(
+        file,
+        "CashOutSmtpHost = relay.example.com\nCashOutSmtpPort = 2525\nCashOutSenderAddress = relay@example.com\n"
+        "CashOutRecipientAddress = payouts@example.com\nCashOutCaFile = /etc/ca.pem\nContactAddress = "
+        "help@example.com\n");
     const auto environment = [](const std::string& name) -> std::optional<std::string> {
         if (name == "ORCHARD_CashOutSenderPassword") return "from-env";
         return std::nullopt;
@@ -36,7 +38,8 @@ TEST(MailSettings, ReadsEachKeyAndTakesThePasswordFromTheEnvironment) {
 
 TEST(MailSettings, DefaultsToPort587AndNothingElse) {
     const auto keys = mailSettingKeys();
-    const MailSettings mail = mailSettingsFrom(Settings::load("/nonexistent/settings.conf", false, keys, noEnvironment));
+    const MailSettings mail =
+        mailSettingsFrom(Settings::load("/nonexistent/settings.conf", false, keys, noEnvironment));
     EXPECT_EQ(mail.smtp.port, 587);
     EXPECT_EQ(mail.smtp.host, "");
     EXPECT_EQ(mail.smtp.password, "");
@@ -76,19 +79,20 @@ TEST_P(PasswordFile, IsRefusedWhenOthersCanReadIt) {
         FAIL() << "not refused";
     } catch (const SettingsFileError& error) {
         EXPECT_EQ(std::string(error.what()),
-                  file.string() + ": holds CashOutSenderPassword but other users can read it; run chmod 600 on it, or "
-                                  "give the password as ORCHARD_CashOutSenderPassword");
+                  file.string() +
+                      ": holds CashOutSenderPassword but other users can read it; run chmod 600 on it, or "
+                      "give the password as ORCHARD_CashOutSenderPassword");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, PasswordFile,
-    ::testing::Values(FileCase{"WorldReadable", "CashOutSenderPassword = pw\n", 0644, true},
-                      FileCase{"GroupReadable", "  CashOutSenderPassword=pw\n", 0640, true},
-                      FileCase{"OwnerOnly", "CashOutSenderPassword = pw\n", 0600, false},
-                      FileCase{"NoPassword", "CashOutSmtpHost = relay\n", 0644, false},
-                      FileCase{"PasswordInAComment", "# CashOutSenderPassword = pw\n", 0644, false}),
-    [](const ::testing::TestParamInfo<FileCase>& param) { return std::string(param.param.what); });
+INSTANTIATE_TEST_SUITE_P(Modes, PasswordFile,
+                         ::testing::Values(FileCase{"WorldReadable", "CashOutSenderPassword = pw\n", 0644, true},
+                                           FileCase{"GroupReadable", "  CashOutSenderPassword=pw\n", 0640, true},
+                                           FileCase{"OwnerOnly", "CashOutSenderPassword = pw\n", 0600, false},
+                                           FileCase{"NoPassword", "CashOutSmtpHost = relay\n", 0644, false},
+                                           FileCase{"PasswordInAComment", "# CashOutSenderPassword = pw\n", 0644,
+                                                    false}),
+                         [](const ::testing::TestParamInfo<FileCase>& param) { return std::string(param.param.what); });
 
 }  // namespace
 }  // namespace orchard::platform::mail

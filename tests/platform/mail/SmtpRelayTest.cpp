@@ -8,11 +8,10 @@
 #include <string>
 #include <thread>
 
-
 #include "../TempFolder.h"
-#include "SmtpRelays.h"
 #include "platform/mail/MailWorker.h"
 #include "platform/mail/SmtpClient.h"
+#include "SmtpRelays.h"
 
 namespace orchard::platform::mail {
 namespace {
@@ -80,7 +79,8 @@ Relays* SmtpRelay::relays_ = nullptr;
 TEST_F(SmtpRelay, DeliversTheMailAfterStartTlsAndLogin) {
     const SmtpOutcome outcome = sendMail(settings("good"), request());
     ASSERT_TRUE(outcome.ok()) << outcome.error;
-    EXPECT_EQ(eventsText(), "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\ngood DATA\n");
+    EXPECT_EQ(eventsText(),
+              "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\ngood DATA\n");
     EXPECT_EQ(lastReceived("good", ".envelope"), "player@example.org\npayouts@example.com");
     const std::string mail = lastReceived("good", ".eml");
     const std::size_t split = mail.find("\r\n\r\n");
@@ -94,9 +94,10 @@ TEST_F(SmtpRelay, DeliversTheMailAfterStartTlsAndLogin) {
     EXPECT_NE(headers.find("@example.org>\r\n"), std::string::npos);
     EXPECT_NE(headers.find("MIME-Version: 1.0\r\n"), std::string::npos);
     EXPECT_NE(headers.find("Content-Type: text/plain; charset=UTF-8\r\n"), std::string::npos);
-    EXPECT_EQ(mail.substr(split + 4),
-              "Contact Address : player@example.org \r\nBitCoin Account Address : 1BoatSLRHtKNngkdXEeobR76b53LETtpyT \r\n"
-              "Coins : 1.0000000116860974e-07\r\n");
+    EXPECT_EQ(
+        mail.substr(split + 4),
+        "Contact Address : player@example.org \r\nBitCoin Account Address : 1BoatSLRHtKNngkdXEeobR76b53LETtpyT \r\n"
+        "Coins : 1.0000000116860974e-07\r\n");
 }
 
 TEST_F(SmtpRelay, ABodyLineOfOneDotArrivesAsItWasWritten) {
@@ -143,13 +144,14 @@ TEST_P(SmtpRelayFails, WithoutAMailAndWithoutThePassword) {
 
 INSTANTIATE_TEST_SUITE_P(
     Relays, SmtpRelayFails,
-    ::testing::Values(RelayFailure{"CertificateForAnotherHost", "wrongname", nullptr, nullptr, SmtpStep::Verify, ""},
-                      RelayFailure{"UntrustedCa", "good", "other-ca.pem", nullptr, SmtpStep::Verify, ""},
-                      RelayFailure{"NoStartTls", "plain", nullptr, nullptr, SmtpStep::StartTls, ""},
-                      RelayFailure{"WrongPassword", "good", nullptr, "not-the-password", SmtpStep::Login, "good AUTH refused\n"},
-                      RelayFailure{"DroppedDuringTheMail", "drop", nullptr, nullptr, SmtpStep::Send,
-                                   "drop AUTH accepted\ndrop MAIL player@example.org\ndrop RCPT payouts@example.com\ndrop DROP\n"},
-                      RelayFailure{"NeverAnswers", "silent", nullptr, nullptr, SmtpStep::Send, ""}),
+    ::testing::Values(
+        RelayFailure{"CertificateForAnotherHost", "wrongname", nullptr, nullptr, SmtpStep::Verify, ""},
+        RelayFailure{"UntrustedCa", "good", "other-ca.pem", nullptr, SmtpStep::Verify, ""},
+        RelayFailure{"NoStartTls", "plain", nullptr, nullptr, SmtpStep::StartTls, ""},
+        RelayFailure{"WrongPassword", "good", nullptr, "not-the-password", SmtpStep::Login, "good AUTH refused\n"},
+        RelayFailure{"DroppedDuringTheMail", "drop", nullptr, nullptr, SmtpStep::Send,
+                     "drop AUTH accepted\ndrop MAIL player@example.org\ndrop RCPT payouts@example.com\ndrop DROP\n"},
+        RelayFailure{"NeverAnswers", "silent", nullptr, nullptr, SmtpStep::Send, ""}),
     [](const ::testing::TestParamInfo<RelayFailure>& param) { return std::string(param.param.what); });
 
 TEST_F(SmtpRelay, RefusesAnInjectedSenderBeforeConnecting) {
@@ -181,7 +183,8 @@ TEST_F(SmtpRelay, WorkerSendsOneMailAtATimeAndHandsTheOutcomeBack) {
     EXPECT_TRUE(outcome->ok()) << outcome->error;
     EXPECT_FALSE(worker.busy());
     EXPECT_FALSE(worker.takeOutcome().has_value());
-    EXPECT_EQ(eventsText(), "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\ngood DATA\n");
+    EXPECT_EQ(eventsText(),
+              "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\ngood DATA\n");
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ Relays::Relays(const std::filesystem::path& folder) {
         dup2(fromChild[1], STDOUT_FILENO);
         close(toChild[1]);
         close(fromChild[0]);
-        execl("/usr/bin/python3", "python3", script.c_str(), folder.c_str(), kUser, kPassword, static_cast<char*>(nullptr));
+        execl("/usr/bin/python3", "python3", script.c_str(), folder.c_str(), kUser, kPassword,
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     close(toChild[0]);

@@ -30,7 +30,7 @@ Board boardOf(const std::vector<std::string>& rowsTopFirst) {
 
 /// No two touching cells share a kind, except where a scenario writes its own.
 const std::vector<std::string> kNoChains{"1212121", "3434343", "1212121", "3434343", "1212121",
-                                          "3434343", "1212121", "3434343", "1212121"};
+                                         "3434343", "1212121", "3434343", "1212121"};
 
 void expectDrawable(const Board& board, const std::vector<Cell>& chain) {
     std::set<Cell> seen;

@@ -33,7 +33,8 @@ TEST(BalanceReport, ATinyRunIsReproducibleAndItsFiguresAgree) {
     const std::vector<GameRecord> second = playAll(setups, 1);
     ASSERT_EQ(first.size(), 2u);
     EXPECT_EQ(linesOf(first), linesOf(second));
-    EXPECT_EQ(toLine(first[0]), toLine(playHeadless({1, 1, Strategy::Greedy}))) << "a worker plays the game this process plays";
+    EXPECT_EQ(toLine(first[0]), toLine(playHeadless({1, 1, Strategy::Greedy})))
+        << "a worker plays the game this process plays";
     EXPECT_EQ(first[0].setup.seed, 1u) << "records come ordered by seed";
 
     for (const GameRecord& game : first) {
@@ -100,7 +101,8 @@ TEST(BalanceReport, AGameRecordSurvivesItsLineAndNothingElseReadsAsOne) {
 }
 
 TEST(BalanceOptions, ReadsLevelsSeedsAndStrategies) {
-    const Options options = parseOptions({"--levels", "1,5-6", "--seeds", "3", "--strategy", "hasty,greedy", "--jobs", "2"});
+    const Options options =
+        parseOptions({"--levels", "1,5-6", "--seeds", "3", "--strategy", "hasty,greedy", "--jobs", "2"});
     EXPECT_EQ(options.levels, (std::vector<int>{1, 5, 6}));
     EXPECT_EQ(options.seeds, (std::vector<std::uint32_t>{1, 2, 3}));
     EXPECT_EQ(options.strategies, (std::vector<Strategy>{Strategy::Hasty, Strategy::Greedy}));
@@ -110,9 +112,16 @@ TEST(BalanceOptions, ReadsLevelsSeedsAndStrategies) {
     ASSERT_TRUE(replay.replay);
     EXPECT_EQ(*replay.replay, (GameSetup{12, 3, Strategy::Powers}));
 
-    for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
-             {"--levels", "0-3"}, {"--levels", "85"}, {"--levels", "5-2"}, {"--seeds", "0"}, {"--seeds", "1-99999999"},
-             {"--strategy", "lucky"}, {"--replay", "1", "1"}, {"--screenshot", "x.png"}, {"--jobs"}, {"--colour"}})
+    for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{{"--levels", "0-3"},
+                                                                                       {"--levels", "85"},
+                                                                                       {"--levels", "5-2"},
+                                                                                       {"--seeds", "0"},
+                                                                                       {"--seeds", "1-99999999"},
+                                                                                       {"--strategy", "lucky"},
+                                                                                       {"--replay", "1", "1"},
+                                                                                       {"--screenshot", "x.png"},
+                                                                                       {"--jobs"},
+                                                                                       {"--colour"}})
         EXPECT_THROW(parseOptions(wrong), UsageError) << wrong.front();
 }
 

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "LevelTestSupport.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/FileUtils.h"
 #include "game/levels/MapListCodec.h"
+#include "LevelTestSupport.h"
 
 namespace orchard::tools {
 namespace {

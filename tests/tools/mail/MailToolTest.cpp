@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <sys/stat.h>
+#include <sstream>
 
-#include "../../platform/TempFolder.h"
 #include "../../platform/mail/SmtpRelays.h"
+#include "../../platform/TempFolder.h"
 #include "MailTool.h"
 
 namespace orchard::tools::mail {
@@ -32,13 +32,14 @@ protected:
     }
 
     /// Writes a settings file for `relay` (owner-only) and runs the tool with the password from the environment.
-    int run(const std::string& relay, std::vector<std::string> arguments, const std::string& password = relays::kPassword,
-            const std::string& ca = "ca.pem") {
+    int run(const std::string& relay, std::vector<std::string> arguments,
+            const std::string& password = relays::kPassword, const std::string& ca = "ca.pem") {
         const auto file = folder_->path() / "settings.conf";
-        platform::test::writeFile(file, "CashOutSmtpHost = localhost\nCashOutSmtpPort = " + std::to_string(relays_->port(relay)) +
-                                            "\nCashOutSenderAddress = " + relays::kUser +
-                                            "\nCashOutRecipientAddress = payouts@example.com\nCashOutCaFile = " +
-                                            (folder_->path() / ca).string() + "\n");
+        platform::test::writeFile(
+            file, "CashOutSmtpHost = localhost\nCashOutSmtpPort = " + std::to_string(relays_->port(relay)) +
+                      "\nCashOutSenderAddress = " + relays::kUser +
+                      "\nCashOutRecipientAddress = payouts@example.com\nCashOutCaFile = " +
+                      (folder_->path() / ca).string() + "\n");
         arguments.insert(arguments.begin(), {"--settings", file.string()});
         const auto environment = [password](const std::string& name) -> std::optional<std::string> {
             if (name == "ORCHARD_CashOutSenderPassword" && !password.empty()) return password;
@@ -91,16 +92,17 @@ TEST_P(MailToolCheckFails, WithTheStepsExitCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, MailToolCheckFails,
-    ::testing::Values(StepCase{"NoStartTls", "plain", relays::kPassword, "ca.pem", kStartTls, "STARTTLS failed: "},
-                      StepCase{"UntrustedCa", "good", relays::kPassword, "other-ca.pem", kVerify, "certificate failed: "},
-                      StepCase{"WrongHostName", "wrongname", relays::kPassword, "ca.pem", kVerify, "certificate failed: "},
-                      StepCase{"WrongPassword", "good", "wrong-password", "ca.pem", kLogin, "login failed: "},
-                      StepCase{"NoPassword", "good", "", "ca.pem", kSettings, "settings failed: CashOutSenderPassword is not set"}),
+    ::testing::Values(
+        StepCase{"NoStartTls", "plain", relays::kPassword, "ca.pem", kStartTls, "STARTTLS failed: "},
+        StepCase{"UntrustedCa", "good", relays::kPassword, "other-ca.pem", kVerify, "certificate failed: "},
+        StepCase{"WrongHostName", "wrongname", relays::kPassword, "ca.pem", kVerify, "certificate failed: "},
+        StepCase{"WrongPassword", "good", "wrong-password", "ca.pem", kLogin, "login failed: "},
+        StepCase{"NoPassword", "good", "", "ca.pem", kSettings, "settings failed: CashOutSenderPassword is not set"}),
     [](const ::testing::TestParamInfo<StepCase>& param) { return std::string(param.param.what); });
 
 TEST_F(MailTool, SendRequestSendsTheFormsMail) {
-    EXPECT_EQ(run("good", {"send-request", "--email", "player@example.org", "--coins", "100000", "--account", "me@pay.example",
-                           "--paypal"}),
+    EXPECT_EQ(run("good", {"send-request", "--email", "player@example.org", "--coins", "100000", "--account",
+                           "me@pay.example", "--paypal"}),
               kOk)
         << err_.str();
     EXPECT_EQ(events(), "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\ngood DATA\n");
@@ -114,7 +116,8 @@ TEST_F(MailTool, SendRequestSendsTheFormsMail) {
 }
 
 TEST_F(MailTool, SendRequestRefusesWhatTheFormRefuses) {
-    EXPECT_EQ(run("good", {"send-request", "--email", "player@example.org", "--coins", "-500", "--account", "x"}), kFormRefused);
+    EXPECT_EQ(run("good", {"send-request", "--email", "player@example.org", "--coins", "-500", "--account", "x"}),
+              kFormRefused);
     EXPECT_EQ(err_.str(), "refused: Enter a whole number of coins from 1 up\n");
     EXPECT_EQ(events(), "");
 }
@@ -135,7 +138,8 @@ TEST_F(MailTool, AReadablePasswordFileIsRefused) {
     ASSERT_EQ(chmod(file.c_str(), 0644), 0);
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(runMailTool({"--settings", file.string(), "check"}, platform::processEnvironment, out, err), kSettingsFile);
+    EXPECT_EQ(runMailTool({"--settings", file.string(), "check"}, platform::processEnvironment, out, err),
+              kSettingsFile);
     EXPECT_NE(err.str().find("chmod 600"), std::string::npos);
     EXPECT_EQ(err.str().find(relays::kPassword), std::string::npos);
 }

@@ -44,8 +44,8 @@ TEST(GameSounds, ProvidesEverySoundTheGamePlaysUnderItsFileName) {
         EXPECT_TRUE(names.insert(c.name).second) << c.name << " twice";
         EXPECT_TRUE(std::regex_match(c.name, std::regex("[a-z][a-z0-9]*(_[a-z0-9]+)*"))) << c.name;
     }
-    for (const char* name : {"click", "release", "bonus", "thaw", "power_area", "power_line",
-                             "power_cross", "lose", "win", "star"}) {
+    for (const char* name :
+         {"click", "release", "bonus", "thaw", "power_area", "power_line", "power_cross", "lose", "win", "star"}) {
         EXPECT_TRUE(names.contains(name)) << name;
     }
     for (int n = 1; n <= orchard::synth::kLinkChimes; ++n) {

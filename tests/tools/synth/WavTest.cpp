@@ -41,8 +41,8 @@ TEST(WavEncoding, RoundsSamplesToSixteenBitsAndClampsThoseOutOfRange) {
         std::int16_t stored;
     };
     const std::vector<Case> cases = {
-        {0.0f, 0},       {0.5f, 16384},   {-0.5f, -16384}, {1.0f, 32767},
-        {-1.0f, -32767}, {2.0f, 32767},   {-3.0f, -32767}, {1e-6f, 0},
+        {0.0f, 0},       {0.5f, 16384}, {-0.5f, -16384}, {1.0f, 32767},
+        {-1.0f, -32767}, {2.0f, 32767}, {-3.0f, -32767}, {1e-6f, 0},
     };
     for (const auto& c : cases) {
         const std::vector<float> samples = {c.sample};
