@@ -11,16 +11,18 @@
 namespace orchard::web {
 namespace {
 
+// The JavaScript below is kept out of clang-format, which reads it as C++.
+// clang-format off
+
 // The back gesture: one history entry of our own is kept on top; going back
 // from it is counted and the entry put back, so the page itself stays.
 EM_JS(void, orchardListenForBack, (), {
     Module.orchardBacks = 0;
-    history.pushState({orchard : true}, "");
-    window.addEventListener(
-        "popstate", function() {
-            Module.orchardBacks++;
-            history.pushState({orchard : true}, "");
-        });
+    history.pushState({orchard: true}, "");
+    window.addEventListener("popstate", function() {
+        Module.orchardBacks++;
+        history.pushState({orchard: true}, "");
+    });
 });
 
 EM_JS(int, orchardTakeBacks, (), {
@@ -30,8 +32,10 @@ EM_JS(int, orchardTakeBacks, (), {
 });
 
 EM_JS(void, orchardMarkFirstFrame, (), {
-    if (Module.orchardFirstFrameMs == = undefined) Module.orchardFirstFrameMs = performance.now();
+    if (Module.orchardFirstFrameMs === undefined) Module.orchardFirstFrameMs = performance.now();
 });
+
+// clang-format on
 
 std::function<void()>& loopTick() {
     static std::function<void()> tick;

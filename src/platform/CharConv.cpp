@@ -8,23 +8,6 @@
 #include <string>
 
 namespace orchard::platform {
-
-#if defined(__cpp_lib_to_chars) || !defined(_LIBCPP_VERSION)
-
-std::from_chars_result decimalFromChars(const char* first, const char* last, double& value) {
-    return std::from_chars(first, last, value);
-}
-
-std::from_chars_result decimalFromChars(const char* first, const char* last, float& value) {
-    return std::from_chars(first, last, value);
-}
-
-std::to_chars_result shortestToChars(char* first, char* last, double value) {
-    return std::to_chars(first, last, value);
-}
-
-#else
-
 namespace {
 
 template <class Number, class Convert>
@@ -48,24 +31,64 @@ std::from_chars_result viaStrtod(const char* first, const char* last, Number& va
 
 }  // namespace
 
-std::from_chars_result decimalFromChars(const char* first, const char* last, double& value) {
+std::from_chars_result strtodFromChars(const char* first, const char* last, double& value) {
     return viaStrtod(first, last, value, [](const char* text, char** end) { return std::strtod(text, end); });
 }
 
-std::from_chars_result decimalFromChars(const char* first, const char* last, float& value) {
+std::from_chars_result strtodFromChars(const char* first, const char* last, float& value) {
     return viaStrtod(first, last, value, [](const char* text, char** end) { return std::strtof(text, end); });
 }
 
+std::to_chars_result snprintfShortestToChars(char* first, char* last, double value) {
+    // As to_chars: the fewest digits that read back, in the fixed or the
+    // exponent form, whichever is shorter (fixed on a tie).
+    const auto fewest = [value](const char* format, int from, int to) {
+        std::string text(400, '\0');
+        for (int digits = from; digits <= to; ++digits) {
+            const int length = std::snprintf(text.data(), text.size(), format, digits, value);
+            if (std::strtod(text.c_str(), nullptr) == value || digits == to) {
+                text.resize(static_cast<std::size_t>(length));
+                break;
+            }
+        }
+        return text;
+    };
+    const std::string fixed = fewest("%.*f", 0, 20);
+    const std::string exponent = fewest("%.*e", 0, 16);
+    const bool fixedReads = std::strtod(fixed.c_str(), nullptr) == value;
+    const std::string& text = fixedReads && fixed.size() <= exponent.size() ? fixed : exponent;
+    if (text.size() > static_cast<std::size_t>(last - first)) return {last, std::errc::value_too_large};
+    std::memcpy(first, text.data(), text.size());
+    return {first + text.size(), std::errc()};
+}
+
+// libstdc++ has the floating-point overloads; the libc++ of emscripten 3.1.6 does not.
+#if defined(__cpp_lib_to_chars) || !defined(_LIBCPP_VERSION)
+
+std::from_chars_result decimalFromChars(const char* first, const char* last, double& value) {
+    return std::from_chars(first, last, value);
+}
+
+std::from_chars_result decimalFromChars(const char* first, const char* last, float& value) {
+    return std::from_chars(first, last, value);
+}
+
 std::to_chars_result shortestToChars(char* first, char* last, double value) {
-    char text[40];
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, value);
-        if (std::strtod(text, nullptr) == value || digits == 17) break;
-    }
-    const std::size_t length = std::strlen(text);
-    if (length > static_cast<std::size_t>(last - first)) return {last, std::errc::value_too_large};
-    std::memcpy(first, text, length);
-    return {first + length, std::errc()};
+    return std::to_chars(first, last, value);
+}
+
+#else
+
+std::from_chars_result decimalFromChars(const char* first, const char* last, double& value) {
+    return strtodFromChars(first, last, value);
+}
+
+std::from_chars_result decimalFromChars(const char* first, const char* last, float& value) {
+    return strtodFromChars(first, last, value);
+}
+
+std::to_chars_result shortestToChars(char* first, char* last, double value) {
+    return snprintfShortestToChars(first, last, value);
 }
 
 #endif

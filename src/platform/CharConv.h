@@ -13,9 +13,13 @@ namespace orchard::platform {
 std::from_chars_result decimalFromChars(const char* first, const char* last, double& value);
 std::from_chars_result decimalFromChars(const char* first, const char* last, float& value);
 
-/// As std::to_chars(first, last, value): the shortest text that reads back as
-/// `value` (the fallback takes the fewest %g digits that do, so it may pick
-/// the exponent form where to_chars would not).
+/// As std::to_chars(first, last, value): the shortest text that reads back as `value`.
 std::to_chars_result shortestToChars(char* first, char* last, double value);
+
+/// The fallbacks behind the three above where the library lacks them;
+/// compiled on every build so that the tests compare them with the library.
+std::from_chars_result strtodFromChars(const char* first, const char* last, double& value);
+std::from_chars_result strtodFromChars(const char* first, const char* last, float& value);
+std::to_chars_result snprintfShortestToChars(char* first, char* last, double value);
 
 }  // namespace orchard::platform

@@ -64,7 +64,8 @@ console.log(`figure: download, gzip'd: ${(download / 1024).toFixed(0)} KiB`);
 const browser = await chromium.launch({
   executablePath: process.env.ORCHARD_CHROMIUM ?? "/usr/bin/chromium",
   // WebGL through SwiftShader: the machine has no GPU.
-  args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"],
+  args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
+  ],
 });
 const context = await browser.newContext({ viewport: phone, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
 const page = await context.newPage();
@@ -162,15 +163,28 @@ try {
   const firstFrameMs = await page.evaluate(() => Module.orchardFirstFrameMs);
   check("the loading scene is drawn", first.scene === "loading", `scene ${first.scene}`);
   console.log(`figure: first frame of the loading scene ${firstFrameMs.toFixed(0)} ms after navigation`);
-  const audioBefore = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
   await until("welcome screen", (now) => now.objects?.play?.shown, 20);
   check("the welcome screen follows the loading scene", true);
   const coinsAtStart = (await state()).coins;
 
   // --- Play → the level map → level 1 ---
+  // A phone's browser keeps the audio context suspended until the page is
+  // touched; headless Chromium does not, so the test suspends it as a phone
+  // would and sees the first touch start it.
+  const audioBefore = await page.evaluate(async () => {
+    const context = Module.SDL2?.audioContext;
+    if (context) await context.suspend();
+    return context?.state ?? "none";
+  });
   await tapObject("play");
-  const audioAfter = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
-  console.log(`audio context: ${audioBefore} before the first touch, ${audioAfter} after it`);
+  // resume() takes a moment.
+  let audioAfter = "none";
+  for (let i = 0; i < 40 && audioAfter !== "running"; i++) {
+    audioAfter = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
+    await page.waitForTimeout(50);
+  }
+  check("sound starts with the first touch", audioBefore === "suspended" && audioAfter === "running",
+    `audio ${audioBefore} before the first touch, ${audioAfter} after it`);
   let now = await until("level 1 running", (s) => s.scene === "play" && s.started && s.atRest, 30);
   check("the play button opens level 1", now.level === 1, `level ${now.level}`);
 
@@ -222,6 +236,14 @@ try {
   await page.reload();
   now = await until("welcome screen after the reload", (s) => s.storageReady && s.objects?.play?.shown, 30);
   check("the coins survive a reload", now.coins === won.coins, `${now.coins}`);
+
+  // --- The cash-out form says that the browser cannot send its mail ---
+  await tapObject("cashout");
+  now = await until("the cash-out form", (s) => s.objects?.send?.shown, 20);
+  const told = "Cash-out mail cannot be sent from the browser version";
+  now = await until("the cash-out notice", (s) => s.toast !== "", 5);
+  check("the cash-out form says mail cannot be sent from the browser", now.toast === told, now.toast);
+  await tapObject("back");
   await tapObject("play");
   now = await until("a level after the reload", (s) => s.scene === "play" && s.started, 30);
   check("the level map opens the unlocked level 2 after a reload", now.level === 2, `level ${now.level}`);

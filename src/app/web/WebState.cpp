@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Toast.h"
 #include "frontend_web/WebFrontEnd.h"
 #include "game/board/Fruit.h"
 #include "game/board/fruitSpawn.h"
@@ -75,8 +76,8 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
     state["atRest"] = atRest;
 
     nlohmann::json objects = nlohmann::json::object();
-    for (const char* name :
-         {"play", "cashout", "SoundControl", "pause", "next", "menu", "resume", "WinUI", "GameOverUI", "PauseUI"}) {
+    for (const char* name : {"play", "cashout", "SoundControl", "pause", "next", "menu", "resume", "WinUI",
+                             "GameOverUI", "PauseUI", "send", "back"}) {
         if (const engine::GameObject* object = engine.world().find(name)) {
             nlohmann::json where = place(engine, *object);
             where["shown"] = object->activeInHierarchy();
@@ -84,6 +85,11 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
         }
     }
     state["objects"] = std::move(objects);
+    std::string toast;
+    for (const engine::GameObject* object : engine.world().objects()) {
+        if (const auto* view = object->getComponent<engine::ui::ToastView>()) toast = std::string(view->current());
+    }
+    state["toast"] = toast;
 
     state["storageReady"] = platform::web::persistentFolderReady();
     state["storagePending"] = platform::web::persistPending();

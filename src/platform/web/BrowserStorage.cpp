@@ -7,21 +7,25 @@
 namespace orchard::platform::web {
 namespace {
 
+// The JavaScript below is kept out of clang-format, which reads it as C++.
+// clang-format off
+
 // The copy in both directions goes through one state object on Module, which
 // queues a copy asked for while another runs (emscripten warns that two
 // overlapping syncfs calls can lose data).
 EM_JS(void, orchardMountIdbfs, (const char* folder), {
     const path = UTF8ToString(folder);
-    const state = Module.orchardStorage = {ready : false, error : "", busy : false, again : false, copies : 0};
+    const state = Module.orchardStorage = {ready: false, error: "", busy: false, again: false, copies: 0};
     try {
         FS.mkdir(path);
-    } catch (e) {}
+    } catch (e) {
+        // already there
+    }
     FS.mount(IDBFS, {}, path);
-    FS.syncfs(
-        true, function(error) {
-            state.error = error ? String(error) : "";
-            state.ready = true;
-        });
+    FS.syncfs(true, function(error) {
+        state.error = error ? String(error) : "";
+        state.ready = true;
+    });
 });
 
 EM_JS(int, orchardStorageReady, (), { return Module.orchardStorage && Module.orchardStorage.ready ? 1 : 0; });
@@ -42,16 +46,15 @@ EM_JS(void, orchardSyncIdbfs, (), {
     const run = function() {
         state.busy = true;
         state.again = false;
-        FS.syncfs(
-            false, function(error) {
-                if (error) console.error("orchard: saving the data folder failed: " + error);
-                state.copies++;
-                if (state.again) {
-                    run();
-                } else {
-                    state.busy = false;
-                }
-            });
+        FS.syncfs(false, function(error) {
+            if (error) console.error("orchard: saving the data folder failed: " + error);
+            state.copies++;
+            if (state.again) {
+                run();
+            } else {
+                state.busy = false;
+            }
+        });
     };
     run();
 });
@@ -60,6 +63,8 @@ EM_JS(int, orchardSyncPending, (), {
     const state = Module.orchardStorage;
     return state && (state.busy || state.again) ? 1 : 0;
 });
+
+// clang-format on
 
 }  // namespace
 
