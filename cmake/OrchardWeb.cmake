@@ -18,7 +18,10 @@ add_compile_options(-fexceptions "SHELL:-isystem ${PROJECT_SOURCE_DIR}/web/compa
   -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
-find_package(Threads REQUIRED)
+# Built without pthreads: the platform target's Threads::Threads links nothing here.
+if(NOT TARGET Threads::Threads)
+  add_library(Threads::Threads INTERFACE IMPORTED)
+endif()
 find_package(box2d 2.4 REQUIRED)
 find_package(SDL2 REQUIRED)
 # SDL2_image's package file names these even when stb decodes PNG; nothing links them.

@@ -35,6 +35,12 @@ EM_JS(void, orchardMarkFirstFrame, (), {
     if (Module.orchardFirstFrameMs === undefined) Module.orchardFirstFrameMs = performance.now();
 });
 
+// Past our own history entry and the page's (see orchardListenForBack).
+EM_JS(void, orchardLeavePage, (), {
+    if (Module.setStatus) Module.setStatus("Orchard has ended. Reload the page to play again.");
+    history.go(-2);
+});
+
 // clang-format on
 
 std::function<void()>& loopTick() {
@@ -104,6 +110,8 @@ void runBrowserLoop(std::function<void()> tick) {
 }
 
 void stopBrowserLoop() { emscripten_cancel_main_loop(); }
+
+void leavePage() { orchardLeavePage(); }
 
 void setStateQuery(std::function<std::string()> query) { stateQuery() = std::move(query); }
 

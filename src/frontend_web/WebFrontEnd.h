@@ -64,6 +64,11 @@ private:
 /// Stops the browser's main loop after the current tick (the game quit).
 void stopBrowserLoop();
 
+/// After the game quit (the back key on the welcome screen): goes back past
+/// the page in the browser's history, as a phone's app goes away; where the
+/// page was opened first, it stays and says that the game has ended.
+void leavePage();
+
 /// The page's read-only view of the game for its tests: `query` returns one
 /// JSON object, which the page gets from the exported function
 /// orchard_web_state(). Set by the app; none by default (the page gets "{}").

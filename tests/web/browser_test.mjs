@@ -3,7 +3,9 @@
 // on loopback, opens the page with a fixed seed, goes from the loading scene
 // to the welcome screen, taps play (the level map opens level 1), draws chains
 // with touch events until level 1 is won, takes "next", reloads the page and
-// finds the coins and the unlocked level 2 kept in the browser's storage.
+// finds the coins and the unlocked level 2 kept in the browser's storage; on
+// the way it checks the back gesture, the touch that starts the sound, the
+// cash-out form's notice, and that the back key on the welcome screen leaves.
 //
 //   node tests/web/browser_test.mjs [SITE_FOLDER]   (default: build/web)
 //   ORCHARD_WEB_SHOT=FILE   also saves the page mid-chain as PNG (docs/web.png)
@@ -49,7 +51,8 @@ const server = createServer(async (request, response) => {
   }
 });
 await new Promise((done) => server.listen(0, "127.0.0.1", done));
-const url = `http://127.0.0.1:${server.address().port}/?seed=${seed}`;
+// Our house video ad on, loading in a fifth of a second (docs/settings.md).
+const url = `http://127.0.0.1:${server.address().port}/?seed=${seed}&ORCHARD_videoID=house&ORCHARD_adLoadDelay=0.2`;
 
 // --- The download ---
 let download = 0;
@@ -243,10 +246,25 @@ try {
   const told = "Cash-out mail cannot be sent from the browser version";
   now = await until("the cash-out notice", (s) => s.toast !== "", 5);
   check("the cash-out form says mail cannot be sent from the browser", now.toast === told, now.toast);
+
+  // --- The rewarded video, loaded without a worker thread, pays 100 coins ---
+  await page.waitForTimeout(500);
+  await tapObject("video");
+  now = await until("the video's reward", (s) => s.coins > won.coins, 20);
+  check("the rewarded video loads in the browser and pays 100 coins", now.coins === won.coins + 100, `${won.coins} → ${now.coins}`);
+  await until("the video closed", (s) => s.objects?.back?.shown && !s.fullScreenAd, 10);
   await tapObject("back");
   await tapObject("play");
   now = await until("a level after the reload", (s) => s.scene === "play" && s.started, 30);
   check("the level map opens the unlocked level 2 after a reload", now.level === 2, `level ${now.level}`);
+
+  // --- The back key on the welcome screen leaves the page, as a phone's app goes ---
+  await page.goto("about:blank");
+  await page.goto(`${url}&scene=welcome`);
+  await until("welcome screen", (s) => s.objects?.play?.shown, 30);
+  await page.keyboard.press("Escape");
+  await page.waitForURL("about:blank", { timeout: 5000 });
+  check("the back key on the welcome screen leaves the page", true);
   check("the page reported no error", errors.length === 0, errors.join(" | "));
 } catch (error) {
   check("the browser test ran to its end", false, error.message);

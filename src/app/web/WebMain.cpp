@@ -95,7 +95,10 @@ struct WebRun {
             }
         }
         try {
-            if (!frontEnd->frame()) stop("");
+            if (!frontEnd->frame()) {
+                stop("");
+                web::leavePage();
+            }
         } catch (const std::exception& error) {
             stop(error.what());
         }

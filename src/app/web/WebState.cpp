@@ -11,6 +11,7 @@
 #include "game/board/Fruit.h"
 #include "game/board/fruitSpawn.h"
 #include "game/core/GlobalValues.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/Preferences.h"
 #include "platform/web/BrowserStorage.h"
 
@@ -77,7 +78,7 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
 
     nlohmann::json objects = nlohmann::json::object();
     for (const char* name : {"play", "cashout", "SoundControl", "pause", "next", "menu", "resume", "WinUI",
-                             "GameOverUI", "PauseUI", "send", "back"}) {
+                             "GameOverUI", "PauseUI", "send", "back", "video"}) {
         if (const engine::GameObject* object = engine.world().find(name)) {
             nlohmann::json where = place(engine, *object);
             where["shown"] = object->activeInHierarchy();
@@ -90,6 +91,8 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
         if (const auto* view = object->getComponent<engine::ui::ToastView>()) toast = std::string(view->current());
     }
     state["toast"] = toast;
+    platform::ads::AdNetwork* ads = engine.adNetwork();
+    state["fullScreenAd"] = ads != nullptr && ads->fullScreen().isOpen();
 
     state["storageReady"] = platform::web::persistentFolderReady();
     state["storagePending"] = platform::web::persistPending();
