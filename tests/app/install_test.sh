@@ -22,7 +22,7 @@ grep -q 'installed_only' <<< "$help" || { echo "the installed app does not read 
 rm "$prefix/share/orchard/scenes/installed_only.json"
 
 # In a sanitizer build, what the system libraries never free is no part of this test.
-env -u ORCHARD_ASSETS ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1280x1024x24" \
+env -u ORCHARD_ASSETS ASAN_OPTIONS=detect_leaks=0 "$(dirname "$0")/../../scripts/on-virtual-display" \
   "$prefix/bin/orchard" --level 1 --seed 2 --screenshot "$prefix/level.png" --data-dir "$prefix/data" > "$prefix/run.log" 2>&1 \
   || { echo "the installed app failed:"; cat "$prefix/run.log"; exit 1; }
 [ -s "$prefix/level.png" ] || { echo "no screenshot from the installed app"; exit 1; }
