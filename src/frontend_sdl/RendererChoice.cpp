@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <string>
+#include <string_view>
 
 namespace orchard::sdl {
 
@@ -16,7 +16,10 @@ bool hasGraphicsDevice(const std::filesystem::path& devices) {
 }
 
 void preferSoftwareRenderingWithoutGraphicsDevice(const std::filesystem::path& devices) {
-    if (hasGraphicsDevice(devices)) return;
+    // Under X the window's own framebuffer is a shared memory image; other
+    // video drivers may have none, and then only OpenGL can draw.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::string_view(driver) != "x11" || hasGraphicsDevice(devices)) return;
     // At normal priority, so that the environment's settings stay in charge.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
