@@ -1,5 +1,6 @@
 #include "frontend_sdl/SdlWindow.h"
 
+#include "frontend_sdl/RendererChoice.h"
 #include "frontend_sdl/SdlError.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ WindowHandle makeWindow(const WindowSettings& settings) {
 }
 
 RendererHandle makeRenderer(SDL_Window* window, bool vsync) {
+    preferSoftwareRenderingWithoutGraphicsDevice();
     const Uint32 flags = Uint32{SDL_RENDERER_TARGETTEXTURE} | (vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : Uint32{0});
     return RendererHandle(checkSdl(SDL_CreateRenderer(window, -1, flags), "SDL_CreateRenderer"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The game's window and its renderer: portrait, resizable, HiDPI aware, vsync.
+// The renderer is SDL's choice, or its software renderer on a machine without
+// a graphics device (RendererChoice.h).
 // The game's screen keeps its aspect inside the window, with bars on the sides
 // or above and below; everything is drawn inside that letterboxed viewport.
 // The renderer's own viewport is never set: SDL would then rewrite the

@@ -72,7 +72,13 @@ void startToFirstFrame(benchmark::State& state) {
     posix_spawn_file_actions_destroy(&quiet);
     std::filesystem::remove_all(data);
 }
-BENCHMARK(startToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
+// One start a repetition, so that the median is that of single starts.
+BENCHMARK(startToFirstFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 void buildBoard(engine::World& world) {
     const char* sprites[] = {"fruit_1", "fruit_2", "fruit_3"};

@@ -49,6 +49,8 @@ void SmtpMailSender::start() {
 
 void SmtpMailSender::update() {
     if (const std::optional<platform::mail::SmtpOutcome> outcome = worker_->takeOutcome()) apply(*outcome);
+    // Coins also change elsewhere while the form is open (a rewarded video pays 100).
+    showBalance();
 }
 
 void SmtpMailSender::onDestroy() {

@@ -47,7 +47,8 @@ public:
     /// (platform::mail::mailUnavailable), says so in a toast.
     void start() override;
     /// Applies a finished send: the coins taken off and "Sent Successfully",
-    /// or the failure as a toast with the balance unchanged.
+    /// or the failure as a toast with the balance unchanged. Shows the stored
+    /// balance every frame, so coins paid while the form is open show at once.
     void update() override;
     /// A send still open when the form goes is waited for and applied, so a
     /// mail the relay took is never left without its coins taken off.

@@ -10,6 +10,7 @@
 #include "AdsTestSupport.h"
 #include "engine/AdOverlay.h"
 #include "engine/Camera.h"
+#include "engine/ui/Text.h"
 #include "game/core/GlobalValues.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/screens/FullScreenAd.h"
@@ -125,6 +126,26 @@ TEST_F(AdsOverPlay, BannersSitAtTheirEdgesScaledWithTheWindow) {
     app().pressScreen({270, 30});
     app().step();
     EXPECT_TRUE(GlobalValues::FruitSelect.empty());
+}
+
+TEST_F(AdsTest, TheCashOutFormsVideoButtonPaysAndTheShownBalanceGrows) {
+    // The advertising object is made by the first scene a run opens and stays.
+    startApp(0, "loading", true);
+    loadScene("cashout");
+    settle();
+    ASSERT_FALSE(adOpen());
+    const engine::Vec2 videoButton{1.15f, -2.6f};
+    app().pressWorld(videoButton);
+    app().step();
+    app().releaseWorld(videoButton);
+    app().step();
+    ASSERT_TRUE(adOpen()) << "the video button opens the rewarded video";
+    app().stepSeconds(6.1f);
+    EXPECT_FALSE(adOpen());
+    EXPECT_EQ(coins(), 100);
+    EXPECT_EQ(toast(), "100 Coins Added");
+    app().step();
+    EXPECT_EQ(app().world().find("balance")->getComponent<engine::ui::Text>()->text, "100");
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "../../platform/mail/SmtpRelays.h"
@@ -19,6 +21,7 @@
 #include "game/RegisterGameComponents.h"
 #include "headless/HeadlessApp.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "platform/UrlOpener.h"
 
 namespace orchard::game {
@@ -67,9 +70,11 @@ protected:
         SmtpMailSender::settings.contact = "help@example.com";
     }
 
-    headless::HeadlessApp& open(int coins, const std::string& scene = "cashout") {
+    headless::HeadlessApp& open(int coins, const std::string& scene = "cashout",
+                                std::optional<std::filesystem::path> dataFolder = std::nullopt) {
         headless::HeadlessOptions options;
         options.firstScene = scene;
+        options.dataFolder = std::move(dataFolder);
         options.registerComponents = registerGameComponents;
         app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
         app_->preferences().setInt("Coins", coins);
@@ -184,6 +189,16 @@ TEST_F(CashOutScreen, LeavingWhileSendingStillTakesTheCoinsOff) {
     EXPECT_EQ(app_->engine().scenes().activeScene(), "welcome");
     EXPECT_EQ(storedCoins(), 150000);
     EXPECT_EQ(toast(), "Sent Successfully");
+}
+
+TEST_F(CashOutScreen, QuittingWhileSendingStillTakesTheCoinsOff) {
+    const std::filesystem::path data = folder_->path() / "quit-while-sending";
+    open(250000, "cashout", data);
+    fill("player@example.org", "100000", "acct");
+    tap(kSendButton);
+    app_.reset();
+    EXPECT_EQ(platform::Preferences(platform::preferencesFile(data)).getInt("Coins", -1), 150000);
+    EXPECT_EQ(events(), "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\ngood DATA\n");
 }
 
 TEST_F(CashOutScreen, AFailedCheckShowsItsMessageAndSendsNothing) {
