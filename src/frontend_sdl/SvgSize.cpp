@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/CharConv.h"
+
 namespace orchard::sdl {
 
 namespace {
@@ -31,7 +33,7 @@ std::optional<std::string_view> attribute(std::string_view element, std::string_
 // Parses a number with an optional "px" unit; any other unit is refused.
 std::optional<float> pixels(std::string_view text) {
     float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = platform::decimalFromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc()) return std::nullopt;
     const std::string_view unit = text.substr(static_cast<std::size_t>(end - text.data()));
     if (!unit.empty() && unit != "px") return std::nullopt;
@@ -44,7 +46,7 @@ std::optional<SvgSize> viewBoxSize(std::string_view viewBox) {
     const char* end = viewBox.data() + viewBox.size();
     for (float& number : numbers) {
         while (at < end && (std::isspace(static_cast<unsigned char>(*at)) != 0 || *at == ',')) ++at;
-        const auto [next, error] = std::from_chars(at, end, number);
+        const auto [next, error] = platform::decimalFromChars(at, end, number);
         if (error != std::errc()) return std::nullopt;
         at = next;
     }

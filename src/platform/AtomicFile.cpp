@@ -17,6 +17,11 @@ namespace {
     throw std::system_error(errno, std::generic_category(), what + " " + p.string());
 }
 
+AfterWriteHook& afterWriteHook() {
+    static AfterWriteHook hook;
+    return hook;
+}
+
 // Closes and removes the temporary file unless the rename succeeded.
 struct TempFile {
     std::filesystem::path path;
@@ -93,6 +98,9 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view con
         ::fsync(dirFd);
         ::close(dirFd);
     }
+    if (const AfterWriteHook& hook = afterWriteHook()) hook(path);
 }
+
+void setAfterWriteHook(AfterWriteHook hook) { afterWriteHook() = std::move(hook); }
 
 }  // namespace orchard::platform

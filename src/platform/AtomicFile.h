@@ -4,6 +4,7 @@
 // storage, and is then renamed over the old file.
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace orchard::platform {
@@ -15,5 +16,14 @@ namespace orchard::platform {
 /// @throws std::system_error when any step fails; the old file is then untouched
 /// and the temporary file is removed.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view content);
+
+/// Called with the file's path after every writeFileAtomically that succeeded,
+/// on the writing thread. Where files live in memory and are copied to storage
+/// afterwards (the browser build's IDBFS data folder), the hook starts that
+/// copy, so that every completed write survives a reload of the page. Empty by
+/// default; an empty function removes the hook. A hook that throws makes the
+/// write throw, after the file has been replaced.
+using AfterWriteHook = std::function<void(const std::filesystem::path&)>;
+void setAfterWriteHook(AfterWriteHook hook);
 
 }  // namespace orchard::platform

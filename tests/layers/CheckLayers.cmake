@@ -8,6 +8,7 @@
 #   engine        our engine with its widgets (engine/ui); uses platform
 #   game          the game; uses engine and platform
 #   frontend_sdl  the window front end; uses engine and platform
+#   frontend_web  the browser front end (WebAssembly build); uses frontend_sdl, engine and platform
 #   headless      the test front end; uses engine and platform
 #   app           wires everything (main.cpp belongs to it)
 # Tools and tests may use every layer, so they are not read here.
@@ -18,11 +19,12 @@ if(NOT SOURCE_DIR)
   message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<repository> -P CheckLayers.cmake")
 endif()
 
-set(layers platform engine game frontend_sdl headless app)
+set(layers platform engine game frontend_sdl frontend_web headless app)
 set(allowed_platform platform)
 set(allowed_engine engine platform)
 set(allowed_game game engine platform)
 set(allowed_frontend_sdl frontend_sdl engine platform)
+set(allowed_frontend_web frontend_web frontend_sdl engine platform)
 set(allowed_headless headless engine platform)
 set(allowed_app ${layers})
 

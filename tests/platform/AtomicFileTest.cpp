@@ -72,5 +72,20 @@ TEST(AtomicFile, RemovesTemporariesLeftByAKilledWriterOfTheSameFileOnly) {
     EXPECT_EQ(readFile(file), "new");
 }
 
+TEST(AtomicFile, TellsTheAfterWriteHookOfEveryCompletedWriteOnly) {
+    TempFolder folder;
+    std::vector<std::filesystem::path> told;
+    setAfterWriteHook([&told](const std::filesystem::path& path) { told.push_back(path); });
+    const auto file = folder.path() / "data.txt";
+    writeFileAtomically(file, "first");
+    writeFileAtomically(file, "second");
+    std::filesystem::create_directories(folder.path() / "target" / "inside");
+    EXPECT_THROW(writeFileAtomically(folder.path() / "target", "content"), std::system_error);
+    setAfterWriteHook({});
+    writeFileAtomically(file, "third");
+    EXPECT_EQ(told, (std::vector<std::filesystem::path>{file, file}));
+    EXPECT_EQ(readFile(file), "third");
+}
+
 }  // namespace
 }  // namespace orchard::platform

@@ -10,6 +10,7 @@
 #include "game/core/GlobalValues.h"
 #include "game/shell/TraverseScreenScript.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/CharConv.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 
@@ -22,7 +23,7 @@ using platform::ads::AdPosition;
 /// A double as the log shows it: shortest form that reads back the same ("5", "2.5").
 std::string formatAmount(double amount) {
     char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, amount);
+    const auto [end, error] = platform::shortestToChars(buffer, buffer + sizeof buffer, amount);
     return error == std::errc() ? std::string(buffer, end) : std::string("?");
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/UrlEscape.h"
+#include "platform/CharConv.h"
 
 namespace orchard::game {
 namespace {
@@ -20,7 +21,7 @@ CashOutCheck refusal(std::string toast, std::string log = {}) {
 /// The coins text as a number, or none when it is not one.
 std::optional<double> decimal(const std::string& text) {
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = platform::decimalFromChars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
@@ -35,7 +36,7 @@ double amountFigure(int coins) {
 
 std::string amountText(double figure) {
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, figure);
+    const auto result = platform::shortestToChars(text, text + sizeof text, figure);
     return std::string(text, result.ptr);
 }
 

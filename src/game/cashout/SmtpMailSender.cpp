@@ -12,6 +12,7 @@
 #include "game/screens/CoinBalance.h"
 #include "game/screens/ScoreDigits.h"
 #include "platform/Log.h"
+#include "platform/mail/MailAvailability.h"
 #include "platform/mail/MailWorker.h"
 #include "platform/Preferences.h"
 #include "platform/UrlOpener.h"
@@ -41,6 +42,9 @@ void SmtpMailSender::describe(engine::FieldList<SmtpMailSender>& fields) {
 void SmtpMailSender::start() {
     showBalance();
     showMethod();
+    // Told at once, so that nobody fills in the form for nothing.
+    if (const std::optional<std::string> reason = platform::mail::mailUnavailable())
+        engine::ui::showToast(engine(), *reason);
 }
 
 void SmtpMailSender::update() {
@@ -76,6 +80,11 @@ void SmtpMailSender::selectmethod() {
 }
 
 void SmtpMailSender::SendSmtpMail() {
+    if (const std::optional<std::string> reason = platform::mail::mailUnavailable()) {
+        platform::logLine("cash-out mail not sent: " + *reason);
+        engine::ui::showToast(engine(), *reason);
+        return;
+    }
     if (worker_->busy()) {
         engine::ui::showToast(engine(), "Sending...");
         return;

@@ -43,7 +43,8 @@ public:
 
     static void describe(engine::FieldList<SmtpMailSender>& fields);
 
-    /// Shows the balance.
+    /// Shows the balance; where the build cannot send mail at all
+    /// (platform::mail::mailUnavailable), says so in a toast.
     void start() override;
     /// Applies a finished send: the coins taken off and "Sent Successfully",
     /// or the failure as a toast with the balance unchanged. Shows the stored
@@ -55,7 +56,8 @@ public:
 
     /// Switches between BitCoin and PayPal; the chosen method's button cannot be clicked.
     void selectmethod();
-    /// Checks the form and starts sending the request; a check that fails shows its toast.
+    /// Checks the form and starts sending the request; a check that fails shows
+    /// its toast, and so does a build that cannot send mail (nothing is checked then).
     void SendSmtpMail();
     /// Opens the contact link.
     void SendEmail();

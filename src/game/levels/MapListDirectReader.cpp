@@ -150,7 +150,8 @@ public:
         // bytes lie; each record and each array is still its own object to its
         // holders (aliasing pointers), and a block goes with the last of them.
         const auto count = static_cast<std::size_t>(size);
-        const auto fruits = std::make_shared<FruitSet[]>(count);
+        // (new[] rather than make_shared<T[]>, which the browser build's libc++ lacks.)
+        const std::shared_ptr<FruitSet[]> fruits(new FruitSet[count]());
         const auto records = std::make_shared<std::vector<Map>>();
         records->reserve(count);
         for (std::int32_t i = 0; i < size; ++i) {

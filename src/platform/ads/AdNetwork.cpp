@@ -27,10 +27,11 @@ AdNetwork::AdNetwork(AdNetworkOptions options) : options_(std::move(options)), f
     // Even a manifest file may name images on a server.
     prepareInventoryFetch();
     video_ = track(std::make_shared<RewardBasedVideoAd>(*this));
-    worker_ = std::thread([this] { work(); });
+    if (options_.workerThread) worker_ = std::thread([this] { work(); });
 }
 
 AdNetwork::~AdNetwork() {
+    if (!worker_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -54,6 +55,7 @@ std::shared_ptr<InterstitialAd> AdNetwork::createInterstitial(std::string adUnit
 }
 
 void AdNetwork::dispatchEvents() {
+    if (!options_.workerThread) serveDue(std::chrono::steady_clock::now());
     for (const AdEvent& event : events_.takeAll()) {
         if (!event.image.empty() && imageSink_) imageSink_(event.creative, event.image);
         const auto found = objects_.find(event.target);
@@ -101,6 +103,10 @@ void AdNetwork::holdLoads(bool held) {
 }
 
 void AdNetwork::waitIdle() {
+    if (!options_.workerThread) {
+        serveDue(std::chrono::steady_clock::time_point::max());
+        return;
+    }
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return !busy_ && (jobs_.empty() || held_); });
 }
@@ -108,9 +114,24 @@ void AdNetwork::waitIdle() {
 void AdNetwork::queueLoad(std::uint64_t target, AdFormat format, std::string adUnitId) {
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back(LoadJob{target, format, std::move(adUnitId)});
+        jobs_.push_back(
+            LoadJob{target, format, std::move(adUnitId), std::chrono::steady_clock::now() + options_.loadDelay});
     }
     wake_.notify_all();
+}
+
+void AdNetwork::serveDue(std::chrono::steady_clock::time_point now) {
+    // No worker shares jobs_ here; the lock only keeps the members' rule.
+    while (true) {
+        LoadJob job{};
+        {
+            std::lock_guard lock(mutex_);
+            if (held_ || jobs_.empty() || jobs_.front().due > now) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        events_.push(serve(job));
+    }
 }
 
 void AdNetwork::work() {

@@ -1,7 +1,10 @@
 #pragma once
 // Our house-ad network: it makes the ad objects, serves their loads from our
 // own inventory on a worker thread of its own, and hands every event to the
-// frame loop through one queue.
+// frame loop through one queue. Where the build has no threads (the browser
+// build, see platform/Threads.h) the loads are served from dispatchEvents
+// instead, once their delay has passed, through the same queue: the game sees
+// the same events at the same point of the frame.
 //
 // Threads: every member function is for the frame thread, except where it says
 // otherwise. The worker only reads the inventory, decides the fill and pushes
@@ -27,6 +30,7 @@
 #include "platform/ads/FullScreenAdView.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardBasedVideoAd.h"
+#include "platform/Threads.h"
 
 namespace orchard::platform::ads {
 
@@ -42,11 +46,15 @@ struct AdNetworkOptions {
     /// Which requests are filled; counted over all requests of this network.
     AdFill fill;
     FullScreenTiming timing;
+    /// Loads on a worker thread (true) or from dispatchEvents on the frame
+    /// thread (false: no thread is started; a load's delay is counted on the
+    /// steady clock and its serving, file reads included, runs in the frame).
+    bool workerThread = threadsAvailable();
 };
 
 class AdNetwork {
 public:
-    /// Starts the worker.
+    /// Starts the worker (when options.workerThread).
     explicit AdNetwork(AdNetworkOptions options);
     /// Stops the worker (a load in progress is dropped). Every ad object made
     /// by this network must be gone or unused by then.
@@ -63,7 +71,8 @@ public:
     const std::shared_ptr<RewardBasedVideoAd>& rewardBasedVideo() const { return video_; }
 
     /// Runs the handlers of every event waiting, oldest first. The front end
-    /// calls it once a frame, at the point its frame order names.
+    /// calls it once a frame, at the point its frame order names. Without a
+    /// worker it first serves the loads whose delay has passed (unless held).
     void dispatchEvents();
     /// Called by dispatchEvents with each downloaded image (the sprite name and
     /// its SVG text) before the loaded event that uses it is handled, so the
@@ -89,7 +98,9 @@ public:
     /// (for tools and tests that need a load to stay pending).
     void holdLoads(bool held);
     /// Blocks until no load is pending or in progress (returns at once while
-    /// loads are held and none is in progress). Any thread.
+    /// loads are held and none is in progress). Any thread. Without a worker
+    /// it serves every pending load at once, their delays cut short, and
+    /// queues their events (unless held).
     void waitIdle();
 
     /// For AdObject: the next object id, and queuing a load on the worker.
@@ -101,7 +112,12 @@ private:
         std::uint64_t target;
         AdFormat format;
         std::string adUnitId;
+        /// When the load may be served without a worker.
+        std::chrono::steady_clock::time_point due;
     };
+    /// Without a worker: serves the pending loads due by `now` (all with
+    /// time_point::max()), oldest first.
+    void serveDue(std::chrono::steady_clock::time_point now);
     template <class T>
     std::shared_ptr<T> track(std::shared_ptr<T> object);
     void work();

@@ -1,4 +1,5 @@
 #include "platform/ads/AdSettings.h"
+#include "platform/CharConv.h"
 
 #include <charconv>
 
@@ -8,7 +9,7 @@ namespace {
 /// A value the key's check accepted as seconds.
 std::chrono::milliseconds milliseconds(const std::string& seconds) {
     double value = 0;
-    std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
+    decimalFromChars(seconds.data(), seconds.data() + seconds.size(), value);
     return std::chrono::milliseconds(static_cast<long long>(value * 1000.0));
 }
 

@@ -1,4 +1,5 @@
 #include "platform/settings/Settings.h"
+#include "platform/CharConv.h"
 
 #include <algorithm>
 #include <charconv>
@@ -105,7 +106,7 @@ bool isWholeNumber(std::string_view value) {
 
 bool isSeconds(std::string_view value) {
     double seconds = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+    const auto [end, error] = decimalFromChars(value.data(), value.data() + value.size(), seconds);
     return !value.empty() && error == std::errc() && end == value.data() + value.size() && seconds >= 0 &&
            seconds <= 3600;
 }

@@ -264,5 +264,61 @@ TEST(AdNetwork, ARewardedVideoRewardsAtItsEndAndNotWhenClosedEarly) {
     EXPECT_EQ(seen.events, (std::vector<std::string>{"loaded", "opening", "started", "rewarded coins 5", "closed"}));
 }
 
+// Without a worker (the browser build): the same events through the same
+// queue, served from dispatchEvents once a load's delay has passed.
+
+AdNetworkOptions withoutWorker(std::chrono::milliseconds delay = std::chrono::milliseconds(0)) {
+    AdNetworkOptions options = quick();
+    options.loadDelay = delay;
+    options.workerThread = false;
+    return options;
+}
+
+TEST(AdNetworkWithoutWorker, ALoadIsServedAndHandledAtDispatchOnTheFrameThread) {
+    AdNetwork network(withoutWorker());
+    auto interstitial = network.createInterstitial("house-interstitial");
+    Seen seen;
+    seen.attach(*interstitial);
+    interstitial->LoadAd(AdRequest::Builder().Build());
+    EXPECT_TRUE(seen.events.empty()) << "nothing runs before the frame loop dispatches";
+    network.dispatchEvents();
+    EXPECT_EQ(seen.events, std::vector<std::string>{"loaded"});
+    EXPECT_EQ(seen.threads.at(0), std::this_thread::get_id());
+    EXPECT_EQ(interstitial->creative(), "ad_levels");
+}
+
+TEST(AdNetworkWithoutWorker, ALoadWaitsForItsDelayAcrossFrames) {
+    AdNetwork network(withoutWorker(std::chrono::milliseconds(150)));
+    auto interstitial = network.createInterstitial("house-interstitial");
+    interstitial->LoadAd(AdRequest::Builder().Build());
+    network.dispatchEvents();
+    EXPECT_FALSE(interstitial->IsLoaded()) << "served before its delay";
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    network.dispatchEvents();
+    EXPECT_TRUE(interstitial->IsLoaded());
+}
+
+TEST(AdNetworkWithoutWorker, WaitIdleServesPendingLoadsAtOnceUnlessHeld) {
+    AdNetwork network(withoutWorker(std::chrono::hours(1)));
+    auto interstitial = network.createInterstitial("house-interstitial");
+    interstitial->LoadAd(AdRequest::Builder().Build());
+    network.holdLoads(true);
+    settle(network);
+    EXPECT_FALSE(interstitial->IsLoaded());
+    network.holdLoads(false);
+    settle(network);
+    EXPECT_TRUE(interstitial->IsLoaded());
+}
+
+TEST(AdNetworkWithoutWorker, LoadsFailWithTheSameReasonsAsWithAWorker) {
+    AdNetwork network(withoutWorker());
+    auto noUnit = network.createInterstitial("");
+    Seen seen;
+    seen.attach(*noUnit);
+    noUnit->LoadAd(AdRequest::Builder().Build());
+    network.dispatchEvents();
+    EXPECT_EQ(seen.events, std::vector<std::string>{"failed: no ad unit id is set for this interstitial"});
+}
+
 }  // namespace
 }  // namespace orchard::platform::ads

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "../TempFolder.h"
+#include "platform/mail/MailAvailability.h"
 #include "platform/mail/MailSettings.h"
 
 namespace orchard::platform::mail {
@@ -93,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, PasswordFile,
                                            FileCase{"PasswordInAComment", "# CashOutSenderPassword = pw\n", 0644,
                                                     false}),
                          [](const ::testing::TestParamInfo<FileCase>& param) { return std::string(param.param.what); });
+
+TEST(MailAvailability, TheDesktopBuildCanSendMail) { EXPECT_EQ(platform::mail::mailUnavailable(), std::nullopt); }
 
 }  // namespace
 }  // namespace orchard::platform::mail

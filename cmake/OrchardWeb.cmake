@@ -1,0 +1,81 @@
+# The browser build (WebAssembly, emscripten): only the game's libraries, the
+# SDL and web front ends and the app, linked into orchard.js + orchard.wasm +
+# orchard.data (the packed assets and font) beside index.html. scripts/web
+# configures it with the prefix that scripts/web-prefix builds:
+#   emcmake cmake -S . -B build/web-cmake -DORCHARD_WEB_PREFIX=<prefix>
+# No tests, tools or benchmarks here; the browser test (tests/web) drives the page.
+if(NOT ORCHARD_WEB_PREFIX)
+  message(FATAL_ERROR "the web build needs -DORCHARD_WEB_PREFIX=<folder made by scripts/web-prefix>")
+endif()
+list(PREPEND CMAKE_PREFIX_PATH "${ORCHARD_WEB_PREFIX}")
+list(PREPEND CMAKE_FIND_ROOT_PATH "${ORCHARD_WEB_PREFIX}")
+
+# nlohmann-json exceptions cross the link: every object is built with them on.
+# The C++20 library parts that emscripten 3.1.6's libc++ lacks come from web/compat.
+add_compile_options(-fexceptions "SHELL:-isystem ${PROJECT_SOURCE_DIR}/web/compat/include"
+  "SHELL:-include ${PROJECT_SOURCE_DIR}/web/compat/LibcxxCompat.h"
+  # clang 14 takes the coroutines of that <coroutine> for experimental ones.
+  -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions)
+
+# Built without pthreads: the platform target's Threads::Threads links nothing here.
+if(NOT TARGET Threads::Threads)
+  add_library(Threads::Threads INTERFACE IMPORTED)
+endif()
+find_package(box2d 2.4 REQUIRED)
+find_package(SDL2 REQUIRED)
+# SDL2_image's package file names these even when stb decodes PNG; nothing links them.
+foreach(unused JPEG::JPEG PNG::PNG)
+  if(NOT TARGET ${unused})
+    add_library(${unused} INTERFACE IMPORTED)
+  endif()
+endforeach()
+find_package(SDL2_image REQUIRED)
+find_package(SDL2_ttf REQUIRED)
+find_package(SDL2_mixer REQUIRED)
+# The prefix holds static libraries only, exported as NAME::NAME-static; the
+# front end links NAME::NAME as on the desktop. Linking the targets (never
+# -lSDL2_mixer and the like, which emcc takes for its own ports) keeps it offline.
+foreach(lib SDL2 SDL2_image SDL2_ttf SDL2_mixer)
+  if(NOT TARGET ${lib}::${lib})
+    add_library(${lib}::${lib} INTERFACE IMPORTED)
+    target_link_libraries(${lib}::${lib} INTERFACE ${lib}::${lib}-static)
+  endif()
+endforeach()
+# Header-only: Debian's headers (nlohmann-json3-dev), copied so that the
+# system's include folder, made for the host, is not searched.
+if(NOT EXISTS /usr/include/nlohmann/json.hpp)
+  message(FATAL_ERROR "nlohmann/json.hpp not found: install nlohmann-json3-dev (scripts/deps)")
+endif()
+file(COPY /usr/include/nlohmann DESTINATION "${CMAKE_BINARY_DIR}/include")
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${CMAKE_BINARY_DIR}/include")
+
+add_subdirectory(src/platform)
+add_subdirectory(src/engine)
+add_subdirectory(src/engine/ui)
+add_subdirectory(src/game/levels)
+add_subdirectory(src/frontend_sdl)
+add_subdirectory(src/frontend_web)
+add_subdirectory(src/app)
+add_subdirectory(src/game)
+
+set(web_out "${CMAKE_BINARY_DIR}/site")
+add_executable(orchard_web src/app/web/WebMain.cpp src/app/web/WebState.cpp)
+target_link_libraries(orchard_web PRIVATE orchard_app orchard_web_frontend orchard_game orchard_sdl orchard_platform
+  nlohmann_json::nlohmann_json)
+orchard_warnings(orchard_web)
+set(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+file(WRITE "${CMAKE_BINARY_DIR}/library_funcs.json" "[\"$autoResumeAudioContext\", \"$dynCall\"]")
+target_link_options(orchard_web PRIVATE
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+  "-sEXPORTED_FUNCTIONS=_main,_orchard_web_state" "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString"
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json"
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets" "SHELL:--preload-file ${font}@${font}")
+set_target_properties(orchard_web PROPERTIES OUTPUT_NAME orchard RUNTIME_OUTPUT_DIRECTORY "${web_out}"
+  LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/shell.html")
+# Emscripten's JS optimiser needs Debian's acorn, which a node from elsewhere
+# (such as NodeSource's) does not find by itself.
+set_property(TARGET orchard_web PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+add_custom_command(TARGET orchard_web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/web/shell.html" "${web_out}/index.html")

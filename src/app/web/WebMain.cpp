@@ -1,0 +1,124 @@
+// The `orchard` app in a browser page (the WebAssembly build). The page passes
+// the app's options as its arguments (web/shell.html turns the page's query,
+// such as ?seed=7&level=3, into --seed 7 --level 3). The data folder lives on
+// the browser's persistent storage, which is read before the game starts; then
+// the browser's main loop runs one frame per animation frame.
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/AppComponents.h"
+#include "app/AppOptions.h"
+#include "app/AppSettings.h"
+#include "app/LevelStart.h"
+#include "app/RunApp.h"
+#include "app/web/WebState.h"
+#include "engine/Engine.h"
+#include "frontend_web/WebFrontEnd.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "platform/web/BrowserStorage.h"
+
+namespace {
+
+using namespace orchard;
+
+/// Where the page's file system holds the packed assets (see scripts/web).
+constexpr const char* kAssets = "/assets";
+
+/// What the browser's main loop keeps between frames.
+struct WebRun {
+    explicit WebRun(app::AppOptions given) : options(std::move(given)) {}
+
+    app::AppOptions options;
+    std::unique_ptr<platform::ads::AdNetwork> adNetwork;
+    std::unique_ptr<web::WebFrontEnd> frontEnd;
+    bool stopped = false;
+
+    void start() {
+        platform::DataFolderOptions folder;
+        folder.commandLine =
+            options.dataDir.empty() ? std::filesystem::path(platform::web::kDataFolder) : options.dataDir;
+        const std::filesystem::path dataFolder = platform::resolveDataFolder(folder);
+        std::optional<app::ChosenLevel> chosen;
+        if (options.level) chosen = app::chooseLevel(dataFolder, *options.level);
+
+        const platform::Settings settings = app::loadAppSettings(options.settingsFile);
+        const platform::ads::AdSettings ads =
+            platform::ads::adSettingsFrom(settings, std::filesystem::path(kAssets) / "ads" / "house.json");
+        app::applyAdSettings(ads);
+        app::applyMailSettings(platform::mail::mailSettingsFrom(settings));
+        // No worker thread in the browser (platform::threadsAvailable()).
+        adNetwork = std::make_unique<platform::ads::AdNetwork>(ads.network);
+
+        sdl::SdlFrontEndConfig config;
+        config.assetsRoot = kAssets;
+        config.dataFolder = dataFolder;
+        config.seed = options.seed ? *options.seed : std::random_device{}();
+        config.registerComponents = app::registerAppComponents;
+        frontEnd = std::make_unique<web::WebFrontEnd>(config);
+        frontEnd->engine().setAdNetwork(adNetwork.get());
+        web::setStateQuery([this] { return app::webStateJson(frontEnd->engine(), frontEnd->frameTimes()); });
+
+        if (chosen) {
+            app::handToPlayState(*chosen, frontEnd->engine().preferences());
+            frontEnd->engine().scenes().load(app::kPlayScene);
+        } else {
+            frontEnd->engine().scenes().load(options.scene.empty() ? app::kFirstScene : options.scene);
+        }
+    }
+
+    void stop(const std::string& why) {
+        if (!why.empty()) std::cerr << "orchard: " << why << "\n";
+        stopped = true;
+        web::stopBrowserLoop();
+    }
+
+    void tick() {
+        if (stopped) return;
+        if (!frontEnd) {
+            // The data folder is read from the browser's storage first.
+            if (!platform::web::persistentFolderReady()) return;
+            if (platform::web::persistentFolderFailed())
+                platform::logLine("the saved progress could not be read; the game starts anew");
+            try {
+                start();
+            } catch (const std::exception& error) {
+                stop(error.what());
+                return;
+            }
+        }
+        try {
+            if (!frontEnd->frame()) {
+                stop("");
+                web::leavePage();
+            }
+        } catch (const std::exception& error) {
+            stop(error.what());
+        }
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* error = std::get_if<app::UsageError>(&parsed)) {
+        std::cerr << "orchard: " << error->message << "\n";
+        return 2;
+    }
+    if (!std::holds_alternative<app::AppOptions>(parsed)) {
+        std::cerr << "orchard: --help and --version are for the desktop app\n";
+        return 2;
+    }
+    platform::web::mountPersistentFolder();
+    // Kept for the whole life of the page: the main loop never returns.
+    auto* run = new WebRun(std::get<app::AppOptions>(parsed));
+    web::runBrowserLoop([run] { run->tick(); });
+}

@@ -1,0 +1,106 @@
+#include "app/web/WebState.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Toast.h"
+#include "frontend_web/WebFrontEnd.h"
+#include "game/board/Fruit.h"
+#include "game/board/fruitSpawn.h"
+#include "game/core/GlobalValues.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/Preferences.h"
+#include "platform/web/BrowserStorage.h"
+
+namespace orchard::app {
+namespace {
+
+/// A piece slower than this (world units per second) has come to rest, as
+/// the autoplay bot reads it.
+constexpr float kRestSpeed = 0.02f;
+constexpr int kColumns = 7;
+constexpr int kHeights = 9;
+
+nlohmann::json place(engine::Engine& engine, const engine::GameObject& object) {
+    const engine::Vec2 screen = engine.camera().worldToScreen(object.worldPosition().xy());
+    const auto width = static_cast<float>(engine.camera().screenWidth());
+    const auto height = static_cast<float>(engine.camera().screenHeight());
+    return {{"x", screen.x / width}, {"y", 1.0f - screen.y / height}};
+}
+
+}  // namespace
+
+std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
+    using game::GlobalValues;
+    nlohmann::json state;
+    state["scene"] = engine.scenes().activeScene();
+    state["level"] = GlobalValues::level;
+    state["score"] = GlobalValues::Score;
+    state["target"] = GlobalValues::TargetScore;
+    state["countdown"] = GlobalValues::Countdown;
+    state["started"] = GlobalValues::cdstart;
+    if (platform::Preferences* stored = engine.preferences()) {
+        state["coins"] = stored->getInt("Coins", 0);
+        state["sound"] = stored->getInt("Sound", 1);
+    }
+    int unlocked = 0;
+    if (GlobalValues::Maps) {
+        for (const auto& map : *GlobalValues::Maps) unlocked += map && !map->Locked ? 1 : 0;
+    }
+    state["unlocked"] = unlocked;
+
+    nlohmann::json board = nlohmann::json::array();
+    bool atRest = game::fruitSpawn::DestroyListPos.empty() &&
+                  GlobalValues::FruitMap.size() == static_cast<std::size_t>(kColumns * kHeights);
+    if (engine.scenes().activeScene() == "play") {
+        for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) {
+            const game::Fruit* piece = game::Fruit::of(handle);
+            if (piece == nullptr || piece->isDestroy || std::fabs(piece->speed) > kRestSpeed) atRest = false;
+            if (piece == nullptr || piece->isDestroy) continue;
+            const int column = static_cast<int>(std::lround(piece->positionMap.x));
+            const int height = static_cast<int>(std::lround(piece->positionMap.y));
+            if (column < 0 || column >= kColumns || height < 0 || height >= kHeights) continue;
+            nlohmann::json cell = place(engine, *handle.get());
+            cell["c"] = column;
+            cell["h"] = height;
+            cell["type"] = piece->type;
+            cell["power"] = piece->FruitPower;
+            board.push_back(std::move(cell));
+        }
+    } else {
+        atRest = false;
+    }
+    state["board"] = std::move(board);
+    state["atRest"] = atRest;
+
+    nlohmann::json objects = nlohmann::json::object();
+    for (const char* name : {"play", "cashout", "SoundControl", "pause", "next", "menu", "resume", "WinUI",
+                             "GameOverUI", "PauseUI", "send", "back", "video"}) {
+        if (const engine::GameObject* object = engine.world().find(name)) {
+            nlohmann::json where = place(engine, *object);
+            where["shown"] = object->activeInHierarchy();
+            objects[name] = std::move(where);
+        }
+    }
+    state["objects"] = std::move(objects);
+    std::string toast;
+    for (const engine::GameObject* object : engine.world().objects()) {
+        if (const auto* view = object->getComponent<engine::ui::ToastView>()) toast = std::string(view->current());
+    }
+    state["toast"] = toast;
+    platform::ads::AdNetwork* ads = engine.adNetwork();
+    state["fullScreenAd"] = ads != nullptr && ads->fullScreen().isOpen();
+
+    state["storageReady"] = platform::web::persistentFolderReady();
+    state["storagePending"] = platform::web::persistPending();
+    state["frames"] = times.frames;
+    state["frameMeanMs"] = times.meanMs;
+    state["frameMaxMs"] = times.maxMs;
+    state["frameIntervalMs"] = times.meanIntervalMs;
+    return state.dump();
+}
+
+}  // namespace orchard::app

@@ -1,0 +1,127 @@
+#include "frontend_web/WebFrontEnd.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <deque>
+#include <utility>
+
+#include "engine/Engine.h"
+
+namespace orchard::web {
+namespace {
+
+// The JavaScript below is kept out of clang-format, which reads it as C++.
+// clang-format off
+
+// The back gesture: one history entry of our own is kept on top; going back
+// from it is counted and the entry put back, so the page itself stays.
+EM_JS(void, orchardListenForBack, (), {
+    Module.orchardBacks = 0;
+    history.pushState({orchard: true}, "");
+    window.addEventListener("popstate", function() {
+        Module.orchardBacks++;
+        history.pushState({orchard: true}, "");
+    });
+});
+
+EM_JS(int, orchardTakeBacks, (), {
+    const count = Module.orchardBacks || 0;
+    Module.orchardBacks = 0;
+    return count;
+});
+
+EM_JS(void, orchardMarkFirstFrame, (), {
+    if (Module.orchardFirstFrameMs === undefined) Module.orchardFirstFrameMs = performance.now();
+});
+
+// Past our own history entry and the page's (see orchardListenForBack).
+EM_JS(void, orchardLeavePage, (), {
+    if (Module.setStatus) Module.setStatus("Orchard has ended. Reload the page to play again.");
+    history.go(-2);
+});
+
+// clang-format on
+
+std::function<void()>& loopTick() {
+    static std::function<void()> tick;
+    return tick;
+}
+
+std::function<std::string()>& stateQuery() {
+    static std::function<std::string()> query;
+    return query;
+}
+
+void runTick() { loopTick()(); }
+
+}  // namespace
+
+struct WebFrontEnd::Parts {
+    explicit Parts(sdl::SdlFrontEndConfig config) : sdl(std::move(config)) {}
+
+    sdl::SdlFrontEnd sdl;
+    double lastStart = -1.0;
+    FrameTimes times;
+    std::deque<std::pair<double, double>> recent;  // (work, interval) in ms
+};
+
+WebFrontEnd::WebFrontEnd(sdl::SdlFrontEndConfig config) : parts_(std::make_unique<Parts>(std::move(config))) {
+    orchardListenForBack();
+}
+
+WebFrontEnd::~WebFrontEnd() = default;
+
+engine::Engine& WebFrontEnd::engine() { return parts_->sdl.engine(); }
+
+bool WebFrontEnd::frame() {
+    constexpr double kNominalMs = 1000.0 / 60.0;
+    constexpr double kLongestMs = 250.0;
+    const double start = emscripten_get_now();
+    const double interval = parts_->lastStart < 0.0 ? kNominalMs : start - parts_->lastStart;
+    parts_->lastStart = start;
+    for (int backs = orchardTakeBacks(); backs > 0; --backs) engine().input().feedBack();
+    const bool going = parts_->sdl.frame(static_cast<float>(std::min(interval, kLongestMs) / 1000.0));
+    if (parts_->sdl.presentCount() > 0) orchardMarkFirstFrame();
+
+    const double work = emscripten_get_now() - start;
+    parts_->recent.emplace_back(work, interval);
+    if (parts_->recent.size() > FrameTimes::kWindow) parts_->recent.pop_front();
+    FrameTimes& times = parts_->times;
+    ++times.frames;
+    times.meanMs = times.maxMs = times.meanIntervalMs = 0.0;
+    for (const auto& [ms, gap] : parts_->recent) {
+        times.meanMs += ms;
+        times.maxMs = std::max(times.maxMs, ms);
+        times.meanIntervalMs += gap;
+    }
+    times.meanMs /= static_cast<double>(parts_->recent.size());
+    times.meanIntervalMs /= static_cast<double>(parts_->recent.size());
+    return going;
+}
+
+const FrameTimes& WebFrontEnd::frameTimes() const { return parts_->times; }
+
+void runBrowserLoop(std::function<void()> tick) {
+    loopTick() = std::move(tick);
+    // 0: at the browser's animation frame rate; 1: main does not go on.
+    emscripten_set_main_loop(runTick, 0, 1);
+    __builtin_unreachable();
+}
+
+void stopBrowserLoop() { emscripten_cancel_main_loop(); }
+
+void leavePage() { orchardLeavePage(); }
+
+void setStateQuery(std::function<std::string()> query) { stateQuery() = std::move(query); }
+
+}  // namespace orchard::web
+
+/// For the page's tests: the app's state query as JSON. The text stays valid
+/// until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* orchard_web_state() {
+    static std::string text;
+    const auto& query = orchard::web::stateQuery();
+    text = query ? query() : std::string("{}");
+    return text.c_str();
+}

@@ -1,0 +1,77 @@
+#pragma once
+// Our engine in a browser page (the WebAssembly build): the desktop SDL front
+// end does the window (the page's canvas), drawing, sound and input events,
+// and this adds what the browser does differently:
+// - the browser's main loop: the page calls one frame per animation frame
+//   (runBrowserLoop), where the desktop front end runs a loop of its own;
+// - the browser's back gesture (the history going back) as the back key,
+//   beside Escape, which SDL already reports;
+// - the measurements the page shows its tests: when the first frame was
+//   presented and how long frames take.
+// Touch needs nothing of its own: SDL's finger events already make the first
+// finger the pointer (EventTranslator). The canvas keeps the game's aspect by
+// the page's style (web/shell.html), and sound starts with the first touch,
+// as browsers allow (the page resumes SDL's audio context then).
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "frontend_sdl/SdlFrontEnd.h"
+
+namespace orchard::web {
+
+/// Frame times of the last frames run, in milliseconds of the page's clock.
+struct FrameTimes {
+    /// Frames run so far.
+    int frames = 0;
+    /// Mean and largest time of the engine's work (events, update, drawing)
+    /// over the last kWindow frames.
+    double meanMs = 0.0;
+    double maxMs = 0.0;
+    /// Mean time between two animation frames over the same frames.
+    double meanIntervalMs = 0.0;
+    static constexpr int kWindow = 120;
+};
+
+class WebFrontEnd {
+public:
+    /// Opens the canvas through the SDL front end and starts listening for the
+    /// back gesture. @throws what SdlFrontEnd's constructor throws.
+    explicit WebFrontEnd(sdl::SdlFrontEndConfig config);
+    ~WebFrontEnd();
+    WebFrontEnd(const WebFrontEnd&) = delete;
+    WebFrontEnd& operator=(const WebFrontEnd&) = delete;
+
+    engine::Engine& engine();
+    /// One animation frame: a back gesture since the last frame becomes the
+    /// back key, then the SDL front end's frame with the time since the last
+    /// one (the first counts 1/60 s; a gap over 0.25 s, such as a tab in the
+    /// background, counts as 0.25 s). Returns false once the game asked to quit.
+    bool frame();
+    const FrameTimes& frameTimes() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+/// Hands the program to the browser's main loop: `tick` runs once per
+/// animation frame from then on. Does not return (main's locals are not
+/// destroyed: keep what `tick` uses on the heap or in `tick` itself).
+[[noreturn]] void runBrowserLoop(std::function<void()> tick);
+
+/// Stops the browser's main loop after the current tick (the game quit).
+void stopBrowserLoop();
+
+/// After the game quit (the back key on the welcome screen): goes back past
+/// the page in the browser's history, as a phone's app goes away; where the
+/// page was opened first, it stays and says that the game has ended.
+void leavePage();
+
+/// The page's read-only view of the game for its tests: `query` returns one
+/// JSON object, which the page gets from the exported function
+/// orchard_web_state(). Set by the app; none by default (the page gets "{}").
+void setStateQuery(std::function<std::string()> query);
+
+}  // namespace orchard::web

@@ -1,0 +1,25 @@
+#pragma once
+// std::from_chars and std::to_chars for decimal numbers on every standard
+// library we build with. libstdc++ has them; the libc++ of Debian's emscripten
+// 3.1.6 (the browser build) lacks the floating-point overloads, so there the
+// same is done with strtod and snprintf (its C library has only the "C" locale).
+
+#include <charconv>
+
+namespace orchard::platform {
+
+/// As std::from_chars(first, last, value) in the general format: no leading
+/// whitespace or '+', the longest decimal number at `first`; `ptr` past it.
+std::from_chars_result decimalFromChars(const char* first, const char* last, double& value);
+std::from_chars_result decimalFromChars(const char* first, const char* last, float& value);
+
+/// As std::to_chars(first, last, value): the shortest text that reads back as `value`.
+std::to_chars_result shortestToChars(char* first, char* last, double value);
+
+/// The fallbacks behind the three above where the library lacks them;
+/// compiled on every build so that the tests compare them with the library.
+std::from_chars_result strtodFromChars(const char* first, const char* last, double& value);
+std::from_chars_result strtodFromChars(const char* first, const char* last, float& value);
+std::to_chars_result snprintfShortestToChars(char* first, char* last, double value);
+
+}  // namespace orchard::platform

@@ -1,0 +1,7 @@
+#include "platform/Threads.h"
+
+namespace orchard::platform {
+
+bool threadsAvailable() { return true; }
+
+}  // namespace orchard::platform

@@ -1,0 +1,19 @@
+// The browser build's SMTP client: a page cannot reach a mail relay, so every
+// session ends before it connects, with the reason mailUnavailable() gives.
+#include "platform/mail/MailAvailability.h"
+#include "platform/mail/SmtpClient.h"
+
+namespace orchard::platform::mail {
+namespace {
+
+SmtpOutcome unavailable() { return SmtpOutcome{SmtpStep::Settings, mailUnavailable().value_or("no mail client")}; }
+
+}  // namespace
+
+void prepareSmtp() {}
+
+SmtpOutcome sendMail(const SmtpSettings&, const MailMessage&) { return unavailable(); }
+
+SmtpOutcome checkRelay(const SmtpSettings&) { return unavailable(); }
+
+}  // namespace orchard::platform::mail
