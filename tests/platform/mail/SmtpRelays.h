@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include <sys/types.h>
+#include "../ScriptServer.h"
 
 namespace orchard::platform::test {
 
@@ -20,17 +20,13 @@ class Relays {
 public:
     /// Starts them with their certificates and logs in `folder`; waits until they listen.
     explicit Relays(const std::filesystem::path& folder);
-    ~Relays();
-    Relays(const Relays&) = delete;
-    Relays& operator=(const Relays&) = delete;
 
     /// The port of relay `name` ("good", "wrongname", "plain", "drop", "silent"); 0 when unknown.
     int port(const std::string& name) const;
     bool running() const { return ports_.size() == 5; }
 
 private:
-    pid_t pid_ = -1;
-    int input_ = -1;
+    ScriptServer server_;
     std::map<std::string, int> ports_;
 };
 
