@@ -57,3 +57,23 @@ if(ORCHARD_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Batched compilation: with ORCHARD_BATCHED_SOURCES, every target compiles its
+# sources eight to a translation unit, which about halves a full build. The
+# names CMake gives this feature appear only here.
+if(ORCHARD_BATCHED_SOURCES)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+endif()
+
+# Compiles every source of `target` on its own even in a batched build, for
+# targets whose files keep file-local helpers of the same names.
+function(orchard_compile_sources_apart target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+endfunction()
+
+# Keeps the named sources of this folder out of the batches, for files whose
+# file-local types would clash with a neighbour's.
+function(orchard_compile_source_alone)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
