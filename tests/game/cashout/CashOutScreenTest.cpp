@@ -11,8 +11,7 @@
 #include <optional>
 #include <thread>
 
-#include "../../platform/mail/SmtpRelays.h"
-#include "../../platform/TempFolder.h"
+#include "../../platform/mail/RelaysTest.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -39,19 +38,10 @@ constexpr engine::Vec2 kContactButton{-1.15f, -2.6f};
 constexpr engine::Vec2 kBackButton{0.0f, -3.9f};
 constexpr engine::Vec2 kWelcomePayoutButton{1.3f, 1.5f};
 
-class CashOutScreen : public ::testing::Test {
+class CashOutScreen : public relays::RelaysTest {
 protected:
-    static void SetUpTestSuite() {
-        folder_ = new platform::test::TempFolder();
-        relays_ = new relays::Relays(folder_->path());
-    }
-    static void TearDownTestSuite() {
-        delete relays_;
-        delete folder_;
-    }
     void SetUp() override {
-        ASSERT_TRUE(relays_->running()) << "the python3 aiosmtpd relays did not start";
-        std::filesystem::remove(folder_->path() / "events.log");
+        RelaysTest::SetUp();
         useRelay("good", relays::kPassword);
     }
     void TearDown() override {
@@ -114,18 +104,9 @@ protected:
         ASSERT_TRUE(app_->stepUntil(applied, 4000)) << "the send never finished";
         app_->step();
     }
-    static std::string events() {
-        const auto file = folder_->path() / "events.log";
-        return std::filesystem::exists(file) ? platform::test::readFile(file) : std::string();
-    }
 
-    static platform::test::TempFolder* folder_;
-    static relays::Relays* relays_;
     std::unique_ptr<headless::HeadlessApp> app_;
 };
-
-platform::test::TempFolder* CashOutScreen::folder_ = nullptr;
-relays::Relays* CashOutScreen::relays_ = nullptr;
 
 TEST_F(CashOutScreen, ASuccessfulRequestTakesTheCoinsOffOnceTheRelayHasIt) {
     platform::LogCapture log;

@@ -8,10 +8,9 @@
 #include <string>
 #include <thread>
 
-#include "../TempFolder.h"
 #include "platform/mail/MailWorker.h"
 #include "platform/mail/SmtpClient.h"
-#include "SmtpRelays.h"
+#include "RelaysTest.h"
 
 namespace orchard::platform::mail {
 namespace {
@@ -20,23 +19,8 @@ using test::kPassword;
 using test::kUser;
 using test::Relays;
 
-class SmtpRelay : public ::testing::Test {
+class SmtpRelay : public test::RelaysTest {
 protected:
-    static void SetUpTestSuite() {
-        folder_ = new test::TempFolder();
-        relays_ = new Relays(folder_->path());
-    }
-    static void TearDownTestSuite() {
-        delete relays_;
-        delete folder_;
-        relays_ = nullptr;
-        folder_ = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(relays_->running()) << "the python3 aiosmtpd relays did not start";
-        std::filesystem::remove(events());
-    }
-
     static SmtpSettings settings(const std::string& relay) {
         SmtpSettings smtp;
         smtp.host = "localhost";
@@ -48,18 +32,6 @@ protected:
         smtp.totalTimeout = std::chrono::milliseconds(10000);
         return smtp;
     }
-    static std::filesystem::path events() { return folder_->path() / "events.log"; }
-    static std::string eventsText() {
-        return std::filesystem::exists(events()) ? test::readFile(events()) : std::string();
-    }
-    /// The relay's newest mail file with `extension`; the count runs over the whole process.
-    static std::string lastReceived(const std::string& relay, const std::string& extension) {
-        std::filesystem::path last;
-        for (int n = 1; std::filesystem::exists(folder_->path() / (relay + "-" + std::to_string(n) + extension)); ++n) {
-            last = folder_->path() / (relay + "-" + std::to_string(n) + extension);
-        }
-        return last.empty() ? std::string() : test::readFile(last);
-    }
     static MailMessage request() {
         return {"player@example.org", "payouts@example.com", "Request BitCoin",
                 "Contact Address : player@example.org \nBitCoin Account Address : 1BoatSLRHtKNngkdXEeobR76b53LETtpyT \n"
@@ -68,19 +40,12 @@ protected:
     static void expectNoSecret(const SmtpOutcome& outcome) {
         EXPECT_EQ(outcome.error.find(kPassword), std::string::npos) << outcome.error;
     }
-
-    static test::TempFolder* folder_;
-    static Relays* relays_;
 };
-
-test::TempFolder* SmtpRelay::folder_ = nullptr;
-Relays* SmtpRelay::relays_ = nullptr;
 
 TEST_F(SmtpRelay, DeliversTheMailAfterStartTlsAndLogin) {
     const SmtpOutcome outcome = sendMail(settings("good"), request());
     ASSERT_TRUE(outcome.ok()) << outcome.error;
-    EXPECT_EQ(eventsText(),
-              "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\ngood DATA\n");
+    EXPECT_EQ(events(), "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\ngood DATA\n");
     EXPECT_EQ(lastReceived("good", ".envelope"), "player@example.org\npayouts@example.com");
     const std::string mail = lastReceived("good", ".eml");
     const std::size_t split = mail.find("\r\n\r\n");
@@ -112,7 +77,7 @@ TEST_F(SmtpRelay, ABodyLineOfOneDotArrivesAsItWasWritten) {
 TEST_F(SmtpRelay, CheckLogsInAndSendsNothing) {
     const SmtpOutcome outcome = checkRelay(settings("good"));
     EXPECT_TRUE(outcome.ok()) << outcome.error;
-    EXPECT_EQ(eventsText(), "good AUTH accepted\n");
+    EXPECT_EQ(events(), "good AUTH accepted\n");
 }
 
 struct RelayFailure {
@@ -137,7 +102,7 @@ TEST_P(SmtpRelayFails, WithoutAMailAndWithoutThePassword) {
     EXPECT_FALSE(outcome.ok());
     EXPECT_EQ(outcome.reached, GetParam().step) << outcome.error;
     EXPECT_EQ(outcome.error.rfind("localhost:" + std::to_string(smtp.port) + ": ", 0), 0u) << outcome.error;
-    EXPECT_EQ(eventsText(), GetParam().events);
+    EXPECT_EQ(events(), GetParam().events);
     expectNoSecret(outcome);
     EXPECT_EQ(outcome.error.find(smtp.password), std::string::npos) << outcome.error;
 }
@@ -160,7 +125,7 @@ TEST_F(SmtpRelay, RefusesAnInjectedSenderBeforeConnecting) {
     const SmtpOutcome outcome = sendMail(settings("good"), message);
     EXPECT_EQ(outcome.reached, SmtpStep::Settings);
     EXPECT_EQ(outcome.error, "sender: the address holds a character not allowed in it");
-    EXPECT_EQ(eventsText(), "");
+    EXPECT_EQ(events(), "");
 }
 
 TEST_F(SmtpRelay, RefusesMissingSettingsBeforeConnecting) {
@@ -169,7 +134,7 @@ TEST_F(SmtpRelay, RefusesMissingSettingsBeforeConnecting) {
     const SmtpOutcome outcome = sendMail(smtp, request());
     EXPECT_EQ(outcome.reached, SmtpStep::Settings);
     EXPECT_EQ(outcome.error, "CashOutSenderPassword is not set");
-    EXPECT_EQ(eventsText(), "");
+    EXPECT_EQ(events(), "");
 }
 
 TEST_F(SmtpRelay, WorkerSendsOneMailAtATimeAndHandsTheOutcomeBack) {
@@ -183,8 +148,7 @@ TEST_F(SmtpRelay, WorkerSendsOneMailAtATimeAndHandsTheOutcomeBack) {
     EXPECT_TRUE(outcome->ok()) << outcome->error;
     EXPECT_FALSE(worker.busy());
     EXPECT_FALSE(worker.takeOutcome().has_value());
-    EXPECT_EQ(eventsText(),
-              "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\ngood DATA\n");
+    EXPECT_EQ(events(), "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\ngood DATA\n");
 }
 
 }  // namespace

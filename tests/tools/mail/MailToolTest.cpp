@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <sstream>
 
-#include "../../platform/mail/SmtpRelays.h"
+#include "../../platform/mail/RelaysTest.h"
 #include "../../platform/TempFolder.h"
 #include "MailTool.h"
 
@@ -16,21 +16,8 @@ namespace {
 
 namespace relays = platform::test;
 
-class MailTool : public ::testing::Test {
+class MailTool : public relays::RelaysTest {
 protected:
-    static void SetUpTestSuite() {
-        folder_ = new platform::test::TempFolder();
-        relays_ = new relays::Relays(folder_->path());
-    }
-    static void TearDownTestSuite() {
-        delete relays_;
-        delete folder_;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(relays_->running()) << "the python3 aiosmtpd relays did not start";
-        std::filesystem::remove(folder_->path() / "events.log");
-    }
-
     /// Writes a settings file for `relay` (owner-only) and runs the tool with the password from the environment.
     int run(const std::string& relay, std::vector<std::string> arguments,
             const std::string& password = relays::kPassword, const std::string& ca = "ca.pem") {
@@ -54,19 +41,9 @@ protected:
         }
         return code;
     }
-    static std::string events() {
-        const auto file = folder_->path() / "events.log";
-        return std::filesystem::exists(file) ? platform::test::readFile(file) : std::string();
-    }
-
     std::ostringstream out_;
     std::ostringstream err_;
-    static platform::test::TempFolder* folder_;
-    static relays::Relays* relays_;
 };
-
-platform::test::TempFolder* MailTool::folder_ = nullptr;
-relays::Relays* MailTool::relays_ = nullptr;
 
 TEST_F(MailTool, CheckLogsInAndSendsNothing) {
     EXPECT_EQ(run("good", {"check"}), kOk) << err_.str();
@@ -106,9 +83,7 @@ TEST_F(MailTool, SendRequestSendsTheFormsMail) {
               kOk)
         << err_.str();
     EXPECT_EQ(events(), "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\ngood DATA\n");
-    std::string mail;
-    for (int n = 1; std::filesystem::exists(folder_->path() / ("good-" + std::to_string(n) + ".eml")); ++n)
-        mail = platform::test::readFile(folder_->path() / ("good-" + std::to_string(n) + ".eml"));
+    const std::string mail = lastReceived("good", ".eml");
     EXPECT_NE(mail.find("Subject: Request PayPal\r\n"), std::string::npos);
     EXPECT_EQ(mail.substr(mail.find("\r\n\r\n") + 4),
               "Contact Address : player@example.org \r\nPayPal Account Address : me@pay.example \r\nCoins : "
