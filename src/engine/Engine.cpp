@@ -9,6 +9,7 @@
 #include "engine/Renderer.h"
 #include "engine/SceneLoader.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/mail/MailService.h"
 
 namespace orchard::engine {
 namespace {
@@ -50,6 +51,7 @@ void Engine::frame(float deltaSeconds) {
                 AdLayout(camera_.screenWidth(), camera_.screenHeight()));
         adNetwork_->dispatchEvents();
     }
+    if (mailService_ != nullptr) mailService_->dispatchOutcomes();
     if (std::optional<std::string> next = scenes_.takePending()) switchScene(*next);
     world_->runStartSteps();
     world_->runFrameSteps();

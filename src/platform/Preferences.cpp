@@ -77,12 +77,22 @@ int Preferences::getInt(const std::string& key, int defaultValue) const {
     return it == values_.end() ? defaultValue : it->second;
 }
 
-void Preferences::setInt(const std::string& key, int value) {
-    values_[key] = value;
+void Preferences::setInt(const std::string& key, int value) { change({{key, value}}); }
+
+bool Preferences::change(const std::map<std::string, std::optional<int>>& changes) {
+    for (const auto& [key, value] : changes) {
+        if (value) {
+            values_[key] = *value;
+        } else {
+            values_.erase(key);
+        }
+    }
     try {
         writeFileAtomically(file_, nlohmann::json(values_).dump(2) + "\n");
+        return true;
     } catch (const std::system_error& e) {
         logLine(std::string("Preferences: cannot save: ") + e.what());
+        return false;
     }
 }
 

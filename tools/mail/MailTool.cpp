@@ -5,6 +5,7 @@
 
 #include "game/cashout/CashOutRequest.h"
 #include "platform/mail/MailSettings.h"
+#include "platform/mail/PasswordGuard.h"
 #include "platform/mail/SmtpClient.h"
 
 namespace orchard::tools::mail {
@@ -109,6 +110,7 @@ int runMailTool(const std::vector<std::string>& arguments, const platform::Envir
         const platform::Settings read = platform::Settings::load(file, named, keys, environment);
         for (const std::string& problem : read.problems()) err << "settings: " << problem << "\n";
         settings = platform::mail::mailSettingsFrom(read);
+        platform::mail::guardLoadedPassword(settings);
     } catch (const platform::SettingsFileError& error) {
         err << error.what() << "\n";
         return kSettingsFile;

@@ -108,15 +108,21 @@ TEST_F(MailTool, BadArgumentsShowTheUsage) {
 }
 
 TEST_F(MailTool, AReadablePasswordFileIsRefused) {
-    const auto file = folder_->path() / "shared.conf";
-    platform::test::writeFile(file, std::string("CashOutSenderPassword = ") + relays::kPassword + "\n");
-    ASSERT_EQ(chmod(file.c_str(), 0644), 0);
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(runMailTool({"--settings", file.string(), "check"}, platform::processEnvironment, out, err),
-              kSettingsFile);
-    EXPECT_NE(err.str().find("chmod 600"), std::string::npos);
-    EXPECT_EQ(err.str().find(relays::kPassword), std::string::npos);
+    // A leading CR is dropped by the reader, so the check must drop it too.
+    for (const std::string prefix : {"", "\r"}) {
+        const auto file = folder_->path() / "shared.conf";
+        platform::test::writeFile(
+            file, "CashOutSmtpHost = localhost\nCashOutSmtpPort = " + std::to_string(relays_->port("good")) + "\n" +
+                      prefix + "CashOutSenderPassword = " + relays::kPassword + "\n");
+        ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runMailTool({"--settings", file.string(), "check"}, platform::processEnvironment, out, err),
+                  kSettingsFile);
+        EXPECT_NE(err.str().find("chmod 600"), std::string::npos);
+        EXPECT_EQ(err.str().find(relays::kPassword), std::string::npos);
+        EXPECT_EQ(events(), "") << "the relay was reached";
+    }
 }
 
 }  // namespace
