@@ -14,6 +14,7 @@
 #include "../../platform/mail/RelaysTest.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toast.h"
 #include "game/cashout/PendingCashOut.h"
@@ -243,6 +244,66 @@ TEST_F(CashOutScreen, ARewardedVideoPaidWhileASendIsOpenIsKept) {
     EXPECT_EQ(storedCoins(), 250000 - 100000 + 100);
     app_.reset();
     resetPlayStateForTests();
+}
+
+TEST_F(CashOutScreen, AnUnconfirmedRequestKeepsTheBalanceAndIsSentAgainWithItsRequestId) {
+    useRelay("drop", relays::kPassword);
+    open(250000);
+    fill("player@example.org", "100000", "acct");
+    tap(kSendButton);
+    waitForTheRelay();
+    EXPECT_EQ(toast(), "The request may not have arrived; send it again (it keeps its request ID)");
+    EXPECT_EQ(storedCoins(), 250000);
+    const std::optional<PendingCashOut> open = pendingCashOut(app_->preferences());
+    ASSERT_TRUE(open.has_value());
+    EXPECT_EQ(open->coins, 100000);
+
+    useRelay("good", relays::kPassword);
+    const auto coinsText = [&]() -> std::string& {
+        return app_->world().find("coins")->getComponent<engine::ui::InputField>()->text;
+    };
+    coinsText() = "5";
+    tap(kSendButton);
+    EXPECT_EQ(toast(), "First send the unconfirmed request for 100000 coins again");
+    EXPECT_FALSE(form().sending());
+    coinsText() = "100000";
+    tap(kSendButton);
+    waitForTheRelay();
+    EXPECT_EQ(toast(), "Sent Successfully");
+    EXPECT_EQ(storedCoins(), 150000);
+    EXPECT_EQ(pendingCashOut(app_->preferences()), std::nullopt);
+    const std::string id = requestIdText(open->id);
+    const std::string mail = lastReceived("good", ".eml");
+    EXPECT_NE(mail.find("\r\nMessage-ID: <cashout-" + id + "@example.org>\r\n"), std::string::npos) << mail;
+    EXPECT_NE(mail.find(" \r\nCoins : 1.0000000116860974e-07 \r\nRequest ID : " + id + "\r\n"), std::string::npos)
+        << mail;
+}
+
+TEST_F(CashOutScreen, ADeductionThatCannotBeSavedIsToldAndTakenOffAtTheNextStart) {
+    const std::filesystem::path data = folder_->path() / "unsaved-deduction";
+    const std::filesystem::path away = folder_->path() / "unsaved-deduction-away";
+    std::filesystem::remove_all(data);
+    std::filesystem::remove_all(away);
+    useRelay("holddata", relays::kPassword);
+    std::filesystem::remove(folder_->path() / "release-data");
+    open(250000, "cashout", data);
+    fill("player@example.org", "100000", "acct");
+    tap(kSendButton);
+    ASSERT_TRUE(form().sending());
+    // A file where the data folder was: no write reaches the disk, for root too.
+    std::filesystem::rename(data, away);
+    relays::writeFile(data, "");
+    relays::writeFile(folder_->path() / "release-data", "");
+    waitForTheRelay();
+    EXPECT_EQ(toast(), "Sent, but the balance could not be saved; the coins come off at the next start");
+    app_.reset();
+    std::filesystem::remove(data);
+    std::filesystem::rename(away, data);
+
+    open(250000, "welcome", data);
+    settleLeftOverCashOut(app_->engine());
+    EXPECT_EQ(storedCoins(), 150000);
+    EXPECT_EQ(platform::Preferences(platform::preferencesFile(data)).getInt("Coins", -1), 150000);
 }
 
 TEST_F(CashOutScreen, AFailedCheckShowsItsMessageAndSendsNothing) {

@@ -85,9 +85,14 @@ TEST_F(MailTool, SendRequestSendsTheFormsMail) {
     EXPECT_EQ(events(), "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\ngood DATA\n");
     const std::string mail = lastReceived("good", ".eml");
     EXPECT_NE(mail.find("Subject: Request PayPal\r\n"), std::string::npos);
-    EXPECT_EQ(mail.substr(mail.find("\r\n\r\n") + 4),
+    const std::string body = mail.substr(mail.find("\r\n\r\n") + 4);
+    EXPECT_EQ(body.substr(0, body.find("Request ID : ")),
               "Contact Address : player@example.org \r\nPayPal Account Address : me@pay.example \r\nCoins : "
-              "1.0000000116860974e-07\r\n");
+              "1.0000000116860974e-07 \r\n");
+    // The request id, eight hex digits, also names the Message-ID.
+    const std::string id = body.substr(body.find("Request ID : ") + 13, 8);
+    EXPECT_EQ(body.substr(body.find("Request ID : ")), "Request ID : " + id + "\r\n");
+    EXPECT_NE(mail.find("\r\nMessage-ID: <cashout-" + id + "@example.org>\r\n"), std::string::npos);
 }
 
 TEST_F(MailTool, SendRequestRefusesWhatTheFormRefuses) {
