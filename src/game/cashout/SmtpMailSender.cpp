@@ -32,7 +32,7 @@ void applyOutcome(engine::Engine& engine, const PendingCashOut& request, const p
         if (stored == nullptr || !settleAccepted(*stored, request)) {
             platform::logLine("cash-out request " + id + " sent; its deduction could not be saved");
             engine::ui::showToast(engine,
-                                  "Sent, but the balance could not be saved; the coins come off at the next start");
+                                  "Sent, but the balance could not be saved: it is updated at the next start");
             return;
         }
         engine::ui::showToast(engine, "Sent Successfully");
@@ -149,7 +149,7 @@ void SmtpMailSender::SendEmail() {
     // Settings refuse a bad address already; this also covers one set in code.
     if (const std::optional<std::string> problem = platform::mail::contactAddressProblem(settings.contact)) {
         platform::logLine("contact link not opened: ContactAddress: " + *problem);
-        engine::ui::showToast(engine(), "No contact address has been set up for this game");
+        engine::ui::showToast(engine(), "No contact address is set up");
         return;
     }
     if (!platform::urlOpener()(contactMailto(settings.contact))) {

@@ -54,6 +54,7 @@ protected:
         app_.reset();
         SmtpMailSender::settings = {};
         platform::setUrlOpener(nullptr);
+        resetPlayStateForTests();
     }
 
     static void useRelay(const std::string& relay, const std::string& password) {
@@ -242,8 +243,6 @@ TEST_F(CashOutScreen, ARewardedVideoPaidWhileASendIsOpenIsKept) {
     waitForTheRelay();
     EXPECT_EQ(toast(), "Sent Successfully");
     EXPECT_EQ(storedCoins(), 250000 - 100000 + 100);
-    app_.reset();
-    resetPlayStateForTests();
 }
 
 TEST_F(CashOutScreen, AnUnconfirmedRequestKeepsTheBalanceAndIsSentAgainWithItsRequestId) {
@@ -295,7 +294,7 @@ TEST_F(CashOutScreen, ADeductionThatCannotBeSavedIsToldAndTakenOffAtTheNextStart
     relays::writeFile(data, "");
     relays::writeFile(folder_->path() / "release-data", "");
     waitForTheRelay();
-    EXPECT_EQ(toast(), "Sent, but the balance could not be saved; the coins come off at the next start");
+    EXPECT_EQ(toast(), "Sent, but the balance could not be saved: it is updated at the next start");
     app_.reset();
     std::filesystem::remove(data);
     std::filesystem::rename(away, data);
@@ -362,7 +361,7 @@ TEST_F(CashOutScreen, WithoutAUsableContactAddressTheContactButtonSaysSo) {
         SmtpMailSender::settings.contact = contact;
         open(0);
         tap(kContactButton);
-        EXPECT_EQ(toast(), "No contact address has been set up for this game") << contact;
+        EXPECT_EQ(toast(), "No contact address is set up") << contact;
     }
     EXPECT_TRUE(opened.empty());
 }
