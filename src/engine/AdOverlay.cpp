@@ -65,6 +65,7 @@ void stepAds(platform::ads::AdNetwork& network, Input& input, AudioBackend& audi
         input.withhold();
         return;
     }
+    network.interstitialPacing().countPlay(deltaSeconds);
     if (!input.pointerWentDown()) return;
     for (const auto& banner : network.bannersOnScreen()) {
         if (!inside(layout.banner(*banner), input.pointerPosition())) continue;

@@ -36,7 +36,8 @@ struct AdLayout {
 /// Before the game's steps: the open full-screen ad's clock advances by
 /// `deltaSeconds` and it takes this frame's input (a press on its close
 /// control closes it once closable, the back key likewise, a press on the card
-/// is a tap on the ad); otherwise a press on a banner goes to the banner.
+/// is a tap on the ad); otherwise the seconds count as play for the network's
+/// cap on interstitials, and a press on a banner goes to the banner.
 /// Input the ads take is withheld from the game. A rewarded video ticks
 /// ("click") at each whole second of its countdown and chimes ("star") at its
 /// end, unless the network is muted.

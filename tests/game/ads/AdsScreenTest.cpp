@@ -1,7 +1,6 @@
 // What the player sees of the ads in the real play scene: an open ad covers
-// the window above everything and takes every input while the level's
-// countdown keeps its own rules; banners sit at their edges, scaled with the
-// window.
+// the window above everything and takes every input, and the level's clock
+// stands still under it; banners sit at their edges, scaled with the window.
 
 #include <gtest/gtest.h>
 
@@ -39,7 +38,7 @@ protected:
     void pressBoard() { app().pressWorld({0.0f, -4.0f}); }
 };
 
-TEST_F(AdsOverPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownRunsOn) {
+TEST_F(AdsOverPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownStandsStill) {
     startPlay();
     ShowFullScreenAd();
     ASSERT_TRUE(adOpen());
@@ -52,7 +51,7 @@ TEST_F(AdsOverPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownRunsOn) {
     app().step();
     EXPECT_FALSE(GlobalValues::isPause) << "the back key went to the ad, which cannot close yet";
     EXPECT_TRUE(adOpen());
-    EXPECT_LT(GlobalValues::Countdown, countdown);
+    EXPECT_EQ(GlobalValues::Countdown, countdown);
 
     const std::vector<std::string> names = drawn();
     ASSERT_GE(names.size(), 4u);
@@ -62,9 +61,40 @@ TEST_F(AdsOverPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownRunsOn) {
 
     closeInterstitial();
     EXPECT_FALSE(adOpen());
+    EXPECT_NEAR(GlobalValues::Countdown, countdown, 0.02f) << "the ad took no time of the level";
     pressBoard();
     app().step();
     EXPECT_EQ(GlobalValues::FruitSelect.size(), 1u) << "the board has its input back";
+    EXPECT_LT(GlobalValues::Countdown, countdown) << "and its clock runs again";
+}
+
+TEST_F(AdsOverPlay, TheStartDelayWaitsWhileAnAdIsOpenAndTheVideoKeepsItsOwnTime) {
+    GlobalValues::level = 1;
+    GlobalValues::Maps = std::make_shared<MapList>(buildDefaultLevels());
+    startApp(0, "play", true);
+    settle();
+    app().stepSeconds(1.0f);
+    for (const bool video : {false, true}) {
+        if (video) {
+            Ads_Script::current->ShowRewarded();
+            ASSERT_TRUE(adOpen());
+            app().stepSeconds(6.1f);
+            EXPECT_FALSE(adOpen()) << "the video played its 6 s to the end under a standing clock";
+            EXPECT_EQ(coins(), 100);
+        } else {
+            ShowFullScreenAd();
+            ASSERT_TRUE(adOpen());
+            app().stepSeconds(5.0f);
+            closeInterstitial();
+            ASSERT_FALSE(adOpen());
+        }
+        EXPECT_FALSE(GlobalValues::cdstart) << "about 1 s of the 2.7 s start delay has passed";
+        EXPECT_EQ(GlobalValues::Countdown, GlobalValues::LimitTime);
+    }
+    app().stepSeconds(1.5f);
+    EXPECT_FALSE(GlobalValues::cdstart);
+    app().stepSeconds(0.3f);
+    EXPECT_TRUE(GlobalValues::cdstart) << "2.7 s of play after the scene began";
 }
 
 TEST_F(AdsOverPlay, TheCountdownOfAnInterstitialFallsToItsClose) {
