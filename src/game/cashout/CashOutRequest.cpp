@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/UrlEscape.h"
 #include "game/cashout/PendingCashOut.h"
 #include "platform/CharConv.h"
+#include "platform/UrlEscape.h"
 
 namespace orchard::game {
 namespace {
@@ -82,7 +82,7 @@ void tagRequest(CashOutRequest& request, int id) {
 }
 
 std::string MyEscapeURL(const std::string& text) {
-    std::string escaped = engine::escapeUrl(text);
+    std::string escaped = platform::escapeUrl(text);
     std::string out;
     for (const char c : escaped) {
         if (c == '+') {

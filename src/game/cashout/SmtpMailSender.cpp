@@ -9,6 +9,7 @@
 #include "engine/ui/Toast.h"
 #include "game/ads/Ads_Script.h"
 #include "game/cashout/CashOutRequest.h"
+#include "game/cashout/NotSentNotice.h"
 #include "game/cashout/PendingCashOut.h"
 #include "game/screens/CoinBalance.h"
 #include "game/screens/ScoreDigits.h"
@@ -30,21 +31,20 @@ void applyOutcome(engine::Engine& engine, const PendingCashOut& request, const p
     const std::string id = requestIdText(request.id);
     if (outcome.ok()) {
         if (stored == nullptr || !settleAccepted(*stored, request)) {
-            platform::logLine("cash-out request " + id + " sent; its deduction could not be saved");
-            engine::ui::showToast(engine,
-                                  "Sent, but the balance could not be saved: it is updated at the next start");
+            platform::logWarning("cash-out request " + id + " sent; its deduction could not be saved");
+            engine::ui::showToast(engine, "Sent, but the balance could not be saved: it is updated at the next start");
             return;
         }
         engine::ui::showToast(engine, "Sent Successfully");
         return;
     }
-    platform::logLine("cash-out mail " + id + " not sent: " + outcome.error);
+    platform::logWarning("cash-out mail not sent: " + outcome.error + " (request " + id + ")");
     if (outcome.unconfirmed) {
         engine::ui::showToast(engine, "The request may not have arrived; send it again (it keeps its request ID)");
         return;
     }
     if (stored != nullptr) dropPending(*stored);
-    engine::ui::showToast(engine, "Not sent: " + outcome.error);
+    engine::ui::showToast(engine, notSentNotice(outcome.reached));
 }
 
 }  // namespace
