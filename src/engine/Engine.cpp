@@ -46,10 +46,12 @@ void Engine::setAdNetwork(platform::ads::AdNetwork* network) {
 
 void Engine::frame(float deltaSeconds) {
     input_.latch();
-    time_.beginFrame(deltaSeconds);
+    // An ad open when the frame begins holds the whole frame, the one in which
+    // it closes included, so the game loses no time to it.
+    time_.beginFrame(deltaSeconds, adNetwork_ != nullptr && adNetwork_->fullScreen().isOpen());
     toasts_.advance(deltaSeconds);
     if (adNetwork_ != nullptr) {
-        stepAds(*adNetwork_, input_, audio_, time_.deltaTime(),
+        stepAds(*adNetwork_, input_, audio_, time_.frameDuration(),
                 AdLayout(camera_.screenWidth(), camera_.screenHeight()));
         adNetwork_->dispatchEvents();
     }

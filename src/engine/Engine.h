@@ -3,8 +3,11 @@
 //
 // Frame order (Engine::frame), kept exactly:
 //   1. input               the events fed since the last frame become this
-//                          frame's input; game time advances by the frame time
-//   1b. ads               the open full-screen ad's clock advances and it takes
+//                          frame's input; game time advances by the frame time,
+//                          unless a full-screen ad is open (then the frame is
+//                          held: game time stands still, see Time.h)
+//   1b. ads               the open full-screen ad's clock advances (by the
+//                          wall-clock frame duration) and it takes
 //                          this frame's input (or a banner takes a press on it);
 //                          then the handlers of every ad event waiting since the
 //                          last frame run (AdNetwork::dispatchEvents), the one

@@ -42,6 +42,7 @@ headless::HeadlessApp& AdsTest::startApp(int removeAds, const std::string& scene
     platform::ads::AdNetworkOptions network;
     network.inventory = sourceDir() / "assets" / "ads" / "house.json";
     network.loadDelay = std::chrono::milliseconds(0);
+    network.interstitialSpacing = interstitialSpacing;
     options.adNetwork = network;
     app_.reset();
     app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
