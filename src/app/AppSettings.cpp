@@ -4,6 +4,7 @@
 #include "game/core/GlobalValues.h"
 #include "platform/Log.h"
 #include "platform/mail/MailSettings.h"
+#include "platform/mail/PasswordGuard.h"
 
 namespace orchard::app {
 
@@ -27,6 +28,9 @@ void applyAdSettings(const platform::ads::AdSettings& settings) {
     game::GlobalValues::videoID = settings.videoID;
 }
 
-void applyMailSettings(const platform::mail::MailSettings& settings) { game::SmtpMailSender::settings = settings; }
+void applyMailSettings(const platform::mail::MailSettings& settings) {
+    platform::mail::guardLoadedPassword(settings);
+    game::SmtpMailSender::settings = settings;
+}
 
 }  // namespace orchard::app
