@@ -1,5 +1,5 @@
 // The game-over panel on the real play scene: the score and the target in
-// sprite digits and text, and "restart" and "menu".
+// sprite digits and text, and "restart", "menu" and the back key.
 
 #include <gtest/gtest.h>
 
@@ -80,6 +80,15 @@ TEST(GameOverPanel, MenuLoadsWelcome) {
     play.app().releaseWorld(pointOf(menu));
     play.app().step();
     EXPECT_EQ(play.app().engine().scenes().pendingScene(), std::optional<std::string>("welcome"));
+}
+
+TEST(GameOverPanel, TheBackKeyGoesToWelcomeAsMenuDoes) {
+    PlayFixture play(PlayStart{.levels = listOf(makeLevel(1, 150, kLimit))});
+    loseWith(play, 40);
+    play.app().pressBack();
+    play.app().step();
+    EXPECT_EQ(play.app().engine().scenes().pendingScene(), std::optional<std::string>("welcome"));
+    EXPECT_FALSE(play.object("PauseUI")->activeSelf()) << "the back key no longer opens the pause panel";
 }
 
 }  // namespace
