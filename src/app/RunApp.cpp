@@ -62,6 +62,7 @@ int runApp(const AppOptions& options) {
         platform::ads::adSettingsFrom(settings, assetsFolder() / "ads" / "house.json");
     applyAdSettings(ads);
     applyMailSettings(platform::mail::mailSettingsFrom(settings));
+    applyGamePageSetting(settings);
     // Made before the front end so that it outlives the engine that draws its ads.
     platform::ads::AdNetwork adNetwork(ads.network);
 

@@ -1,6 +1,6 @@
 // The welcome screen on its real scene: the stored sound setting applied at
-// start, the sound control, the play control, the coin balance, the back key
-// and the "Ads" button.
+// start, the sound control, the play control, the pressed looks, the coin
+// balance, the back key and the "Ads" button without an ad controller.
 
 #include <gtest/gtest.h>
 
@@ -142,7 +142,34 @@ TEST_F(WelcomeScreen, TheBackKeyQuitsAlsoWhileAButtonIsHeld) {
     EXPECT_TRUE(app_->engine().quitRequested());
 }
 
-TEST_F(WelcomeScreen, TheAdsButtonOnlyLogs) {
+TEST_F(WelcomeScreen, EachButtonShowsItsPressedLookWhichStaysAfterTheLift) {
+    struct Look {
+        const char* button;
+        int sound;
+        const char* pressed;
+    };
+    // "sound" is pressed by showing the look of sound off (soundButton element 1).
+    for (const Look look :
+         {Look{"sound", 1, "soundoff"}, Look{"soundoff", 0, "soundoff_pressed"}, Look{"play", 1, "play_pressed"}}) {
+        SCOPED_TRACE(look.button);
+        open(look.sound);
+        EXPECT_FALSE(named(look.pressed).activeSelf());
+        app_->pressWorld(pointOf(named(look.button)));
+        app_->step();
+        EXPECT_TRUE(named(look.pressed).activeSelf());
+        // Slid onto the logo and lifted there: nothing fires, and this screen
+        // never hides a pressed look by itself.
+        app_->moveWorld(pointOf(named("logo")));
+        app_->step();
+        app_->releaseWorld(pointOf(named("logo")));
+        app_->step();
+        EXPECT_TRUE(named(look.pressed).activeSelf());
+        EXPECT_FALSE(app_->engine().scenes().pendingScene().has_value());
+        EXPECT_EQ(storedSound(), look.sound);
+    }
+}
+
+TEST_F(WelcomeScreen, WithoutAnAdControllerTheVideoButtonOnlyLogs) {
     open();
     platform::LogCapture log;
     tap(*app_, named("Ads"));
