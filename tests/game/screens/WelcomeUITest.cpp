@@ -178,6 +178,30 @@ TEST_F(WelcomeScreen, WithoutAnAdControllerTheVideoButtonOnlyLogs) {
     EXPECT_FALSE(app_->engine().scenes().pendingScene().has_value());
 }
 
+TEST_F(WelcomeScreen, SevenDigitsOfBalanceFitBetweenTheCoinAndThePayoutButton) {
+    open(std::nullopt, 9999999);
+    ASSERT_EQ(coinsShown(), "9999999");
+    const engine::ui::Text& balance = *screen().Coins.get();
+    ASSERT_EQ(balance.alignment, engine::TextAlignment::Left);
+    // The headless measure is a generous 0.7 line heights a character.
+    constexpr float kPixelsPerUnit = 96.0f;
+    const float scale = balance.gameObject().worldScale().x;
+    const float left = balance.gameObject().worldPosition().x;
+    const float width = app_->render().textWidth("9999999", static_cast<int>(balance.lineHeight * kPixelsPerUnit)) /
+                        kPixelsPerUnit * scale;
+    // coin.svg is 60 px wide and button_cashout.svg 90 px, at 100 px a unit.
+    const engine::GameObject& coin = named("coin");
+    const engine::GameObject& payout = named("cashout");
+    const float coinRight = coin.worldPosition().x + 0.3f;
+    const float payoutLeft = payout.worldPosition().x - 0.45f;
+    const float payoutRight = payout.worldPosition().x + 0.45f;
+    constexpr float kHalfScreenWidth = 5.625f / 2;
+    EXPECT_GT(left, coinRight) << "the number starts after the coin";
+    EXPECT_LT(left + width, payoutLeft) << "the seventh digit ends before the payout button";
+    EXPECT_GT(coin.worldPosition().x - 0.3f, -kHalfScreenWidth);
+    EXPECT_LT(payoutRight, kHalfScreenWidth);
+}
+
 TEST_F(WelcomeScreen, TheBalanceFollowsTheStoredCoinsWithinAFrame) {
     open(std::nullopt, 1340);
     EXPECT_EQ(coinsShown(), "1340");

@@ -92,8 +92,9 @@ TEST_F(WinPanel, OpensWithTheStarsTheNumbersTheCoinsAndTheWinningSound) {
     EXPECT_EQ(stars, (std::vector<std::string>{"star_on", "star_off", "star_off"}));
     EXPECT_EQ(shownNumber(screen.ScoreNumbers), "340");
     EXPECT_EQ(shownNumber(screen.BestScoreNumbers), "300");
-    EXPECT_EQ(screen.Score.get()->text, "340");
-    EXPECT_EQ(screen.TargetScore.get()->text, "300");
+    EXPECT_NEAR(shownCentre(screen.ScoreNumbers), 0.0f, 1e-4f);
+    EXPECT_NEAR(shownCentre(screen.BestScoreNumbers), 0.0f, 1e-4f);
+    EXPECT_EQ(textsIn(panel()), (std::vector<std::string>{"Score", "Target"})) << "each number once";
     EXPECT_EQ(coins(), 1340);
 
     EXPECT_EQ(app().audio().playCount("win"), 1);
