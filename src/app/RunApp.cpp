@@ -67,6 +67,7 @@ int runApp(const AppOptions& options) {
         platform::ads::adSettingsFrom(settings, assetsFolder() / "ads" / "house.json");
     applyAdSettings(ads);
     applyMailSettings(platform::mail::mailSettingsFrom(settings));
+    applyGamePageSetting(settings);
     // Made before the front end so that it outlives the engine that draws its ads.
     platform::ads::AdNetwork adNetwork(ads.network);
     // The same for the mail: a send outlives the form that started it; at exit
