@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <random>
 
@@ -66,6 +67,7 @@ int runApp(const AppOptions& options) {
         platform::ads::adSettingsFrom(settings, assetsFolder() / "ads" / "house.json");
     applyAdSettings(ads);
     applyMailSettings(platform::mail::mailSettingsFrom(settings));
+    applyGamePageSetting(settings);
     // Made before the front end so that it outlives the engine that draws its ads.
     platform::ads::AdNetwork adNetwork(ads.network);
     // The same for the mail: a send outlives the form that started it; at exit
@@ -100,7 +102,8 @@ int runApp(const AppOptions& options) {
         if (frame == *options.frames && !options.screenshot.empty()) frontEnd.saveNextFrame(options.screenshot);
         if (!frontEnd.frame(kFrameTime)) break;
     }
-    if (!options.screenshot.empty()) platform::logLine("screenshot saved to " + options.screenshot.string());
+    // The answer to what the command line asked, not a log line: always shown.
+    if (!options.screenshot.empty()) std::cout << "screenshot saved to " << options.screenshot.string() << std::endl;
     return EXIT_SUCCESS;
 }
 

@@ -42,7 +42,7 @@ constexpr engine::Vec2 kSendButton{0.0f, -1.65f};
 constexpr engine::Vec2 kContactButton{-1.15f, -2.6f};
 constexpr engine::Vec2 kVideoButton{1.15f, -2.6f};
 constexpr engine::Vec2 kBackButton{0.0f, -3.9f};
-constexpr engine::Vec2 kWelcomePayoutButton{1.3f, 1.5f};
+constexpr engine::Vec2 kWelcomePayoutButton{1.95f, 1.5f};
 
 class CashOutScreen : public relays::RelaysTest {
 protected:
