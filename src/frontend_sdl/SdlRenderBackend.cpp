@@ -216,7 +216,12 @@ void SdlRenderBackend::present() {
     text_.endFrame();
     textures_.endFrame();
     shown_.swap(calls_);
-    redrawNeeded_ = false;
+    // With the software renderer a frame that rasterises new textures can come
+    // out with stray pale bands over what it draws; redrawing only the changed
+    // parts afterwards would keep them on screen (over an open ad, for as long
+    // as it stays), so the next frame is drawn whole.
+    redrawNeeded_ = textures_.rasterisedCount() != rasterisedAtLastFrame_;
+    rasterisedAtLastFrame_ = textures_.rasterisedCount();
     drawing_ = false;
     ++drawnCount_;
 }

@@ -84,6 +84,8 @@ private:
     std::vector<DrawCall> shown_;
     bool drawing_ = false;
     bool redrawNeeded_ = true;
+    /// TextureCache::rasterisedCount() when the last frame was presented.
+    std::uint64_t rasterisedAtLastFrame_ = 0;
     int presentCount_ = 0;
     int drawnCount_ = 0;
 };

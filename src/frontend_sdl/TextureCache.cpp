@@ -74,16 +74,24 @@ const SpriteTexture* TextureCache::rasterise(const std::string& name, const std:
     if (!size) throw std::runtime_error(origin + " has no width and height in px");
 
     RWopsHandle source(checkSdl(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), "SDL_RWFromConstMem"));
-    SurfaceHandle surface(checkSdl(IMG_LoadSizedSVG_RW(source.get(), rasterSide(size->width, pixelsPerUnit_),
-                                                       rasterSide(size->height, pixelsPerUnit_)),
-                                   "IMG_LoadSizedSVG_RW"));
+    const int sideX = rasterSide(size->width, pixelsPerUnit_);
+    const int sideY = rasterSide(size->height, pixelsPerUnit_);
+    SurfaceHandle surface(checkSdl(IMG_LoadSizedSVG_RW(source.get(), sideX, sideY), "IMG_LoadSizedSVG_RW"));
     TextureHandle texture(
         checkSdl(SDL_CreateTextureFromSurface(renderer_, surface.get()), "SDL_CreateTextureFromSurface"));
     checkSdl(SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
     checkSdl(SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear), "SDL_SetTextureScaleMode");
 
-    SpriteTexture sprite{std::move(texture), size->width / kSvgPixelsPerWorldUnit,
-                         size->height / kSvgPixelsPerWorldUnit, frame_};
+    ++rasterised_;
+    // The rasteriser's one scale for both sides, as SDL_image takes it.
+    const float scale = std::min(static_cast<float>(sideX) / size->width, static_cast<float>(sideY) / size->height);
+    const auto covered = [](float side, int limit) {
+        // A hair of tolerance: 56.25 × 0.96 may come out as 53.99999.
+        return std::clamp(static_cast<int>(std::floor(side + 0.01f)), 1, limit);
+    };
+    SpriteTexture sprite{
+        std::move(texture), size->width / kSvgPixelsPerWorldUnit, size->height / kSvgPixelsPerWorldUnit,
+        SDL_Rect{0, 0, covered(size->width * scale, surface->w), covered(size->height * scale, surface->h)}, frame_};
     return &textures_.emplace(name, std::move(sprite)).first->second;
 }
 

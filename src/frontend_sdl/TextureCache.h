@@ -21,6 +21,11 @@ struct SpriteTexture {
     TextureHandle texture;
     float width = 0;
     float height = 0;
+    /// The texels the drawing fills. The rasteriser keeps the drawing's aspect
+    /// in a texture of whole texels, so a side that does not come out whole
+    /// ends in a part-covered texel, which stretched across the screen (the
+    /// dimming behind a panel) would show as a pale strip; it is left out.
+    SDL_Rect content{0, 0, 0, 0};
     std::uint64_t lastUsedFrame = 0;
 };
 
@@ -49,6 +54,8 @@ public:
     static constexpr std::uint64_t kKeepFrames = 1800;
     /// Number of textures held.
     std::size_t size() const { return textures_.size(); }
+    /// Textures rasterised so far (a count that only grows).
+    std::uint64_t rasterisedCount() const { return rasterised_; }
 
 private:
     const SpriteTexture* load(const std::string& name);
@@ -58,6 +65,7 @@ private:
     std::filesystem::path spritesDir_;
     float pixelsPerUnit_ = 100;
     std::uint64_t frame_ = 0;
+    std::uint64_t rasterised_ = 0;
     std::map<std::string, SpriteTexture, std::less<>> textures_;
     std::set<std::string, std::less<>> failed_;
     // Kept as text so that a density change can rasterise them again.

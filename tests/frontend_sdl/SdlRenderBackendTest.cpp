@@ -92,6 +92,18 @@ TEST_F(SdlRenderBackendTest, TintsWithOpacityAndStretchesScreenTextures) {
     EXPECT_TRUE(testing::near(pixelAt(535, 955), kBlue));
 }
 
+TEST_F(SdlRenderBackendTest, AStretchedSpriteWhoseSideIsNoWholeTexelCountStillReachesItsEdge) {
+    // 56.25 px wide at 100 px per unit: 56.25 texels, in a texture of 57.
+    platform::test::writeFile(tempDir() / "dim.svg",
+                              R"(<svg xmlns="http://www.w3.org/2000/svg" width="56.25" height="100">)"
+                              R"(<rect width="56.25" height="100" fill="#ff0000"/></svg>)");
+    camera_.setScreenSize(540, 1000);
+    backend_->beginFrame(camera_);
+    backend_->drawScreenTexture("dim", {0, 0, 540, 960}, {1, 1, 1, 1}, 0);
+    for (const int x : {2, 270, 530, 537})
+        EXPECT_TRUE(testing::near(pixelAt(x, 480), kRed)) << "x " << x << ": no pale strip at the right edge";
+}
+
 TEST_F(SdlRenderBackendTest, DrawsAFrameAgainOnlyWhenItsPictureChanges) {
     backend_->present();  // the set-up's empty frame
     ASSERT_EQ(backend_->drawnCount(), 1);
@@ -108,8 +120,9 @@ TEST_F(SdlRenderBackendTest, DrawsAFrameAgainOnlyWhenItsPictureChanges) {
         int drawn;
     };
     const Step steps[] = {
-        {"a new picture", 0, 2},   {"the same again", 0, 2}, {"moved by less than a pixel", 0.001f, 2},
-        {"moved by a unit", 1, 3}, {"still there", 1, 3},
+        {"a new picture", 0, 2},   {"drawn whole once more: its sprite was rasterised in the last frame", 0, 3},
+        {"the same again", 0, 3},  {"moved by less than a pixel", 0.001f, 3},
+        {"moved by a unit", 1, 4}, {"still there", 1, 4},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -120,7 +133,7 @@ TEST_F(SdlRenderBackendTest, DrawsAFrameAgainOnlyWhenItsPictureChanges) {
     // Only the second sprite moves: where it was and where it is are drawn
     // again, the rest of the picture stays.
     frame(-1);
-    EXPECT_EQ(backend_->drawnCount(), 4);
+    EXPECT_EQ(backend_->drawnCount(), 5);
     EXPECT_TRUE(testing::near(at(-1.5f, 3), kRed)) << "the sprite that stayed";
     EXPECT_TRUE(testing::near(at(-0.5f, 3), kBlue));
     EXPECT_TRUE(testing::near(at(-1.5f, -3), kRed)) << "the moved sprite where it is now";
@@ -132,22 +145,22 @@ TEST_F(SdlRenderBackendTest, DrawsAFrameAgainOnlyWhenItsPictureChanges) {
     backend_->beginFrame(camera_);
     draw({}, placed({-1, 3, 0}));
     backend_->present();
-    EXPECT_EQ(backend_->drawnCount(), 5) << "a sprite fewer is a change";
+    EXPECT_EQ(backend_->drawnCount(), 6) << "a sprite fewer is a change";
 
     backend_->redrawNextFrame();
     frame(-1);
     frame(-1);
-    EXPECT_EQ(backend_->drawnCount(), 6) << "after being told the window lost its picture, once";
+    EXPECT_EQ(backend_->drawnCount(), 7) << "after being told the window lost its picture, once";
 
     const std::filesystem::path shot = tempDir() / "unchanged.png";
     backend_->saveNextFrame(shot);
     frame(-1);
-    EXPECT_EQ(backend_->drawnCount(), 6) << "an unchanged frame is not drawn for a screenshot either";
+    EXPECT_EQ(backend_->drawnCount(), 7) << "an unchanged frame is not drawn for a screenshot either";
     const testing::PngImage picture(shot);
     const engine::Vec2 kept = camera_.worldToScreen({-1.5f, 3});
     EXPECT_TRUE(testing::near(picture.at(static_cast<int>(kept.x), 960 - static_cast<int>(kept.y)), kRed))
         << "the screenshot shows the picture on screen";
-    EXPECT_EQ(backend_->presentCount(), 11);
+    EXPECT_EQ(backend_->presentCount(), 12);
 }
 
 }  // namespace
