@@ -15,7 +15,7 @@ platform::Settings loadAppSettings(const std::filesystem::path& explicitFile) {
     for (platform::SettingKey& key : platform::mail::mailSettingKeys()) keys.push_back(std::move(key));
     platform::mail::refuseReadablePasswordFile(file);
     platform::Settings settings = platform::Settings::load(file, named, keys, platform::processEnvironment);
-    for (const std::string& problem : settings.problems()) platform::logLine("settings: " + problem);
+    for (const std::string& problem : settings.problems()) platform::logWarning("settings: " + problem);
     return settings;
 }
 

@@ -7,10 +7,10 @@
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/DataFolder.h"
-#include "platform/Log.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <random>
 
@@ -91,7 +91,8 @@ int runApp(const AppOptions& options) {
         if (frame == *options.frames && !options.screenshot.empty()) frontEnd.saveNextFrame(options.screenshot);
         if (!frontEnd.frame(kFrameTime)) break;
     }
-    if (!options.screenshot.empty()) platform::logLine("screenshot saved to " + options.screenshot.string());
+    // The answer to what the command line asked, not a log line: always shown.
+    if (!options.screenshot.empty()) std::cout << "screenshot saved to " << options.screenshot.string() << std::endl;
     return EXIT_SUCCESS;
 }
 

@@ -51,7 +51,7 @@ const SpriteTexture* TextureCache::get(std::string_view name) {
     try {
         return load(key);
     } catch (const std::exception& error) {
-        platform::logLine("sprite \"" + key + "\" not drawn: " + error.what());
+        platform::logWarning("sprite \"" + key + "\" not drawn: " + error.what());
         failed_.insert(key);
         return nullptr;
     }

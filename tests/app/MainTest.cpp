@@ -46,6 +46,12 @@ TEST(Main, PrintsHelpAndVersionAndRejectsBadOptionsWithStatusTwo) {
     const Outcome bad = runOrchard("", "--frames zero");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.output.find("orchard: --frames takes a number"), std::string::npos) << bad.output;
+    // Told before any window would open, with the scenes there are.
+    const Outcome noScene =
+        runOrchard(std::string(kNoDisplay) + " ORCHARD_ASSETS='" + assets.path().string() + "'", "--scene nosuch");
+    EXPECT_EQ(noScene.status, 2);
+    EXPECT_EQ(noScene.output,
+              "orchard: no scene nosuch (scenes: fixture_a, fixture_b)\n(orchard --help lists the options)\n");
 }
 
 TEST(Main, ALevelOutsideTheGameOrMissingFromTheLevelListIsAUsageErrorWithStatusTwo) {

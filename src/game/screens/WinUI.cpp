@@ -68,8 +68,8 @@ void WinUI::showStars(int star) {
 
 bool WinUI::Save(int lv) {
     if (!GlobalValues::Maps) {
-        platform::logLine("no level list to record the win of level " + std::to_string(lv) + " in");
-        engine::ui::showToast(engine(), "Progress not saved");
+        platform::logWarning("no level list to record the win of level " + std::to_string(lv) + " in");
+        engine::ui::showToast(engine(), "Your progress could not be saved");
         return false;
     }
     // The list is in level order: the record of lv comes before that of lv + 1.
@@ -91,8 +91,8 @@ bool WinUI::Save(int lv) {
         std::filesystem::create_directories(levelFileFolder(engine().dataFolder()));
         file.Save();
     } catch (const std::exception& failure) {
-        platform::logLine("the level list file " + file.path + " was not written: " + failure.what());
-        engine::ui::showToast(engine(), "Progress not saved: the level file cannot be written");
+        platform::logWarning("the level list file " + file.path + " was not written: " + failure.what());
+        engine::ui::showToast(engine(), "Your progress could not be saved");
         return false;
     }
     platform::logLine("saved!");

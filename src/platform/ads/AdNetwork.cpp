@@ -66,7 +66,7 @@ void AdNetwork::dispatchEvents() {
             try {
                 object->deliver(event);
             } catch (const std::exception& error) {
-                logLine(std::string("ad event handler failed: ") + error.what());
+                logWarning(std::string("ad event handler failed: ") + error.what());
             }
         } else {
             objects_.erase(found);

@@ -5,7 +5,7 @@
 
 #include "engine/AdOverlay.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Toast.h"
+#include "engine/Toasts.h"
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/PlayStateReset.h"
@@ -87,11 +87,7 @@ void AdsTest::closeInterstitial() {
 
 int AdsTest::coins() const { return app_->preferences().getInt("Coins", 0); }
 
-std::string AdsTest::toast() const {
-    for (engine::GameObject* object : app_->world().objects())
-        if (auto* view = object->getComponent<engine::ui::ToastView>()) return std::string(view->current());
-    return {};
-}
+std::string AdsTest::toast() const { return std::string(app_->engine().toasts().current()); }
 
 int AdsTest::countNamed(const std::string& name) const {
     int count = 0;
