@@ -184,10 +184,6 @@ void SdlRenderBackend::drawText(const engine::TextInstance& text) {
     }
 }
 
-float SdlRenderBackend::textWidth(std::string_view text, int pixelSize) {
-    return static_cast<float>(text_.width(text, pixelSize));
-}
-
 void SdlRenderBackend::drawScreenTexture(std::string_view sprite, const engine::ScreenRect& rect,
                                          const engine::Color& color, int) {
     // The engine hands these over already ordered by depth.
@@ -220,12 +216,7 @@ void SdlRenderBackend::present() {
     text_.endFrame();
     textures_.endFrame();
     shown_.swap(calls_);
-    // With the software renderer a frame that rasterises new textures can come
-    // out with stray pale bands over what it draws; redrawing only the changed
-    // parts afterwards would keep them on screen (over an open ad, for as long
-    // as it stays), so the next frame is drawn whole.
-    redrawNeeded_ = textures_.rasterisedCount() != rasterisedAtLastFrame_;
-    rasterisedAtLastFrame_ = textures_.rasterisedCount();
+    redrawNeeded_ = false;
     drawing_ = false;
     ++drawnCount_;
 }

@@ -34,8 +34,6 @@ public:
     void drawScreenTexture(std::string_view sprite, const engine::ScreenRect& rect, const engine::Color& color,
                            int depth) override;
     void provideSprite(std::string_view name, std::string_view svg) override;
-    /// Measured with the font the text is drawn in.
-    float textWidth(std::string_view text, int pixelSize) override;
     void present() override;
 
     /// Saves the next frame as PNG just before it is presented (or, when it
@@ -86,8 +84,6 @@ private:
     std::vector<DrawCall> shown_;
     bool drawing_ = false;
     bool redrawNeeded_ = true;
-    /// TextureCache::rasterisedCount() when the last frame was presented.
-    std::uint64_t rasterisedAtLastFrame_ = 0;
     int presentCount_ = 0;
     int drawnCount_ = 0;
 };

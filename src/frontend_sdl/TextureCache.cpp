@@ -82,7 +82,6 @@ const SpriteTexture* TextureCache::rasterise(const std::string& name, const std:
     checkSdl(SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
     checkSdl(SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear), "SDL_SetTextureScaleMode");
 
-    ++rasterised_;
     // The rasteriser's one scale for both sides, as SDL_image takes it.
     const float scale = std::min(static_cast<float>(sideX) / size->width, static_cast<float>(sideY) / size->height);
     const auto covered = [](float side, int limit) {

@@ -54,8 +54,6 @@ public:
     static constexpr std::uint64_t kKeepFrames = 1800;
     /// Number of textures held.
     std::size_t size() const { return textures_.size(); }
-    /// Textures rasterised so far (a count that only grows).
-    std::uint64_t rasterisedCount() const { return rasterised_; }
 
 private:
     const SpriteTexture* load(const std::string& name);
@@ -65,7 +63,6 @@ private:
     std::filesystem::path spritesDir_;
     float pixelsPerUnit_ = 100;
     std::uint64_t frame_ = 0;
-    std::uint64_t rasterised_ = 0;
     std::map<std::string, SpriteTexture, std::less<>> textures_;
     std::set<std::string, std::less<>> failed_;
     // Kept as text so that a density change can rasterise them again.

@@ -120,9 +120,8 @@ TEST_F(SdlRenderBackendTest, DrawsAFrameAgainOnlyWhenItsPictureChanges) {
         int drawn;
     };
     const Step steps[] = {
-        {"a new picture", 0, 2},   {"drawn whole once more: its sprite was rasterised in the last frame", 0, 3},
-        {"the same again", 0, 3},  {"moved by less than a pixel", 0.001f, 3},
-        {"moved by a unit", 1, 4}, {"still there", 1, 4},
+        {"a new picture", 0, 2},   {"the same again", 0, 2}, {"moved by less than a pixel", 0.001f, 2},
+        {"moved by a unit", 1, 3}, {"still there", 1, 3},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -133,7 +132,7 @@ TEST_F(SdlRenderBackendTest, DrawsAFrameAgainOnlyWhenItsPictureChanges) {
     // Only the second sprite moves: where it was and where it is are drawn
     // again, the rest of the picture stays.
     frame(-1);
-    EXPECT_EQ(backend_->drawnCount(), 5);
+    EXPECT_EQ(backend_->drawnCount(), 4);
     EXPECT_TRUE(testing::near(at(-1.5f, 3), kRed)) << "the sprite that stayed";
     EXPECT_TRUE(testing::near(at(-0.5f, 3), kBlue));
     EXPECT_TRUE(testing::near(at(-1.5f, -3), kRed)) << "the moved sprite where it is now";
@@ -145,22 +144,22 @@ TEST_F(SdlRenderBackendTest, DrawsAFrameAgainOnlyWhenItsPictureChanges) {
     backend_->beginFrame(camera_);
     draw({}, placed({-1, 3, 0}));
     backend_->present();
-    EXPECT_EQ(backend_->drawnCount(), 6) << "a sprite fewer is a change";
+    EXPECT_EQ(backend_->drawnCount(), 5) << "a sprite fewer is a change";
 
     backend_->redrawNextFrame();
     frame(-1);
     frame(-1);
-    EXPECT_EQ(backend_->drawnCount(), 7) << "after being told the window lost its picture, once";
+    EXPECT_EQ(backend_->drawnCount(), 6) << "after being told the window lost its picture, once";
 
     const std::filesystem::path shot = tempDir() / "unchanged.png";
     backend_->saveNextFrame(shot);
     frame(-1);
-    EXPECT_EQ(backend_->drawnCount(), 7) << "an unchanged frame is not drawn for a screenshot either";
+    EXPECT_EQ(backend_->drawnCount(), 6) << "an unchanged frame is not drawn for a screenshot either";
     const testing::PngImage picture(shot);
     const engine::Vec2 kept = camera_.worldToScreen({-1.5f, 3});
     EXPECT_TRUE(testing::near(picture.at(static_cast<int>(kept.x), 960 - static_cast<int>(kept.y)), kRed))
         << "the screenshot shows the picture on screen";
-    EXPECT_EQ(backend_->presentCount(), 12);
+    EXPECT_EQ(backend_->presentCount(), 11);
 }
 
 }  // namespace
