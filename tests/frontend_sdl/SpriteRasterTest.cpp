@@ -14,16 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "frontend_sdl/SdlHandles.h"
+#include "frontend_sdl/SvgRaster.h"
 #include "frontend_sdl/SvgSize.h"
 
 namespace orchard::sdl {
 namespace {
 
 std::vector<unsigned char> rasterise(const std::string& svg, int width, int height) {
-    RWopsHandle source(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
-    SurfaceHandle surface(IMG_LoadSizedSVG_RW(source.get(), width, height));
-    if (!surface) return {};
+    const SurfaceHandle surface = rasteriseSvg(svg, {width, height});
     std::vector<unsigned char> pixels;
     const auto* bytes = static_cast<const unsigned char*>(surface->pixels);
     for (int y = 0; y < surface->h; ++y)
@@ -47,7 +45,7 @@ TEST(SpriteRaster, EveryShippedSpriteRasterisesAlikeEachTime) {
         const int width = static_cast<int>(std::ceil(size->width * 0.96f));
         const int height = static_cast<int>(std::ceil(size->height * 0.96f));
         const std::vector<unsigned char> first = rasterise(svg, width, height);
-        ASSERT_FALSE(first.empty()) << entry.path() << ": " << SDL_GetError();
+        ASSERT_FALSE(first.empty()) << entry.path();
         for (int again = 0; again < 3; ++again)
             EXPECT_EQ(rasterise(svg, width, height), first) << entry.path().filename() << ", time " << again + 2;
         ++checked;
