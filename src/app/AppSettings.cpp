@@ -6,6 +6,7 @@
 #include "game/screens/PauseScrips.h"
 #include "platform/Log.h"
 #include "platform/mail/MailSettings.h"
+#include "platform/mail/PasswordGuard.h"
 
 namespace orchard::app {
 
@@ -18,7 +19,7 @@ platform::Settings loadAppSettings(const std::filesystem::path& explicitFile) {
     keys.push_back(game::gamePageSettingKey());
     platform::mail::refuseReadablePasswordFile(file);
     platform::Settings settings = platform::Settings::load(file, named, keys, platform::processEnvironment);
-    for (const std::string& problem : settings.problems()) platform::logLine("settings: " + problem);
+    for (const std::string& problem : settings.problems()) platform::logWarning("settings: " + problem);
     return settings;
 }
 
@@ -30,7 +31,10 @@ void applyAdSettings(const platform::ads::AdSettings& settings) {
     game::GlobalValues::videoID = settings.videoID;
 }
 
-void applyMailSettings(const platform::mail::MailSettings& settings) { game::SmtpMailSender::settings = settings; }
+void applyMailSettings(const platform::mail::MailSettings& settings) {
+    platform::mail::guardLoadedPassword(settings);
+    game::SmtpMailSender::settings = settings;
+}
 
 void applyGamePageSetting(const platform::Settings& settings) {
     game::PauseScrips::MoreGamesUrl = settings.value(game::gamePageSettingKey().name).value_or("");

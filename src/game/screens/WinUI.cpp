@@ -74,7 +74,7 @@ void WinUI::showStars(int star) {
 
 bool WinUI::Save(int lv) {
     if (!GlobalValues::Maps) {
-        platform::logLine("no level list to record the win of level " + std::to_string(lv) + " in");
+        platform::logWarning("no level list to record the win of level " + std::to_string(lv) + " in");
         engine::ui::showToast(engine(), "Your progress could not be saved");
         return false;
     }
@@ -97,7 +97,7 @@ bool WinUI::Save(int lv) {
         std::filesystem::create_directories(levelFileFolder(engine().dataFolder()));
         file.Save();
     } catch (const std::exception& failure) {
-        platform::logLine("the level list file " + file.path + " was not written: " + failure.what());
+        platform::logWarning("the level list file " + file.path + " was not written: " + failure.what());
         engine::ui::showToast(engine(), "Your progress could not be saved");
         return false;
     }
