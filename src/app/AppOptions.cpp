@@ -58,7 +58,8 @@ std::string usageText(const std::vector<std::string>& scenes) {
            "                  else the source folder's assets/\n"
            "\n"
            "Exit status: 0 done, 1 failure (no display, an unreadable file: the message names\n"
-           "it), 2 wrong command line (also a level missing from the level list).\n";
+           "it; the game already running with the data folder), 2 wrong command line (also a\n"
+           "level missing from the level list).\n";
 }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
