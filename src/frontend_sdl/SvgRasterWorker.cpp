@@ -30,7 +30,12 @@ void SvgRasterWorker::request(RasterJob job) {
         std::erase_if(jobs_, [&job](const RasterJob& queued) { return queued.name == job.name; });
         jobs_.push_back(std::move(job));
     }
-    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+    if (!worker_.joinable())
+        worker_ = std::thread([this] {
+            work();
+            // SDL keeps each thread's error text; a thread SDL did not start must free it itself.
+            SDL_TLSCleanup();
+        });
     wake_.notify_all();
 }
 

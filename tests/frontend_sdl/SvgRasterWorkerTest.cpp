@@ -56,12 +56,14 @@ TEST(SvgRasterWorker, ANewerJobForASpriteReplacesItsQueuedOne) {
 
 TEST(SvgRasterWorker, ATextItCannotDrawComesBackAsAFailure) {
     SvgRasterWorker worker;
-    worker.request({"bad", 1, std::make_shared<const std::string>("<svg><rect/>"), {100, 100}});
+    // Empty: SDL refuses it before drawing. (A text without a size would do, but SDL_image
+    // then leaks what it read: the front end never sends it one, see TextureCache::provide.)
+    worker.request({"bad", 1, std::make_shared<const std::string>(), {100, 100}});
     worker.waitIdle();
     const std::vector<RasterResult> done = worker.takeFinished();
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(done[0].surface, nullptr);
-    EXPECT_NE(done[0].error.find("IMG_LoadSizedSVG_RW"), std::string::npos) << done[0].error;
+    EXPECT_NE(done[0].error.find("SDL_RWFromConstMem"), std::string::npos) << done[0].error;
 }
 
 TEST(SvgRasterWorker, GoesAwayWithJobsStillQueued) {
