@@ -33,7 +33,7 @@ TextureHandle textureFrom(SDL_Renderer* renderer, SDL_Surface* surface) {
 }
 
 void logNotDrawn(const std::string& name, const std::string& why) {
-    platform::logLine("sprite \"" + name + "\" not drawn: " + why);
+    platform::logWarning("sprite \"" + name + "\" not drawn: " + why);
 }
 
 }  // namespace
