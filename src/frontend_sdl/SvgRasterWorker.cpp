@@ -27,7 +27,8 @@ void SvgRasterWorker::request(RasterJob job) {
     }
     {
         std::lock_guard lock(mutex_);
-        std::erase_if(jobs_, [&job](const RasterJob& queued) { return queued.name == job.name; });
+        std::erase_if(jobs_,
+                      [&job](const RasterJob& queued) { return queued.name == job.name && queued.slot == job.slot; });
         jobs_.push_back(std::move(job));
     }
     if (!worker_.joinable())
