@@ -32,6 +32,17 @@ TextureHandle textureFrom(SDL_Renderer* renderer, SDL_Surface* surface) {
     return texture;
 }
 
+/// The texels of `surface` that a drawing of `width` × `height` (any unit)
+/// fills: the rasteriser scales both sides alike, as SDL_image does.
+SDL_Rect coveredTexels(float width, float height, const SDL_Surface& surface) {
+    const float scale = std::min(static_cast<float>(surface.w) / width, static_cast<float>(surface.h) / height);
+    const auto covered = [](float side, int limit) {
+        // A hair of tolerance: 56.25 × 0.96 may come out as 53.99999.
+        return std::clamp(static_cast<int>(std::floor(side + 0.01f)), 1, limit);
+    };
+    return SDL_Rect{0, 0, covered(width * scale, surface.w), covered(height * scale, surface.h)};
+}
+
 void logNotDrawn(const std::string& name, const std::string& why) {
     platform::logWarning("sprite \"" + name + "\" not drawn: " + why);
 }
@@ -127,8 +138,8 @@ bool TextureCache::takeRasters() {
         changed = true;
         try {
             if (!result.surface) throw std::runtime_error(result.error);
-            raster->texture =
-                SpriteTexture{textureFrom(renderer_, result.surface.get()), sprite.width, sprite.height, frame_};
+            raster->texture = SpriteTexture{textureFrom(renderer_, result.surface.get()), sprite.width, sprite.height,
+                                            coveredTexels(sprite.width, sprite.height, *result.surface), frame_};
         } catch (const std::exception& error) {
             logNotDrawn(result.name, "the downloaded image: " + std::string(error.what()));
             sprite.failed = true;
@@ -159,7 +170,8 @@ const SpriteTexture* TextureCache::rasterise(const std::string& name, const std:
     SurfaceHandle surface =
         rasteriseSvg(svg, {sideAtDensity(size->width, pixelsPerUnit_), sideAtDensity(size->height, pixelsPerUnit_)});
     SpriteTexture sprite{textureFrom(renderer_, surface.get()), size->width / kSvgPixelsPerWorldUnit,
-                         size->height / kSvgPixelsPerWorldUnit, frame_};
+                         size->height / kSvgPixelsPerWorldUnit, coveredTexels(size->width, size->height, *surface),
+                         frame_};
     return &textures_.emplace(name, std::move(sprite)).first->second;
 }
 

@@ -31,6 +31,11 @@ struct SpriteTexture {
     TextureHandle texture;
     float width = 0;
     float height = 0;
+    /// The texels the drawing fills. The rasteriser keeps the drawing's aspect
+    /// in a texture of whole texels, so a side that does not come out whole
+    /// ends in a part-covered texel, which stretched across the screen (the
+    /// dimming behind a panel) would show as a pale strip; it is left out.
+    SDL_Rect content{0, 0, 0, 0};
     std::uint64_t lastUsedFrame = 0;
 };
 

@@ -38,6 +38,12 @@ protected:
             "Enter a whole number of coins from 1 up",
             "Enter the number of coins to cash out",
             "Cash-out mail cannot be sent from the browser version",
+            "Sent, but the balance could not be saved: it is updated at the next start",
+            "The request may not have arrived; send it again (it keeps its request ID)",
+            "Your last cash-out request of 2147483647 coins was taken off the balance",
+            "First send the unconfirmed request for 2147483647 coins again",
+            "The balance cannot be saved, so nothing was sent",
+            "The game's page cannot be opened",
         };
         using platform::mail::SmtpStep;
         for (SmtpStep step : {SmtpStep::Settings, SmtpStep::Connect, SmtpStep::StartTls, SmtpStep::Verify,

@@ -6,10 +6,7 @@
 #include "engine/Component.h"
 #include "engine/FieldList.h"
 #include "engine/ObjectHandle.h"
-
-namespace orchard::engine::ui {
-class Button;
-}
+#include "engine/ui/Button.h"
 
 namespace orchard::game {
 

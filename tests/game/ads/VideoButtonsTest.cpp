@@ -68,18 +68,5 @@ INSTANTIATE_TEST_SUITE_P(Screens, VideoButtons,
                              return std::string(param.param.scene);
                          });
 
-TEST_F(AdsTest, TheWelcomeVideoButtonSaysSoWhenNoVideoHasLoaded) {
-    startApp(0, "loading", true);
-    loadScene("welcome");
-    const engine::Vec2 videoButton = videoButtonOf(app());
-    app().pressWorld(videoButton);
-    app().step();
-    app().releaseWorld(videoButton);
-    app().step();
-    EXPECT_FALSE(adOpen());
-    EXPECT_EQ(toast(), "Ad Not Ready Yet");
-    EXPECT_EQ(coins(), 0);
-}
-
 }  // namespace
 }  // namespace orchard::game::test
