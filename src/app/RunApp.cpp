@@ -5,6 +5,7 @@
 #include "app/LevelStart.h"
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
+#include "game/ads/InstallAds.h"
 #include "game/cashout/SmtpMailSender.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/DataFolder.h"
@@ -82,8 +83,10 @@ int runApp(const AppOptions& options) {
     // Counted runs are for screenshots and measurements: no waiting for vsync.
     config.vsync = !options.frames.has_value();
     sdl::SdlFrontEnd frontEnd(config);
-    frontEnd.engine().setAdNetwork(&adNetwork);
-    frontEnd.engine().setMailService(&mailService);
+    game::installAds(frontEnd.engine(), adNetwork);
+    // The cash-out form finds the service; a finished send's outcome reaches it at step 1b.
+    frontEnd.engine().services().provide(mailService);
+    frontEnd.engine().services().addStep([&mailService] { mailService.dispatchOutcomes(); });
     game::settleLeftOverCashOut(frontEnd.engine());
 
     if (chosen) {

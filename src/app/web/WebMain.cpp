@@ -20,6 +20,7 @@
 #include "app/web/WebState.h"
 #include "engine/Engine.h"
 #include "frontend_web/WebFrontEnd.h"
+#include "game/ads/InstallAds.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -64,7 +65,7 @@ struct WebRun {
         config.seed = options.seed ? *options.seed : std::random_device{}();
         config.registerComponents = app::registerAppComponents;
         frontEnd = std::make_unique<web::WebFrontEnd>(config);
-        frontEnd->engine().setAdNetwork(adNetwork.get());
+        game::installAds(frontEnd->engine(), *adNetwork);
         web::setStateQuery([this] { return app::webStateJson(frontEnd->engine(), frontEnd->frameTimes()); });
 
         if (chosen) {

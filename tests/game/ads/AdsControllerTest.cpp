@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "AdsTestSupport.h"
-#include "engine/AdOverlay.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "game/ads/AdOverlay.h"
 #include "game/ads/AdsCalling.h"
 #include "game/core/GlobalValues.h"
 #include "game/screens/FullScreenAd.h"
@@ -91,7 +91,7 @@ TEST_F(AdsTest, AnInterstitialGoesThroughItsEventsAndANewOneIsRequestedTheFrameA
 
     ShowFullScreenAd();
     app().step();
-    tap(engine::AdLayout(540, 960).card);
+    tap(AdLayout(540, 960).card);
     closeInterstitial();
     EXPECT_FALSE(adOpen());
     EXPECT_NE(wrapper().interstitial, first) << "requested again in the frame after the close";
@@ -212,7 +212,7 @@ TEST_F(AdsTest, ClosingAVideoEarlyAddsNothingAndRequestsANewOne) {
     settle();
     controller().ShowRewarded();
     app().stepSeconds(2.0f);
-    tap(engine::AdLayout(540, 960).close);
+    tap(AdLayout(540, 960).close);
     EXPECT_FALSE(adOpen());
     EXPECT_EQ(coins(), 0);
     EXPECT_FALSE(log.contains("Rewarded.."));

@@ -13,6 +13,7 @@
 #include "game/ads/Ads_Script.h"
 #include "game/ads/AdServiceScript.h"
 #include "headless/HeadlessApp.h"
+#include "platform/ads/AdNetwork.h"
 
 namespace orchard::game::test {
 
@@ -34,12 +35,12 @@ protected:
     float interstitialSpacing = platform::ads::AdNetworkOptions{}.interstitialSpacing;
 
     headless::HeadlessApp& app() { return *app_; }
-    platform::ads::AdNetwork& network() { return *app_->adNetwork(); }
+    platform::ads::AdNetwork& network() { return *network_; }
     /// The controller and wrapper of the advertising object; fail the test when missing.
     Ads_Script& controller() const;
     AdServiceScript& wrapper() const;
     /// A full-screen ad is on screen.
-    bool adOpen() const { return app_->adNetwork()->fullScreen().isOpen(); }
+    bool adOpen() const { return network_->fullScreen().isOpen(); }
     /// Presses and releases at the centre of `rect`, one frame each.
     void tap(const engine::ScreenRect& rect);
     /// Waits out an interstitial's count and presses its close control.
@@ -52,6 +53,8 @@ protected:
     int countNamed(const std::string& name) const;
 
 private:
+    // Declared before the app: the network outlives the engine that draws its ads.
+    std::unique_ptr<platform::ads::AdNetwork> network_;
     std::unique_ptr<headless::HeadlessApp> app_;
 };
 
