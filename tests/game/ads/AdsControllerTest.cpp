@@ -12,6 +12,7 @@
 
 #include "AdsTestSupport.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "game/ads/AdOverlay.h"
 #include "game/ads/AdsCalling.h"
@@ -19,6 +20,7 @@
 #include "game/screens/FullScreenAd.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "ScreensTestSupport.h"
 
 namespace orchard::game::test {
 namespace {
@@ -286,8 +288,22 @@ TEST_F(AdsTest, AdsCallingWithoutAnAdsObjectDoesNothing) {
 }
 
 TEST_F(AdsTest, WithoutAControllerTheScreensGoStraightOn) {
+    startApp(0, "loading", true);
+    loadScene("welcome");
+    settle();
+    ASSERT_TRUE(controller().IsInterReady()) << "an interstitial waits, for the controller that is about to go";
+    engine::GameObject* advertising = app().world().find("Ads");
+    ASSERT_NE(advertising, nullptr);
+    app().world().destroy(*advertising);
+    app().step();
+    ASSERT_EQ(Ads_Script::current.get(), nullptr);
+
     ShowFullScreenAd();
-    SUCCEED();
+    EXPECT_FALSE(adOpen());
+    test::tap(app(), *app().world().find("play"));
+    EXPECT_FALSE(adOpen());
+    app().step();
+    EXPECT_EQ(app().engine().scenes().activeScene(), "select_map") << "the welcome screen's play did its own work";
 }
 
 }  // namespace
