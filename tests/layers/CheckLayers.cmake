@@ -7,6 +7,7 @@
 #   platform      phone-side services; uses nothing of ours
 #   engine        our engine with its widgets (engine/ui); uses platform
 #   game          the game; uses engine and platform
+#     game/model  its rules model: only its own headers and the standard library
 #   frontend_sdl  the window front end; uses engine and platform
 #   frontend_web  the browser front end (WebAssembly build); uses frontend_sdl, engine and platform
 #   headless      the test front end; uses engine and platform
@@ -49,6 +50,13 @@ foreach(source IN LISTS sources)
   set(number 0)
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
+    # The model's angle includes are the standard library's; a library's
+    # header names its folder.
+    if(source MATCHES "^src/game/model/" AND line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]*/[^>]*)>")
+      message(NOTICE "${source}:${number}: game/model -> <${CMAKE_MATCH_1}> goes the wrong way (the rules model uses only the standard library)")
+      math(EXPR wrong "${wrong} + 1")
+      continue()
+    endif()
     if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
       continue()
     endif()
@@ -58,6 +66,11 @@ foreach(source IN LISTS sources)
       continue()
     endif()
     set(target "${CMAKE_MATCH_1}")
+    if(source MATCHES "^src/game/model/" AND NOT header MATCHES "^game/model/")
+      message(NOTICE "${source}:${number}: game/model -> ${header} goes the wrong way (the rules model uses only itself)")
+      math(EXPR wrong "${wrong} + 1")
+      continue()
+    endif()
     if(NOT target IN_LIST layers)
       continue()
     endif()

@@ -16,6 +16,7 @@
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
 #include "game/core/TimedCopy.h"
+#include "game/model/Powers.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -62,6 +63,10 @@ void Fruit::describe(engine::FieldList<Fruit>& fields) {
 Fruit* Fruit::of(const engine::ObjectHandle& piece) {
     engine::GameObject* object = piece.get();
     return object != nullptr ? object->getComponent<Fruit>() : nullptr;
+}
+
+model::GridPos Fruit::cell() const {
+    return {static_cast<int>(std::lround(positionMap.x)), static_cast<int>(std::lround(positionMap.y))};
 }
 
 void Fruit::start() {
@@ -132,7 +137,7 @@ void Fruit::DestroiFruit() {
 void Fruit::rePosmap() {
     if (cd < kLeaveGridAfter || d) return;
     d = true;
-    fruitSpawn::DestroyListPos.push_back(positionMap);
+    fruitSpawn::DestroyListPos.push(cell());
 
     const float ownHeight = gameObject().worldPosition().y;
     auto& board = GlobalValues::FruitMap;
@@ -183,36 +188,23 @@ void Fruit::addsoundeffect(const std::array<engine::ObjectHandle, 3>& sound) {
     spawnTimedCopy(sound[static_cast<std::size_t>(FruitPower - 1)], kSoundLifetime);
 }
 
-void Fruit::Power1() {
+void Fruit::firePower(int power, model::LineAxis axis) {
+    const model::GridPos source = cell();
+    // The line power leaves pieces already being cleared alone; the others
+    // mark them again, which changes nothing.
+    const bool skipCleared = power == 2;
     for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) {
         Fruit* piece = of(handle);
-        if (piece == nullptr) continue;
-        if (std::abs(piece->positionMap.x - positionMap.x) < 2.0f &&
-            std::abs(piece->positionMap.y - positionMap.y) < 2.0f && piece->FruitPower == 0)
-            piece->isDestroy = true;
+        if (piece == nullptr || (skipCleared && piece->isDestroy)) continue;
+        if (model::powerClears(power, source, axis, piece->cell(), piece->contents())) piece->isDestroy = true;
     }
 }
 
-void Fruit::Power2() {
-    const bool column = random().range(0, 2) == 0;
-    for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) {
-        Fruit* piece = of(handle);
-        if (piece == nullptr || piece->FruitPower != 0 || piece->isDestroy) continue;
-        const bool inLine = column ? piece->positionMap.x == positionMap.x : piece->positionMap.y == positionMap.y;
-        if (inLine) piece->isDestroy = true;
-    }
-}
+void Fruit::Power1() { firePower(1, model::LineAxis::Column); }
 
-void Fruit::Power3() {
-    for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) {
-        Fruit* piece = of(handle);
-        if (piece == nullptr) continue;
-        if (piece->positionMap.x == positionMap.x)
-            piece->isDestroy = true;
-        else if (piece->positionMap.y == positionMap.y && piece->FruitPower == 0)
-            piece->isDestroy = true;
-    }
-}
+void Fruit::Power2() { firePower(2, random().range(0, 2) == 0 ? model::LineAxis::Column : model::LineAxis::Row); }
+
+void Fruit::Power3() { firePower(3, model::LineAxis::Column); }
 
 void Fruit::onCollisionEnter(const engine::Contact& contact) {
     auto* body = gameObject().getComponent<engine::Rigidbody2D>();

@@ -10,6 +10,8 @@
 #include "engine/FieldList.h"
 #include "engine/Math.h"
 #include "engine/ObjectHandle.h"
+#include "game/model/Board.h"
+#include "game/model/Powers.h"
 
 namespace orchard::engine {
 class Contact;
@@ -67,6 +69,11 @@ public:
     /// carries none.
     static Fruit* of(const engine::ObjectHandle& piece);
 
+    /// The grid cell of positionMap, rounded to whole numbers.
+    model::GridPos cell() const;
+    /// What the rules see on that cell: kind, ice and power.
+    model::Cell contents() const { return model::Cell::piece(type, FruitPower); }
+
     void start() override;
     void update() override;
     void onCollisionEnter(const engine::Contact& contact) override;
@@ -96,6 +103,10 @@ public:
     void Power2();
     /// Cross power: marks every piece of this column and the plain pieces of this row.
     void Power3();
+
+private:
+    /// Marks the pieces that a power `power` on this piece's cell clears.
+    void firePower(int power, model::LineAxis axis);
 };
 
 }  // namespace orchard::game

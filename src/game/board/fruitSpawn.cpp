@@ -42,7 +42,7 @@ bool setSprite(engine::GameObject* object, const engine::Sprite& sprite) {
 }  // namespace
 
 const std::array<float, 9> fruitSpawn::localposx{-2.0f, -1.33f, -0.68f, 0.0f, 0.68f, 1.36f, 2.02f, 2.7f, 3.38f};
-std::deque<engine::Vec2> fruitSpawn::DestroyListPos;
+model::RefillQueue fruitSpawn::DestroyListPos;
 
 void fruitSpawn::describe(engine::FieldList<fruitSpawn>& fields) {
     fields.field("fruits", &fruitSpawn::fruits)
@@ -133,17 +133,18 @@ void fruitSpawn::checkSpawn() {
     if (isSpawn) return;
     engine::GameObject* fruitTemplate = fruits.get();
     if (fruitTemplate == nullptr) return;
-    const engine::Vec2 head = DestroyListPos.front();
-    const int column = static_cast<int>(head.x);
+    const model::GridPos head = DestroyListPos.front();
+    const int column = head.column;
     if (column < 0 || column >= kColumns) return;
     if (!FruitSpawn(*fruitTemplate, head)) return;
     ++posy[static_cast<std::size_t>(column)];
-    DestroyListPos.pop_front();
+    DestroyListPos.pop();
     isSpawn = true;
 }
 
-bool fruitSpawn::FruitSpawn(engine::GameObject& objSpawn, engine::Vec2 posMap) {
-    const int column = static_cast<int>(posMap.x);
+bool fruitSpawn::FruitSpawn(engine::GameObject& objSpawn, model::GridPos posMap) {
+    const int column = posMap.column;
+    const auto columnX = static_cast<float>(column);
     engine::GameObject* board = screenscale.get();
     if (column < 0 || column >= kColumns || board == nullptr) return false;
     if (!prepareTemplate(objSpawn, levelKind(random().range(0, 5)))) return false;
@@ -152,11 +153,11 @@ bool fruitSpawn::FruitSpawn(engine::GameObject& objSpawn, engine::Vec2 posMap) {
     float columnTop = -std::numeric_limits<float>::infinity();
     for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) {
         const Fruit* piece = Fruit::of(handle);
-        if (piece == nullptr || piece->positionMap.x != posMap.x) continue;
+        if (piece == nullptr || piece->positionMap.x != columnX) continue;
         ++inColumn;
         columnTop = std::max(columnTop, piece->gameObject().localPosition().y);
     }
-    objSpawn.getComponent<Fruit>()->positionMap = {posMap.x, static_cast<float>(inColumn)};
+    objSpawn.getComponent<Fruit>()->positionMap = {columnX, static_cast<float>(inColumn)};
 
     const auto col = static_cast<std::size_t>(column);
     // posy restarts at 0 whenever the queue runs empty, even while earlier

@@ -4,7 +4,6 @@
 // per frame from the refill queue, oldest entry first.
 
 #include <array>
-#include <deque>
 #include <vector>
 
 #include "engine/Component.h"
@@ -12,6 +11,7 @@
 #include "engine/Math.h"
 #include "engine/ObjectHandle.h"
 #include "engine/Sprite.h"
+#include "game/model/RefillQueue.h"
 
 namespace orchard::game {
 
@@ -22,7 +22,7 @@ public:
     /// The refill queue: one (column, height index) per piece that left the
     /// grid. Shared by every spawner and kept across scene loads; only the
     /// test reset empties it.
-    static std::deque<engine::Vec2> DestroyListPos;
+    static model::RefillQueue DestroyListPos;
 
     /// The fruit template.
     engine::ObjectHandle fruits;
@@ -55,11 +55,11 @@ public:
     void addEffect(int c, int power);
     /// Drops at most one piece, for the head of the refill queue.
     void checkSpawn();
-    /// Makes one plain piece from `objSpawn` in column posMap.x, just above the
-    /// pieces still listed in that column.
+    /// Makes one plain piece from `objSpawn` in the column of `posMap`, just
+    /// above the pieces still listed in that column.
     /// @returns false, making nothing, when the column, the board, the level's
     /// kind or the template's sprites or children are missing.
-    bool FruitSpawn(engine::GameObject& objSpawn, engine::Vec2 posMap);
+    bool FruitSpawn(engine::GameObject& objSpawn, model::GridPos posMap);
 
 private:
     /// Gives the template the sprites and type of `kind`; false when a sprite

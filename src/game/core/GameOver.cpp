@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/TimedCopy.h"
+#include "game/model/LevelRules.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -57,9 +58,10 @@ void GameOver::timeCountdown() {
         GlobalValues::Countdown -= dt;
     }
 
-    if (GlobalValues::Countdown >= 0.0f) return;
+    if (!model::timeIsUp(GlobalValues::Countdown)) return;
     gameover = true;
-    if (GlobalValues::Score < GlobalValues::TargetScore) {
+    const model::LevelOutcome outcome = model::decideLevel(GlobalValues::Score, GlobalValues::TargetScore);
+    if (!outcome.won) {
         GlobalValues::isPause = true;
         if (engine::GameObject* gameOverScreen = GameOverUI.get()) gameOverScreen->setActive(true);
         if (!ms && TraverseScreenScript::isMusic) {
@@ -67,15 +69,9 @@ void GameOver::timeCountdown() {
             ms = true;
         }
     } else {
-        GlobalValues::Stars = starsFor(GlobalValues::Score, GlobalValues::TargetScore);
+        GlobalValues::Stars = outcome.stars;
         if (engine::GameObject* winScreen = WinUI.get()) winScreen->setActive(true);
     }
-}
-
-int GameOver::starsFor(int score, int targetScore) {
-    if (score < targetScore + 50) return 1;
-    if (score < targetScore + 100) return 2;
-    return 3;
 }
 
 }  // namespace orchard::game

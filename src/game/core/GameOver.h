@@ -45,9 +45,6 @@ public:
     /// One frame of the countdown and the bar; decides the level when the
     /// countdown has fallen below 0.
     void timeCountdown();
-
-    /// Stars of a won level: 1 below target + 50, 2 below target + 100, else 3.
-    static int starsFor(int score, int targetScore);
 };
 
 }  // namespace orchard::game

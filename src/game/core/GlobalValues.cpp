@@ -1,10 +1,13 @@
 #include "game/core/GlobalValues.h"
 
+#include <optional>
+
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/board/Fruit.h"
 #include "game/core/PlayStateFirstValues.h"
 #include "game/core/TimedCopy.h"
+#include "game/model/ChainRules.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -78,51 +81,41 @@ bool GlobalValues::CheckFruitSelect(const engine::GameObject& objfruit) {
 }
 
 void GlobalValues::DestroyFruit(const engine::ObjectHandle& soundboli) {
-    const std::size_t n = FruitSelect.size();
-    if (n == 0) return;
+    if (FruitSelect.empty()) return;
 
-    int plainMembers = 0;
+    std::vector<std::optional<model::Cell>> members;
+    members.reserve(FruitSelect.size());
     for (const engine::ObjectHandle& member : FruitSelect) {
         const Fruit* piece = Fruit::of(member);
-        if (piece != nullptr && piece->FruitPower == 0) ++plainMembers;
+        members.push_back(piece != nullptr ? std::optional(piece->contents()) : std::nullopt);
     }
+    const model::Resolution resolution = model::resolveChain(members);
 
-    const bool counts = (plainMembers >= 2 && n >= 2) || n >= 3;
-    if (counts) {
-        for (const engine::ObjectHandle& member : FruitSelect) {
-            Fruit* piece = Fruit::of(member);
-            if (piece == nullptr) continue;
-            if (piece->FruitPower == -1) {
-                piece->UnFreeze = true;
-                piece->FruitPower = 0;
-                piece->isSelected = false;
-                if (TraverseScreenScript::isMusic) spawnTimedCopy(soundboli, kSoundLifetime);
-            } else {
-                SetScore(FruitSelect, piece->gameObject());
-                piece->isDestroy = true;
-            }
+    for (std::size_t i = 0; i < FruitSelect.size(); ++i) {
+        Fruit* piece = Fruit::of(FruitSelect[i]);
+        if (piece == nullptr) continue;
+        switch (resolution.fates[i]) {
+        case model::MemberFate::Thawed:
+            piece->UnFreeze = true;
+            piece->FruitPower = 0;
+            piece->isSelected = false;
+            if (TraverseScreenScript::isMusic) spawnTimedCopy(soundboli, kSoundLifetime);
+            break;
+        case model::MemberFate::Cleared:
+            piece->Score = resolution.pointsPerMember;
+            piece->isDestroy = true;
+            break;
+        case model::MemberFate::Kept:
+            break;
         }
-    }
-
-    if (n <= 2) {
-        for (const engine::ObjectHandle& member : FruitSelect)
-            if (Fruit* piece = Fruit::of(member)) piece->isSelected = false;
+        if (resolution.unselectAll) piece->isSelected = false;
     }
     FruitSelect.clear();
 }
 
 void GlobalValues::SetScore(std::span<const engine::ObjectHandle> listselect, engine::GameObject& obj) {
-    Fruit* piece = obj.getComponent<Fruit>();
-    if (piece == nullptr) return;
-    const std::size_t n = listselect.size();
-    if (n == 2)
-        piece->Score = -5;
-    else if (n >= 3 && n <= 5)
-        piece->Score = 10;
-    else if (n >= 6)
-        piece->Score = 20;
-    else
-        piece->Score = 0;
+    if (Fruit* piece = obj.getComponent<Fruit>())
+        piece->Score = model::pointsPerMember(static_cast<int>(listselect.size()));
 }
 
 void GlobalValues::DestroyLines() {

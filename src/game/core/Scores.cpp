@@ -10,6 +10,7 @@
 #include "game/board/Fruit.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/TimedCopy.h"
+#include "game/model/ChainRules.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -50,33 +51,14 @@ void convertOnePiece(int power) {
 
 void Scores::ScoreBonusSpawn(std::span<const engine::ObjectHandle> ObjAnimation, int temp,
                              std::span<const engine::ObjectHandle> soundeff) {
-    const int n = temp;
-    if (n < 2) return;
-
+    const model::ChainBonus bonus = model::chainBonus(temp);
+    if (!bonus.releaseSound) return;
     if (TraverseScreenScript::isMusic) spawnTimedCopy(entry(soundeff, 1), kSoundLifetime);
+    if (bonus.effect < 0) return;
 
-    std::size_t effectIndex = 0;
-    int bonus = 0;
-    int power = 0;
-    if (n >= 6 && n <= 9) {
-        effectIndex = 0;
-        bonus = 100;
-        power = 1;
-    } else if (n >= 10 && n <= 14) {
-        effectIndex = 1;
-        bonus = 200;
-        power = 2;
-    } else if (n >= 15) {
-        effectIndex = 1;
-        bonus = 200;
-        power = 3;
-    } else {
-        return;
-    }
-
-    spawnTimedCopy(entry(ObjAnimation, effectIndex), kBonusEffectLifetime);
-    GlobalValues::Score += bonus;
-    convertOnePiece(power);
+    spawnTimedCopy(entry(ObjAnimation, static_cast<std::size_t>(bonus.effect)), kBonusEffectLifetime);
+    GlobalValues::Score += bonus.points;
+    convertOnePiece(bonus.power);
 }
 
 void Scores::ScoreEffectSpawn(int Scrore, engine::GameObject& obj, std::span<const engine::ObjectHandle> ObjAnimation,

@@ -1,7 +1,8 @@
 #include "game/core/touchSceen.h"
 
-#include <cmath>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
@@ -12,6 +13,7 @@
 #include "game/board/Fruit.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
+#include "game/model/Chain.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -84,13 +86,18 @@ void touchSceen::checkTouch(engine::Vec2 pos) {
     Fruit* hitPiece = hit->getComponent<Fruit>();
     if (hitPiece == nullptr) return;
     std::vector<engine::ObjectHandle>& chain = GlobalValues::FruitSelect;
+    const engine::ObjectHandle touched = hit->handle();
+    const auto where = [](const engine::ObjectHandle& handle) -> std::optional<model::GridPos> {
+        const Fruit* piece = Fruit::of(handle);
+        return piece != nullptr ? std::optional(piece->cell()) : std::nullopt;
+    };
 
     if (!start) {
         typeF = hitPiece->type;
-        chain.push_back(hit->handle());
+        chain.push_back(touched);
         hitPiece->isSelected = true;
         start = true;
-        ObjStart = hit->handle();
+        ObjStart = touched;
     }
 
     if (!ms && TraverseScreenScript::isMusic) {
@@ -98,44 +105,37 @@ void touchSceen::checkTouch(engine::Vec2 pos) {
         ms = true;
     }
 
-    if (hit->handle() == ObjStart) return;
-
-    if (hitPiece->type == typeF && distanceCheck(ObjStart, *hit)) {
-        ms = false;
-        if (GlobalValues::CheckFruitSelect(*hit)) {
-            if (!chain.empty() && !(ObjStart == chain.back())) ObjStart = chain.back();
-            if (distanceCheck(ObjStart, *hit)) {
-                if (!LineSpawn(*ObjStart.get(), *hit)) return;
-                hitPiece->isSelected = true;
-                chain.push_back(hit->handle());
-            } else {
-                isHold = false;
-            }
-        } else if (chain.size() > 1 && chain[chain.size() - 2] == hit->handle()) {
-            std::vector<engine::ObjectHandle>& segments = GlobalValues::Lines;
-            if (!segments.empty()) {
-                if (engine::GameObject* segment = segments.back().get()) world().destroy(*segment);
-                segments.pop_back();
-            }
-            if (engine::GameObject* last = chain.back().get())
-                if (Fruit* lastPiece = last->getComponent<Fruit>()) lastPiece->isSelected = false;
-            chain.pop_back();
-        }
-        ObjStart = hit->handle();
+    const model::ChainView<engine::ObjectHandle> view{chain, ObjStart, typeF};
+    switch (model::decideTouch(view, touched, hitPiece->type, where)) {
+    case model::TouchKind::Opened:
+    case model::TouchKind::Stay:
         return;
+    case model::TouchKind::Broken:
+        isHold = false;
+        return;
+    case model::TouchKind::Extend:
+        ms = false;
+        ObjStart = chain.back();
+        if (!LineSpawn(*ObjStart.get(), *hit)) return;
+        hitPiece->isSelected = true;
+        chain.push_back(touched);
+        break;
+    case model::TouchKind::StepBack: {
+        ms = false;
+        std::vector<engine::ObjectHandle>& segments = GlobalValues::Lines;
+        if (!segments.empty()) {
+            if (engine::GameObject* segment = segments.back().get()) world().destroy(*segment);
+            segments.pop_back();
+        }
+        if (Fruit* lastPiece = Fruit::of(chain.back())) lastPiece->isSelected = false;
+        chain.pop_back();
+        break;
     }
-
-    if (!distanceCheck(ObjStart, *hit)) isHold = false;
-}
-
-bool touchSceen::distanceCheck(const engine::ObjectHandle& obj, const engine::GameObject& selected) {
-    const engine::GameObject* object = obj.get();
-    if (object == nullptr) return false;
-    const Fruit* a = object->getComponent<Fruit>();
-    const Fruit* b = selected.getComponent<Fruit>();
-    if (a == nullptr || b == nullptr) return false;
-    return std::fabs(a->positionMap.x - b->positionMap.x) <= 1.0f &&
-           std::fabs(a->positionMap.y - b->positionMap.y) <= 1.0f;
+    case model::TouchKind::MoveReference:
+        ms = false;
+        break;
+    }
+    ObjStart = touched;
 }
 
 bool touchSceen::LineSpawn(const engine::GameObject& obj1, const engine::GameObject& obj2) {

@@ -12,8 +12,10 @@
 #include "engine/ui/Toast.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/TimedCopy.h"
+#include "game/levels/DefaultLevels.h"
 #include "game/levels/FileUtils.h"
 #include "game/levels/LevelFilePath.h"
+#include "game/model/Progress.h"
 #include "game/screens/ButtonLooks.h"
 #include "game/screens/CoinBalance.h"
 #include "game/screens/FullScreenAd.h"
@@ -27,7 +29,6 @@ namespace {
 
 /// The winning sound's copy lives this long.
 constexpr float kWinSoundSeconds = 2.7f;
-constexpr int kLastLevel = 84;
 
 }  // namespace
 
@@ -72,17 +73,7 @@ bool WinUI::Save(int lv) {
         engine::ui::showToast(engine(), "Progress not saved");
         return false;
     }
-    // The list is in level order: the record of lv comes before that of lv + 1.
-    for (const std::shared_ptr<Map>& record : *GlobalValues::Maps) {
-        if (!record) continue;
-        if (record->Level == lv) {
-            record->HightScore = GlobalValues::BestScore;
-            if (GlobalValues::Stars > record->Stars) record->Stars = GlobalValues::Stars;
-        } else if (record->Level == lv + 1) {
-            record->Locked = false;
-            break;
-        }
-    }
+    model::recordWin(*GlobalValues::Maps, lv, GlobalValues::BestScore, GlobalValues::Stars);
     FileUtils file;
     file.path = levelFilePath(engine().dataFolder());
     file.Maps = *GlobalValues::Maps;
@@ -121,8 +112,7 @@ void WinUI::addAction(const std::string& nameobj) {
     } else if (nameobj == "next") {
         ShowFullScreenAd();
         if (!Save(GlobalValues::level)) return;
-        ++GlobalValues::level;
-        if (GlobalValues::level > kLastLevel) GlobalValues::level = 1;
+        GlobalValues::level = model::nextLevel(GlobalValues::level, kLevelCount);
         scenes().load("play");
     } else if (nameobj == "menu") {
         ShowFullScreenAd();

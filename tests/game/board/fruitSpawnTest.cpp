@@ -142,7 +142,7 @@ TEST_F(FruitSpawnRefill, ServesTheQueueFirstInFirstOutAcrossColumns) {
     // Entries queued by hand, with no piece gone: the columns end up one or
     // two pieces taller, which the spawner does not mind.
     ASSERT_TRUE(settle());
-    fruitSpawn::DestroyListPos.assign({{5.0f, 0.0f}, {1.0f, 4.0f}, {5.0f, 2.0f}});
+    for (const model::GridPos entry : {model::GridPos{5, 0}, {1, 4}, {5, 2}}) fruitSpawn::DestroyListPos.push(entry);
     std::vector<engine::Vec2> made;
     std::vector<float> dropHeights;
     for (int frame = 0; frame < 3; ++frame) {
@@ -162,7 +162,7 @@ TEST_F(FruitSpawnRefill, EntriesLeftWhenTheSceneGoesAreServedByTheNextBoard) {
     startBoard();
     // The refill queue outlives the scene: entries still waiting when the
     // board goes become extra pieces of the next board.
-    fruitSpawn::DestroyListPos.assign({{2.0f, 8.0f}, {5.0f, 1.0f}, {2.0f, 3.0f}});
+    for (const model::GridPos entry : {model::GridPos{2, 8}, {5, 1}, {2, 3}}) fruitSpawn::DestroyListPos.push(entry);
     const int loadsBefore = app().engine().scenes().loadCount();
     app().engine().scenes().load("board_pieces");
     app().step(3);

@@ -36,7 +36,7 @@ TEST(PlayStateReset, PutsEveryFieldBackToItsFirstValue) {
     GlobalValues::isWinUI = true;
     GlobalValues::Countdown = 12.5f;
     GlobalValues::cdstart = true;
-    fruitSpawn::DestroyListPos.push_back({3.0f, 8.0f});
+    fruitSpawn::DestroyListPos.push({3, 8});
     TraverseScreenScript::isMusic = true;
 
     resetPlayStateForTests();
