@@ -5,12 +5,14 @@
 #include "app/LevelStart.h"
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
+#include "game/session/GameSession.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <random>
 
@@ -60,8 +62,9 @@ int runApp(const AppOptions& options) {
     const platform::Settings settings = loadAppSettings(options.settingsFile);
     const platform::ads::AdSettings ads =
         platform::ads::adSettingsFrom(settings, assetsFolder() / "ads" / "house.json");
-    applyAdSettings(ads);
-    applyMailSettings(platform::mail::mailSettingsFrom(settings));
+    const auto gameSession = std::make_shared<game::GameSession>();
+    applyAdSettings(*gameSession, ads);
+    applyMailSettings(*gameSession, platform::mail::mailSettingsFrom(settings));
     // Made before the front end so that it outlives the engine that draws its ads.
     platform::ads::AdNetwork adNetwork(ads.network);
 
@@ -74,9 +77,10 @@ int runApp(const AppOptions& options) {
     config.vsync = !options.frames.has_value();
     sdl::SdlFrontEnd frontEnd(config);
     frontEnd.engine().setAdNetwork(&adNetwork);
+    frontEnd.engine().setGame(gameSession);
 
     if (chosen) {
-        handToPlayState(*chosen, frontEnd.engine().preferences());
+        handToPlayState(*gameSession, *chosen, frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(kPlayScene);
     } else {
         frontEnd.engine().scenes().load(options.scene.empty() ? kFirstScene : options.scene);

@@ -37,6 +37,7 @@
 #include "engine/Assets.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/GameContext.h"
 #include "engine/Input.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Random.h"
@@ -103,6 +104,11 @@ public:
     void setAdNetwork(platform::ads::AdNetwork* network);
     platform::ads::AdNetwork* adNetwork() { return adNetwork_; }
 
+    /// The game's state for this engine's run, shared with whoever made it
+    /// (the app, a test); null until the game installs one.
+    void setGame(std::shared_ptr<GameContext> game) { game_ = std::move(game); }
+    GameContext* game() { return game_.get(); }
+
     /// Asks the front end to end the application after this frame.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -125,6 +131,9 @@ private:
     platform::Preferences* preferences_;
     std::filesystem::path dataFolder_;
     platform::ads::AdNetwork* adNetwork_ = nullptr;
+    // Declared before the world, so destroyed after it: no component's
+    // destruction step finds the game state gone.
+    std::shared_ptr<GameContext> game_;
     std::unique_ptr<World> world_;
     bool quitRequested_ = false;
 };

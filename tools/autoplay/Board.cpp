@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "game/board/Fruit.h"
-#include "game/board/fruitSpawn.h"
-#include "game/core/GlobalValues.h"
+#include "game/session/GameSession.h"
 
 namespace orchard::autoplay {
 
@@ -13,9 +12,9 @@ namespace {
 constexpr float kRestSpeed = 0.02f;
 }  // namespace
 
-Board Board::read() {
+Board Board::read(const game::GameSession& game) {
     Board board;
-    for (const engine::ObjectHandle& handle : game::GlobalValues::FruitMap) {
+    for (const engine::ObjectHandle& handle : game.play.FruitMap) {
         const game::Fruit* piece = game::Fruit::of(handle);
         if (piece == nullptr || piece->isDestroy) continue;
         const Cell cell{static_cast<int>(std::lround(piece->positionMap.x)),
@@ -26,10 +25,9 @@ Board Board::read() {
     return board;
 }
 
-bool boardAtRest() {
-    if (!game::fruitSpawn::DestroyListPos.empty() || game::GlobalValues::FruitMap.size() != kColumns * kHeights)
-        return false;
-    for (const engine::ObjectHandle& handle : game::GlobalValues::FruitMap) {
+bool boardAtRest(const game::GameSession& game) {
+    if (!game.refills.empty() || game.play.FruitMap.size() != kColumns * kHeights) return false;
+    for (const engine::ObjectHandle& handle : game.play.FruitMap) {
         const game::Fruit* piece = game::Fruit::of(handle);
         if (piece == nullptr || piece->isDestroy || std::fabs(piece->speed) > kRestSpeed) return false;
     }

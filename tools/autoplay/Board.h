@@ -8,6 +8,10 @@
 
 #include "engine/ObjectHandle.h"
 
+namespace orchard::game {
+class GameSession;
+}
+
 namespace orchard::autoplay {
 
 inline constexpr int kColumns = 7;
@@ -31,9 +35,9 @@ struct Square {
 
 class Board {
 public:
-    /// The board of the play scene in progress, from GlobalValues::FruitMap;
-    /// pieces being cleared and pieces off the grid are left out.
-    static Board read();
+    /// The board of the play scene in progress, from the pieces of the
+    /// session `game`; pieces being cleared and pieces off the grid are left out.
+    static Board read(const game::GameSession& game);
 
     const Square& at(Cell cell) const { return squares_[cell.column][cell.height]; }
     Square& at(Cell cell) { return squares_[cell.column][cell.height]; }
@@ -47,6 +51,6 @@ private:
 
 /// The board is full (63 pieces), no refill waits, no piece is being cleared
 /// and none falls: a drag now hits the pieces the grid names.
-bool boardAtRest();
+bool boardAtRest(const game::GameSession& game);
 
 }  // namespace orchard::autoplay

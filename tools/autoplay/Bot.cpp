@@ -1,15 +1,13 @@
 #include "Bot.h"
 
 #include "Board.h"
-#include "game/core/GlobalValues.h"
+#include "game/session/GameSession.h"
 
 namespace orchard::autoplay {
 
 namespace {
 
-using game::GlobalValues;
-
-bool decided() { return GlobalValues::isWinUI || GlobalValues::isGameoverUI; }
+bool decided(const game::PlayState& play) { return play.isWinUI || play.isGameoverUI; }
 
 /// The player with a frame count and a bound on it.
 class BoundedPlayer final : public Player {
@@ -23,6 +21,7 @@ public:
     void press(engine::Vec2 world) override { player_.press(world); }
     void move(engine::Vec2 world) override { player_.move(world); }
     void release(engine::Vec2 world) override { player_.release(world); }
+    engine::Engine& engine() override { return player_.engine(); }
     int frames() const { return frames_; }
 
 private:
@@ -36,17 +35,19 @@ private:
 GameResult playLevel(Player& player, Strategy strategy, int maxFrames) {
     GameResult result;
     BoundedPlayer bounded(player, maxFrames);
+    const game::GameSession& game = game::session(player.engine());
+    const game::PlayState& play = game.play;
     // A piece made by a refill stands still for its first frame; only a board
     // at rest on two frames running is one whose pieces stand where the grid
     // says.
     int restingFrames = 0;
-    while (!decided()) {
-        restingFrames = GlobalValues::cdstart && boardAtRest() ? restingFrames + 1 : 0;
+    while (!decided(play)) {
+        restingFrames = play.cdstart && boardAtRest(game) ? restingFrames + 1 : 0;
         if (restingFrames < 2) {
             if (!bounded.step()) break;
             continue;
         }
-        const Board board = Board::read();
+        const Board board = Board::read(game);
         const std::vector<Cell> chain = chooseChain(board, strategy);
         if (chain.size() < 2) {
             if (!bounded.step()) break;
@@ -58,11 +59,11 @@ GameResult playLevel(Player& player, Strategy strategy, int maxFrames) {
         ++result.chains;
         restingFrames = 0;
     }
-    result.decided = decided();
-    result.won = GlobalValues::isWinUI;
-    result.stars = result.won ? GlobalValues::Stars : 0;
-    result.score = GlobalValues::Score;
-    result.targetScore = GlobalValues::TargetScore;
+    result.decided = decided(play);
+    result.won = play.isWinUI;
+    result.stars = result.won ? play.Stars : 0;
+    result.score = play.Score;
+    result.targetScore = play.TargetScore;
     result.frames = bounded.frames();
     return result;
 }

@@ -27,8 +27,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "frontend_sdl/SdlFrontEnd.h"
-#include "game/core/GlobalValues.h"
 #include "game/levels/DefaultLevels.h"
+#include "game/session/GameSession.h"
 #include "SdlPlayer.h"
 
 namespace {
@@ -87,14 +87,20 @@ int shoot(const std::filesystem::path& output, int level, std::uint32_t seed) {
     int status = EXIT_FAILURE;
     {
         sdl::SdlFrontEnd frontEnd(config);
-        app::handToPlayState(app::chooseLevel(data, level), frontEnd.engine().preferences());
+        app::handToPlayState(game::session(frontEnd.engine()), app::chooseLevel(data, level),
+                             frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(app::kPlayScene);
         autoplay::SdlPlayer hand(frontEnd, config.windowHeight, kFrameTime);
         const autoplay::ChainGoal goal{.maxLength = kChainLength, .prefer = autoplay::Prefer::AnyFrozen};
         if (!runUntil(
-                hand, [] { return game::GlobalValues::cdstart && autoplay::boardAtRest(); }, 15.0f)) {
+                hand,
+                [&] {
+                    return game::session(frontEnd.engine()).play.cdstart &&
+                           autoplay::boardAtRest(game::session(frontEnd.engine()));
+                },
+                15.0f)) {
             std::cerr << "play_screenshot: the board did not come to rest\n";
-        } else if (const autoplay::Board board = autoplay::Board::read();
+        } else if (const autoplay::Board board = autoplay::Board::read(game::session(frontEnd.engine()));
                    autoplay::findChain(board, goal).size() < kShortestChain) {
             std::cerr << "play_screenshot: no chain of " << kShortestChain << " on this board; try another seed\n";
         } else {

@@ -17,6 +17,7 @@
 #include "game/core/Scores.h"
 #include "game/core/TimedCopy.h"
 #include "game/model/Powers.h"
+#include "game/session/GameSession.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -76,7 +77,7 @@ void Fruit::start() {
 }
 
 void Fruit::update() {
-    const auto& board = GlobalValues::FruitMap;
+    const auto& board = session(*this).play.FruitMap;
     const auto listed = std::find(board.begin(), board.end(), gameObject().handle());
     index_ = listed != board.end() ? static_cast<int>(listed - board.begin()) : -1;
 
@@ -129,18 +130,18 @@ void Fruit::DestroiFruit() {
     // The effect is looks only: a missing effect template must not cost the
     // player the points, so scoring goes on whatever the effect found.
     Scores::ScoreEffectSpawn(Score, gameObject(), ScoreEffects, ScoreEffects[3]);
-    GlobalValues::Score += Score;
+    session(*this).play.Score += Score;
     addsoundeffect(soundeff);
-    if (GlobalValues::Score < 0) GlobalValues::Score = 0;
+    if (session(*this).play.Score < 0) session(*this).play.Score = 0;
 }
 
 void Fruit::rePosmap() {
     if (cd < kLeaveGridAfter || d) return;
     d = true;
-    fruitSpawn::DestroyListPos.push(cell());
+    session(*this).refills.push(cell());
 
     const float ownHeight = gameObject().worldPosition().y;
-    auto& board = GlobalValues::FruitMap;
+    auto& board = session(*this).play.FruitMap;
     for (const engine::ObjectHandle& handle : board) {
         Fruit* piece = of(handle);
         if (piece == nullptr || piece->positionMap.x != positionMap.x || piece->isDestroy) continue;
@@ -183,7 +184,7 @@ void Fruit::EffectSpawn(engine::GameObject& obj, int power) {
 }
 
 void Fruit::addsoundeffect(const std::array<engine::ObjectHandle, 3>& sound) {
-    if (!TraverseScreenScript::isMusic) return;
+    if (!session(*this).sound) return;
     if (FruitPower < 1 || FruitPower > static_cast<int>(sound.size())) return;
     spawnTimedCopy(sound[static_cast<std::size_t>(FruitPower - 1)], kSoundLifetime);
 }
@@ -193,7 +194,7 @@ void Fruit::firePower(int power, model::LineAxis axis) {
     // The line power leaves pieces already being cleared alone; the others
     // mark them again, which changes nothing.
     const bool skipCleared = power == 2;
-    for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) {
+    for (const engine::ObjectHandle& handle : session(*this).play.FruitMap) {
         Fruit* piece = of(handle);
         if (piece == nullptr || (skipCleared && piece->isDestroy)) continue;
         if (model::powerClears(power, source, axis, piece->cell(), piece->contents())) piece->isDestroy = true;

@@ -60,7 +60,7 @@ public:
     bool d = false;
     /// The piece's own sprite is hidden for good; the selection look stays as it was.
     bool InviRenderer = false;
-    /// Index in GlobalValues::FruitMap, -1 once no longer listed.
+    /// Index in the play state's FruitMap, -1 once no longer listed.
     int index_ = -1;
 
     static void describe(engine::FieldList<Fruit>& fields);
@@ -86,7 +86,7 @@ public:
     /// the object removed 0.5 s later. Does nothing once it has run.
     void DestroiFruit();
     /// From 0.1 s after clearing, once: queues a refill for the column, lowers
-    /// the pieces above by one height index and leaves GlobalValues::FruitMap.
+    /// the pieces above by one height index and leaves the play state's FruitMap.
     void rePosmap();
     /// Attaches the power effect once (power >= 1) and shows the thaw effect
     /// when UnFreeze is set.

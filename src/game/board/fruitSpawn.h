@@ -19,10 +19,6 @@ class fruitSpawn : public engine::Component {
 public:
     /// Local x (under the board object) of column i; the board uses entries 0..6.
     static const std::array<float, 9> localposx;
-    /// The refill queue: one (column, height index) per piece that left the
-    /// grid. Shared by every spawner and kept across scene loads; only the
-    /// test reset empties it.
-    static model::RefillQueue DestroyListPos;
 
     /// The fruit template.
     engine::ObjectHandle fruits;
@@ -50,7 +46,7 @@ public:
     void start() override;
     void update() override;
 
-    /// Marks `c` random plain pieces among the first 49 of GlobalValues::FruitMap
+    /// Marks `c` random plain pieces among the first 49 of the play state's FruitMap
     /// with FruitPower `power`; nothing when c < 1.
     void addEffect(int c, int power);
     /// Drops at most one piece, for the head of the refill queue.

@@ -11,6 +11,7 @@
 #include "game/cashout/CashOutRequest.h"
 #include "game/screens/CoinBalance.h"
 #include "game/screens/ScoreDigits.h"
+#include "game/session/GameSession.h"
 #include "platform/Log.h"
 #include "platform/mail/MailAvailability.h"
 #include "platform/mail/MailWorker.h"
@@ -18,8 +19,6 @@
 #include "platform/UrlOpener.h"
 
 namespace orchard::game {
-
-platform::mail::MailSettings SmtpMailSender::settings;
 
 SmtpMailSender::SmtpMailSender() : worker_(std::make_unique<platform::mail::MailWorker>()) {}
 
@@ -94,7 +93,7 @@ void SmtpMailSender::SendSmtpMail() {
         return input != nullptr ? input->text : std::string();
     };
     const CashOutForm form{text(email), text(coins), text(bitcoinAddress), bitcoinflag_};
-    CashOutCheck check = checkCashOut(form, storedCoins(*this), settings.recipient);
+    CashOutCheck check = checkCashOut(form, storedCoins(*this), session(*this).mail.recipient);
     if (!check.log.empty()) platform::logLine(check.log);
     if (!check.request) {
         engine::ui::showToast(engine(), check.toast);
@@ -102,16 +101,17 @@ void SmtpMailSender::SendSmtpMail() {
     }
     coin_ = check.request->coin;
     pendingCoins_ = check.request->coinsTaken;
-    worker_->start(settings.smtp, std::move(check.request->mail));
+    worker_->start(session(*this).mail.smtp, std::move(check.request->mail));
     engine::ui::showToast(engine(), "Sending...");
 }
 
 void SmtpMailSender::SendEmail() {
-    if (!platform::urlOpener()(contactMailto(settings.contact))) platform::logLine("cannot start the mail app");
+    if (!platform::urlOpener()(contactMailto(session(*this).mail.contact)))
+        platform::logLine("cannot start the mail app");
 }
 
 void SmtpMailSender::RewardedVideo() {
-    if (Ads_Script* ads = Ads_Script::current.get()) ads->ShowRewarded();
+    if (Ads_Script* ads = session(*this).ads.current.get()) ads->ShowRewarded();
 }
 
 void SmtpMailSender::Back() { scenes().load("welcome"); }

@@ -6,6 +6,7 @@
 #include "game/core/GlobalValues.h"
 #include "game/core/TimedCopy.h"
 #include "game/model/LevelRules.h"
+#include "game/session/GameSession.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -22,7 +23,7 @@ void GameOver::describe(engine::FieldList<GameOver>& fields) {
 void GameOver::start() {
     // The bar and the screens are scene data the clock only shows through:
     // whatever is missing is skipped, and the level still starts and ends.
-    cdtime = GlobalValues::LimitTime;
+    cdtime = session(*this).play.LimitTime;
     if (engine::GameObject* gameOverScreen = GameOverUI.get()) gameOverScreen->setActive(false);
     gameover = false;
     const engine::GameObject* bar = TimeBar.get();
@@ -33,12 +34,12 @@ void GameOver::start() {
 
 engine::Routine GameOver::startDelay() {
     co_await wait(delaytime);
-    GlobalValues::cdstart = true;
+    session(*this).play.cdstart = true;
 }
 
 void GameOver::update() {
     if (gameover) return;
-    if (!GlobalValues::isPause && GlobalValues::cdstart) timeCountdown();
+    if (!session(*this).play.isPause && session(*this).play.cdstart) timeCountdown();
 }
 
 void GameOver::timeCountdown() {
@@ -55,21 +56,21 @@ void GameOver::timeCountdown() {
             position.x -= dt * dist / cdtime;
             bar->setLocalPosition(position);
         }
-        GlobalValues::Countdown -= dt;
+        session(*this).play.Countdown -= dt;
     }
 
-    if (!model::timeIsUp(GlobalValues::Countdown)) return;
+    if (!model::timeIsUp(session(*this).play.Countdown)) return;
     gameover = true;
-    const model::LevelOutcome outcome = model::decideLevel(GlobalValues::Score, GlobalValues::TargetScore);
+    const model::LevelOutcome outcome = model::decideLevel(session(*this).play.Score, session(*this).play.TargetScore);
     if (!outcome.won) {
-        GlobalValues::isPause = true;
+        session(*this).play.isPause = true;
         if (engine::GameObject* gameOverScreen = GameOverUI.get()) gameOverScreen->setActive(true);
-        if (!ms && TraverseScreenScript::isMusic) {
+        if (!ms && session(*this).sound) {
             spawnTimedCopy(sound, kEndOfLevelSoundLifetime);
             ms = true;
         }
     } else {
-        GlobalValues::Stars = outcome.stars;
+        session(*this).play.Stars = outcome.stars;
         if (engine::GameObject* winScreen = WinUI.get()) winScreen->setActive(true);
     }
 }

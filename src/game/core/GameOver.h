@@ -40,7 +40,7 @@ public:
     void start() override;
     void update() override;
 
-    /// Waits `delaytime` seconds, then sets GlobalValues::cdstart.
+    /// Waits `delaytime` seconds, then sets the play state's cdstart.
     engine::Routine startDelay();
     /// One frame of the countdown and the bar; decides the level when the
     /// countdown has fallen below 0.

@@ -11,6 +11,7 @@
 #include "game/core/GlobalValues.h"
 #include "game/core/TimedCopy.h"
 #include "game/model/ChainRules.h"
+#include "game/session/GameSession.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -32,8 +33,7 @@ bool canTakePower(const engine::ObjectHandle& handle) {
 /// are drawn over the whole list until a qualifying piece comes up, which is
 /// uniform over the qualifying ones; when none qualifies nothing is drawn,
 /// since the drawing would never end.
-void convertOnePiece(int power) {
-    const std::vector<engine::ObjectHandle>& board = GlobalValues::FruitMap;
+void convertOnePiece(const std::vector<engine::ObjectHandle>& board, int power) {
     const auto qualifying = std::find_if(board.begin(), board.end(), canTakePower);
     if (qualifying == board.end()) return;
     engine::Random& random = qualifying->get()->world().engine().random();
@@ -49,16 +49,16 @@ void convertOnePiece(int power) {
 
 }  // namespace
 
-void Scores::ScoreBonusSpawn(std::span<const engine::ObjectHandle> ObjAnimation, int temp,
+void Scores::ScoreBonusSpawn(GameSession& game, std::span<const engine::ObjectHandle> ObjAnimation, int temp,
                              std::span<const engine::ObjectHandle> soundeff) {
     const model::ChainBonus bonus = model::chainBonus(temp);
     if (!bonus.releaseSound) return;
-    if (TraverseScreenScript::isMusic) spawnTimedCopy(entry(soundeff, 1), kSoundLifetime);
+    if (game.sound) spawnTimedCopy(entry(soundeff, 1), kSoundLifetime);
     if (bonus.effect < 0) return;
 
     spawnTimedCopy(entry(ObjAnimation, static_cast<std::size_t>(bonus.effect)), kBonusEffectLifetime);
-    GlobalValues::Score += bonus.points;
-    convertOnePiece(bonus.power);
+    game.play.Score += bonus.points;
+    convertOnePiece(game.play.FruitMap, bonus.power);
 }
 
 void Scores::ScoreEffectSpawn(int Scrore, engine::GameObject& obj, std::span<const engine::ObjectHandle> ObjAnimation,

@@ -14,6 +14,7 @@
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
 #include "game/model/Chain.h"
+#include "game/session/GameSession.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -33,7 +34,7 @@ void touchSceen::describe(engine::FieldList<touchSceen>& fields) {
 
 void touchSceen::update() {
     const engine::Input& pointer = input();
-    if (pointer.pointerWentDown() && GlobalValues::cdstart) {
+    if (pointer.pointerWentDown() && session(*this).play.cdstart) {
         ObjStart.reset();
         typeF = -1;
         isHold = true;
@@ -41,7 +42,7 @@ void touchSceen::update() {
         start = false;
         checkPause(pointer.pointerPosition());
     }
-    if (pointer.pointerWentUp() && GlobalValues::cdstart) isHold = false;
+    if (pointer.pointerWentUp() && session(*this).play.cdstart) isHold = false;
 
     if (isHold)
         checkTouch(pointer.pointerPosition());
@@ -52,19 +53,20 @@ void touchSceen::update() {
 }
 
 void touchSceen::resolveChain() {
-    GlobalValues::DestroyLines();
-    Scores::ScoreBonusSpawn(bonusScoreEffect, static_cast<int>(GlobalValues::FruitSelect.size()), soundeff);
-    GlobalValues::DestroyFruit(soundeff[2]);
-    GlobalValues::FruitSelect.clear();
+    GameSession& game = session(*this);
+    GlobalValues::DestroyLines(game.play);
+    Scores::ScoreBonusSpawn(game, bonusScoreEffect, static_cast<int>(game.play.FruitSelect.size()), soundeff);
+    GlobalValues::DestroyFruit(game, soundeff[2]);
+    game.play.FruitSelect.clear();
 }
 
 void touchSceen::handleBackKey() {
-    if (!input().backWentDown() || GlobalValues::isGameoverUI || GlobalValues::isWinUI) return;
+    if (!input().backWentDown() || session(*this).play.isGameoverUI || session(*this).play.isWinUI) return;
     engine::GameObject* pauseScreen = PauseUI.get();
     if (pauseScreen == nullptr) return;
-    const bool open = !GlobalValues::isPause;
+    const bool open = !session(*this).play.isPause;
     pauseScreen->setActive(open);
-    GlobalValues::isPause = open;
+    session(*this).play.isPause = open;
 }
 
 engine::GameObject* touchSceen::hitTest(engine::Vec2 pos) const {
@@ -77,7 +79,7 @@ void touchSceen::checkPause(engine::Vec2 pos) {
     engine::GameObject* pauseScreen = PauseUI.get();
     if (pauseScreen == nullptr) return;
     pauseScreen->setActive(true);
-    GlobalValues::isPause = true;
+    session(*this).play.isPause = true;
 }
 
 void touchSceen::checkTouch(engine::Vec2 pos) {
@@ -85,7 +87,7 @@ void touchSceen::checkTouch(engine::Vec2 pos) {
     if (hit == nullptr || !isPiece(*hit)) return;
     Fruit* hitPiece = hit->getComponent<Fruit>();
     if (hitPiece == nullptr) return;
-    std::vector<engine::ObjectHandle>& chain = GlobalValues::FruitSelect;
+    std::vector<engine::ObjectHandle>& chain = session(*this).play.FruitSelect;
     const engine::ObjectHandle touched = hit->handle();
     const auto where = [](const engine::ObjectHandle& handle) -> std::optional<model::GridPos> {
         const Fruit* piece = Fruit::of(handle);
@@ -100,7 +102,7 @@ void touchSceen::checkTouch(engine::Vec2 pos) {
         ObjStart = touched;
     }
 
-    if (!ms && TraverseScreenScript::isMusic) {
+    if (!ms && session(*this).sound) {
         if (auto* dragSound = gameObject().getComponent<engine::AudioSource>()) dragSound->play();
         ms = true;
     }
@@ -122,7 +124,7 @@ void touchSceen::checkTouch(engine::Vec2 pos) {
         break;
     case model::TouchKind::StepBack: {
         ms = false;
-        std::vector<engine::ObjectHandle>& segments = GlobalValues::Lines;
+        std::vector<engine::ObjectHandle>& segments = session(*this).play.Lines;
         if (!segments.empty()) {
             if (engine::GameObject* segment = segments.back().get()) world().destroy(*segment);
             segments.pop_back();
@@ -145,7 +147,7 @@ bool touchSceen::LineSpawn(const engine::GameObject& obj1, const engine::GameObj
     const engine::Vec3 p2 = obj2.worldPosition();
     const engine::Vec3 middle{(p1.x + p2.x) * 0.5f, (p1.y + p2.y) * 0.5f, 0.005f};
     engine::GameObject& segment = world().instantiate(*segmentTemplate, middle, rotationz(obj1, obj2));
-    GlobalValues::Lines.push_back(segment.handle());
+    session(*this).play.Lines.push_back(segment.handle());
     return true;
 }
 

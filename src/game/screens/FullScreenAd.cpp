@@ -1,11 +1,12 @@
 #include "game/screens/FullScreenAd.h"
 
 #include "game/ads/Ads_Script.h"
+#include "game/session/GameSession.h"
 
 namespace orchard::game {
 
-void ShowFullScreenAd() {
-    if (Ads_Script* controller = Ads_Script::current.get()) controller->ShowFullScreenAd();
+void ShowFullScreenAd(engine::Engine& engine) {
+    if (Ads_Script* controller = session(engine).ads.current.get()) controller->ShowFullScreenAd();
 }
 
 }  // namespace orchard::game

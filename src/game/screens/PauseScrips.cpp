@@ -7,6 +7,7 @@
 #include "game/screens/ButtonLooks.h"
 #include "game/screens/FullScreenAd.h"
 #include "game/screens/SoundSwitch.h"
+#include "game/session/GameSession.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -20,7 +21,7 @@ void PauseScrips::describe(engine::FieldList<PauseScrips>& fields) {
         .field("textPauseRender", &PauseScrips::textPauseRender);
 }
 
-void PauseScrips::start() { setShown(soundButton[TraverseScreenScript::isMusic ? 0 : 2], true); }
+void PauseScrips::start() { setShown(soundButton[session(*this).sound ? 0 : 2], true); }
 
 void PauseScrips::update() { buttons.step(*this, *this); }
 
@@ -64,13 +65,13 @@ void PauseScrips::addAction(const std::string& nameobj) {
         setShown(soundButton[2], false);
         switchSound(*this, true);
     } else if (nameobj == "menu") {
-        ShowFullScreenAd();
+        ShowFullScreenAd(engine());
         scenes().load("welcome");
     } else if (nameobj == "resume") {
         setShown(pausebr, false);
-        GlobalValues::isPause = false;
+        session(*this).play.isPause = false;
     } else if (nameobj == "restart") {
-        ShowFullScreenAd();
+        ShowFullScreenAd(engine());
         scenes().load("play");
     }
 }

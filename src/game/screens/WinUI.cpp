@@ -19,6 +19,7 @@
 #include "game/screens/ButtonLooks.h"
 #include "game/screens/CoinBalance.h"
 #include "game/screens/FullScreenAd.h"
+#include "game/session/GameSession.h"
 #include "game/shell/TraverseScreenScript.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -47,17 +48,18 @@ void WinUI::describe(engine::FieldList<WinUI>& fields) {
 }
 
 void WinUI::start() {
-    GlobalValues::isWinUI = true;
-    showScore(GlobalValues::Score, ScoreNumbers, number);
-    if (GlobalValues::BestScore < GlobalValues::Score) GlobalValues::BestScore = GlobalValues::Score;
+    session(*this).play.isWinUI = true;
+    showScore(session(*this).play.Score, ScoreNumbers, number);
+    if (session(*this).play.BestScore < session(*this).play.Score)
+        session(*this).play.BestScore = session(*this).play.Score;
     // The second row shows the level's target, as on the game-over screen.
-    showScore(GlobalValues::TargetScore, BestScoreNumbers, number);
-    showStars(GlobalValues::Stars);
+    showScore(session(*this).play.TargetScore, BestScoreNumbers, number);
+    showStars(session(*this).play.Stars);
     if (platform::Preferences* stored = preferences())
-        stored->setInt("Coins", addCoins(stored->getInt("Coins", 0), GlobalValues::Score));
-    showNumberText(Score, GlobalValues::Score);
-    showNumberText(TargetScore, GlobalValues::TargetScore);
-    if (TraverseScreenScript::isMusic) spawnTimedCopy(sound, kWinSoundSeconds);
+        stored->setInt("Coins", addCoins(stored->getInt("Coins", 0), session(*this).play.Score));
+    showNumberText(Score, session(*this).play.Score);
+    showNumberText(TargetScore, session(*this).play.TargetScore);
+    if (session(*this).sound) spawnTimedCopy(sound, kWinSoundSeconds);
 }
 
 void WinUI::update() { buttons.step(*this, *this); }
@@ -68,15 +70,15 @@ void WinUI::showStars(int star) {
 }
 
 bool WinUI::Save(int lv) {
-    if (!GlobalValues::Maps) {
+    if (!session(*this).play.Maps) {
         platform::logLine("no level list to record the win of level " + std::to_string(lv) + " in");
         engine::ui::showToast(engine(), "Progress not saved");
         return false;
     }
-    model::recordWin(*GlobalValues::Maps, lv, GlobalValues::BestScore, GlobalValues::Stars);
+    model::recordWin(*session(*this).play.Maps, lv, session(*this).play.BestScore, session(*this).play.Stars);
     FileUtils file;
     file.path = levelFilePath(engine().dataFolder());
-    file.Maps = *GlobalValues::Maps;
+    file.Maps = *session(*this).play.Maps;
     try {
         // A level started without passing the level map may have no folder yet.
         std::filesystem::create_directories(levelFileFolder(engine().dataFolder()));
@@ -107,15 +109,15 @@ void WinUI::unSelect() {
 
 void WinUI::addAction(const std::string& nameobj) {
     if (nameobj == "retry") {
-        ShowFullScreenAd();
+        ShowFullScreenAd(engine());
         scenes().load("play");
     } else if (nameobj == "next") {
-        ShowFullScreenAd();
-        if (!Save(GlobalValues::level)) return;
-        GlobalValues::level = model::nextLevel(GlobalValues::level, kLevelCount);
+        ShowFullScreenAd(engine());
+        if (!Save(session(*this).play.level)) return;
+        session(*this).play.level = model::nextLevel(session(*this).play.level, kLevelCount);
         scenes().load("play");
     } else if (nameobj == "menu") {
-        ShowFullScreenAd();
+        ShowFullScreenAd(engine());
         scenes().load("welcome");
     }
 }

@@ -22,12 +22,12 @@ namespace {
 class AdsOverPlay : public AdsTest {
 protected:
     void startPlay() {
-        GlobalValues::level = 1;
-        GlobalValues::Maps = std::make_shared<MapList>(buildDefaultLevels());
+        playState().level = 1;
+        playState().Maps = std::make_shared<MapList>(buildDefaultLevels());
         startApp(0, "play", true);
         settle();
         app().stepSeconds(2.8f);  // past the start delay: touch and countdown are live
-        ASSERT_TRUE(GlobalValues::cdstart);
+        ASSERT_TRUE(playState().cdstart);
     }
     /// The screen textures of the last frame, in the order they were drawn.
     std::vector<std::string> drawn() {
@@ -41,18 +41,18 @@ protected:
 
 TEST_F(AdsOverPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownRunsOn) {
     startPlay();
-    ShowFullScreenAd();
+    ShowFullScreenAd(app().engine());
     ASSERT_TRUE(adOpen());
-    const float countdown = GlobalValues::Countdown;
+    const float countdown = playState().Countdown;
     pressBoard();
     app().step();
-    EXPECT_TRUE(GlobalValues::FruitSelect.empty()) << "the board saw no press";
+    EXPECT_TRUE(playState().FruitSelect.empty()) << "the board saw no press";
     app().releaseWorld({0.0f, -4.0f});
     app().pressBack();
     app().step();
-    EXPECT_FALSE(GlobalValues::isPause) << "the back key went to the ad, which cannot close yet";
+    EXPECT_FALSE(playState().isPause) << "the back key went to the ad, which cannot close yet";
     EXPECT_TRUE(adOpen());
-    EXPECT_LT(GlobalValues::Countdown, countdown);
+    EXPECT_LT(playState().Countdown, countdown);
 
     const std::vector<std::string> names = drawn();
     ASSERT_GE(names.size(), 4u);
@@ -64,12 +64,12 @@ TEST_F(AdsOverPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownRunsOn) {
     EXPECT_FALSE(adOpen());
     pressBoard();
     app().step();
-    EXPECT_EQ(GlobalValues::FruitSelect.size(), 1u) << "the board has its input back";
+    EXPECT_EQ(playState().FruitSelect.size(), 1u) << "the board has its input back";
 }
 
 TEST_F(AdsOverPlay, TheCountdownOfAnInterstitialFallsToItsClose) {
     startPlay();
-    ShowFullScreenAd();
+    ShowFullScreenAd(app().engine());
     app().step();
     EXPECT_EQ(drawn().end()[-2], "digit_3");
     app().stepSeconds(1.0f);
@@ -81,7 +81,7 @@ TEST_F(AdsOverPlay, TheCountdownOfAnInterstitialFallsToItsClose) {
 
 TEST_F(AdsOverPlay, ARewardedVideoShowsItsProgressAndCountdown) {
     startPlay();
-    Ads_Script::current->ShowRewarded();
+    gameSession().ads.current->ShowRewarded();
     app().stepSeconds(3.1f);
     const auto& calls = app().render().lastFrame().screenTextures;
     std::vector<std::string> names = drawn();
@@ -96,10 +96,10 @@ TEST_F(AdsOverPlay, ARewardedVideoShowsItsProgressAndCountdown) {
 TEST_F(AdsOverPlay, ARewardedVideoIsHeardOnlyWhileTheSoundFlagIsOn) {
     startPlay();
     for (const bool sound : {true, false}) {
-        TraverseScreenScript::isMusic = sound;
+        gameSession().sound = sound;
         settle();
         app().audio().clearCalls();
-        Ads_Script::current->ShowRewarded();
+        gameSession().ads.current->ShowRewarded();
         ASSERT_TRUE(adOpen());
         app().stepSeconds(6.1f);
         EXPECT_EQ(app().audio().playCount("click"), sound ? 5 : 0) << "a tick at 5, 4, 3, 2 and 1 s left";
@@ -125,7 +125,7 @@ TEST_F(AdsOverPlay, BannersSitAtTheirEdgesScaledWithTheWindow) {
     // A press on a banner is the banner's, not the board's.
     app().pressScreen({270, 30});
     app().step();
-    EXPECT_TRUE(GlobalValues::FruitSelect.empty());
+    EXPECT_TRUE(playState().FruitSelect.empty());
 }
 
 TEST_F(AdsTest, TheCashOutFormsVideoButtonPaysAndTheShownBalanceGrows) {

@@ -18,6 +18,7 @@
 #include "engine/ui/Toast.h"
 #include "game/cashout/SmtpMailSender.h"
 #include "game/RegisterGameComponents.h"
+#include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -46,18 +47,17 @@ protected:
     }
     void TearDown() override {
         app_.reset();
-        SmtpMailSender::settings = {};
         platform::setUrlOpener(nullptr);
     }
 
-    static void useRelay(const std::string& relay, const std::string& password) {
-        SmtpMailSender::settings.smtp.host = "localhost";
-        SmtpMailSender::settings.smtp.port = relays_->port(relay);
-        SmtpMailSender::settings.smtp.user = relays::kUser;
-        SmtpMailSender::settings.smtp.password = password;
-        SmtpMailSender::settings.smtp.caFile = (folder_->path() / "ca.pem").string();
-        SmtpMailSender::settings.recipient = "payouts@example.com";
-        SmtpMailSender::settings.contact = "help@example.com";
+    void useRelay(const std::string& relay, const std::string& password) {
+        gameSession().mail.smtp.host = "localhost";
+        gameSession().mail.smtp.port = relays_->port(relay);
+        gameSession().mail.smtp.user = relays::kUser;
+        gameSession().mail.smtp.password = password;
+        gameSession().mail.smtp.caFile = (folder_->path() / "ca.pem").string();
+        gameSession().mail.recipient = "payouts@example.com";
+        gameSession().mail.contact = "help@example.com";
     }
 
     headless::HeadlessApp& open(int coins, const std::string& scene = "cashout",
@@ -66,6 +66,7 @@ protected:
         options.firstScene = scene;
         options.dataFolder = std::move(dataFolder);
         options.registerComponents = registerGameComponents;
+        options.game = session_;
         app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
         app_->preferences().setInt("Coins", coins);
         app_->step(2);
@@ -105,6 +106,11 @@ protected:
         app_->step();
     }
 
+    /// The session of this case, shared by every app it starts.
+    GameSession& gameSession() const { return *session_; }
+    PlayState& playState() const { return session_->play; }
+
+    std::shared_ptr<GameSession> session_ = std::make_shared<GameSession>();
     std::unique_ptr<headless::HeadlessApp> app_;
 };
 

@@ -30,9 +30,11 @@ protected:
         play_->waitForStart();
         tap(app(), *play_->object("pause"));
         ASSERT_TRUE(panel().activeSelf());
-        ASSERT_TRUE(GlobalValues::isPause);
+        ASSERT_TRUE(playState().isPause);
     }
     headless::HeadlessApp& app() { return play_->app(); }
+    PlayState& playState() { return play_->playState(); }
+    GameSession& gameSession() { return play_->gameSession(); }
     engine::GameObject& panel() const { return *play_->object("PauseUI"); }
     engine::GameObject& part(const char* name) const { return childNamed(panel(), name); }
     bool captionShown(const char* name) const { return part(name).getComponent<engine::SpriteRenderer>()->enabled(); }
@@ -58,7 +60,7 @@ TEST_F(PausePanel, SoundButtonsSwitchSoundOffAndOnAtOnceAndStoreIt) {
     EXPECT_TRUE(part("sound_pressed").activeSelf());
     app().releaseWorld(pointOf(part("sound")));
     app().step();
-    EXPECT_FALSE(TraverseScreenScript::isMusic);
+    EXPECT_FALSE(gameSession().sound);
     EXPECT_TRUE(soundEffMuted());
     EXPECT_EQ(app().preferences().getInt("Sound", -1), 0);
     EXPECT_TRUE(part("soundoff").activeSelf());
@@ -66,7 +68,7 @@ TEST_F(PausePanel, SoundButtonsSwitchSoundOffAndOnAtOnceAndStoreIt) {
     EXPECT_FALSE(part("sound_pressed").activeSelf());
 
     tap(app(), part("soundoff"));
-    EXPECT_TRUE(TraverseScreenScript::isMusic);
+    EXPECT_TRUE(gameSession().sound);
     EXPECT_FALSE(soundEffMuted());
     EXPECT_EQ(app().preferences().getInt("Sound", -1), 1);
     EXPECT_TRUE(part("sound").activeSelf());
@@ -75,15 +77,15 @@ TEST_F(PausePanel, SoundButtonsSwitchSoundOffAndOnAtOnceAndStoreIt) {
 
 TEST_F(PausePanel, ResumeClosesThePanelAndTheCountdownGoesOnFromWhereItStood) {
     open();
-    const float halted = GlobalValues::Countdown;
+    const float halted = playState().Countdown;
     app().stepSeconds(1.0f);
-    EXPECT_EQ(GlobalValues::Countdown, halted);
+    EXPECT_EQ(playState().Countdown, halted);
 
     tap(app(), part("resume"));
     EXPECT_FALSE(panel().activeSelf());
-    EXPECT_FALSE(GlobalValues::isPause);
+    EXPECT_FALSE(playState().isPause);
     app().stepSeconds(1.0f);
-    EXPECT_NEAR(GlobalValues::Countdown, halted - 1.0f, 0.05f);
+    EXPECT_NEAR(playState().Countdown, halted - 1.0f, 0.05f);
 }
 
 TEST_F(PausePanel, MoregameHidesItsCaptionWhilePressedAndDoesNothingElse) {
@@ -100,7 +102,7 @@ TEST_F(PausePanel, MoregameHidesItsCaptionWhilePressedAndDoesNothingElse) {
     EXPECT_FALSE(part("Moregame_pressed").activeSelf());
     EXPECT_TRUE(captionShown("caption_more"));
     EXPECT_TRUE(panel().activeSelf());
-    EXPECT_TRUE(GlobalValues::isPause);
+    EXPECT_TRUE(playState().isPause);
     EXPECT_FALSE(app().engine().scenes().pendingScene().has_value());
 }
 
@@ -124,7 +126,7 @@ TEST_F(PausePanel, MenuHidesItsCaptionWhilePressedAndLoadsWelcome) {
     app().releaseWorld(pointOf(part("menu")));
     app().step();
     EXPECT_EQ(app().engine().scenes().pendingScene(), std::optional<std::string>("welcome"));
-    EXPECT_TRUE(GlobalValues::isPause) << "cleared by the next play scene, not here";
+    EXPECT_TRUE(playState().isPause) << "cleared by the next play scene, not here";
 }
 
 }  // namespace

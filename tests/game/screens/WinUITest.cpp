@@ -57,11 +57,13 @@ protected:
         play_.emplace(PlayStart{.level = level, .levels = levels_, .sound = sound});
         app().preferences().setInt("Coins", coins);
         play_->waitForStart();
-        GlobalValues::Score = score;
+        playState().Score = score;
         ASSERT_TRUE(app().stepUntil([this] { return panel().activeSelf(); }, 200));
         app().step();
     }
     headless::HeadlessApp& app() { return play_->app(); }
+    PlayState& playState() { return play_->playState(); }
+    GameSession& gameSession() { return play_->gameSession(); }
     engine::GameObject& panel() const { return *play_->object("WinUI"); }
     void press(const char* button) { tap(app(), childNamed(panel(), button)); }
     Map& record(int level) const { return *(*levels_)[static_cast<std::size_t>(level - 1)]; }
@@ -92,9 +94,9 @@ protected:
 TEST_F(WinPanel, OpensWithTheStarsTheNumbersTheCoinsAndTheWinningSound) {
     win(12, 340, true, 1000);
     const WinUI& screen = play_->component<WinUI>();
-    EXPECT_TRUE(GlobalValues::isWinUI);
-    EXPECT_EQ(GlobalValues::Stars, 1) << "340 is below target + 50";
-    EXPECT_EQ(GlobalValues::BestScore, 340);
+    EXPECT_TRUE(playState().isWinUI);
+    EXPECT_EQ(playState().Stars, 1) << "340 is below target + 50";
+    EXPECT_EQ(playState().BestScore, 340);
     std::vector<std::string> stars;
     for (const auto& place : screen.StarsPos) stars.push_back(place.get()->sprite.name);
     EXPECT_EQ(stars, (std::vector<std::string>{"star_on", "star_off", "star_off"}));
@@ -140,7 +142,7 @@ TEST_F(WinPanel, EachButtonShowsOnlyItsOwnPressedLookWhileHeld) {
         EXPECT_FALSE(childNamed(panel(), (std::string(held) + "_pressed").c_str()).activeSelf());
     }
     EXPECT_FALSE(pending().has_value());
-    EXPECT_EQ(GlobalValues::level, 12);
+    EXPECT_EQ(playState().level, 12);
 }
 
 TEST_F(WinPanel, NextRecordsTheWinUnlocksTheNextLevelAndStartsIt) {
@@ -149,7 +151,7 @@ TEST_F(WinPanel, NextRecordsTheWinUnlocksTheNextLevelAndStartsIt) {
     press("next");
     EXPECT_TRUE(log.contains("saved!"));
     EXPECT_EQ(pending(), std::optional<std::string>("play"));
-    EXPECT_EQ(GlobalValues::level, 13);
+    EXPECT_EQ(playState().level, 13);
 
     EXPECT_EQ(record(12).HightScore, 340);
     EXPECT_EQ(record(12).Stars, 1);
@@ -163,8 +165,8 @@ TEST_F(WinPanel, NextRecordsTheWinUnlocksTheNextLevelAndStartsIt) {
     EXPECT_TRUE(stored[13]->Locked);
 
     app().step();
-    EXPECT_EQ(GlobalValues::TargetScore, 1300);
-    EXPECT_FALSE(GlobalValues::isWinUI);
+    EXPECT_EQ(playState().TargetScore, 1300);
+    EXPECT_FALSE(playState().isWinUI);
     EXPECT_FALSE(panel().activeSelf());
 }
 
@@ -186,7 +188,7 @@ TEST_F(WinPanel, RetryAndMenuLeaveTheLevelListAndItsFileAsTheyWere) {
         EXPECT_EQ(record(12).Stars, 0);
         EXPECT_EQ(record(12).HightScore, 0);
         EXPECT_TRUE(record(13).Locked);
-        EXPECT_EQ(GlobalValues::level, 12);
+        EXPECT_EQ(playState().level, 12);
         EXPECT_EQ(coins(), 340) << "the coins stay";
         app().step();
         EXPECT_EQ(app().engine().scenes().activeScene(), scene);
@@ -204,16 +206,16 @@ TEST_F(WinPanel, AfterTheLastLevelComesTheFirstAndNothingIsUnlocked) {
     std::vector<bool> lockedAfter;
     for (const auto& level : *levels_) lockedAfter.push_back(level->Locked);
     EXPECT_EQ(lockedAfter, lockedBefore);
-    EXPECT_EQ(GlobalValues::level, 1);
+    EXPECT_EQ(playState().level, 1);
     app().step();
-    EXPECT_EQ(GlobalValues::TargetScore, 100);
+    EXPECT_EQ(playState().TargetScore, 100);
 }
 
 TEST_F(WinPanel, ABetterEarlierWinKeepsItsStarsAndBestScore) {
     record(12).Stars = 3;
     record(12).HightScore = 900;
     win(12, 340);
-    EXPECT_EQ(GlobalValues::BestScore, 900);
+    EXPECT_EQ(playState().BestScore, 900);
     press("next");
     EXPECT_EQ(record(12).Stars, 3);
     EXPECT_EQ(record(12).HightScore, 900);
@@ -228,7 +230,7 @@ TEST_F(WinPanel, AFailingSaveTellsThePlayerAndStaysOnTheLevel) {
     press("next");
     EXPECT_FALSE(log.contains("saved!"));
     EXPECT_NE(toast(), "");
-    EXPECT_EQ(GlobalValues::level, 12);
+    EXPECT_EQ(playState().level, 12);
     EXPECT_FALSE(pending().has_value());
     EXPECT_EQ(record(12).Stars, 1) << "the records keep their new values";
     EXPECT_FALSE(record(13).Locked);
