@@ -30,6 +30,10 @@ protected:
     void settle();
     void loadScene(const std::string& scene);
 
+    /// Seconds of play between two interstitials for the next startApp: the
+    /// network's default unless a case sets it (0 lifts the cap).
+    float interstitialSpacing = platform::ads::AdNetworkOptions{}.interstitialSpacing;
+
     headless::HeadlessApp& app() { return *app_; }
     /// The session of this case, shared by every app it starts.
     GameSession& gameSession() const { return *session_; }
