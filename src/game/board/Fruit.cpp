@@ -81,13 +81,21 @@ void Fruit::update() {
     const auto listed = std::find(board.begin(), board.end(), gameObject().handle());
     index_ = listed != board.end() ? static_cast<int>(listed - board.begin()) : -1;
 
-    if (const auto* body = gameObject().getComponent<engine::Rigidbody2D>()) speed = body->velocity().y;
+    // Components stay with their object for its whole life, so the body,
+    // once found, is kept.
+    if (body_ == nullptr) body_ = gameObject().getComponent<engine::Rigidbody2D>();
+    if (body_ != nullptr) speed = body_->velocity().y;
 
-    if (!InviRenderer) {
+    // The look follows selection and power; it is put on again only when one
+    // of them has changed since it was last put on.
+    if (!InviRenderer && (!lookApplied_ || lookSelected_ != isSelected || lookPower_ != FruitPower)) {
         if (isSelected)
             Selected();
         else
             UnSelected();
+        lookApplied_ = true;
+        lookSelected_ = isSelected;
+        lookPower_ = FruitPower;
     }
     AddEffect(FruitPower);
     if (!isDestroy) return;

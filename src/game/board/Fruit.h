@@ -16,6 +16,7 @@
 namespace orchard::engine {
 class Contact;
 class GameObject;
+class Rigidbody2D;
 }  // namespace orchard::engine
 
 namespace orchard::game {
@@ -107,6 +108,12 @@ public:
 private:
     /// Marks the pieces that a power `power` on this piece's cell clears.
     void firePower(int power, model::LineAxis axis);
+
+    engine::Rigidbody2D* body_ = nullptr;
+    /// The selection and power the look was last put on for.
+    bool lookApplied_ = false;
+    bool lookSelected_ = false;
+    int lookPower_ = 0;
 };
 
 }  // namespace orchard::game
