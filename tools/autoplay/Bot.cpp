@@ -1,11 +1,17 @@
 #include "Bot.h"
 
-#include "Board.h"
+#include <cmath>
+
+#include "game/board/BoardView.h"
+#include "game/board/Fruit.h"
 #include "game/session/GameSession.h"
 
 namespace orchard::autoplay {
 
 namespace {
+
+/// A piece slower than this (world units per second) has come to rest.
+constexpr float kRestSpeed = 0.02f;
 
 bool decided(const game::PlayState& play) { return play.isWinUI || play.isGameoverUI; }
 
@@ -32,6 +38,15 @@ private:
 
 }  // namespace
 
+bool boardAtRest(const game::GameSession& game) {
+    if (!game.refills.empty() || game.play.FruitMap.size() != kColumns * kHeights) return false;
+    for (const engine::ObjectHandle& handle : game.play.FruitMap) {
+        const game::Fruit* piece = game::Fruit::of(handle);
+        if (piece == nullptr || piece->isDestroy || std::fabs(piece->speed) > kRestSpeed) return false;
+    }
+    return true;
+}
+
 GameResult playLevel(Player& player, Strategy strategy, int maxFrames) {
     GameResult result;
     BoundedPlayer bounded(player, maxFrames);
@@ -47,14 +62,14 @@ GameResult playLevel(Player& player, Strategy strategy, int maxFrames) {
             if (!bounded.step()) break;
             continue;
         }
-        const Board board = Board::read(game);
+        const game::model::Board board = game::boardOf(play);
         const std::vector<Cell> chain = chooseChain(board, strategy);
         if (chain.size() < 2) {
             if (!bounded.step()) break;
             continue;
         }
         std::vector<engine::ObjectHandle> pieces;
-        for (const Cell& cell : chain) pieces.push_back(board.at(cell).piece);
+        for (const Cell& cell : chain) pieces.push_back(game::pieceOn(play, cell));
         dragThrough(bounded, pieces);
         ++result.chains;
         restingFrames = 0;

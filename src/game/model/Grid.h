@@ -2,6 +2,8 @@
 // The board's grid: seven columns of nine cells, and the neighbour rule that
 // every chain step obeys. Plain values; nothing here knows a scene object.
 
+#include <compare>
+
 namespace orchard::game::model {
 
 /// Columns of the board, numbered 0 (left) to 6.
@@ -13,7 +15,7 @@ inline constexpr int kHeights = 9;
 struct GridPos {
     int column = 0;
     int height = 0;
-    friend bool operator==(const GridPos&, const GridPos&) = default;
+    friend auto operator<=>(const GridPos&, const GridPos&) = default;
 };
 
 /// Inside the 7 x 9 grid.

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/World.h"
+#include "game/board/BoardView.h"
 #include "game/board/Fruit.h"
 #include "game/board/fruitSpawn.h"
 #include "game/core/GlobalValues.h"
@@ -255,7 +256,7 @@ engine::GameObject* PlayFixture::object(const char* name) const {
 }
 
 std::vector<Cell> chainOf(const GameSession& game, int length) {
-    return autoplay::findChain(autoplay::Board::read(game), {.maxLength = length});
+    return autoplay::findChain(boardOf(game.play), {.maxLength = length});
 }
 
 }  // namespace orchard::game::test

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "Board.h"
+#include "ChainSearch.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/ObjectHandle.h"
