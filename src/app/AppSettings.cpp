@@ -1,8 +1,10 @@
 #include "app/AppSettings.h"
 
+#include "game/screens/GamePage.h"
 #include "game/session/GameSession.h"
 #include "platform/Log.h"
 #include "platform/mail/MailSettings.h"
+#include "platform/mail/PasswordGuard.h"
 
 namespace orchard::app {
 
@@ -12,9 +14,10 @@ platform::Settings loadAppSettings(const std::filesystem::path& explicitFile) {
         named ? explicitFile : platform::defaultSettingsFile(platform::processEnvironment);
     std::vector<platform::SettingKey> keys = platform::ads::adSettingKeys();
     for (platform::SettingKey& key : platform::mail::mailSettingKeys()) keys.push_back(std::move(key));
+    keys.push_back(game::gamePageSettingKey());
     platform::mail::refuseReadablePasswordFile(file);
     platform::Settings settings = platform::Settings::load(file, named, keys, platform::processEnvironment);
-    for (const std::string& problem : settings.problems()) platform::logLine("settings: " + problem);
+    for (const std::string& problem : settings.problems()) platform::logWarning("settings: " + problem);
     return settings;
 }
 
@@ -26,6 +29,13 @@ void applyAdSettings(game::GameSession& game, const platform::ads::AdSettings& s
     game.ads.videoID = settings.videoID;
 }
 
-void applyMailSettings(game::GameSession& game, const platform::mail::MailSettings& settings) { game.mail = settings; }
+void applyMailSettings(game::GameSession& game, const platform::mail::MailSettings& settings) {
+    platform::mail::guardLoadedPassword(settings);
+    game.mail = settings;
+}
+
+void applyGamePageSetting(game::GameSession& game, const platform::Settings& settings) {
+    game.gamePage = settings.value(game::gamePageSettingKey().name).value_or("");
+}
 
 }  // namespace orchard::app

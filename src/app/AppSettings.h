@@ -29,4 +29,8 @@ void applyAdSettings(game::GameSession& game, const platform::ads::AdSettings& s
 /// where the cash-out form reads them.
 void applyMailSettings(game::GameSession& game, const platform::mail::MailSettings& settings);
 
+/// Puts the game's page (MoreGamesUrl) into the session `game`, where the
+/// pause panel's "MORE" reads it.
+void applyGamePageSetting(game::GameSession& game, const platform::Settings& settings);
+
 }  // namespace orchard::app

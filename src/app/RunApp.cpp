@@ -5,13 +5,17 @@
 #include "app/LevelStart.h"
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
+#include "game/cashout/SmtpMailSender.h"
 #include "game/session/GameSession.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Log.h"
+#include "platform/mail/MailService.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -55,6 +59,7 @@ int runApp(const AppOptions& options) {
     if (!options.dataDir.empty()) folder.commandLine = options.dataDir;
 
     const std::filesystem::path dataFolder = platform::resolveDataFolder(folder);
+    const platform::DataFolderLock oneCopy(dataFolder);
     // Before the window opens, so that a bad level file or level is told at once.
     std::optional<ChosenLevel> chosen;
     if (options.level) chosen = chooseLevel(dataFolder, *options.level);
@@ -65,8 +70,12 @@ int runApp(const AppOptions& options) {
     const auto gameSession = std::make_shared<game::GameSession>();
     applyAdSettings(*gameSession, ads);
     applyMailSettings(*gameSession, platform::mail::mailSettingsFrom(settings));
+    applyGamePageSetting(*gameSession, settings);
     // Made before the front end so that it outlives the engine that draws its ads.
     platform::ads::AdNetwork adNetwork(ads.network);
+    // The same for the mail: a send outlives the form that started it; at exit
+    // the service waits at most MailService::kExitWait for the relay.
+    platform::mail::MailService mailService;
 
     sdl::SdlFrontEndConfig config;
     config.assetsRoot = assetsFolder();
@@ -77,7 +86,9 @@ int runApp(const AppOptions& options) {
     config.vsync = !options.frames.has_value();
     sdl::SdlFrontEnd frontEnd(config);
     frontEnd.engine().setAdNetwork(&adNetwork);
+    frontEnd.engine().setMailService(&mailService);
     frontEnd.engine().setGame(gameSession);
+    game::settleLeftOverCashOut(frontEnd.engine());
 
     if (chosen) {
         handToPlayState(*gameSession, *chosen, frontEnd.engine().preferences());
@@ -95,7 +106,8 @@ int runApp(const AppOptions& options) {
         if (frame == *options.frames && !options.screenshot.empty()) frontEnd.saveNextFrame(options.screenshot);
         if (!frontEnd.frame(kFrameTime)) break;
     }
-    if (!options.screenshot.empty()) platform::logLine("screenshot saved to " + options.screenshot.string());
+    // The answer to what the command line asked, not a log line: always shown.
+    if (!options.screenshot.empty()) std::cout << "screenshot saved to " << options.screenshot.string() << std::endl;
     return EXIT_SUCCESS;
 }
 

@@ -56,6 +56,7 @@ struct WebRun {
         const auto gameSession = std::make_shared<game::GameSession>();
         app::applyAdSettings(*gameSession, ads);
         app::applyMailSettings(*gameSession, platform::mail::mailSettingsFrom(settings));
+        app::applyGamePageSetting(*gameSession, settings);
         // No worker thread in the browser (platform::threadsAvailable()).
         adNetwork = std::make_unique<platform::ads::AdNetwork>(ads.network);
 

@@ -3,11 +3,11 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "game/board/Fruit.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/TimedCopy.h"
 #include "game/model/LevelRules.h"
 #include "game/session/GameSession.h"
-#include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
 
@@ -43,7 +43,8 @@ void GameOver::update() {
 }
 
 void GameOver::timeCountdown() {
-    if (!gameover) {
+    PlayState& play = session(*this).play;
+    if (!timeIsUp(play)) {
         const float dt = time().deltaTime();
         engine::GameObject* bar = TimeBar.get();
         // A level without a positive limit has no bar rate; it is decided in
@@ -56,23 +57,39 @@ void GameOver::timeCountdown() {
             position.x -= dt * dist / cdtime;
             bar->setLocalPosition(position);
         }
-        session(*this).play.Countdown -= dt;
+        play.Countdown -= dt;
     }
 
-    if (!model::timeIsUp(session(*this).play.Countdown)) return;
+    if (!timeIsUp(play)) return;
+    // Chains released in time still count: the panel waits until their
+    // pieces (and the pieces their powers took) have added their points, so
+    // the panel, the coins and the score above the board show one number.
+    if (piecesStillScoring(play)) return;
     gameover = true;
-    const model::LevelOutcome outcome = model::decideLevel(session(*this).play.Score, session(*this).play.TargetScore);
+    const model::LevelOutcome outcome = model::decideLevel(play.Score, play.TargetScore);
     if (!outcome.won) {
-        session(*this).play.isPause = true;
+        play.isPause = true;
         if (engine::GameObject* gameOverScreen = GameOverUI.get()) gameOverScreen->setActive(true);
         if (!ms && session(*this).sound) {
             spawnTimedCopy(sound, kEndOfLevelSoundLifetime);
             ms = true;
         }
     } else {
-        session(*this).play.Stars = outcome.stars;
+        play.Stars = outcome.stars;
         if (engine::GameObject* winScreen = WinUI.get()) winScreen->setActive(true);
     }
+}
+
+bool GameOver::timeIsUp(const PlayState& play) { return play.cdstart && model::timeIsUp(play.Countdown); }
+
+bool GameOver::piecesStillScoring(const PlayState& play) {
+    for (const engine::ObjectHandle& handle : play.FruitMap) {
+        const Fruit* piece = Fruit::of(handle);
+        // A piece whose object is off runs no frame step and would hold the
+        // decision for ever; it scores nothing.
+        if (piece != nullptr && piece->isDestroy && !piece->des && piece->gameObject().activeInHierarchy()) return true;
+    }
+    return false;
 }
 
 }  // namespace orchard::game

@@ -3,7 +3,8 @@
 // delay, then counts the level's time down and shrinks the time bar; when the
 // time is used up it decides the level once, won (stars, win screen) or lost
 // (play halted, game-over screen, loss sound). Reaching the target early does
-// not end the level.
+// not end the level. Once the time is up, touch input takes no more chains,
+// and the decision waits for the points of pieces still being cleared.
 
 #include "engine/Component.h"
 #include "engine/FieldList.h"
@@ -11,6 +12,8 @@
 #include "engine/Routine.h"
 
 namespace orchard::game {
+
+struct PlayState;
 
 class GameOver : public engine::Component {
 public:
@@ -42,9 +45,17 @@ public:
 
     /// Waits `delaytime` seconds, then sets the play state's cdstart.
     engine::Routine startDelay();
-    /// One frame of the countdown and the bar; decides the level when the
-    /// countdown has fallen below 0.
+    /// One frame of the countdown and the bar; once the countdown has fallen
+    /// below 0 it stops, and the level is decided in the first frame in which
+    /// no piece marked for clearing is still to add its points.
     void timeCountdown();
+
+    /// The time of the level in `play` has run out (the start delay is over
+    /// and the countdown is below 0); from then on no chain counts.
+    static bool timeIsUp(const PlayState& play);
+    /// Some piece on the board of `play` is marked for clearing and has not
+    /// yet added its points.
+    static bool piecesStillScoring(const PlayState& play);
 };
 
 }  // namespace orchard::game

@@ -11,6 +11,7 @@
 #include "engine/PhysicsWorld.h"
 #include "engine/World.h"
 #include "game/board/Fruit.h"
+#include "game/core/GameOver.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
 #include "game/model/Chain.h"
@@ -33,6 +34,10 @@ void touchSceen::describe(engine::FieldList<touchSceen>& fields) {
 }
 
 void touchSceen::update() {
+    if (GameOver::timeIsUp(session(*this).play)) {
+        dropChain();
+        return;
+    }
     const engine::Input& pointer = input();
     if (pointer.pointerWentDown() && session(*this).play.cdstart) {
         ObjStart.reset();
@@ -58,6 +63,15 @@ void touchSceen::resolveChain() {
     Scores::ScoreBonusSpawn(game, bonusScoreEffect, static_cast<int>(game.play.FruitSelect.size()), soundeff);
     GlobalValues::DestroyFruit(game, soundeff[2]);
     game.play.FruitSelect.clear();
+}
+
+void touchSceen::dropChain() {
+    isHold = false;
+    PlayState& play = session(*this).play;
+    GlobalValues::DestroyLines(play);
+    for (const engine::ObjectHandle& member : play.FruitSelect)
+        if (Fruit* piece = Fruit::of(member)) piece->isSelected = false;
+    play.FruitSelect.clear();
 }
 
 void touchSceen::handleBackKey() {

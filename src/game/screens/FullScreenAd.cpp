@@ -9,4 +9,8 @@ void ShowFullScreenAd(engine::Engine& engine) {
     if (Ads_Script* controller = session(engine).ads.current.get()) controller->ShowFullScreenAd();
 }
 
+void ShowRewardedVideo(engine::Engine& engine) {
+    if (Ads_Script* controller = session(engine).ads.current.get()) controller->ShowRewarded();
+}
+
 }  // namespace orchard::game

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -57,12 +58,17 @@ void WinUI::start() {
     showStars(session(*this).play.Stars);
     if (platform::Preferences* stored = preferences())
         stored->setInt("Coins", addCoins(stored->getInt("Coins", 0), session(*this).play.Score));
+    // The win is kept as the coins are, whichever button (or none) follows.
+    saved_ = Save(session(*this).play.level);
     showNumberText(Score, session(*this).play.Score);
     showNumberText(TargetScore, session(*this).play.TargetScore);
     if (session(*this).sound) spawnTimedCopy(sound, kWinSoundSeconds);
 }
 
-void WinUI::update() { buttons.step(*this, *this); }
+void WinUI::update() {
+    buttons.step(*this, *this);
+    if (input().backWentDown()) addAction("menu");
+}
 
 void WinUI::showStars(int star) {
     for (int i = 0; i < star && i < static_cast<int>(StarsPos.size()); ++i)
@@ -71,7 +77,7 @@ void WinUI::showStars(int star) {
 
 bool WinUI::Save(int lv) {
     if (!session(*this).play.Maps) {
-        platform::logLine("no level list to record the win of level " + std::to_string(lv) + " in");
+        platform::logWarning("no level list to record the win of level " + std::to_string(lv) + " in");
         engine::ui::showToast(engine(), "Your progress could not be saved");
         return false;
     }
@@ -84,7 +90,7 @@ bool WinUI::Save(int lv) {
         std::filesystem::create_directories(levelFileFolder(engine().dataFolder()));
         file.Save();
     } catch (const std::exception& failure) {
-        platform::logLine("the level list file " + file.path + " was not written: " + failure.what());
+        platform::logWarning("the level list file " + file.path + " was not written: " + failure.what());
         engine::ui::showToast(engine(), "Your progress could not be saved");
         return false;
     }
@@ -113,7 +119,10 @@ void WinUI::addAction(const std::string& nameobj) {
         scenes().load("play");
     } else if (nameobj == "next") {
         ShowFullScreenAd(engine());
-        if (!Save(session(*this).play.level)) return;
+        // The win was saved when the panel opened; a save that failed then
+        // is tried once more, and the level stays until it has been written.
+        if (!saved_) saved_ = Save(session(*this).play.level);
+        if (!saved_) return;
         session(*this).play.level = model::nextLevel(session(*this).play.level, kLevelCount);
         scenes().load("play");
     } else if (nameobj == "menu") {

@@ -117,6 +117,8 @@ public:
     AdState ads;
     /// The cash-out mail settings, given by the app before the first scene.
     platform::mail::MailSettings mail;
+    /// The game's page that the pause panel's "MORE" opens; empty: no button.
+    std::string gamePage;
 };
 
 /// The session of `engine`; an engine without one gets a fresh session on
