@@ -78,8 +78,15 @@ void Fruit::start() {
 
 void Fruit::update() {
     const auto& board = session(*this).play.FruitMap;
-    const auto listed = std::find(board.begin(), board.end(), gameObject().handle());
-    index_ = listed != board.end() ? static_cast<int>(listed - board.begin()) : -1;
+    const engine::ObjectHandle own = gameObject().handle();
+    // The list changes only when pieces come and go, so the last index is
+    // looked at first.
+    const bool stillThere = index_ >= 0 && static_cast<std::size_t>(index_) < board.size() &&
+                            board[static_cast<std::size_t>(index_)] == own;
+    if (!stillThere) {
+        const auto listed = std::find(board.begin(), board.end(), own);
+        index_ = listed != board.end() ? static_cast<int>(listed - board.begin()) : -1;
+    }
 
     // Components stay with their object for its whole life, so the body,
     // once found, is kept.
