@@ -43,6 +43,7 @@
 #include "engine/Assets.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/GameContext.h"
 #include "engine/Input.h"
 #include "engine/Overlay.h"
 #include "engine/PhysicsWorld.h"
@@ -113,6 +114,11 @@ public:
     /// engine keeps it until it is destroyed.
     void addOverlay(std::unique_ptr<Overlay> overlay) { overlays_.push_back(std::move(overlay)); }
 
+    /// The game's state for this engine's run, shared with whoever made it
+    /// (the app, a test); null until the game installs one.
+    void setGame(std::shared_ptr<GameContext> game) { game_ = std::move(game); }
+    GameContext* game() { return game_.get(); }
+
     /// Asks the front end to end the application after this frame.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -137,6 +143,9 @@ private:
     std::filesystem::path dataFolder_;
     Services services_;
     std::vector<std::unique_ptr<Overlay>> overlays_;
+    // Declared before the world, so destroyed after it: no component's
+    // destruction step finds the game state gone.
+    std::shared_ptr<GameContext> game_;
     std::unique_ptr<World> world_;
     bool quitRequested_ = false;
 };

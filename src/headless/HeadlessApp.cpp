@@ -47,6 +47,7 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(std::move(options))
     mailService_ = std::make_unique<platform::mail::MailService>();
     engine_->services().provide(*mailService_);
     engine_->services().addStep([service = mailService_.get()] { service->dispatchOutcomes(); });
+    if (options_.game) engine_->setGame(options_.game);
     if (options_.registerComponents) options_.registerComponents(engine_->registry());
     if (!options_.firstScene.empty()) engine_->scenes().load(options_.firstScene);
 }
