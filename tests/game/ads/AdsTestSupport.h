@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "../StepFailureWatch.h"
 #include "engine/RenderBackend.h"
 #include "game/ads/Ads_Script.h"
 #include "game/ads/AdServiceScript.h"
@@ -20,6 +21,9 @@ namespace orchard::game::test {
 
 class AdsTest : public ::testing::Test {
 protected:
+    /// Fails the case when a component step ends early.
+    StepFailureWatch stepFailures;
+
     AdsTest();
     ~AdsTest() override;
 
