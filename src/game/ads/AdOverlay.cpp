@@ -60,13 +60,12 @@ bool AdOverlay::holdsGameClock() const { return network_.fullScreen().isOpen(); 
 void AdOverlay::step(engine::Input& input, engine::AudioBackend& audio, float frameSeconds,
                      engine::ScreenSize screenSize) {
     const AdLayout layout(screenSize.width, screenSize.height);
-    platform::ads::AdNetwork& network = network_;
-    platform::ads::FullScreenAdView& screen = network.fullScreen();
+    platform::ads::FullScreenAdView& screen = network_.fullScreen();
     if (screen.isOpen()) {
         const float before = std::ceil(screen.secondsLeft());
         screen.advance(frameSeconds);
         const float after = std::ceil(screen.secondsLeft());
-        if (screen.format() == AdFormat::RewardedVideo && after != before && !network.applicationMuted())
+        if (screen.format() == AdFormat::RewardedVideo && after != before && !network_.applicationMuted())
             audio.play(after == 0 ? "star" : "click", false, 1.0f, false);
         const Vec2 at = input.pointerPosition();
         if (input.backWentDown()) screen.close();
@@ -79,11 +78,11 @@ void AdOverlay::step(engine::Input& input, engine::AudioBackend& audio, float fr
         input.withhold();
         return;
     }
-    network.interstitialPacing().countPlay(frameSeconds);
+    network_.interstitialPacing().countPlay(frameSeconds);
     if (!input.pointerWentDown()) return;
-    for (const auto& banner : network.bannersOnScreen()) {
+    for (const auto& banner : network_.bannersOnScreen()) {
         if (!inside(layout.banner(*banner), input.pointerPosition())) continue;
-        network.tapBanner(*banner);
+        network_.tapBanner(*banner);
         input.withhold();
         return;
     }
@@ -91,15 +90,14 @@ void AdOverlay::step(engine::Input& input, engine::AudioBackend& audio, float fr
 
 void AdOverlay::draw(engine::RenderBackend& render, engine::ScreenSize screenSize) const {
     const AdLayout layout(screenSize.width, screenSize.height);
-    const platform::ads::AdNetwork& network = network_;
     const Color opaque{1, 1, 1, 1};
-    for (const auto& banner : network.bannersOnScreen()) {
+    for (const auto& banner : network_.bannersOnScreen()) {
         const ScreenRect at = layout.banner(*banner);
         render.drawScreenTexture(banner->creative(), at, opaque, kAdDepth);
         render.drawScreenTexture("ad_mark", AdLayout::mark(at), opaque, kAdDepth);
     }
 
-    const platform::ads::FullScreenAdView& screen = network.fullScreen();
+    const platform::ads::FullScreenAdView& screen = network_.fullScreen();
     if (!screen.isOpen()) return;
     render.drawScreenTexture("fade", {0, 0, layout.width, layout.height}, Color{1, 1, 1, 0.88f}, kAdDepth);
     ScreenRect card = layout.card;
