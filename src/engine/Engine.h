@@ -106,6 +106,10 @@ public:
     /// Asks the front end to end the application after this frame.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    /// Takes back a quit asked for: for a front end that cannot end the
+    /// application there (a browser page that is its tab's first), the game
+    /// goes on where it was.
+    void cancelQuit() { quitRequested_ = false; }
 
 private:
     void switchScene(const std::string& name);
