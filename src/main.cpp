@@ -1,5 +1,6 @@
 // The `orchard` app: the game in an SDL2 window.
 
+#include "app/AppLog.h"
 #include "app/AppOptions.h"
 #include "app/LevelStart.h"
 #include "app/RunApp.h"
@@ -8,6 +9,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,12 +24,20 @@ int main(int argc, char** argv) {
         std::cout << "orchard " ORCHARD_VERSION "\n";
         return EXIT_SUCCESS;
     }
-    if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        std::cerr << "orchard: " << error->message << "\n(orchard --help lists the options)\n";
+    std::optional<UsageError> usage;
+    if (const auto* wrong = std::get_if<UsageError>(&parsed)) {
+        usage = *wrong;
+    } else {
+        usage = unknownScene(std::get<AppOptions>(parsed), sceneNames(assetsFolder()));
+    }
+    if (usage) {
+        std::cerr << "orchard: " << usage->message << "\n(orchard --help lists the options)\n";
         return 2;
     }
+    const AppOptions& options = std::get<AppOptions>(parsed);
+    startAppLog(options.verbose);
     try {
-        return runApp(std::get<AppOptions>(parsed));
+        return runApp(options);
     } catch (const orchard::platform::SettingsFileError& error) {
         std::cerr << "orchard: " << error.what() << "\n";
         return 2;

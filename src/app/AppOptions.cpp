@@ -2,6 +2,7 @@
 
 #include "game/levels/DefaultLevels.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace orchard::app {
@@ -37,6 +38,7 @@ std::string usageText(const std::vector<std::string>& scenes) {
            "  --seed N            seed the random source with N (0 to 4294967295)\n"
            "  --screenshot FILE   save the last frame as a PNG file and exit\n"
            "  --frames N          run N frames, then exit (1 with --screenshot unless given)\n"
+           "  --verbose           print every log line on the terminal, not only warnings\n"
            "  --help              show this text\n"
            "  --version           show the version\n"
            "\n"
@@ -50,11 +52,14 @@ std::string usageText(const std::vector<std::string>& scenes) {
            "                  else $HOME/.local/share/orchard (made when missing)\n"
            "  settings        preferences.json in the data folder (sound on or off, coins)\n"
            "  progress        DataFile/MapData.dat in the data folder (the level list)\n"
+           "  log             $XDG_STATE_HOME/orchard/orchard.log, else\n"
+           "                  $HOME/.local/state/orchard/orchard.log (the older half in .1)\n"
            "  game assets     $ORCHARD_ASSETS, else ../share/orchard beside the program,\n"
            "                  else the source folder's assets/\n"
            "\n"
            "Exit status: 0 done, 1 failure (no display, an unreadable file: the message names\n"
-           "it), 2 wrong command line (also a level missing from the level list).\n";
+           "it; the game already running with the data folder), 2 wrong command line (also a\n"
+           "level missing from the level list).\n";
 }
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
@@ -63,6 +68,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         const std::string& option = arguments[i];
         if (option == "--help" || option == "-h") return ShowHelp{};
         if (option == "--version") return ShowVersion{};
+        if (option == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
         if (option != "--scene" && option != "--data-dir" && option != "--seed" && option != "--screenshot" &&
             option != "--frames" && option != "--level" && option != "--settings") {
             return UsageError{"unknown option " + option};
@@ -105,6 +114,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (options.scene == "play" && !options.level) options.level = 1;
     if (!options.screenshot.empty() && !options.frames) options.frames = 1;
     return options;
+}
+
+std::optional<UsageError> unknownScene(const AppOptions& options, const std::vector<std::string>& scenes) {
+    if (options.scene.empty() || std::find(scenes.begin(), scenes.end(), options.scene) != scenes.end())
+        return std::nullopt;
+    std::string known;
+    for (const std::string& scene : scenes) known += (known.empty() ? "" : ", ") + scene;
+    return UsageError{"no scene " + options.scene + " (scenes: " + (known.empty() ? "none found" : known) + ")"};
 }
 
 }  // namespace orchard::app

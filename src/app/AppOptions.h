@@ -26,6 +26,8 @@ struct AppOptions {
     /// Level to start directly in "play", 1 to game::kLevelCount (1 for
     /// `--scene play` alone); none means the scene flow from the first scene.
     std::optional<int> level;
+    /// Every log line also on the terminal, not only warnings (--verbose).
+    bool verbose = false;
 };
 
 /// What the command line asks for: run, print help, print the version, or an error.
@@ -38,6 +40,10 @@ using ParsedCommandLine = std::variant<AppOptions, ShowHelp, ShowVersion, UsageE
 
 /// Parses the arguments after the program name.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+/// The usage error for a --scene that names none of `scenes` (the names of
+/// the assets' scene files); none when the scene is known or not asked for.
+std::optional<UsageError> unknownScene(const AppOptions& options, const std::vector<std::string>& scenes);
 
 /// The text that --help prints: what the game is, the options, the controls,
 /// where its files are and the exit codes; `scenes` are the names --scene takes.

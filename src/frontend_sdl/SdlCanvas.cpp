@@ -39,7 +39,8 @@ void SdlCanvas::drawTexture(SDL_Texture* texture, const SpriteQuad& quad) {
 }
 
 void SdlCanvas::drawSprite(std::string_view name, const SpriteQuad& quad) {
-    if (const SpriteTexture* sprite = textures_.get(name)) drawTexture(sprite->texture.get(), quad);
+    const PixelSize onScreen{rasterSide(std::abs(quad.width)), rasterSide(std::abs(quad.height))};
+    if (const SpriteTexture* sprite = textures_.get(name, onScreen)) drawTexture(sprite->texture.get(), quad);
 }
 
 void SdlCanvas::drawFullScreen(std::string_view name, float opacity) {

@@ -51,6 +51,8 @@ void SdlRenderBackend::beginFrame(const engine::Camera& camera) {
     const float rasterisedAt = textures_.pixelsPerUnit();
     textures_.setPixelsPerUnit(pixelsPerUnit_);
     if (textures_.pixelsPerUnit() != rasterisedAt) redrawNeeded_ = true;
+    // A downloaded image finished since: the same calls now draw other pixels.
+    if (textures_.takeRasters()) redrawNeeded_ = true;
     calls_.clear();
     // A whole frame is drawn as it comes; otherwise present() redraws what changed.
     drawing_ = redrawNeeded_;
@@ -182,6 +184,10 @@ void SdlRenderBackend::drawText(const engine::TextInstance& text) {
         rest.remove_prefix(end + 1);
         y -= lineHeight;
     }
+}
+
+float SdlRenderBackend::textWidth(std::string_view text, int pixelSize) {
+    return static_cast<float>(text_.width(text, pixelSize));
 }
 
 void SdlRenderBackend::drawScreenTexture(std::string_view sprite, const engine::ScreenRect& rect,

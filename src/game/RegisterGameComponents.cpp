@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "game/ads/Ads.h"
 #include "game/ads/Ads_Script.h"
+#include "game/ads/AdsBanner.h"
 #include "game/ads/AdsCalling.h"
 #include "game/ads/AdServiceScript.h"
 #include "game/board/Fruit.h"
@@ -21,6 +22,7 @@
 #include "game/screens/PauseScrips.h"
 #include "game/screens/WelcomeUI.h"
 #include "game/screens/WinUI.h"
+#include "game/shell/BackKey.h"
 #include "game/shell/Fading.h"
 #include "game/shell/loadingwait.h"
 #include "game/shell/Screenresuluton.h"
@@ -51,8 +53,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Ads_Script>("Ads_Script");
     registry.add<AdServiceScript>("AdServiceScript");
     registry.add<AdsCalling>("AdsCalling");
+    registry.add<AdsBanner>("AdsBanner");
     registry.add<SmtpMailSender>("SmtpMailSender");
     registry.add<CashOutLink>("CashOutLink");
+    registry.add<BackKey>("BackKey");
 }
 
 }  // namespace orchard::game

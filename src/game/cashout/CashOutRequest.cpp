@@ -3,8 +3,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/UrlEscape.h"
+#include "game/cashout/PendingCashOut.h"
 #include "platform/CharConv.h"
+#include "platform/UrlEscape.h"
 
 namespace orchard::game {
 namespace {
@@ -74,8 +75,14 @@ CashOutCheck checkCashOut(const CashOutForm& form, int balance, const std::strin
     return check;
 }
 
+void tagRequest(CashOutRequest& request, int id) {
+    const std::string text = requestIdText(id);
+    request.mail.body += " \nRequest ID : " + text;
+    request.mail.messageId = platform::mail::messageIdFor("cashout-" + text, request.mail.from);
+}
+
 std::string MyEscapeURL(const std::string& text) {
-    std::string escaped = engine::escapeUrl(text);
+    std::string escaped = platform::escapeUrl(text);
     std::string out;
     for (const char c : escaped) {
         if (c == '+') {

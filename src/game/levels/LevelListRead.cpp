@@ -3,31 +3,31 @@
 #include <filesystem>
 #include <system_error>
 
-#include "game/levels/DamagedFileCopy.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/FileUtils.h"
 #include "game/levels/NrbfError.h"
 #include "game/levels/PlayableLevels.h"
+#include "platform/DamagedFileCopy.h"
 #include "platform/Log.h"
 
 namespace orchard::game {
 
 namespace {
 
-// One short line each: a toast has room for one line of about 28 characters.
-constexpr const char* kFileReplaced = "Save damaged; starting anew";
-constexpr const char* kFileLeft = "Save unreadable; playing anew";
-constexpr const char* kRecordsReset = "Damaged levels were reset";
-constexpr const char* kNotSaved = "Progress cannot be saved";
+// In the player's words; the log names the file and the fault.
+constexpr const char* kFileReplaced = "Your saved levels were damaged: starting anew, a copy is kept";
+constexpr const char* kFileLeft = "Your saved levels could not be read: playing from level 1";
+constexpr const char* kRecordsReset = "Some saved levels were damaged and start anew";
+constexpr const char* kNotSaved = "Your progress cannot be saved";
 
 /// Keeps a copy of the file at `path`, then writes `maps` in its place.
 /// @returns the notice for the player when something failed, else `done`.
 std::string replaceKeepingCopy(const std::string& path, const MapList& maps, const char* done, const char* noCopy) {
     try {
-        const std::filesystem::path copy = keepDamagedCopy(path);
-        platform::logLine("level list file kept as " + copy.string());
+        const std::filesystem::path copy = platform::keepDamagedCopy(path);
+        platform::logWarning("level list file kept as " + copy.string());
     } catch (const std::filesystem::filesystem_error& error) {
-        platform::logLine(std::string("level list file left in place: ") + error.what());
+        platform::logWarning(std::string("level list file left in place: ") + error.what());
         return noCopy;
     }
     try {
@@ -36,14 +36,14 @@ std::string replaceKeepingCopy(const std::string& path, const MapList& maps, con
         file.Maps = maps;
         file.Save();
     } catch (const std::system_error& error) {
-        platform::logLine(std::string("level list file not written: ") + error.what());
+        platform::logWarning(std::string("level list file not written: ") + error.what());
         return kNotSaved;
     }
     return done;
 }
 
 LevelListRead startAnew(const std::string& path, const std::string& problem) {
-    platform::logLine("level list file unreadable: " + problem);
+    platform::logWarning("level list file unreadable: " + problem);
     LevelListRead read{buildDefaultLevels(), {}};
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
@@ -74,7 +74,7 @@ LevelListRead readLevelList(const std::string& path) {
     if (!repair.resetLevels.empty()) {
         std::string levels;
         for (const int level : repair.resetLevels) levels += " " + std::to_string(level);
-        platform::logLine("level list file: reset the play values of level" + levels);
+        platform::logWarning("level list file: reset the play values of level" + levels);
         // The records that were fine keep their progress, also when no copy can be kept.
         read.notice = replaceKeepingCopy(path, read.maps, kRecordsReset, kRecordsReset);
     }

@@ -23,7 +23,8 @@ const char* formatName(AdFormat format) {
 
 }  // namespace
 
-AdNetwork::AdNetwork(AdNetworkOptions options) : options_(std::move(options)), fullScreen_(events_, options_.timing) {
+AdNetwork::AdNetwork(AdNetworkOptions options)
+    : options_(std::move(options)), fullScreen_(events_, options_.timing), pacing_(options_.interstitialSpacing) {
     // Even a manifest file may name images on a server.
     prepareInventoryFetch();
     video_ = track(std::make_shared<RewardBasedVideoAd>(*this));
@@ -37,6 +38,7 @@ AdNetwork::~AdNetwork() {
         stopping_ = true;
     }
     wake_.notify_all();
+    fetchStop_.stop();
     worker_.join();
 }
 
@@ -65,7 +67,7 @@ void AdNetwork::dispatchEvents() {
             try {
                 object->deliver(event);
             } catch (const std::exception& error) {
-                logLine(std::string("ad event handler failed: ") + error.what());
+                logWarning(std::string("ad event handler failed: ") + error.what());
             }
         } else {
             objects_.erase(found);
@@ -167,7 +169,7 @@ AdEvent AdNetwork::serve(const LoadJob& job) {
         return event;
     }
     const InventoryRead inventory = isInventoryUrl(options_.inventory)
-                                        ? fetchInventory(options_.inventory, options_.fetchTimeout)
+                                        ? fetchInventory(options_.inventory, options_.fetchTimeout, fetchStop_)
                                         : readInventoryFile(options_.inventory);
     if (!inventory.error.empty()) {
         event.message = inventory.error;
@@ -185,7 +187,7 @@ AdEvent AdNetwork::serve(const LoadJob& job) {
     const Creative& chosen = *fitting[turn % fitting.size()];
     ++turn;
     if (!chosen.imageUrl.empty()) {
-        ImageFetch image = fetchImage(options_.inventory, chosen.imageUrl, options_.fetchTimeout);
+        ImageFetch image = fetchImage(options_.inventory, chosen.imageUrl, options_.fetchTimeout, fetchStop_);
         if (!image.error.empty()) {
             event.message = image.error;
             return event;
