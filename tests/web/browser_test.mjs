@@ -11,7 +11,8 @@
 //   coins paid and level 2 unlocked (the frame figures at density 1);
 // - a second tab: it says the game is open in the other, runs nothing and
 //   writes nothing; "play here" takes the game over with the progress kept;
-// - the cash-out notice, the house video ad's 100 coins, the level map;
+// - the cash-out notice, the house video ad's 100 coins, the back gesture
+//   on the cash-out form, the level map;
 // - a reload offline (the service worker's copy), the site's data cleared
 //   under the open page (the player is told), the back key on the welcome
 //   screen of a tab's first page (the game stays) and of a page with a page
@@ -290,13 +291,15 @@ try {
     const bar = await page.evaluate(() => window.barValues);
     const rising = bar.every((value, i) => i === 0 || value >= bar[i - 1]);
     const progress = bar.filter((value) => value > 0 && value < 100).length;
-    // The page's own art is up before the program has arrived (times are figures, not checks).
-    const scriptArrived = await page.evaluate(() => performance.getEntriesByName(new URL("orchard.js", location).href)[0]?.responseEnd ?? 0);
-    console.log(`figure: 1.6 Mbit/s link: title art painted ${firstPaint.toFixed(0)} ms after navigation, orchard.js in at ` +
+    // The page's own art is up before the program has arrived, which is when
+    // the last of its three downloads ends (times are figures, not checks).
+    const scriptArrived = await page.evaluate(() => Math.max(...["orchard.js", "orchard.wasm", "orchard.data"].map((name) =>
+      performance.getEntriesByName(new URL(name, location).href)[0]?.responseEnd ?? Infinity)));
+    console.log(`figure: 1.6 Mbit/s link: title art painted ${firstPaint.toFixed(0)} ms after navigation, the program in at ` +
       `${scriptArrived.toFixed(0)} ms, the game's first frame at ${firstFrame.toFixed(0)} ms`);
     check("on a slow link the title art and a rising progress bar show before the program arrives",
       art && firstPaint < scriptArrived && progress > 0 && rising,
-      `art at ${firstPaint.toFixed(0)} ms, orchard.js at ${scriptArrived.toFixed(0)} ms; the bar took ${progress} values between 0 and 100 %`);
+      `art at ${firstPaint.toFixed(0)} ms, the program at ${scriptArrived.toFixed(0)} ms; the bar took ${progress} values between 0 and 100 %`);
     await slow.close();
   }
 
@@ -401,7 +404,9 @@ try {
   check("the rewarded video loads in the browser and pays 100 coins", now.coins === won.coins + 100, `${won.coins} → ${now.coins}`);
   const coinsKept = now.coins;
   await until("the video closed", (s) => s.objects?.back?.shown && !s.fullScreenAd, 10);
-  await tapObject("back");
+  await page.evaluate(() => history.back());
+  now = await until("the welcome screen after the cash-out form", (s) => s.scene === "welcome" && s.objects?.play?.shown, 10);
+  check("the back gesture on the cash-out form goes back to the welcome screen", true);
   await tapObject("play");
   now = await until("a level after the reload", (s) => s.scene === "play" && s.started, 30);
   check("the level map opens the unlocked level 2 in the new tab", now.level === 2, `level ${now.level}`);
