@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <deque>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/Engine.h"
+#include "platform/Log.h"
 
 namespace orchard::web {
 namespace {
@@ -63,6 +66,15 @@ EM_JS(void, orchardPageEnded, (const char* why), {
     const text = UTF8ToString(why);
     console.error("Orchard stopped: " + text);
     if (Module.orchardEnded) Module.orchardEnded(text);
+});
+
+EM_JS(void, orchardConsoleLine, (const char* line, int warning), {
+    const text = UTF8ToString(line);
+    if (warning) {
+        console.warn(text);
+    } else {
+        console.info(text);
+    }
 });
 
 // clang-format on
@@ -147,6 +159,13 @@ bool leavePage() { return orchardLeavePage() != 0; }
 void showPageToast(const std::string& text) { orchardPageToast(text.c_str()); }
 
 void showPageEnded(const std::string& why) { orchardPageEnded(why.c_str()); }
+
+void logToConsole() {
+    platform::setLogToStderr(false);
+    platform::setLogWriter([](std::string_view line, platform::LogLevel level) {
+        orchardConsoleLine(std::string(line).c_str(), level == platform::LogLevel::Warning ? 1 : 0);
+    });
+}
 
 void setStateQuery(std::function<std::string()> query) { stateQuery() = std::move(query); }
 

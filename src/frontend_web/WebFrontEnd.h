@@ -78,6 +78,10 @@ void stopBrowserLoop();
 /// its tab's first and going back would leave nothing: the game goes on.
 bool leavePage();
 
+/// Sends the application log to the browser's console: its lines as info,
+/// its warnings as warnings (stderr would make every line an error or none).
+void logToConsole();
+
 /// Shows `text` briefly in the page's own toast, over the canvas.
 void showPageToast(const std::string& text);
 

@@ -20,7 +20,7 @@
 // - at density 3: the canvas's backing store capped, the frame figures while
 //   chains are drawn (printed, not checked: speed is for benchmarks), and the
 //   landscape notice pausing the game;
-// - no error in any page's console.
+// - no error or warning in any page's console.
 //
 //   node tests/web/browser_test.mjs [SITE_FOLDER]   (default: build/web)
 //   ORCHARD_WEB_SHOT=FILE   also saves the page mid-chain as PNG (docs/web.png)
@@ -135,12 +135,15 @@ const browser = await chromium.launch({
 });
 const phoneContext = (deviceScaleFactor) =>
   browser.newContext({ viewport: phone, deviceScaleFactor, hasTouch: true, isMobile: true });
-// Every page's errors: its console's error lines (a 404 is one) and what it threw.
+// Every page's errors: its console's error and warning lines (a 404 is an
+// error, a sound the game cannot load a warning) and what it threw.
 const errors = [];
 function watch(tab, name) {
   tab.on("pageerror", (error) => errors.push(`${name}: ${error.message}`));
   tab.on("console", (message) => {
-    if (message.type() === "error") errors.push(`${name}: ${message.text()}`);
+    // SDL 2.26 plays through a ScriptProcessorNode, which Chromium calls deprecated.
+    if (message.type() === "warning" && /ScriptProcessorNode is deprecated/.test(message.text())) return;
+    if (message.type() === "error" || message.type() === "warning") errors.push(`${name}: ${message.text()}`);
   });
 }
 // The page and CDP session the helpers below drive.

@@ -145,6 +145,7 @@ int main(int argc, char** argv) {
         web::showPageEnded("--help and --version are for the desktop app");
         return 2;
     }
+    web::logToConsole();
     platform::web::mountPersistentFolder();
     // Kept for the whole life of the page: the main loop never returns.
     auto* run = new WebRun(std::get<app::AppOptions>(parsed));
