@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/cashout/SmtpMailSender.h"
+#include "game/session/GameSession.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 
@@ -65,9 +67,10 @@ int runApp(const AppOptions& options) {
     const platform::Settings settings = loadAppSettings(options.settingsFile);
     const platform::ads::AdSettings ads =
         platform::ads::adSettingsFrom(settings, assetsFolder() / "ads" / "house.json");
-    applyAdSettings(ads);
-    applyMailSettings(platform::mail::mailSettingsFrom(settings));
-    applyGamePageSetting(settings);
+    const auto gameSession = std::make_shared<game::GameSession>();
+    applyAdSettings(*gameSession, ads);
+    applyMailSettings(*gameSession, platform::mail::mailSettingsFrom(settings));
+    applyGamePageSetting(*gameSession, settings);
     // Made before the front end so that it outlives the engine that draws its ads.
     platform::ads::AdNetwork adNetwork(ads.network);
     // The same for the mail: a send outlives the form that started it; at exit
@@ -84,10 +87,11 @@ int runApp(const AppOptions& options) {
     sdl::SdlFrontEnd frontEnd(config);
     frontEnd.engine().setAdNetwork(&adNetwork);
     frontEnd.engine().setMailService(&mailService);
+    frontEnd.engine().setGame(gameSession);
     game::settleLeftOverCashOut(frontEnd.engine());
 
     if (chosen) {
-        handToPlayState(*chosen, frontEnd.engine().preferences());
+        handToPlayState(*gameSession, *chosen, frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(kPlayScene);
     } else {
         frontEnd.engine().scenes().load(options.scene.empty() ? kFirstScene : options.scene);

@@ -43,6 +43,7 @@
 #include "engine/Assets.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/GameContext.h"
 #include "engine/Input.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Random.h"
@@ -121,6 +122,11 @@ public:
     void setMailService(platform::mail::MailService* service) { mailService_ = service; }
     platform::mail::MailService* mailService() { return mailService_; }
 
+    /// The game's state for this engine's run, shared with whoever made it
+    /// (the app, a test); null until the game installs one.
+    void setGame(std::shared_ptr<GameContext> game) { game_ = std::move(game); }
+    GameContext* game() { return game_.get(); }
+
     /// Asks the front end to end the application after this frame.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -149,6 +155,9 @@ private:
     std::filesystem::path dataFolder_;
     platform::ads::AdNetwork* adNetwork_ = nullptr;
     platform::mail::MailService* mailService_ = nullptr;
+    // Declared before the world, so destroyed after it: no component's
+    // destruction step finds the game state gone.
+    std::shared_ptr<GameContext> game_;
     std::unique_ptr<World> world_;
     bool quitRequested_ = false;
 };

@@ -95,6 +95,18 @@ TEST_F(SdlRenderBackendTest, TintsWithOpacityAndStretchesScreenTextures) {
     EXPECT_TRUE(testing::near(pixelAt(535, 955), kBlue));
 }
 
+TEST_F(SdlRenderBackendTest, AStretchedSpriteWhoseSideIsNoWholeTexelCountStillReachesItsEdge) {
+    // 56.25 px wide at 100 px per unit: 56.25 texels, in a texture of 57.
+    platform::test::writeFile(tempDir() / "dim.svg",
+                              R"(<svg xmlns="http://www.w3.org/2000/svg" width="56.25" height="100">)"
+                              R"(<rect width="56.25" height="100" fill="#ff0000"/></svg>)");
+    camera_.setScreenSize(540, 1000);
+    backend_->beginFrame(camera_);
+    backend_->drawScreenTexture("dim", {0, 0, 540, 960}, {1, 1, 1, 1}, 0);
+    for (const int x : {2, 270, 530, 537})
+        EXPECT_TRUE(testing::near(pixelAt(x, 480), kRed)) << "x " << x << ": no pale strip at the right edge";
+}
+
 TEST_F(SdlRenderBackendTest, DrawsAFrameAgainOnlyWhenItsPictureChanges) {
     backend_->present();  // the set-up's empty frame
     ASSERT_EQ(backend_->drawnCount(), 1);

@@ -3,9 +3,14 @@
 // strategy, played by the bot through the real play scene headless.
 
 #include <cstdint>
+#include <memory>
 
 #include "Bot.h"
 #include "Strategy.h"
+
+namespace orchard::game {
+class GameSession;
+}
 
 namespace orchard::balance {
 
@@ -24,17 +29,17 @@ struct GameRecord {
 /// Frame time of every game, as the front ends run it.
 inline constexpr float kFrameTime = 1.0f / 60.0f;
 
-/// Resets the play state and hands it `level` of the default table, with the
-/// sound off, as the level select would before "play" loads. The same for
-/// every front end, so that a replay in the window is the report's game.
-void handLevelToPlayState(int level);
+/// A fresh session holding `level` of the default table, with the sound off,
+/// as the level select leaves it before "play" loads. The same for every
+/// front end, so that a replay in the window is the report's game.
+std::shared_ptr<game::GameSession> sessionForLevel(int level);
 
 /// The bound on a game's frames: the level's time limit, its start delay
 /// and a margin; a game that runs past it was not decided.
 int frameBoundFor(int level);
 
-/// Plays `setup` from a fresh play state on a new headless app seeded with
-/// setup.seed, and leaves the play state reset.
+/// Plays `setup` with a session of its own on a new headless app seeded with
+/// setup.seed. Games on different threads do not meet.
 GameRecord playHeadless(const GameSetup& setup);
 
 }  // namespace orchard::balance

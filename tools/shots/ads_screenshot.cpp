@@ -1,7 +1,8 @@
 // ads_screenshot: the pictures of our house ads for docs/ads.md and the
 // README. Runs the real SDL front end with our ad network on a fresh data
-// folder and saves three frames: an interstitial over a scene, a rewarded
-// video in progress, and the two banners.
+// folder and saves three frames: an interstitial over a scene, with its "Ad"
+// mark, a rewarded video in progress, and the welcome screen with the banner
+// its scene puts up.
 //
 //     ads_screenshot docs [SCENE]
 //
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -22,7 +24,7 @@
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/ads/Ads_Script.h"
-#include "game/ads/AdServiceScript.h"
+#include "game/session/GameSession.h"
 #include "platform/ads/AdNetwork.h"
 
 namespace {
@@ -67,7 +69,8 @@ int shoot(const std::filesystem::path& folder, const std::string& scene) {
     ads.bannerID1 = ads.bannerID2 = ads.interstitialID = ads.videoID = "house";
     ads.network.inventory = app::assetsFolder() / "ads" / "house.json";
     ads.network.loadDelay = std::chrono::milliseconds(0);
-    app::applyAdSettings(ads);
+    const auto session = std::make_shared<game::GameSession>();
+    app::applyAdSettings(*session, ads);
     platform::ads::AdNetwork network(ads.network);
 
     sdl::SdlFrontEndConfig config;
@@ -78,15 +81,17 @@ int shoot(const std::filesystem::path& folder, const std::string& scene) {
     {
         sdl::SdlFrontEnd frontEnd(config);
         frontEnd.engine().setAdNetwork(&network);
+        frontEnd.engine().setGame(session);
         Shooter shooter(frontEnd, network);
         // The first scene makes the advertising object that every later scene uses.
         frontEnd.engine().scenes().load("loading");
         shooter.seconds(0.1f);
-        if (scene == app::kPlayScene) app::handToPlayState(app::chooseLevel(data, 1), frontEnd.engine().preferences());
+        if (scene == app::kPlayScene)
+            app::handToPlayState(*session, app::chooseLevel(data, 1), frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(scene);
         shooter.seconds(0.5f);
         shooter.settle();
-        game::Ads_Script* controller = game::Ads_Script::current.get();
+        game::Ads_Script* controller = session->ads.current.get();
         if (controller == nullptr) {
             std::cerr << "ads_screenshot: scene " << scene << " makes no advertising object\n";
             return EXIT_FAILURE;
@@ -102,11 +107,12 @@ int shoot(const std::filesystem::path& folder, const std::string& scene) {
         shooter.save(folder / "ads-video.png");
         shooter.closeAd();
 
-        controller->ShowBanner2();
-        controller->ads->RequestBanner1();
-        controller->ads->RequestBanner2();
+        // A fresh visit: the scene's own AdsBanner asks for the banner, and its fade runs out.
+        frontEnd.engine().scenes().load("welcome");
+        shooter.seconds(0.2f);
         shooter.settle();
-        shooter.save(folder / "ads-banners.png");
+        shooter.seconds(2.2f);
+        shooter.save(folder / "ads-banner.png");
     }
     std::filesystem::remove_all(data);
     return EXIT_SUCCESS;

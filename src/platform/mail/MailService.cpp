@@ -6,14 +6,15 @@ MailService::MailService(std::chrono::milliseconds exitWait) : exitWait_(exitWai
 
 MailService::~MailService() {
     std::unique_lock lock(mutex_);
-    const auto allEnded = [this] {
+    // A session whose outcome is known is only closing: no need to wait for the relay's goodbye.
+    const auto nothingToLearn = [this] {
         for (const auto& session : sessions_)
-            if (!session->ended) return false;
+            if (!session->ended && !session->outcome) return false;
         return true;
     };
-    if (!changed_.wait_for(lock, exitWait_, allEnded)) {
-        for (const auto& session : sessions_) session->cancel.cancel();
-    }
+    changed_.wait_for(lock, exitWait_, nothingToLearn);
+    for (const auto& session : sessions_)
+        if (!session->ended) session->cancel.cancel();
     lock.unlock();
     for (const auto& session : sessions_) session->thread.join();
 }
@@ -33,6 +34,7 @@ bool MailService::send(SmtpSettings settings, MailMessage message, OutcomeHandle
             [this, raw](const SmtpOutcome& outcome) {
                 std::lock_guard known(mutex_);
                 raw->outcome = outcome;
+                changed_.notify_all();
             },
             &raw->cancel);
         std::lock_guard ended(mutex_);

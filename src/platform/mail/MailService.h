@@ -22,15 +22,16 @@ namespace orchard::platform::mail {
 
 class MailService {
 public:
-    /// How long destruction waits for open sessions before it cuts them short.
+    /// How long destruction waits for the outcome of a send still open.
     static constexpr std::chrono::milliseconds kExitWait{2000};
     /// Runs on the frame thread (dispatchOutcomes) with a send's outcome.
     using OutcomeHandler = std::function<void(const SmtpOutcome& outcome)>;
 
     explicit MailService(std::chrono::milliseconds exitWait = kExitWait);
-    /// Waits at most `exitWait` for sessions still open (sending, or waiting
-    /// for the relay's answer to QUIT), then cuts the rest short; returns
-    /// within milliseconds after that. Handlers not yet run are dropped.
+    /// Waits at most `exitWait` for the outcome of a send still open, then
+    /// cuts every open session short (also one that only waits for the
+    /// relay's answer to QUIT); returns within milliseconds after that.
+    /// Handlers not yet run are dropped.
     ~MailService();
     MailService(const MailService&) = delete;
     MailService& operator=(const MailService&) = delete;

@@ -204,10 +204,10 @@ TEST_F(SmtpRelay, TheOutcomeComesBeforeTheRelayAnswersQuitAndTheWaitForQuitIsBou
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
 }
 
-TEST_F(SmtpRelay, TheServiceGoingCutsASessionStillWaitingForQuitShort) {
+TEST_F(SmtpRelay, TheServiceGoingCutsASessionThatOnlyWaitsForQuitAtOnce) {
     SmtpSettings smtp = settings("holdquit");
     smtp.replyTimeout = std::chrono::seconds(600);
-    auto service = std::make_unique<MailService>(std::chrono::milliseconds(50));
+    auto service = std::make_unique<MailService>();
     std::optional<SmtpOutcome> outcome;
     ASSERT_TRUE(service->send(smtp, request(), [&](const SmtpOutcome& known) { outcome = known; }));
     ASSERT_TRUE(dispatchUntil(*service, [&] { return outcome.has_value(); }));
@@ -216,7 +216,8 @@ TEST_F(SmtpRelay, TheServiceGoingCutsASessionStillWaitingForQuitShort) {
     EXPECT_EQ(service->openSessions(), 1u) << "the session is only closing, and the next send may start";
     const auto started = std::chrono::steady_clock::now();
     service.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, MailService::kExitWait)
+        << "the outcome was known: nothing to wait for";
     waitForEvent("QUIT cut", events);
     EXPECT_EQ(events(), delivered("holdquit") + "holdquit QUIT held\nholdquit QUIT cut\n");
 }
