@@ -1,7 +1,9 @@
 // The `orchard` app: the game in an SDL2 window.
 
 #include "app/AppOptions.h"
+#include "app/HeadlessReplay.h"
 #include "app/LevelStart.h"
+#include "app/ReplayFile.h"
 #include "app/RunApp.h"
 #include "frontend_sdl/SdlError.h"
 #include "platform/settings/Settings.h"
@@ -27,7 +29,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        return runApp(std::get<AppOptions>(parsed));
+        const AppOptions& options = std::get<AppOptions>(parsed);
+        return options.headless ? runHeadlessReplay(options) : runApp(options);
+    } catch (const ReplayFileError& error) {
+        std::cerr << "orchard: " << error.what() << "\n";
+        return 2;
     } catch (const orchard::platform::SettingsFileError& error) {
         std::cerr << "orchard: " << error.what() << "\n";
         return 2;

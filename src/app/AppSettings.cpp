@@ -27,6 +27,12 @@ void applyAdSettings(const platform::ads::AdSettings& settings) {
     game::GlobalValues::videoID = settings.videoID;
 }
 
+void switchAdsOff() {
+    platform::ads::AdSettings off;
+    off.removeAds = 1;
+    applyAdSettings(off);
+}
+
 void applyMailSettings(const platform::mail::MailSettings& settings) { game::SmtpMailSender::settings = settings; }
 
 }  // namespace orchard::app

@@ -21,6 +21,11 @@ platform::Settings loadAppSettings(const std::filesystem::path& explicitFile);
 /// controller reads them.
 void applyAdSettings(const platform::ads::AdSettings& settings);
 
+/// Ads off and no units in the play state. Ads come from a worker thread at
+/// times of its own, which no replay could repeat: recorded and replayed games
+/// run without them.
+void switchAdsOff();
+
 /// Puts the relay, recipient and contact address where the cash-out form reads them.
 void applyMailSettings(const platform::mail::MailSettings& settings);
 

@@ -3,8 +3,10 @@
 // strategy, played by the bot through the real play scene headless.
 
 #include <cstdint>
+#include <functional>
 
 #include "Bot.h"
+#include "headless/HeadlessApp.h"
 #include "Strategy.h"
 
 namespace orchard::balance {
@@ -33,8 +35,12 @@ void handLevelToPlayState(int level);
 /// and a margin; a game that runs past it was not decided.
 int frameBoundFor(int level);
 
+/// Runs `play` (the bot's game) on `app`, which has its first scene requested
+/// and no frame run yet: a hook for what must watch the whole game.
+using AroundGame = std::function<void(headless::HeadlessApp& app, const std::function<void()>& play)>;
+
 /// Plays `setup` from a fresh play state on a new headless app seeded with
-/// setup.seed, and leaves the play state reset.
-GameRecord playHeadless(const GameSetup& setup);
+/// setup.seed, inside `around` when given, and leaves the play state reset.
+GameRecord playHeadless(const GameSetup& setup, const AroundGame& around = {});
 
 }  // namespace orchard::balance
