@@ -15,7 +15,9 @@ endfunction()
 # RUN_UNDER names a command that wraps every run of the binary (for example a
 # virtual display); such tests also share one RESOURCE_LOCK named after it.
 # THREADS marks a binary whose code runs threads: its tests get the label
-# "threads", which the ThreadSanitizer pass of scripts/test builds and runs.
+# "threads", the target `thread_tests` builds every such binary and
+# thread-tests.txt in the build folder lists their files: the ThreadSanitizer
+# pass of scripts/test builds that target, checks the list and runs the label.
 function(orchard_test name)
   cmake_parse_arguments(ARG "THREADS" "" "SOURCES;LIBS;RUN_UNDER" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -30,6 +32,11 @@ function(orchard_test name)
   set(labels "")
   if(ARG_THREADS)
     set(labels LABELS threads)
+    if(NOT TARGET thread_tests)
+      add_custom_target(thread_tests)
+    endif()
+    add_dependencies(thread_tests ${name})
+    set_property(GLOBAL APPEND PROPERTY ORCHARD_THREAD_TEST_FILES "$<TARGET_FILE:${name}>")
   endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "ORCHARD_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${lock} ${labels} DISCOVERY_TIMEOUT 60)
@@ -76,4 +83,15 @@ endfunction()
 # file-local types would clash with a neighbour's.
 function(orchard_compile_source_alone)
   set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+# Exposes src/<folder> to `target` and to what links it, as "<folder>/...", and no
+# other folder of src/: a library's include path then holds only its own layer and
+# the layers it links, so the compiler itself refuses an include that goes up.
+function(orchard_layer_headers target folder)
+  set(root ${PROJECT_BINARY_DIR}/layer-headers/${target})
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
 endfunction()

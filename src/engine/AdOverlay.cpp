@@ -45,6 +45,13 @@ ScreenRect AdLayout::banner(const platform::ads::BannerView& view) const {
     return {(width - bannerWidth) / 2, y, bannerWidth, bannerHeight};
 }
 
+ScreenRect AdLayout::mark(const ScreenRect& ad) {
+    // The mark's art is 56 × 32; it takes a fifth of a card's width, or 40 % of a banner's height.
+    const float height = std::min(ad.width * 0.2f * 32.0f / 56.0f, ad.height * 0.4f);
+    const float inset = height * 0.25f;
+    return {ad.x + inset, ad.y + ad.height - inset - height, height * 56.0f / 32.0f, height};
+}
+
 void stepAds(platform::ads::AdNetwork& network, Input& input, AudioBackend& audio, float deltaSeconds,
              const AdLayout& layout) {
     platform::ads::FullScreenAdView& screen = network.fullScreen();
@@ -65,6 +72,7 @@ void stepAds(platform::ads::AdNetwork& network, Input& input, AudioBackend& audi
         input.withhold();
         return;
     }
+    network.interstitialPacing().countPlay(deltaSeconds);
     if (!input.pointerWentDown()) return;
     for (const auto& banner : network.bannersOnScreen()) {
         if (!inside(layout.banner(*banner), input.pointerPosition())) continue;
@@ -76,8 +84,11 @@ void stepAds(platform::ads::AdNetwork& network, Input& input, AudioBackend& audi
 
 void drawAds(const platform::ads::AdNetwork& network, RenderBackend& render, const AdLayout& layout) {
     const Color opaque{1, 1, 1, 1};
-    for (const auto& banner : network.bannersOnScreen())
-        render.drawScreenTexture(banner->creative(), layout.banner(*banner), opaque, kAdDepth);
+    for (const auto& banner : network.bannersOnScreen()) {
+        const ScreenRect at = layout.banner(*banner);
+        render.drawScreenTexture(banner->creative(), at, opaque, kAdDepth);
+        render.drawScreenTexture("ad_mark", AdLayout::mark(at), opaque, kAdDepth);
+    }
 
     const platform::ads::FullScreenAdView& screen = network.fullScreen();
     if (!screen.isOpen()) return;
@@ -94,6 +105,7 @@ void drawAds(const platform::ads::AdNetwork& network, RenderBackend& render, con
         render.drawScreenTexture("time_bar", bar, opaque, kAdDepth);
     }
     render.drawScreenTexture(screen.creative(), card, opaque, kAdDepth);
+    render.drawScreenTexture("ad_mark", AdLayout::mark(card), opaque, kAdDepth);
     const float left = screen.secondsLeft();
     if (left > 0) {
         const int digit = std::min(9, static_cast<int>(std::ceil(left)));

@@ -9,6 +9,7 @@
 #include "engine/Renderer.h"
 #include "engine/SceneLoader.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/Preferences.h"
 
 namespace orchard::engine {
 namespace {
@@ -28,6 +29,7 @@ Engine::Engine(EngineConfig config, RenderBackend& render, AudioBackend& audio, 
     registerEngineComponents(registry_);
     camera_.setScreenSize(config.screenWidth, config.screenHeight);
     world_ = std::make_unique<World>(*this, registry_);
+    if (preferences_ != nullptr && preferences_->notice()) toasts_.show(*preferences_->notice());
 }
 
 Engine::~Engine() {
@@ -44,9 +46,12 @@ void Engine::setAdNetwork(platform::ads::AdNetwork* network) {
 
 void Engine::frame(float deltaSeconds) {
     input_.latch();
-    time_.beginFrame(deltaSeconds);
+    // An ad open when the frame begins holds the whole frame, the one in which
+    // it closes included, so the game loses no time to it.
+    time_.beginFrame(deltaSeconds, adNetwork_ != nullptr && adNetwork_->fullScreen().isOpen());
+    toasts_.advance(deltaSeconds);
     if (adNetwork_ != nullptr) {
-        stepAds(*adNetwork_, input_, audio_, time_.deltaTime(),
+        stepAds(*adNetwork_, input_, audio_, time_.frameDuration(),
                 AdLayout(camera_.screenWidth(), camera_.screenHeight()));
         adNetwork_->dispatchEvents();
     }
@@ -94,6 +99,7 @@ void Engine::draw() {
     world_->runDrawPass(context);
     context.flush(render_);
     if (adNetwork_ != nullptr) drawAds(*adNetwork_, render_, AdLayout(camera_.screenWidth(), camera_.screenHeight()));
+    toasts_.draw(camera_, render_);
     render_.present();
 }
 

@@ -3,8 +3,11 @@
 //
 // Frame order (Engine::frame), kept exactly:
 //   1. input               the events fed since the last frame become this
-//                          frame's input; game time advances by the frame time
-//   1b. ads               the open full-screen ad's clock advances and it takes
+//                          frame's input; game time advances by the frame time,
+//                          unless a full-screen ad is open (then the frame is
+//                          held: game time stands still, see Time.h)
+//   1b. ads               the open full-screen ad's clock advances (by the
+//                          wall-clock frame duration) and it takes
 //                          this frame's input (or a banner takes a press on it);
 //                          then the handlers of every ad event waiting since the
 //                          last frame run (AdNetwork::dispatchEvents), the one
@@ -21,7 +24,8 @@
 //                          since the last frame, are destroyed (the one point
 //                          where destruction is applied)
 //   7. drawing             sprite and other renderers back to front, then the
-//                          immediate-mode pass (onDraw), then the ads above all
+//                          immediate-mode pass (onDraw), then the ads, then
+//                          the notices (Toasts) above all
 //   8. present
 // Everything runs on the calling thread; nothing is locked here (the ad
 // network's own queue carries its worker's events to step 1b).
@@ -43,6 +47,7 @@
 #include "engine/Routines.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/Toasts.h"
 #include "engine/World.h"
 
 namespace orchard::platform {
@@ -70,7 +75,8 @@ struct EngineConfig {
 class Engine {
 public:
     /// The backends and the preferences are not owned and must outlive the
-    /// engine. `preferences` may be null (then components see none).
+    /// engine. `preferences` may be null (then components see none); when
+    /// they were damaged, their notice is the first toast.
     Engine(EngineConfig config, RenderBackend& render, AudioBackend& audio,
            platform::Preferences* preferences = nullptr);
     ~Engine();
@@ -94,6 +100,8 @@ public:
     RenderBackend& render() { return render_; }
     AudioBackend& audio() { return audio_; }
     platform::Preferences* preferences() { return preferences_; }
+    /// The notices for the player (engine::ui::showToast queues one).
+    Toasts& toasts() { return toasts_; }
     /// The application's persistent data folder, as the front end gave it.
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
@@ -120,6 +128,7 @@ private:
     PhysicsWorld physics_;
     Routines routines_;
     SceneManager scenes_;
+    Toasts toasts_;
     RenderBackend& render_;
     AudioBackend& audio_;
     platform::Preferences* preferences_;

@@ -3,8 +3,9 @@
 // it; the headless front end records the calls. The engine calls, once per
 // frame: beginFrame, drawSprite/drawText in back-to-front order, then
 // drawScreenTexture for the immediate-mode pass in back-to-front order, then
-// present.
+// the ads and the notices above everything (Toasts), then present.
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/Math.h"
@@ -63,6 +64,15 @@ public:
     /// image) rather than from the sprites folder; replaces an earlier one of
     /// that name. Frame thread, outside a frame's drawing.
     virtual void provideSprite(std::string_view name, std::string_view svg) = 0;
+    /// Width in pixels of one line of UTF-8 `text` drawn at `pixelSize` (line
+    /// height in pixels), for laying text out before it is drawn. The default,
+    /// for front ends that draw no text, is a generous guess of 0.7 of the
+    /// line height per character (wider than the average of our typeface).
+    virtual float textWidth(std::string_view text, int pixelSize) {
+        const auto characters = std::count_if(text.begin(), text.end(),
+                                              [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+        return 0.7f * static_cast<float>(pixelSize) * static_cast<float>(characters);
+    }
     /// Shows the frame.
     virtual void present() = 0;
 };

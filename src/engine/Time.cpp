@@ -4,8 +4,10 @@
 
 namespace orchard::engine {
 
-void Time::beginFrame(float deltaSeconds) {
-    deltaTime_ = std::clamp(deltaSeconds, 0.0f, kMaximumDeltaTime);
+void Time::beginFrame(float deltaSeconds, bool held) {
+    frameDuration_ = std::clamp(deltaSeconds, 0.0f, kMaximumDeltaTime);
+    held_ = held;
+    deltaTime_ = held ? 0.0f : frameDuration_;
     time_ += deltaTime_;
     ++frameCount_;
 }

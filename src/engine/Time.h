@@ -1,6 +1,8 @@
 #pragma once
 // Game time: the frame's duration, the time since the engine started and the
 // frame count. Advanced once per frame by the engine, at the start of the frame.
+// Game time stands still in a frame held by a full-screen ad (as a phone app is
+// paused while an ad covers it): the frame still runs, with a duration of 0.
 
 #include <cstdint>
 
@@ -21,8 +23,13 @@ public:
     /// True when `dueTime` has come at `now`.
     static bool isDue(double dueTime, double now) { return dueTime <= now + kDueTolerance; }
 
-    /// Duration of the current frame in seconds (game time).
+    /// Duration of the current frame in seconds (game time); 0 in a held frame.
     float deltaTime() const { return deltaTime_; }
+    /// Duration of the current frame on the wall clock (clamped like
+    /// deltaTime), held or not: for what keeps time above the game, the ads.
+    float frameDuration() const { return frameDuration_; }
+    /// The current frame is held: game time does not advance in it.
+    bool held() const { return held_; }
     /// Seconds of game time since the engine started, up to the current frame.
     float time() const { return static_cast<float>(time_); }
     /// The same in double precision, for comparing wake times.
@@ -31,10 +38,14 @@ public:
     std::uint64_t frameCount() const { return frameCount_; }
 
     /// Starts a new frame lasting `deltaSeconds` (clamped to 0..kMaximumDeltaTime).
-    void beginFrame(float deltaSeconds);
+    /// With `held`, game time stands still for this frame (deltaTime() is 0,
+    /// time() keeps its value, waits and timed removals do not come nearer).
+    void beginFrame(float deltaSeconds, bool held = false);
 
 private:
     float deltaTime_ = 0.0f;
+    float frameDuration_ = 0.0f;
+    bool held_ = false;
     double time_ = 0.0;
     std::uint64_t frameCount_ = 0;
 };

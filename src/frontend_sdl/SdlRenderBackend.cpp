@@ -184,6 +184,10 @@ void SdlRenderBackend::drawText(const engine::TextInstance& text) {
     }
 }
 
+float SdlRenderBackend::textWidth(std::string_view text, int pixelSize) {
+    return static_cast<float>(text_.width(text, pixelSize));
+}
+
 void SdlRenderBackend::drawScreenTexture(std::string_view sprite, const engine::ScreenRect& rect,
                                          const engine::Color& color, int) {
     // The engine hands these over already ordered by depth.

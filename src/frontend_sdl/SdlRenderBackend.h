@@ -34,6 +34,8 @@ public:
     void drawScreenTexture(std::string_view sprite, const engine::ScreenRect& rect, const engine::Color& color,
                            int depth) override;
     void provideSprite(std::string_view name, std::string_view svg) override;
+    /// Measured with the font the text is drawn in.
+    float textWidth(std::string_view text, int pixelSize) override;
     void present() override;
 
     /// Saves the next frame as PNG just before it is presented (or, when it

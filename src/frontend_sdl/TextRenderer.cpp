@@ -43,6 +43,14 @@ const TextTexture* TextRenderer::get(std::string_view utf8Text, int pixelSize) {
     return &texts_.emplace(std::move(key), std::move(text)).first->second;
 }
 
+int TextRenderer::width(std::string_view utf8Text, int pixelSize) {
+    if (utf8Text.empty()) return 0;
+    int width = 0;
+    int height = 0;
+    checkSdl(TTF_SizeUTF8(font(pixelSize), std::string(utf8Text).c_str(), &width, &height), "TTF_SizeUTF8");
+    return width;
+}
+
 void TextRenderer::endFrame() {
     std::erase_if(texts_, [this](const auto& entry) { return frame_ - entry.second.lastUsedFrame >= kKeepFrames; });
     ++frame_;

@@ -32,6 +32,10 @@ public:
     /// @throws SdlError when SDL_ttf fails.
     const TextTexture* get(std::string_view utf8Text, int pixelSize);
 
+    /// The width in pixels `utf8Text` takes at `pixelSize`, without rendering it.
+    /// @throws SdlError when SDL_ttf fails.
+    int width(std::string_view utf8Text, int pixelSize);
+
     /// Drops texts not drawn during the last `kKeepFrames` frames.
     void endFrame();
 

@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "game/ads/Ads.h"
 #include "game/ads/Ads_Script.h"
+#include "game/ads/AdsBanner.h"
 #include "game/ads/AdsCalling.h"
 #include "game/ads/AdServiceScript.h"
 #include "game/board/Fruit.h"
@@ -51,6 +52,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Ads_Script>("Ads_Script");
     registry.add<AdServiceScript>("AdServiceScript");
     registry.add<AdsCalling>("AdsCalling");
+    registry.add<AdsBanner>("AdsBanner");
     registry.add<SmtpMailSender>("SmtpMailSender");
     registry.add<CashOutLink>("CashOutLink");
 }

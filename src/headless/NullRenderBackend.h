@@ -19,24 +19,30 @@ public:
         bool flipX = false;
         bool flipY = false;
         int sortingOrder = 0;
+        /// Place among all calls of the frame, from 0: what was drawn above what.
+        int order = 0;
     };
     struct TextCall {
         std::string text;
         engine::WorldMatrix world;
         engine::Color color;
         int sortingOrder = 0;
+        int order = 0;
     };
     struct ScreenTextureCall {
         std::string sprite;
         engine::ScreenRect rect;
         engine::Color color;
         int depth = 0;
+        int order = 0;
     };
     /// The calls of the last presented frame, in call order.
     struct Frame {
         std::vector<SpriteCall> sprites;
         std::vector<TextCall> texts;
         std::vector<ScreenTextureCall> screenTextures;
+        /// Calls of every kind so far.
+        int calls = 0;
     };
 
     void beginFrame(const engine::Camera& camera) override;

@@ -10,6 +10,8 @@ namespace {
 struct LogState {
     std::mutex mutex;
     bool toStderr = true;
+    bool verbose = true;
+    LogWriter writer;
     std::vector<std::vector<std::string>*> sinks;
 };
 
@@ -20,17 +22,32 @@ LogState& state() {
 
 }  // namespace
 
-void logLine(std::string_view line) {
+void logLine(std::string_view line, LogLevel level) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    if (s.toStderr) std::cerr << line << '\n';
+    if (s.toStderr && (s.verbose || level == LogLevel::Warning)) std::cerr << line << '\n';
+    if (s.writer) s.writer(line, level);
     for (auto* sink : s.sinks) sink->emplace_back(line);
 }
+
+void logWarning(std::string_view line) { logLine(line, LogLevel::Warning); }
 
 void setLogToStderr(bool enabled) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     s.toStderr = enabled;
+}
+
+void setVerboseTerminal(bool verbose) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.verbose = verbose;
+}
+
+void setLogWriter(LogWriter writer) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.writer = std::move(writer);
 }
 
 LogCapture::LogCapture() {

@@ -1,6 +1,7 @@
 #include "platform/Preferences.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/DamagedFileCopy.h"
 #include "platform/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -59,17 +60,30 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
 
     std::ifstream in(file_, std::ios::binary);
     if (!std::filesystem::is_regular_file(status) || !in) {
-        logLine("Preferences: cannot read " + file_.string() + ", using defaults");
+        setAsideDamaged("cannot read " + file_.string());
         return;
     }
     std::ostringstream text;
     text << in.rdbuf();
     auto parsed = parseValues(text.str());
     if (auto* reason = std::get_if<std::string>(&parsed)) {
-        logLine("Preferences: damaged file " + file_.string() + " (" + *reason + "), using defaults");
+        setAsideDamaged("damaged file " + file_.string() + " (" + *reason + ")");
         return;
     }
     values_ = std::get<Values>(std::move(parsed));
+}
+
+void Preferences::setAsideDamaged(const std::string& problem) {
+    try {
+        const std::filesystem::path copy = keepDamagedCopy(file_);
+        logWarning("Preferences: " + problem + ", kept as " + copy.string() + "; using defaults");
+        notice_ = "Saved coins and sound could not be read; starting anew, a copy is kept";
+    } catch (const std::filesystem::filesystem_error& error) {
+        logWarning("Preferences: " + problem + "; no copy could be kept (" + error.what() +
+                   "), so it is not written over; using defaults");
+        notice_ = "Saved coins and sound could not be read; nothing is saved this time";
+        writable_ = false;
+    }
 }
 
 int Preferences::getInt(const std::string& key, int defaultValue) const {
@@ -79,10 +93,11 @@ int Preferences::getInt(const std::string& key, int defaultValue) const {
 
 void Preferences::setInt(const std::string& key, int value) {
     values_[key] = value;
+    if (!writable_) return;
     try {
         writeFileAtomically(file_, nlohmann::json(values_).dump(2) + "\n");
     } catch (const std::system_error& e) {
-        logLine(std::string("Preferences: cannot save: ") + e.what());
+        logWarning(std::string("Preferences: cannot save: ") + e.what());
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace orchard::platform {
@@ -18,15 +19,23 @@ std::filesystem::path preferencesFile(const std::filesystem::path& dataFolder);
 class Preferences {
 public:
     /// Loads `file`. A missing file gives the defaults silently. A damaged file
-    /// (not JSON, not an object, or a value that is not an integer in int range)
-    /// gives the defaults and one log line, and stays on disk until the next
-    /// setInt replaces it. The folder of `file` must exist for setInt to succeed.
+    /// (not JSON, not an object, a value that is not an integer in int range,
+    /// or a file that cannot be read) gives the defaults, one warning in the
+    /// log and a notice(); before anything is written it is copied beside
+    /// itself as "FILE.damaged" (then ".damaged.2", ...), so what it held is
+    /// never lost. When no copy can be made, setInt leaves the file alone for
+    /// the whole run. The folder of `file` must exist for setInt to succeed.
     explicit Preferences(std::filesystem::path file);
+
+    /// For the player, when the file was damaged: what happened, in a
+    /// sentence; none for a good or missing file.
+    const std::optional<std::string>& notice() const { return notice_; }
 
     /// The stored value of `key`, or `defaultValue` when none is stored.
     int getInt(const std::string& key, int defaultValue) const;
 
-    /// Stores `value` under `key` and rewrites the file. A failing write is
+    /// Stores `value` under `key` and rewrites the file (unless a damaged
+    /// file could not be copied, see above). A failing write is
     /// logged (one line) and not thrown: the value still holds for this run and
     /// reaches the disk with the next successful setInt.
     void setInt(const std::string& key, int value);
@@ -35,8 +44,14 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
 private:
+    /// Keeps a copy of the unusable file and sets notice_ (and writable_).
+    void setAsideDamaged(const std::string& problem);
+
     std::filesystem::path file_;
     std::map<std::string, int> values_;
+    std::optional<std::string> notice_;
+    /// False while a damaged file without a copy stands in the file's place.
+    bool writable_ = true;
 };
 
 }  // namespace orchard::platform

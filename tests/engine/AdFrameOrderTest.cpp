@@ -17,7 +17,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-TEST(EngineAds, WaitingAdEventsAreHandledBeforeTheFramesStartAndFrameSteps) {
+headless::HeadlessOptions withHouseAds() {
     headless::HeadlessOptions options = fixtureOptions("frame_order");
     const char* root = std::getenv("ORCHARD_SOURCE_DIR");
     platform::ads::AdNetworkOptions network;
@@ -25,7 +25,11 @@ TEST(EngineAds, WaitingAdEventsAreHandledBeforeTheFramesStartAndFrameSteps) {
         (std::filesystem::path(root != nullptr ? root : ".") / "assets" / "ads" / "house.json").string();
     network.loadDelay = std::chrono::milliseconds(0);
     options.adNetwork = network;
-    headless::HeadlessApp app(options);
+    return options;
+}
+
+TEST(EngineAds, WaitingAdEventsAreHandledBeforeTheFramesStartAndFrameSteps) {
+    headless::HeadlessApp app(withHouseAds());
 
     auto interstitial = app.adNetwork()->createInterstitial("house");
     interstitial->OnAdLoaded = [] { callLog().push_back("ad loaded"); };
@@ -43,6 +47,32 @@ TEST(EngineAds, WaitingAdEventsAreHandledBeforeTheFramesStartAndFrameSteps) {
     const auto& drawn = app.render().lastFrame().screenTextures;
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn.back().sprite, "ad_close") << "the open ad is the last thing drawn";
+}
+
+TEST(EngineAds, AnOpenFullScreenAdHoldsGameTimeWhileItsOwnClockRuns) {
+    headless::HeadlessApp app(withHouseAds());
+    auto interstitial = app.adNetwork()->createInterstitial("house");
+    interstitial->LoadAd(platform::ads::AdRequest::Builder().Build());
+    app.adNetwork()->waitIdle();
+    app.step();
+    GameObject* doomed = app.world().find("doomed");
+    ASSERT_NE(doomed, nullptr);
+    app.world().destroy(*doomed, 0.5f);
+    const float before = app.engine().time().time();
+
+    interstitial->Show();
+    app.stepSeconds(3.1f);
+    EXPECT_EQ(app.engine().time().time(), before) << "game time stands still";
+    EXPECT_EQ(app.engine().time().deltaTime(), 0.0f);
+    EXPECT_GT(app.engine().time().frameDuration(), 0.0f);
+    EXPECT_NEAR(app.adNetwork()->fullScreen().elapsed(), 3.1f, 0.02f) << "the ad's own clock runs";
+    EXPECT_EQ(app.world().find("doomed"), doomed) << "its timed removal waits";
+
+    app.adNetwork()->fullScreen().close();
+    ASSERT_FALSE(app.adNetwork()->fullScreen().isOpen());
+    app.stepSeconds(0.5f);
+    EXPECT_EQ(app.world().find("doomed"), nullptr);
+    EXPECT_NEAR(app.engine().time().time(), before + 0.5f, 0.02f);
 }
 
 }  // namespace

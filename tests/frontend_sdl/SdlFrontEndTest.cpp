@@ -3,8 +3,8 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Toasts.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Toast.h"
 #include "engine/World.h"
 
 #include "DemoGreeter.h"
@@ -95,11 +95,7 @@ TEST_F(SdlFrontEndTest, TypingIntoTheDemoFieldAndPressingTheButtonShowsAGreeting
     EXPECT_EQ(field->text, "Ada");
 
     clickWorld({0, -2.8f});  // the button
-    const engine::ui::ToastView* toast = nullptr;
-    for (engine::GameObject* object : frontEnd_->engine().world().objects())
-        if (auto* view = object->getComponent<engine::ui::ToastView>()) toast = view;
-    ASSERT_NE(toast, nullptr);
-    EXPECT_EQ(toast->current(), "Hello, Ada!");
+    EXPECT_EQ(frontEnd_->engine().toasts().current(), "Hello, Ada!");
 }
 
 TEST_F(SdlFrontEndTest, EscapeReachesTheEngineAsTheBackKeyAndClosingTheWindowEndsTheLoop) {

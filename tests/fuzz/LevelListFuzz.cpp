@@ -4,33 +4,20 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
 #include "game/levels/MapListCodec.h"
 #include "game/levels/MapListDirectReader.h"
 #include "game/levels/NrbfError.h"
+#include "SameMaps.h"
 
 namespace {
 
-using orchard::game::Map;
 using orchard::game::MapList;
 
-bool sameRecord(const Map& a, const Map& b) {
-    // LimitTime bit for bit: a NaN must read back as the same NaN.
-    return a.Level == b.Level && a.TargetScore == b.TargetScore &&
-           std::memcmp(&a.LimitTime, &b.LimitTime, sizeof a.LimitTime) == 0 && *a.Fruits == *b.Fruits &&
-           a.Freeze == b.Freeze && a.Power1 == b.Power1 && a.Power2 == b.Power2 && a.Power3 == b.Power3 &&
-           a.Stars == b.Stars && a.Locked == b.Locked && a.HightScore == b.HightScore;
-}
-
 void checkAgainstGraph(std::string_view bytes, const MapList& direct) {
-    const MapList graph = orchard::game::decodeMapListGraph(bytes);
-    if (graph.size() != direct.size()) std::abort();
-    for (std::size_t i = 0; i < graph.size(); ++i) {
-        if (!sameRecord(*graph[i], *direct[i])) std::abort();
-    }
+    if (!orchard::fuzz::sameList(orchard::game::decodeMapListGraph(bytes), direct)) std::abort();
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ void PrintTo(const DamagedFile& damaged, std::ostream* out) { *out << damaged.na
 
 class DamagedPreferencesTest : public PreferencesTest, public ::testing::WithParamInterface<DamagedFile> {};
 
-TEST_P(DamagedPreferencesTest, GivesDefaultsWithOneLogLineUntilSetIntRepairsIt) {
+TEST_P(DamagedPreferencesTest, KeepsACopyAndGivesDefaultsWithOneLogLineAndANoticeUntilSetIntRepairsIt) {
     writeFile(file, GetParam().content);
     {
         LogCapture log;
@@ -81,7 +81,9 @@ TEST_P(DamagedPreferencesTest, GivesDefaultsWithOneLogLineUntilSetIntRepairsIt) 
         EXPECT_EQ(prefs.getInt("Coins", 0), 0);
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_NE(log.lines()[0].find(file.string()), std::string::npos) << log.lines()[0];
-        EXPECT_EQ(readFile(file), GetParam().content) << "the damaged file is kept until a change";
+        EXPECT_TRUE(log.contains("kept as " + file.string() + ".damaged")) << log.lines()[0];
+        EXPECT_TRUE(prefs.notice().has_value());
+        EXPECT_EQ(readFile(file.string() + ".damaged"), GetParam().content) << "copied before anything is written";
 
         prefs.setInt("Coins", 42);
         EXPECT_EQ(log.lines().size(), 1u);
@@ -91,6 +93,8 @@ TEST_P(DamagedPreferencesTest, GivesDefaultsWithOneLogLineUntilSetIntRepairsIt) 
     EXPECT_EQ(repaired.getInt("Coins", 0), 42);
     EXPECT_EQ(repaired.getInt("Sound", 1), 1) << "no value of the damaged file is trusted";
     EXPECT_TRUE(log.lines().empty());
+    EXPECT_FALSE(repaired.notice().has_value());
+    EXPECT_EQ(readFile(file.string() + ".damaged"), GetParam().content) << "the copy outlives the repair";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,12 +111,29 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedFile{"BeyondSixtyFourBits", R"({"Sound": 0, "Coins": 99999999999999999999999})"}),
     [](const auto& damaged) { return std::string(damaged.param.name); });
 
-TEST_F(PreferencesTest, GivesDefaultsWithOneLogLineWhenFileCannotBeRead) {
+TEST_F(PreferencesTest, ALaterDamageIsKeptBesideTheEarlierCopy) {
+    writeFile(file, "{\"Coins\": 19450");
+    Preferences(file).setInt("Sound", 0);
+    writeFile(file, "{\"Coins\": 20000,");
+    Preferences(file).setInt("Sound", 0);
+    EXPECT_EQ(folder.entries(), (Names{"preferences.json", "preferences.json.damaged", "preferences.json.damaged.2"}));
+    EXPECT_EQ(readFile(file.string() + ".damaged"), "{\"Coins\": 19450");
+    EXPECT_EQ(readFile(file.string() + ".damaged.2"), "{\"Coins\": 20000,");
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeCopiedIsNeverWrittenOver) {
+    // A folder in the file's place can be neither read nor copied.
     std::filesystem::create_directories(file / "inside");
     LogCapture log;
     Preferences prefs(file);
     EXPECT_EQ(prefs.getInt("Sound", 1), 1);
     EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("no copy could be kept")) << log.lines()[0];
+    ASSERT_TRUE(prefs.notice().has_value());
+    prefs.setInt("Coins", 3);
+    EXPECT_EQ(prefs.getInt("Coins", 0), 3) << "the value holds for the run";
+    EXPECT_EQ(log.lines().size(), 1u) << "no write was tried";
+    EXPECT_TRUE(std::filesystem::exists(file / "inside"));
 }
 
 TEST_F(PreferencesTest, FailedWriteIsLoggedOnceAndValueHoldsForTheRun) {

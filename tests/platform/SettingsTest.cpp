@@ -107,10 +107,12 @@ TEST_F(SettingsTest, AdSettingsComeFromTheKeysOverTheDefaults) {
     EXPECT_EQ(defaults.network.inventory, std::filesystem::path("/bundled/house.json"));
     EXPECT_EQ(defaults.network.loadDelay, std::chrono::milliseconds(1000));
     EXPECT_EQ(defaults.network.fill.mode, ads::AdFill::Mode::Always);
+    EXPECT_EQ(defaults.network.interstitialSpacing, 120.0f) << "one interstitial every two minutes of play";
 
     const ads::AdSettings set =
         ads::adSettingsFrom(load("removeAds = 2\nbannerID1 = b1\nbannerID2 = b2\ninterstitialID = i\nvideoID = v\n"
-                                 "adInventory = /srv/ads.json\nadLoadDelay = 0.25\nadFill = every 3\n"),
+                                 "adInventory = /srv/ads.json\nadLoadDelay = 0.25\nadFill = every 3\n"
+                                 "adInterstitialSpacing = 0\n"),
                             "/bundled/house.json");
     EXPECT_EQ(set.removeAds, 2);
     EXPECT_EQ(set.bannerID1, "b1");
@@ -120,6 +122,7 @@ TEST_F(SettingsTest, AdSettingsComeFromTheKeysOverTheDefaults) {
     EXPECT_EQ(set.network.inventory, std::filesystem::path("/srv/ads.json"));
     EXPECT_EQ(set.network.loadDelay, std::chrono::milliseconds(250));
     EXPECT_EQ(set.network.fill.every, 3u);
+    EXPECT_EQ(set.network.interstitialSpacing, 0.0f) << "no cap";
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Toast.h"
+#include "engine/Toasts.h"
 #include "frontend_web/WebFrontEnd.h"
 #include "game/board/Fruit.h"
 #include "game/board/fruitSpawn.h"
@@ -86,11 +86,7 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
         }
     }
     state["objects"] = std::move(objects);
-    std::string toast;
-    for (const engine::GameObject* object : engine.world().objects()) {
-        if (const auto* view = object->getComponent<engine::ui::ToastView>()) toast = std::string(view->current());
-    }
-    state["toast"] = toast;
+    state["toast"] = std::string(engine.toasts().current());
     platform::ads::AdNetwork* ads = engine.adNetwork();
     state["fullScreenAd"] = ads != nullptr && ads->fullScreen().isOpen();
 

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/UrlEscape.h"
 #include "platform/CharConv.h"
+#include "platform/UrlEscape.h"
 
 namespace orchard::game {
 namespace {
@@ -75,7 +75,7 @@ CashOutCheck checkCashOut(const CashOutForm& form, int balance, const std::strin
 }
 
 std::string MyEscapeURL(const std::string& text) {
-    std::string escaped = engine::escapeUrl(text);
+    std::string escaped = platform::escapeUrl(text);
     std::string out;
     for (const char c : escaped) {
         if (c == '+') {

@@ -9,6 +9,7 @@
 #include "engine/ui/Toast.h"
 #include "game/ads/Ads_Script.h"
 #include "game/cashout/CashOutRequest.h"
+#include "game/cashout/NotSentNotice.h"
 #include "game/screens/CoinBalance.h"
 #include "game/screens/ScoreDigits.h"
 #include "platform/Log.h"
@@ -60,7 +61,7 @@ void SmtpMailSender::onDestroy() {
 void SmtpMailSender::apply(const platform::mail::SmtpOutcome& outcome) {
     if (!outcome.ok()) {
         platform::logLine("cash-out mail not sent: " + outcome.error);
-        engine::ui::showToast(engine(), "Not sent: " + outcome.error);
+        engine::ui::showToast(engine(), notSentNotice(outcome.reached));
         return;
     }
     if (platform::Preferences* stored = preferences()) {

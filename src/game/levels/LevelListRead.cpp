@@ -3,28 +3,28 @@
 #include <filesystem>
 #include <system_error>
 
-#include "game/levels/DamagedFileCopy.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/FileUtils.h"
 #include "game/levels/NrbfError.h"
 #include "game/levels/PlayableLevels.h"
+#include "platform/DamagedFileCopy.h"
 #include "platform/Log.h"
 
 namespace orchard::game {
 
 namespace {
 
-// One short line each: a toast has room for one line of about 28 characters.
-constexpr const char* kFileReplaced = "Save damaged; starting anew";
-constexpr const char* kFileLeft = "Save unreadable; playing anew";
-constexpr const char* kRecordsReset = "Damaged levels were reset";
-constexpr const char* kNotSaved = "Progress cannot be saved";
+// In the player's words; the log names the file and the fault.
+constexpr const char* kFileReplaced = "Your saved levels were damaged: starting anew, a copy is kept";
+constexpr const char* kFileLeft = "Your saved levels could not be read: playing from level 1";
+constexpr const char* kRecordsReset = "Some saved levels were damaged and start anew";
+constexpr const char* kNotSaved = "Your progress cannot be saved";
 
 /// Keeps a copy of the file at `path`, then writes `maps` in its place.
 /// @returns the notice for the player when something failed, else `done`.
 std::string replaceKeepingCopy(const std::string& path, const MapList& maps, const char* done, const char* noCopy) {
     try {
-        const std::filesystem::path copy = keepDamagedCopy(path);
+        const std::filesystem::path copy = platform::keepDamagedCopy(path);
         platform::logLine("level list file kept as " + copy.string());
     } catch (const std::filesystem::filesystem_error& error) {
         platform::logLine(std::string("level list file left in place: ") + error.what());

@@ -70,7 +70,7 @@ bool matches(const TypeInfo& declared, const MemberDeclaration& wanted) {
     }
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // Walks the graph from its root, checking every step against the level list's
 // classes, and builds one C++ object per stream object.
@@ -150,9 +150,9 @@ private:
         if (!sameNames) {
             std::string names;
             for (const std::string& name : layout.memberNames) {
-                names += (names.empty() ? "" : ", ") + quoted(name);
+                names += (names.empty() ? "" : ", ") + inQuotes(name);
             }
-            fail(what + " of class " + quoted(layout.name) + " has the members (" + names + ")");
+            fail(what + " of class " + inQuotes(layout.name) + " has the members (" + names + ")");
         }
         if (!layout.memberTypes) {
             return;
@@ -160,7 +160,7 @@ private:
         for (std::size_t i = 0; i < N; ++i) {
             const TypeInfo& declared = (*layout.memberTypes)[i];
             if (!matches(declared, declarations[i])) {
-                fail(what + ": member " + quoted(declarations[i].name) + " is declared as " + describe(declared));
+                fail(what + ": member " + inQuotes(declarations[i].name) + " is declared as " + describe(declared));
             }
         }
     }
@@ -175,7 +175,7 @@ private:
                                             : std::is_same_v<T, bool> ? PrimitiveType::Boolean
                                                                       : PrimitiveType::Int32;
         if (value == nullptr || value->type != kExpected) {
-            fail(what + ": member " + quoted(name) + " is not a " + primitiveName(kExpected) + " value");
+            fail(what + ": member " + inQuotes(name) + " is not a " + primitiveName(kExpected) + " value");
         }
         if constexpr (std::is_same_v<T, float>) {
             return std::bit_cast<float>(static_cast<std::uint32_t>(value->bits));
@@ -202,7 +202,7 @@ private:
         const std::string what = "record " + std::to_string(index + 1) + " (object " + std::to_string(id) + ")";
         const ClassObject& object = classObject(id, what);
         if (object.layout->name != kMapClass) {
-            fail(what + " is of class " + quoted(object.layout->name) + ", not Map");
+            fail(what + " is of class " + inQuotes(object.layout->name) + ", not Map");
         }
         checkMembers(object, kMapMembers, what);
         auto map = std::make_shared<Map>();

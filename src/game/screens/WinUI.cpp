@@ -69,7 +69,7 @@ void WinUI::showStars(int star) {
 bool WinUI::Save(int lv) {
     if (!GlobalValues::Maps) {
         platform::logLine("no level list to record the win of level " + std::to_string(lv) + " in");
-        engine::ui::showToast(engine(), "Progress not saved");
+        engine::ui::showToast(engine(), "Your progress could not be saved");
         return false;
     }
     // The list is in level order: the record of lv comes before that of lv + 1.
@@ -92,7 +92,7 @@ bool WinUI::Save(int lv) {
         file.Save();
     } catch (const std::exception& failure) {
         platform::logLine("the level list file " + file.path + " was not written: " + failure.what());
-        engine::ui::showToast(engine(), "Progress not saved: the level file cannot be written");
+        engine::ui::showToast(engine(), "Your progress could not be saved");
         return false;
     }
     platform::logLine("saved!");

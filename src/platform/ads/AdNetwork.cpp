@@ -23,7 +23,8 @@ const char* formatName(AdFormat format) {
 
 }  // namespace
 
-AdNetwork::AdNetwork(AdNetworkOptions options) : options_(std::move(options)), fullScreen_(events_, options_.timing) {
+AdNetwork::AdNetwork(AdNetworkOptions options)
+    : options_(std::move(options)), fullScreen_(events_, options_.timing), pacing_(options_.interstitialSpacing) {
     // Even a manifest file may name images on a server.
     prepareInventoryFetch();
     video_ = track(std::make_shared<RewardBasedVideoAd>(*this));

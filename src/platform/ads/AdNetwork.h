@@ -29,6 +29,7 @@
 #include "platform/ads/BannerView.h"
 #include "platform/ads/FullScreenAdView.h"
 #include "platform/ads/InterstitialAd.h"
+#include "platform/ads/InterstitialPacing.h"
 #include "platform/ads/RewardBasedVideoAd.h"
 #include "platform/Threads.h"
 
@@ -46,6 +47,8 @@ struct AdNetworkOptions {
     /// Which requests are filled; counted over all requests of this network.
     AdFill fill;
     FullScreenTiming timing;
+    /// Seconds of play between two interstitials at least (InterstitialPacing.h); 0: no cap.
+    float interstitialSpacing = 120.0f;
     /// Loads on a worker thread (true) or from dispatchEvents on the frame
     /// thread (false: no thread is started; a load's delay is counted on the
     /// steady clock and its serving, file reads included, runs in the frame).
@@ -85,6 +88,8 @@ public:
     /// The full-screen ad on screen, if any.
     FullScreenAdView& fullScreen() { return fullScreen_; }
     const FullScreenAdView& fullScreen() const { return fullScreen_; }
+    /// The cap on interstitials; the frame loop counts play into it.
+    InterstitialPacing& interstitialPacing() { return pacing_; }
     /// Banners that have an ad and are not hidden, oldest first.
     std::vector<std::shared_ptr<const BannerView>> bannersOnScreen() const;
     /// Keeps full-screen ads silent (the application's own sound is off).
@@ -126,6 +131,7 @@ private:
     AdNetworkOptions options_;
     AdEventQueue events_;
     FullScreenAdView fullScreen_;
+    InterstitialPacing pacing_;
     std::uint64_t nextId_ = 1;
     bool muted_ = false;
     ImageSink imageSink_;

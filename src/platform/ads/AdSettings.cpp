@@ -28,6 +28,7 @@ std::vector<SettingKey> adSettingKeys() {
         {"adFetchTimeout", "seconds from 0 to 3600", isSeconds},
         {"adLoadDelay", "seconds from 0 to 3600", isSeconds},
         {"adFill", "always, never, every N or fail MESSAGE", fillText},
+        {"adInterstitialSpacing", "seconds from 0 to 3600", isSeconds},
     };
 }
 
@@ -44,6 +45,8 @@ AdSettings adSettingsFrom(const Settings& settings, const std::filesystem::path&
     if (auto value = settings.value("adLoadDelay")) ads.network.loadDelay = milliseconds(*value);
     if (auto value = settings.value("adFetchTimeout")) ads.network.fetchTimeout = milliseconds(*value);
     if (auto value = settings.value("adFill")) ads.network.fill = *parseAdFill(*value);
+    if (auto value = settings.value("adInterstitialSpacing"))
+        ads.network.interstitialSpacing = static_cast<float>(milliseconds(*value).count()) / 1000.0f;
     return ads;
 }
 

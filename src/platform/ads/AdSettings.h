@@ -12,7 +12,7 @@
 namespace orchard::platform::ads {
 
 /// removeAds, bannerID1, bannerID2, interstitialID, videoID, adInventory,
-/// adFetchTimeout, adLoadDelay, adFill.
+/// adFetchTimeout, adLoadDelay, adFill, adInterstitialSpacing.
 std::vector<SettingKey> adSettingKeys();
 
 struct AdSettings {
@@ -28,7 +28,7 @@ struct AdSettings {
 
 /// The settings' values over the defaults: ads on, no units, the bundled
 /// inventory `bundledInventory`, a load delay of 1 s, a fetch timeout of
-/// 10 s, every request filled.
+/// 10 s, every request filled, one interstitial every 120 s of play at most.
 AdSettings adSettingsFrom(const Settings& settings, const std::filesystem::path& bundledInventory);
 
 }  // namespace orchard::platform::ads

@@ -1,6 +1,10 @@
 #include "platform/ads/InterstitialAd.h"
 
+#include <cmath>
+#include <string>
+
 #include "platform/ads/AdNetwork.h"
+#include "platform/Log.h"
 
 namespace orchard::platform::ads {
 
@@ -11,6 +15,13 @@ void InterstitialAd::LoadAd(const AdRequest&) { requestLoad(adUnitId_); }
 
 void InterstitialAd::Show() {
     if (!IsLoaded() || network().fullScreen().isOpen()) return;
+    InterstitialPacing& pacing = network().interstitialPacing();
+    if (!pacing.allows()) {
+        logLine("interstitial held back: at most one every " + std::to_string(std::lround(pacing.spacing())) +
+                " s of play, " + std::to_string(std::lround(std::ceil(pacing.secondsToNext()))) + " s to go");
+        return;
+    }
+    pacing.opened();
     markShown();
     network().fullScreen().open(shared_from_this());
 }

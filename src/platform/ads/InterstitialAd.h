@@ -16,7 +16,8 @@ public:
 
     void LoadAd(const AdRequest& request);
     /// Covers the screen with the loaded ad (OnAdOpening follows); does
-    /// nothing when none is loaded or another full-screen ad is open.
+    /// nothing when none is loaded or another full-screen ad is open, and
+    /// logs and keeps the ad loaded when the network's cap holds it back.
     void Show();
     const std::string& adUnitId() const { return adUnitId_; }
 

@@ -107,6 +107,34 @@ TEST_F(AdsTest, AnInterstitialGoesThroughItsEventsAndANewOneIsRequestedTheFrameA
     network().holdLoads(false);
 }
 
+TEST_F(AdsTest, TheNetworkShowsAtMostOneInterstitialEvery120SecondsOfPlay) {
+    LogCapture log;
+    startApp(0);
+    settle();
+    ShowFullScreenAd();
+    ASSERT_TRUE(adOpen());
+    closeInterstitial();
+    settle();
+    ASSERT_TRUE(controller().IsInterReady());
+    ShowFullScreenAd();
+    EXPECT_FALSE(adOpen()) << "right after the last one";
+    EXPECT_TRUE(log.contains("interstitial held back: at most one every 120 s of play, 120 s to go"));
+    EXPECT_TRUE(controller().IsInterReady()) << "the loaded one waits for the next trigger";
+
+    app().stepSeconds(100.0f);
+    // Time under a full-screen ad is not play.
+    controller().ShowRewarded();
+    ASSERT_TRUE(adOpen());
+    app().stepSeconds(6.1f);
+    settle();
+    app().stepSeconds(19.5f);
+    ShowFullScreenAd();
+    EXPECT_FALSE(adOpen()) << "about 119.7 s of play";
+    app().stepSeconds(0.5f);
+    ShowFullScreenAd();
+    EXPECT_TRUE(adOpen());
+}
+
 TEST_F(AdsTest, ASecondAdsMakerDoesNothing) {
     startApp(0);
     const Ads_Script* first = &controller();
@@ -132,6 +160,7 @@ TEST_F(AdsTest, ATriggerBeforeTheFirstLoadShowsNothingAndTheNextOneShowsIt) {
 
 TEST_F(AdsTest, ATriggerRightAfterACloseShowsNothingUntilTheNewOneHasLoaded) {
     LogCapture log;
+    interstitialSpacing = 0;
     startApp(0);
     settle();
     ShowFullScreenAd();

@@ -1,7 +1,6 @@
 // What the player sees of the ads in the real play scene: an open ad covers
-// the window above everything and takes every input while the level's
-// countdown keeps its own rules; banners sit at their edges, scaled with the
-// window.
+// the window above everything and takes every input, and the level's clock
+// stands still under it; banners sit at their edges, scaled with the window.
 
 #include <gtest/gtest.h>
 
@@ -39,7 +38,7 @@ protected:
     void pressBoard() { app().pressWorld({0.0f, -4.0f}); }
 };
 
-TEST_F(AdsOverPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownRunsOn) {
+TEST_F(AdsOverPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownStandsStill) {
     startPlay();
     ShowFullScreenAd();
     ASSERT_TRUE(adOpen());
@@ -52,19 +51,56 @@ TEST_F(AdsOverPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownRunsOn) {
     app().step();
     EXPECT_FALSE(GlobalValues::isPause) << "the back key went to the ad, which cannot close yet";
     EXPECT_TRUE(adOpen());
-    EXPECT_LT(GlobalValues::Countdown, countdown);
+    EXPECT_EQ(GlobalValues::Countdown, countdown);
 
     const std::vector<std::string> names = drawn();
-    ASSERT_GE(names.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(names.end() - 4, names.end()),
-              (std::vector<std::string>{"fade", "ad_levels", "digit_3", "ad_close"}))
-        << "the ad is drawn last, above the scene";
+    ASSERT_GE(names.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(names.end() - 5, names.end()),
+              (std::vector<std::string>{"fade", "ad_levels", "ad_mark", "digit_3", "ad_close"}))
+        << "the ad is drawn last, above the scene, with its mark";
+    const auto& calls = app().render().lastFrame().screenTextures;
+    const engine::ScreenRect card = calls.end()[-4].rect;
+    const engine::ScreenRect mark = calls.end()[-3].rect;
+    EXPECT_TRUE(mark.x > card.x && mark.x + mark.width < card.x + card.width / 3 &&
+                mark.y + mark.height < card.y + card.height && mark.y > card.y + card.height * 0.8f)
+        << "the mark sits inside the card's top left corner";
 
     closeInterstitial();
     EXPECT_FALSE(adOpen());
+    EXPECT_NEAR(GlobalValues::Countdown, countdown, 0.02f) << "the ad took no time of the level";
     pressBoard();
     app().step();
     EXPECT_EQ(GlobalValues::FruitSelect.size(), 1u) << "the board has its input back";
+    EXPECT_LT(GlobalValues::Countdown, countdown) << "and its clock runs again";
+}
+
+TEST_F(AdsOverPlay, TheStartDelayWaitsWhileAnAdIsOpenAndTheVideoKeepsItsOwnTime) {
+    GlobalValues::level = 1;
+    GlobalValues::Maps = std::make_shared<MapList>(buildDefaultLevels());
+    startApp(0, "play", true);
+    settle();
+    app().stepSeconds(1.0f);
+    for (const bool video : {false, true}) {
+        if (video) {
+            Ads_Script::current->ShowRewarded();
+            ASSERT_TRUE(adOpen());
+            app().stepSeconds(6.1f);
+            EXPECT_FALSE(adOpen()) << "the video played its 6 s to the end under a standing clock";
+            EXPECT_EQ(coins(), 100);
+        } else {
+            ShowFullScreenAd();
+            ASSERT_TRUE(adOpen());
+            app().stepSeconds(5.0f);
+            closeInterstitial();
+            ASSERT_FALSE(adOpen());
+        }
+        EXPECT_FALSE(GlobalValues::cdstart) << "about 1 s of the 2.7 s start delay has passed";
+        EXPECT_EQ(GlobalValues::Countdown, GlobalValues::LimitTime);
+    }
+    app().stepSeconds(1.5f);
+    EXPECT_FALSE(GlobalValues::cdstart);
+    app().stepSeconds(0.3f);
+    EXPECT_TRUE(GlobalValues::cdstart) << "2.7 s of play after the scene began";
 }
 
 TEST_F(AdsOverPlay, TheCountdownOfAnInterstitialFallsToItsClose) {
@@ -85,11 +121,12 @@ TEST_F(AdsOverPlay, ARewardedVideoShowsItsProgressAndCountdown) {
     app().stepSeconds(3.1f);
     const auto& calls = app().render().lastFrame().screenTextures;
     std::vector<std::string> names = drawn();
-    ASSERT_GE(names.size(), 6u);
-    EXPECT_EQ(std::vector<std::string>(names.end() - 6, names.end()),
-              (std::vector<std::string>{"fade", "ad_progress_track", "time_bar", "ad_levels", "digit_3", "ad_close"}));
-    const auto& track = calls.end()[-5];
-    const auto& bar = calls.end()[-4];
+    ASSERT_GE(names.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(names.end() - 7, names.end()),
+              (std::vector<std::string>{"fade", "ad_progress_track", "time_bar", "ad_levels", "ad_mark", "digit_3",
+                                        "ad_close"}));
+    const auto& track = calls.end()[-6];
+    const auto& bar = calls.end()[-5];
     EXPECT_NEAR(bar.rect.width / track.rect.width, 3.1f / 6.0f, 0.01f) << "3.1 of 6 s played";
 }
 
@@ -115,12 +152,15 @@ TEST_F(AdsOverPlay, BannersSitAtTheirEdgesScaledWithTheWindow) {
     wrapper().RequestBanner2();
     settle();
     const auto& calls = app().render().lastFrame().screenTextures;
-    ASSERT_GE(calls.size(), 2u);
-    // 540 px wide: a 320 × 50 banner at 1.5 px per unit, centred.
-    EXPECT_EQ(calls.end()[-2].sprite, "ad_banner_levels");
-    EXPECT_EQ(calls.end()[-2].rect, (engine::ScreenRect{30, 0, 480, 75}));
-    EXPECT_EQ(calls.end()[-1].sprite, "ad_banner_rate_us");
-    EXPECT_EQ(calls.end()[-1].rect, (engine::ScreenRect{30, 885, 480, 75}));
+    ASSERT_GE(calls.size(), 4u);
+    // 540 px wide: a 320 × 50 banner at 1.5 px per unit, centred, each with its mark.
+    EXPECT_EQ(calls.end()[-4].sprite, "ad_banner_levels");
+    EXPECT_EQ(calls.end()[-4].rect, (engine::ScreenRect{30, 0, 480, 75}));
+    EXPECT_EQ(calls.end()[-3].sprite, "ad_mark");
+    EXPECT_EQ(calls.end()[-3].rect, (engine::ScreenRect{37.5f, 37.5f, 52.5f, 30}));
+    EXPECT_EQ(calls.end()[-2].sprite, "ad_banner_rate_us");
+    EXPECT_EQ(calls.end()[-2].rect, (engine::ScreenRect{30, 885, 480, 75}));
+    EXPECT_EQ(calls.end()[-1].sprite, "ad_mark");
 
     // A press on a banner is the banner's, not the board's.
     app().pressScreen({270, 30});

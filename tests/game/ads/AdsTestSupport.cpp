@@ -5,7 +5,7 @@
 
 #include "engine/AdOverlay.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Toast.h"
+#include "engine/Toasts.h"
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/PlayStateReset.h"
@@ -42,6 +42,7 @@ headless::HeadlessApp& AdsTest::startApp(int removeAds, const std::string& scene
     platform::ads::AdNetworkOptions network;
     network.inventory = sourceDir() / "assets" / "ads" / "house.json";
     network.loadDelay = std::chrono::milliseconds(0);
+    network.interstitialSpacing = interstitialSpacing;
     options.adNetwork = network;
     app_.reset();
     app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
@@ -86,11 +87,7 @@ void AdsTest::closeInterstitial() {
 
 int AdsTest::coins() const { return app_->preferences().getInt("Coins", 0); }
 
-std::string AdsTest::toast() const {
-    for (engine::GameObject* object : app_->world().objects())
-        if (auto* view = object->getComponent<engine::ui::ToastView>()) return std::string(view->current());
-    return {};
-}
+std::string AdsTest::toast() const { return std::string(app_->engine().toasts().current()); }
 
 int AdsTest::countNamed(const std::string& name) const {
     int count = 0;

@@ -29,6 +29,10 @@ protected:
     void settle();
     void loadScene(const std::string& scene);
 
+    /// Seconds of play between two interstitials for the next startApp: the
+    /// network's default unless a case sets it (0 lifts the cap).
+    float interstitialSpacing = platform::ads::AdNetworkOptions{}.interstitialSpacing;
+
     headless::HeadlessApp& app() { return *app_; }
     platform::ads::AdNetwork& network() { return *app_->adNetwork(); }
     /// The controller and wrapper of the advertising object; fail the test when missing.

@@ -38,8 +38,8 @@ TEST_F(NumberShowTest, ShowsTheLevelNumberInOneOrTwoDigits) {
         const char* units;
         const char* tens;
     };
-    for (const Case& c :
-         {Case{7, "digit_7", "blank"}, Case{10, "digit_0", "digit_1"}, Case{84, "digit_4", "digit_8"}}) {
+    for (const Case& c : {Case{7, "digit_7", "blank"}, Case{9, "digit_9", "blank"}, Case{10, "digit_0", "digit_1"},
+                          Case{84, "digit_4", "digit_8"}}) {
         SCOPED_TRACE(testing::Message() << "level " << c.level);
         const NumberShow& display = startDisplay(c.level, 0);
         EXPECT_EQ(sprites(display.level), (std::vector<std::string>{c.units, c.tens}));

@@ -158,6 +158,23 @@ TEST_F(FruitSpawnRefill, ServesTheQueueFirstInFirstOutAcrossColumns) {
     EXPECT_TRUE(fruitSpawn::DestroyListPos.empty());
 }
 
+TEST_F(FruitSpawnRefill, RefillsDrawEveryOneOfTheLevelsFiveKinds) {
+    startBoard({.kinds = {2, 3, 5, 7, 8}});
+    ASSERT_TRUE(settle());
+    // Forty refills, queued by hand over the seven columns: drawn from the five
+    // kinds afresh each time, they show every kind (a draw from four, or the
+    // fill's last kind reused, would leave one out for good).
+    std::vector<engine::Vec2> queue;
+    for (int k = 0; k < 40; ++k) queue.push_back({static_cast<float>(k % 7), 0.0f});
+    fruitSpawn::DestroyListPos.assign(queue.begin(), queue.end());
+    app().step(40);
+    const std::vector<Fruit*> listed = pieces();
+    ASSERT_EQ(listed.size(), 103u);
+    std::set<int> refillKinds;
+    for (std::size_t index = 63; index < listed.size(); ++index) refillKinds.insert(listed[index]->type);
+    EXPECT_EQ(refillKinds, (std::set<int>{2, 3, 5, 7, 8}));
+}
+
 TEST_F(FruitSpawnRefill, EntriesLeftWhenTheSceneGoesAreServedByTheNextBoard) {
     startBoard();
     // The refill queue outlives the scene: entries still waiting when the

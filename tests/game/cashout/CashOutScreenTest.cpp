@@ -13,9 +13,9 @@
 
 #include "../../platform/mail/RelaysTest.h"
 #include "engine/SceneManager.h"
+#include "engine/Toasts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toast.h"
 #include "game/cashout/SmtpMailSender.h"
 #include "game/RegisterGameComponents.h"
 #include "headless/HeadlessApp.h"
@@ -88,9 +88,8 @@ protected:
         type(kAccountField, account);
     }
     std::string toast() const {
-        for (engine::GameObject* object : app_->world().objects())
-            if (auto* view = object->getComponent<engine::ui::ToastView>()) return std::string(view->current());
-        return {};
+        // The newest: a result waits on screen behind "Sending...".
+        return std::string(app_->engine().toasts().latest());
     }
     SmtpMailSender& form() const { return *app_->world().find("Canvas")->getComponent<SmtpMailSender>(); }
     int storedCoins() { return app_->preferences().getInt("Coins", -1); }
@@ -134,7 +133,8 @@ TEST_F(CashOutScreen, AWrongPasswordLeavesTheBalanceAndShowsWhy) {
     tap(kSendButton);
     waitForTheRelay();
     EXPECT_EQ(storedCoins(), 250000);
-    EXPECT_EQ(toast().rfind("Not sent: localhost:", 0), 0u) << toast();
+    EXPECT_EQ(toast(), "Not sent: the mail server refused the game's sign-in");
+    EXPECT_TRUE(log.contains("cash-out mail not sent: localhost:")) << "the log keeps the relay's words";
     EXPECT_EQ(events(), "good AUTH refused\n");
     for (const std::string& line : log.lines()) EXPECT_EQ(line.find("not-the-password"), std::string::npos) << line;
     EXPECT_EQ(toast().find("not-the-password"), std::string::npos);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/UrlEscape.h"
 #include "game/cashout/CashOutRequest.h"
+#include "platform/UrlEscape.h"
 
 namespace orchard::game {
 namespace {
@@ -14,10 +14,10 @@ TEST(ContactLink, MailtoTextForAContactAddress) {
 }
 
 TEST(ContactLink, EscapesReservedControlAndNonAsciiBytes) {
-    EXPECT_EQ(engine::escapeUrl("a b+c&d=e?f/g"), "a+b%2Bc%26d%3De%3Ff%2Fg");
-    EXPECT_EQ(engine::escapeUrl("AZaz09-_.~"), "AZaz09-_.~");
-    EXPECT_EQ(engine::escapeUrl("\r\n\x7f"), "%0D%0A%7F");
-    EXPECT_EQ(engine::escapeUrl("é"), "%C3%A9");
+    EXPECT_EQ(platform::escapeUrl("a b+c&d=e?f/g"), "a+b%2Bc%26d%3De%3Ff%2Fg");
+    EXPECT_EQ(platform::escapeUrl("AZaz09-_.~"), "AZaz09-_.~");
+    EXPECT_EQ(platform::escapeUrl("\r\n\x7f"), "%0D%0A%7F");
+    EXPECT_EQ(platform::escapeUrl("é"), "%C3%A9");
 }
 
 TEST(ContactLink, OnlyBlanksEndAsPercentTwenty) {

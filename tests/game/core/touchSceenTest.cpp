@@ -190,6 +190,16 @@ TEST_F(TouchInput, APieceThatIsNoNeighbourEndsTheDragAndTheChainResolvesNextFram
     EXPECT_TRUE(GlobalValues::FruitSelect.empty()) << "the rest of that press does nothing";
 }
 
+TEST_F(TouchInput, APieceOfTheKindOneCellPastTheLastMemberIsNoNeighbour) {
+    // Column 2 reads 2 1 2 1 from the bottom: over the kind-2 piece at height 2
+    // the finger reaches height 3, two places above the chain's last member.
+    press({2, 1});
+    slide({{2, 2}, {2, 3}});
+    EXPECT_FALSE(touch().isHold);
+    EXPECT_EQ(chain(), (std::vector<Cell>{{2, 1}}));
+    EXPECT_FALSE(fruit({2, 3}).isSelected);
+}
+
 TEST_F(TouchInput, SlidingBackTakesOffOneMemberAtATime) {
     press({0, 0});
     slide({{0, 1}, {0, 2}});

@@ -53,7 +53,7 @@ TEST(LevelMapWithDamagedFile, UnreadableFileIsKeptAsACopyAndTheGameGoesOnWithThe
         ASSERT_EQ(written.size(), 84u);
         EXPECT_FALSE(written[0]->Locked);
         EXPECT_TRUE(written[1]->Locked);
-        EXPECT_EQ(map.toast(), "Save damaged; starting anew");
+        EXPECT_EQ(map.toast(), "Your saved levels were damaged: starting anew, a copy is kept");
 
         EXPECT_EQ(map.pendingScene(), "play") << "never without a level record";
         EXPECT_EQ(GlobalValues::level, 1);
@@ -81,7 +81,7 @@ TEST(LevelMapWithDamagedFile, WithNoRoomForACopyTheFileIsLeftAsItIsAndTheDefault
                                  testing::writeFile(folder / ("DataFile/MapData.dat.damaged." + std::to_string(n)), "");
                          }};
     EXPECT_EQ(testing::readFile(map.levelFile()), "damaged");
-    EXPECT_EQ(map.toast(), "Save unreadable; playing anew");
+    EXPECT_EQ(map.toast(), "Your saved levels could not be read: playing from level 1");
     EXPECT_EQ(map.pendingScene(), "play");
     ASSERT_TRUE(GlobalValues::Maps);
     EXPECT_EQ(GlobalValues::Maps->size(), 84u);
@@ -94,7 +94,7 @@ TEST(LevelMapWithDamagedFile, WhereNoFileCanBeWrittenTheDefaultListIsPlayedInMem
                              testing::writeFile(dataFolder / "DataFile", "in the way");
                          }};
     EXPECT_EQ(testing::readFile(map.app().dataFolder() / "DataFile"), "in the way");
-    EXPECT_EQ(map.toast(), "Progress cannot be saved");
+    EXPECT_EQ(map.toast(), "Your progress cannot be saved");
     EXPECT_EQ(map.pendingScene(), "play");
     ASSERT_TRUE(GlobalValues::Maps);
     EXPECT_EQ(GlobalValues::Maps->size(), 84u);
@@ -126,7 +126,7 @@ TEST(LevelMapWithDamagedFile, UnplayableRecordIsResetAndTheOthersKeepTheirProgre
 
     EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), bytes);
     testing::expectSameRecords(levels, readBack(map.levelFile()));
-    EXPECT_EQ(map.toast(), "Damaged levels were reset");
+    EXPECT_EQ(map.toast(), "Some saved levels were damaged and start anew");
     EXPECT_EQ(map.pendingScene(), "play");
     EXPECT_EQ(GlobalValues::level, 7) << "levels 1 to 7 are open";
 }

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/SpriteRenderer.h"
-#include "engine/ui/Toast.h"
+#include "engine/Toasts.h"
 #include "engine/World.h"
 #include "game/core/PlayStateReset.h"
 #include "game/levels/DefaultLevels.h"
@@ -94,11 +94,7 @@ int SelectMapFixture::markOn() {
     return on;
 }
 
-std::string SelectMapFixture::toast() {
-    for (const engine::GameObject* candidate : app_->world().objects())
-        if (const auto* view = candidate->getComponent<engine::ui::ToastView>()) return std::string(view->current());
-    return "";
-}
+std::string SelectMapFixture::toast() { return std::string(app_->engine().toasts().current()); }
 
 void SelectMapFixture::tap(engine::GameObject& target) {
     const engine::Vec3 at = target.worldPosition();

@@ -16,8 +16,8 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Toasts.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toast.h"
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
 #include "game/levels/FileUtils.h"
@@ -79,11 +79,7 @@ protected:
             if (object->name() == name && !object->destroyRequested()) ++count;
         return count;
     }
-    std::string toast() {
-        for (const engine::GameObject* object : app().world().objects())
-            if (const auto* view = object->getComponent<engine::ui::ToastView>()) return std::string(view->current());
-        return "";
-    }
+    std::string toast() { return std::string(app().engine().toasts().current()); }
 
     std::shared_ptr<MapList> levels_ = levelList();
     std::optional<PlayFixture> play_;

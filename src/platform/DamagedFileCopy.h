@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace orchard::game {
+namespace orchard::platform {
 
 /// Copies `file` to the first free name of "FILE.damaged", "FILE.damaged.2",
 /// "FILE.damaged.3" ... beside it; an earlier copy is never overwritten.
@@ -13,4 +13,4 @@ namespace orchard::game {
 ///         (`file` is then untouched).
 std::filesystem::path keepDamagedCopy(const std::filesystem::path& file);
 
-}  // namespace orchard::game
+}  // namespace orchard::platform

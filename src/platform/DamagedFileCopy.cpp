@@ -1,9 +1,9 @@
-#include "game/levels/DamagedFileCopy.h"
+#include "platform/DamagedFileCopy.h"
 
 #include <string>
 #include <system_error>
 
-namespace orchard::game {
+namespace orchard::platform {
 
 namespace {
 
@@ -34,4 +34,4 @@ std::filesystem::path keepDamagedCopy(const std::filesystem::path& file) {
                                             std::make_error_code(std::errc::file_exists));
 }
 
-}  // namespace orchard::game
+}  // namespace orchard::platform

@@ -1,6 +1,6 @@
-#include "engine/UrlEscape.h"
+#include "platform/UrlEscape.h"
 
-namespace orchard::engine {
+namespace orchard::platform {
 
 std::string escapeUrl(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -23,4 +23,4 @@ std::string escapeUrl(std::string_view text) {
     return out;
 }
 
-}  // namespace orchard::engine
+}  // namespace orchard::platform

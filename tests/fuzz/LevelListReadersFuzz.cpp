@@ -1,0 +1,50 @@
+// The two level list readers against each other on arbitrary bytes: the quick
+// pass over the written layout and the general reader through the object graph.
+// Where the quick pass reads a stream, the general reader reads the same list;
+// where the general reader refuses, the quick pass refuses too; and whatever the
+// general reader reads, written back in our layout, the quick pass reads as the
+// same list.
+
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include "game/levels/MapListCodec.h"
+#include "game/levels/MapListDirectReader.h"
+#include "game/levels/NrbfError.h"
+#include "SameMaps.h"
+
+using orchard::game::MapList;
+
+namespace {
+
+std::optional<MapList> readThroughTheGraph(std::string_view bytes) {
+    try {
+        return orchard::game::decodeMapListGraph(bytes);
+    } catch (const orchard::game::nrbf::NrbfError&) {
+        return std::nullopt;
+    }
+}
+
+bool everyRecordPresent(const MapList& maps) {
+    for (const auto& map : maps) {
+        if (!map || !map->Fruits) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::optional<MapList> quick = orchard::game::readWrittenLayout(bytes);
+    const std::optional<MapList> general = readThroughTheGraph(bytes);
+    if (quick && !(general && orchard::fuzz::sameList(*quick, *general))) std::abort();
+    if (!general || !everyRecordPresent(*general)) return 0;
+
+    const std::string written = orchard::game::encodeMapList(*general);
+    const std::optional<MapList> again = orchard::game::readWrittenLayout(written);
+    if (!again || !orchard::fuzz::sameList(*again, *general)) std::abort();
+    return 0;
+}

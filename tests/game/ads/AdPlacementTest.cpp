@@ -1,0 +1,134 @@
+// Where the game offers an interstitial: at the welcome screen's play, the
+// pause panel's menu and restart and the win panel's retry, next and menu;
+// never at the game-over panel nor the level select. Each row taps the real
+// control on the real scene with an interstitial loaded and checks that the
+// control did its own work and whether an ad came up; the banners the welcome
+// screen puts up follow.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "AdsTestSupport.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "game/core/GlobalValues.h"
+#include "game/levels/DefaultLevels.h"
+#include "platform/Log.h"
+#include "ScreensTestSupport.h"
+
+namespace orchard::game::test {
+namespace {
+
+struct Place {
+    const char* name;
+    /// The scene the place is on, entered from the loading scene as in the game.
+    const char* scene;
+    /// Brings the scene to the place (opens a panel); may be empty.
+    std::function<void(headless::HeadlessApp&)> reach;
+    /// The panel holding the control, or empty for a root object.
+    const char* panel;
+    /// The control tapped; empty: the scene leaves by itself.
+    const char* control;
+    /// The scene the control leads to.
+    const char* leadsTo;
+    bool offersInterstitial;
+};
+
+void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
+
+void startLevel(headless::HeadlessApp& app) {
+    app.stepSeconds(2.8f);  // past the start delay
+    ASSERT_TRUE(GlobalValues::cdstart);
+}
+
+void pause(headless::HeadlessApp& app) {
+    startLevel(app);
+    app.pressBack();
+    app.step();
+    ASSERT_TRUE(GlobalValues::isPause);
+}
+
+/// Ends the level at once with `score`, then waits for its panel.
+void endWith(headless::HeadlessApp& app, int score, const char* panel) {
+    startLevel(app);
+    GlobalValues::Score = score;
+    GlobalValues::Countdown = 0.05f;
+    ASSERT_TRUE(app.stepUntil([&] { return app.world().find(panel) && app.world().find(panel)->activeSelf(); }, 60));
+    app.step();
+}
+
+void win(headless::HeadlessApp& app) { endWith(app, 100000, "WinUI"); }
+void lose(headless::HeadlessApp& app) { endWith(app, 0, "GameOverUI"); }
+
+class AdPlacement : public AdsTest, public ::testing::WithParamInterface<Place> {};
+
+TEST_P(AdPlacement, AnInterstitialComesUpExactlyWhereTheGameOffersOne) {
+    const Place& place = GetParam();
+    GlobalValues::level = 1;
+    GlobalValues::Maps = std::make_shared<MapList>(buildDefaultLevels());
+    startApp(0, "loading", true);
+    loadScene(place.scene);
+    settle();
+    ASSERT_TRUE(controller().IsInterReady());
+    if (place.reach) place.reach(app());
+    ASSERT_FALSE(adOpen());
+
+    if (place.control[0] != '\0') {
+        engine::GameObject* holder = place.panel[0] != '\0' ? app().world().find(place.panel) : nullptr;
+        engine::GameObject& control =
+            holder != nullptr ? childNamed(*holder, place.control) : *app().world().find(place.control);
+        test::tap(app(), control);
+    } else {
+        app().step();
+    }
+    EXPECT_EQ(adOpen(), place.offersInterstitial);
+    app().step();
+    EXPECT_EQ(app().engine().scenes().activeScene(), place.leadsTo) << "the control did its own work too";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, AdPlacement,
+                         ::testing::Values(Place{"WelcomePlay", "welcome", {}, "", "play", "select_map", true},
+                                           Place{"PauseMenu", "play", pause, "PauseUI", "menu", "welcome", true},
+                                           Place{"PauseRestart", "play", pause, "PauseUI", "restart", "play", true},
+                                           Place{"WinRetry", "play", win, "WinUI", "retry", "play", true},
+                                           Place{"WinNext", "play", win, "WinUI", "next", "play", true},
+                                           Place{"WinMenu", "play", win, "WinUI", "menu", "welcome", true},
+                                           Place{"GameOverMenu", "play", lose, "GameOverUI", "menu", "welcome", false},
+                                           Place{"GameOverRestart", "play", lose, "GameOverUI", "restart", "play",
+                                                 false},
+                                           Place{"LevelSelectOpensItsLevel", "select_map", {}, "", "", "play", false}),
+                         [](const ::testing::TestParamInfo<Place>& row) { return std::string(row.param.name); });
+
+TEST_F(AdsTest, TheWelcomeScreenPutsTheTopBannerUpAndTakesItDownWhenLeft) {
+    platform::LogCapture log;
+    startApp(0, "loading", true);
+    loadScene("welcome");
+    app().step();
+    settle();
+    ASSERT_EQ(network().bannersOnScreen().size(), 1u);
+    EXPECT_EQ(network().bannersOnScreen().front()->position(), platform::ads::AdPosition::Top);
+    EXPECT_TRUE(log.contains("HandleAdLoaded event received."));
+    EXPECT_EQ(app().render().lastFrame().screenTextures.end()[-2].sprite, "ad_banner_levels");
+
+    loadScene("select_map");
+    EXPECT_TRUE(network().bannersOnScreen().empty());
+    loadScene("welcome");
+    app().step();
+    settle();
+    EXPECT_EQ(network().bannersOnScreen().size(), 1u) << "a new banner at each visit";
+}
+
+TEST_F(AdsTest, WithAdvertisingOffTheWelcomeScreenPutsUpNoBanner) {
+    startApp(1, "loading", true);
+    loadScene("welcome");
+    app().step();
+    settle();
+    EXPECT_TRUE(network().bannersOnScreen().empty());
+}
+
+}  // namespace
+}  // namespace orchard::game::test
