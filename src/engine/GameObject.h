@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Component.h"
@@ -110,12 +112,19 @@ public:
     T& addComponent() {
         return static_cast<T&>(attach(std::make_unique<T>()));
     }
-    /// The first component of type T (or derived from it), or nullptr.
+    /// The first component of type T (or derived from it), or nullptr. The
+    /// answer is kept per type until a component is attached: components
+    /// are never removed from a living object, and the game asks every frame.
     template <class T>
     T* getComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const KnownComponent& known : knownComponents_)
+            if (known.type == type) return static_cast<T*>(known.component);
+        T* found = nullptr;
         for (const auto& component : components_)
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(component.get())) != nullptr) break;
+        knownComponents_.push_back({type, const_cast<std::remove_const_t<T>*>(found)});
+        return found;
     }
     /// A handle to the first component of type T; empty when there is none.
     template <class T>
@@ -161,6 +170,12 @@ private:
     mutable WorldMatrix worldMatrix_;
     mutable bool worldStale_ = true;
     std::vector<std::unique_ptr<Component>> components_;
+    /// getComponent's answers so far (a null component: none of that type).
+    struct KnownComponent {
+        const std::type_info* type;
+        void* component;
+    };
+    mutable std::vector<KnownComponent> knownComponents_;
 };
 
 }  // namespace orchard::engine
