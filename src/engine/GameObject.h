@@ -17,6 +17,8 @@
 
 namespace orchard::engine {
 
+struct PhysicsBody;
+
 class World;
 
 class GameObject {
@@ -146,6 +148,7 @@ public:
 
 private:
     friend class World;
+    friend class PhysicsWorld;
     GameObject(World& world, std::string name, ObjectHandle handle, std::uint32_t slot, bool isTemplate);
     /// Forgets the kept world matrices of this object and its descendants.
     void placementChanged();
@@ -176,6 +179,8 @@ private:
         void* component;
     };
     mutable std::vector<KnownComponent> knownComponents_;
+    /// The object's body in the physics world, kept by PhysicsWorld; null without one.
+    PhysicsBody* physicsBody_ = nullptr;
 };
 
 }  // namespace orchard::engine
