@@ -152,12 +152,17 @@ private:
     GameObject(World& world, std::string name, ObjectHandle handle, std::uint32_t slot, bool isTemplate);
     /// Forgets the kept world matrices of this object and its descendants.
     void placementChanged();
+    /// Recomputes chainActive_ of this object and its descendants.
+    void refreshChainActive();
 
     World* world_;
     std::string name_;
     ObjectHandle handle_;
     std::uint32_t slot_;
     bool activeSelf_ = true;
+    /// This object and every ancestor are active: activeInHierarchy() without
+    /// walking up the chain, which the frame asks for every component.
+    bool chainActive_ = true;
     /// Made by a loader or a copy in progress: its components wake only when
     /// the World releases it, once all of its fields are filled.
     bool held_ = false;

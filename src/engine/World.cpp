@@ -181,6 +181,7 @@ GameObject& World::copyTree(const GameObject& original, ObjectRemap& remap) {
     GameObject& copy = makeObject(original.name_, false);
     copy.held_ = true;
     copy.activeSelf_ = original.activeSelf_;
+    copy.refreshChainActive();
     copy.setLocal(original.local_);
     remap.add(original, copy);
     for (const auto& component : original.components_) {
@@ -193,6 +194,7 @@ GameObject& World::copyTree(const GameObject& original, ObjectRemap& remap) {
         childCopy.parent_ = &copy;
         copy.children_.push_back(&childCopy);
         childCopy.placementChanged();
+        childCopy.refreshChainActive();
     }
     return copy;
 }
