@@ -37,6 +37,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/Assets.h"
 #include "engine/Camera.h"
@@ -61,6 +62,7 @@ namespace orchard::engine {
 
 class AudioBackend;
 class RenderBackend;
+class Renderer;
 
 struct EngineConfig {
     /// Folder holding scenes/, sprites/ and sounds/.
@@ -136,6 +138,19 @@ private:
     platform::ads::AdNetwork* adNetwork_ = nullptr;
     std::unique_ptr<World> world_;
     bool quitRequested_ = false;
+
+    /// A renderer to draw this frame, with what places it in the draw order.
+    struct DrawEntry {
+        const Renderer* renderer;
+        int sortingOrder;
+        float depth;
+        friend bool operator==(const DrawEntry&, const DrawEntry&) = default;
+    };
+    /// The visible renderers of the last sort, in registration order; that
+    /// sort's result; and this frame's list being gathered.
+    std::vector<DrawEntry> drawInput_;
+    std::vector<DrawEntry> drawOrder_;
+    std::vector<DrawEntry> drawScratch_;
 };
 
 }  // namespace orchard::engine
