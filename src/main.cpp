@@ -1,5 +1,6 @@
 // The `orchard` app: the game in an SDL2 window.
 
+#include "app/AppLog.h"
 #include "app/AppOptions.h"
 #include "app/HeadlessReplay.h"
 #include "app/LevelStart.h"
@@ -10,6 +11,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,12 +26,19 @@ int main(int argc, char** argv) {
         std::cout << "orchard " ORCHARD_VERSION "\n";
         return EXIT_SUCCESS;
     }
-    if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        std::cerr << "orchard: " << error->message << "\n(orchard --help lists the options)\n";
+    std::optional<UsageError> usage;
+    if (const auto* wrong = std::get_if<UsageError>(&parsed)) {
+        usage = *wrong;
+    } else {
+        usage = unknownScene(std::get<AppOptions>(parsed), sceneNames(assetsFolder()));
+    }
+    if (usage) {
+        std::cerr << "orchard: " << usage->message << "\n(orchard --help lists the options)\n";
         return 2;
     }
+    const AppOptions& options = std::get<AppOptions>(parsed);
+    startAppLog(options.verbose);
     try {
-        const AppOptions& options = std::get<AppOptions>(parsed);
         return options.headless ? runHeadlessReplay(options) : runApp(options);
     } catch (const ReplayFileError& error) {
         std::cerr << "orchard: " << error.what() << "\n";

@@ -2,6 +2,7 @@
 
 #include "game/levels/DefaultLevels.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -30,6 +31,7 @@ std::string usageText(const std::vector<std::string>& scenes) {
            "  --replay FILE       play the replay FILE in the window (the window's input is ignored)\n"
            "  --headless          with --replay: play it without a window, as fast as it goes\n"
            "  --state FILE        with --record or --replay: write the state at the end as JSON\n"
+           "  --verbose           print every log line on the terminal, not only warnings\n"
            "  --help              show this text\n"
            "  --version           show the version\n"
            "\n"
@@ -43,11 +45,14 @@ std::string usageText(const std::vector<std::string>& scenes) {
            "                  else $HOME/.local/share/orchard (made when missing)\n"
            "  settings        preferences.json in the data folder (sound on or off, coins)\n"
            "  progress        DataFile/MapData.dat in the data folder (the level list)\n"
+           "  log             $XDG_STATE_HOME/orchard/orchard.log, else\n"
+           "                  $HOME/.local/state/orchard/orchard.log (the older half in .1)\n"
            "  game assets     $ORCHARD_ASSETS, else ../share/orchard beside the program,\n"
            "                  else the source folder's assets/\n"
            "\n"
            "Exit status: 0 done, 1 failure (no display, an unreadable file: the message names\n"
-           "it), 2 wrong command line (also a level missing from the level list).\n";
+           "it; the game already running with the data folder), 2 wrong command line (also a\n"
+           "level missing from the level list).\n";
 }
 
 bool isSceneName(const std::string& name) {
@@ -115,6 +120,7 @@ using FlagOption = void (*)(AppOptions&);
 const std::map<std::string, FlagOption>& flagOptions() {
     static const std::map<std::string, FlagOption> options{
         {"--headless", [](AppOptions& to) { to.headless = true; }},
+        {"--verbose", [](AppOptions& to) { to.verbose = true; }},
     };
     return options;
 }
@@ -163,6 +169,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (options.scene == "play" && !options.level) options.level = 1;
     if (!options.screenshot.empty() && !options.frames) options.frames = 1;
     return options;
+}
+
+std::optional<UsageError> unknownScene(const AppOptions& options, const std::vector<std::string>& scenes) {
+    if (options.scene.empty() || std::find(scenes.begin(), scenes.end(), options.scene) != scenes.end())
+        return std::nullopt;
+    std::string known;
+    for (const std::string& scene : scenes) known += (known.empty() ? "" : ", ") + scene;
+    return UsageError{"no scene " + options.scene + " (scenes: " + (known.empty() ? "none found" : known) + ")"};
 }
 
 }  // namespace orchard::app

@@ -35,6 +35,8 @@ struct AppOptions {
     bool headless = false;
     /// When set, the state at the end of the game (JSON) is written here.
     std::filesystem::path state;
+    /// Every log line also on the terminal, not only warnings (--verbose).
+    bool verbose = false;
 };
 
 /// What the command line asks for: run, print help, print the version, or an error.
@@ -61,6 +63,10 @@ bool isSceneName(const std::string& name);
 
 /// Parses the arguments after the program name. Each option may be given once.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+/// The usage error for a --scene that names none of `scenes` (the names of
+/// the assets' scene files); none when the scene is known or not asked for.
+std::optional<UsageError> unknownScene(const AppOptions& options, const std::vector<std::string>& scenes);
 
 /// The text that --help prints: what the game is, the options, the controls,
 /// where its files are and the exit codes; `scenes` are the names --scene takes.

@@ -2,8 +2,11 @@
 
 #include "game/cashout/SmtpMailSender.h"
 #include "game/core/GlobalValues.h"
+#include "game/screens/GamePage.h"
+#include "game/screens/PauseScrips.h"
 #include "platform/Log.h"
 #include "platform/mail/MailSettings.h"
+#include "platform/mail/PasswordGuard.h"
 
 namespace orchard::app {
 
@@ -13,9 +16,10 @@ platform::Settings loadAppSettings(const std::filesystem::path& explicitFile) {
         named ? explicitFile : platform::defaultSettingsFile(platform::processEnvironment);
     std::vector<platform::SettingKey> keys = platform::ads::adSettingKeys();
     for (platform::SettingKey& key : platform::mail::mailSettingKeys()) keys.push_back(std::move(key));
+    keys.push_back(game::gamePageSettingKey());
     platform::mail::refuseReadablePasswordFile(file);
     platform::Settings settings = platform::Settings::load(file, named, keys, platform::processEnvironment);
-    for (const std::string& problem : settings.problems()) platform::logLine("settings: " + problem);
+    for (const std::string& problem : settings.problems()) platform::logWarning("settings: " + problem);
     return settings;
 }
 
@@ -33,6 +37,13 @@ void switchAdsOff() {
     applyAdSettings(off);
 }
 
-void applyMailSettings(const platform::mail::MailSettings& settings) { game::SmtpMailSender::settings = settings; }
+void applyMailSettings(const platform::mail::MailSettings& settings) {
+    platform::mail::guardLoadedPassword(settings);
+    game::SmtpMailSender::settings = settings;
+}
+
+void applyGamePageSetting(const platform::Settings& settings) {
+    game::PauseScrips::MoreGamesUrl = settings.value(game::gamePageSettingKey().name).value_or("");
+}
 
 }  // namespace orchard::app

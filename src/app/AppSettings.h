@@ -29,4 +29,7 @@ void switchAdsOff();
 /// Puts the relay, recipient and contact address where the cash-out form reads them.
 void applyMailSettings(const platform::mail::MailSettings& settings);
 
+/// Puts the game's page (MoreGamesUrl) where the pause panel's "MORE" reads it.
+void applyGamePageSetting(const platform::Settings& settings);
+
 }  // namespace orchard::app

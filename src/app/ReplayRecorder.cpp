@@ -20,7 +20,7 @@ ReplayRecorder::~ReplayRecorder() {
     engine_.input().setFeedListener({});
     out_ << endLine(frameRun()) << std::flush;
     if (!out_)
-        platform::logLine("replay: cannot finish " + file_.string());
+        platform::logWarning("replay: cannot finish " + file_.string());
     else
         platform::logLine("replay written to " + file_.string());
 }

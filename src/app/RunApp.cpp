@@ -9,14 +9,18 @@
 #include "app/ReplayStart.h"
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
+#include "game/cashout/SmtpMailSender.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Log.h"
+#include "platform/mail/MailService.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -119,6 +123,7 @@ int runApp(const AppOptions& options) {
     if (!options.dataDir.empty()) folder.commandLine = options.dataDir;
 
     const std::filesystem::path dataFolder = platform::resolveDataFolder(folder);
+    const platform::DataFolderLock oneCopy(dataFolder);
     // Before the window opens, so that a bad level file or level is told at once.
     std::optional<ChosenLevel> chosen;
     if (options.level) chosen = chooseLevel(dataFolder, *options.level);
@@ -129,12 +134,16 @@ int runApp(const AppOptions& options) {
         platform::ads::adSettingsFrom(settings, assetsFolder() / "ads" / "house.json");
     applyAdSettings(ads);
     applyMailSettings(platform::mail::mailSettingsFrom(settings));
+    applyGamePageSetting(settings);
     // Made before the front end so that it outlives the engine that draws its ads.
     std::optional<platform::ads::AdNetwork> adNetwork;
     if (recording)
         switchAdsOff();
     else
         adNetwork.emplace(ads.network);
+    // The same for the mail: a send outlives the form that started it; at exit
+    // the service waits at most MailService::kExitWait for the relay.
+    platform::mail::MailService mailService;
 
     sdl::SdlFrontEndConfig config;
     config.assetsRoot = assetsFolder();
@@ -145,6 +154,8 @@ int runApp(const AppOptions& options) {
     config.vsync = !options.frames.has_value();
     sdl::SdlFrontEnd frontEnd(config);
     if (adNetwork) frontEnd.engine().setAdNetwork(&*adNetwork);
+    frontEnd.engine().setMailService(&mailService);
+    game::settleLeftOverCashOut(frontEnd.engine());
 
     const std::string firstScene = options.scene.empty() ? kFirstScene : options.scene;
     if (chosen) {
@@ -170,7 +181,6 @@ int runApp(const AppOptions& options) {
             if (frame == *options.frames && !options.screenshot.empty()) frontEnd.saveNextFrame(options.screenshot);
             if (!frontEnd.frame(kFrameTime)) break;
         }
-        if (!options.screenshot.empty()) platform::logLine("screenshot saved to " + options.screenshot.string());
     }
     recorder.reset();
     if (!options.state.empty()) {
@@ -181,6 +191,9 @@ int runApp(const AppOptions& options) {
                            return true;
                        }));
     }
+    // The answer to what the command line asked, not a log line: always shown.
+    if (!options.screenshot.empty()) std::cout << "screenshot saved to " << options.screenshot.string() << std::endl;
+    if (recording) std::cout << "replay saved to " << options.record.string() << std::endl;
     return EXIT_SUCCESS;
 }
 

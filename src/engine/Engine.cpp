@@ -9,6 +9,7 @@
 #include "engine/Renderer.h"
 #include "engine/SceneLoader.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/mail/MailService.h"
 #include "platform/Preferences.h"
 
 namespace orchard::engine {
@@ -55,6 +56,7 @@ void Engine::frame(float deltaSeconds) {
                 AdLayout(camera_.screenWidth(), camera_.screenHeight()));
         adNetwork_->dispatchEvents();
     }
+    if (mailService_ != nullptr) mailService_->dispatchOutcomes();
     if (std::optional<std::string> next = scenes_.takePending()) switchScene(*next);
     world_->runStartSteps();
     world_->runFrameSteps();

@@ -11,7 +11,9 @@
 //                          this frame's input (or a banner takes a press on it);
 //                          then the handlers of every ad event waiting since the
 //                          last frame run (AdNetwork::dispatchEvents), the one
-//                          point where the ad network's events reach the game
+//                          point where the ad network's events reach the game;
+//                          then the outcome of a finished send of the mail
+//                          service, if any (MailService::dispatchOutcomes)
 //   2. pending scene switch a scene requested during the last frame replaces
 //                          the current one (survivors kept); its objects wake
 //   3. start steps due     start() of every component that has not started and
@@ -55,6 +57,9 @@ namespace orchard::platform {
 class Preferences;
 namespace ads {
 class AdNetwork;
+}
+namespace mail {
+class MailService;
 }
 }  // namespace orchard::platform
 
@@ -113,6 +118,11 @@ public:
     void setAdNetwork(platform::ads::AdNetwork* network);
     platform::ads::AdNetwork* adNetwork() { return adNetwork_; }
 
+    /// The mail service whose outcomes the frame hands to the game (step 1b);
+    /// not owned, and it must outlive the engine. Null: no mail can be sent.
+    void setMailService(platform::mail::MailService* service) { mailService_ = service; }
+    platform::mail::MailService* mailService() { return mailService_; }
+
     /// Asks the front end to end the application after this frame.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -136,6 +146,7 @@ private:
     platform::Preferences* preferences_;
     std::filesystem::path dataFolder_;
     platform::ads::AdNetwork* adNetwork_ = nullptr;
+    platform::mail::MailService* mailService_ = nullptr;
     std::unique_ptr<World> world_;
     bool quitRequested_ = false;
 

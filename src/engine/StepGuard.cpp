@@ -10,9 +10,9 @@ namespace orchard::engine {
 
 void reportStepFailure(const Component& component, const char* step, const std::exception& error) {
     const ComponentType* type = component.type();
-    platform::logLine("object \"" + component.gameObject().name() + "\", component \"" +
-                      (type != nullptr ? type->name : std::string("(unregistered)")) + "\", " + step +
-                      " ended early: " + error.what());
+    platform::logWarning("object \"" + component.gameObject().name() + "\", component \"" +
+                         (type != nullptr ? type->name : std::string("(unregistered)")) + "\", " + step +
+                         " ended early: " + error.what());
 }
 
 }  // namespace orchard::engine

@@ -41,7 +41,7 @@ void AudioDevice::open() {
         }
         if (!failure.empty()) {
             probe.discard();
-            platform::logLine("audio: no device (" + failure + "); sounds are silent");
+            platform::logWarning("audio: no device (" + failure + "); sounds are silent");
             return;
         }
     }
@@ -56,12 +56,12 @@ void AudioDevice::open() {
         RWopsHandle file(SDL_RWFromFile(entry.path().c_str(), "rb"));
         ChunkHandle chunk(file ? Mix_LoadWAV_RW(file.get(), 0) : nullptr);
         if (!chunk) {
-            platform::logLine("audio: cannot load " + entry.path().string() + ": " + Mix_GetError());
+            platform::logWarning("audio: cannot load " + entry.path().string() + ": " + Mix_GetError());
             continue;
         }
         clips_.emplace(entry.path().stem().string(), std::move(chunk));
     }
-    if (error) platform::logLine("audio: cannot read " + soundsDir_.string() + ": " + error.message());
+    if (error) platform::logWarning("audio: cannot read " + soundsDir_.string() + ": " + error.message());
 }
 
 AudioDevice::~AudioDevice() {
@@ -82,7 +82,7 @@ engine::VoiceId AudioDevice::play(std::string_view clip, bool loop, float volume
     if (!open_) return 0;
     const auto found = clips_.find(clip);
     if (found == clips_.end()) {
-        if (reportedMissing_.emplace(clip).second) platform::logLine("audio: no clip \"" + std::string(clip) + "\"");
+        if (reportedMissing_.emplace(clip).second) platform::logWarning("audio: no clip \"" + std::string(clip) + "\"");
         return 0;
     }
     const int index = Mix_PlayChannel(-1, found->second.get(), loop ? -1 : 0);

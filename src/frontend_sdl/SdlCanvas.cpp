@@ -21,7 +21,7 @@ float SdlCanvas::height() const { return static_cast<float>(window_.mapping().vi
 float SdlCanvas::left() const { return static_cast<float>(window_.mapping().viewport().x); }
 float SdlCanvas::top() const { return static_cast<float>(window_.mapping().viewport().y); }
 
-void SdlCanvas::drawTexture(SDL_Texture* texture, const SpriteQuad& quad) {
+void SdlCanvas::drawTexture(SDL_Texture* texture, const SpriteQuad& quad, const SDL_Rect* source) {
     if (quad.tint.a <= 0) return;
     checkSdl(SDL_SetTextureColorMod(texture, channel(quad.tint.r), channel(quad.tint.g), channel(quad.tint.b)),
              "SDL_SetTextureColorMod");
@@ -33,13 +33,15 @@ void SdlCanvas::drawTexture(SDL_Texture* texture, const SpriteQuad& quad) {
     if (quad.flipX != (quad.width < 0)) flip |= SDL_FLIP_HORIZONTAL;
     if (quad.flipY != (quad.height < 0)) flip |= SDL_FLIP_VERTICAL;
     // SDL turns clockwise on a y-down screen; ours is counter-clockwise on y-up.
-    checkSdl(SDL_RenderCopyExF(window_.renderer(), texture, nullptr, &target, -static_cast<double>(quad.rotation),
+    checkSdl(SDL_RenderCopyExF(window_.renderer(), texture, source, &target, -static_cast<double>(quad.rotation),
                                nullptr, static_cast<SDL_RendererFlip>(flip)),
              "SDL_RenderCopyExF");
 }
 
 void SdlCanvas::drawSprite(std::string_view name, const SpriteQuad& quad) {
-    if (const SpriteTexture* sprite = textures_.get(name)) drawTexture(sprite->texture.get(), quad);
+    const PixelSize onScreen{rasterSide(std::abs(quad.width)), rasterSide(std::abs(quad.height))};
+    if (const SpriteTexture* sprite = textures_.get(name, onScreen))
+        drawTexture(sprite->texture.get(), quad, &sprite->content);
 }
 
 void SdlCanvas::drawFullScreen(std::string_view name, float opacity) {

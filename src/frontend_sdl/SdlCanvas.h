@@ -55,7 +55,8 @@ private:
     /// Where the screen starts in the drawable (the bars' width and height).
     float left() const;
     float top() const;
-    void drawTexture(SDL_Texture* texture, const SpriteQuad& quad);
+    /// Draws `source` of `texture` (all of it when null) over `quad`.
+    void drawTexture(SDL_Texture* texture, const SpriteQuad& quad, const SDL_Rect* source = nullptr);
 
     SdlWindow& window_;
     TextureCache& textures_;

@@ -51,6 +51,8 @@ void SdlRenderBackend::beginFrame(const engine::Camera& camera) {
     const float rasterisedAt = textures_.pixelsPerUnit();
     textures_.setPixelsPerUnit(pixelsPerUnit_);
     if (textures_.pixelsPerUnit() != rasterisedAt) redrawNeeded_ = true;
+    // A downloaded image finished since: the same calls now draw other pixels.
+    if (textures_.takeRasters()) redrawNeeded_ = true;
     calls_.clear();
     // A whole frame is drawn as it comes; otherwise present() redraws what changed.
     drawing_ = redrawNeeded_;

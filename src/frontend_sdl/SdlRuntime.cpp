@@ -15,8 +15,9 @@ namespace {
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
 
 // SDL's messages are ours to report, in the game's log with the others.
-void onSdlMessage(void*, int, SDL_LogPriority, const char* message) {
-    platform::logLine(std::string("sdl: ") + message);
+void onSdlMessage(void*, int, SDL_LogPriority priority, const char* message) {
+    platform::logLine(std::string("sdl: ") + message,
+                      priority >= SDL_LOG_PRIORITY_WARN ? platform::LogLevel::Warning : platform::LogLevel::Info);
 }
 
 }  // namespace

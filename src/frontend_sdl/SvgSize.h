@@ -17,9 +17,9 @@ struct SvgSize {
     float height = 0;
 };
 
-/// Reads the width and height attributes of the <svg> element (plain numbers or
-/// "px"), falling back to the viewBox's size. Returns nothing when neither gives
-/// a positive size or the units are other than px.
+/// Reads the width and height attributes of the first <svg> element (plain
+/// numbers or "px"), falling back to the viewBox's size. Returns nothing when
+/// neither gives a finite size above 0 or the units are other than px.
 std::optional<SvgSize> readSvgSize(std::string_view svgText);
 
 }  // namespace orchard::sdl

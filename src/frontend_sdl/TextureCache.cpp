@@ -2,9 +2,8 @@
 
 #include "frontend_sdl/SdlError.h"
 #include "frontend_sdl/SvgSize.h"
+#include "platform/ads/AdImage.h"
 #include "platform/Log.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,51 +14,140 @@ namespace orchard::sdl {
 
 namespace {
 
-// Keeps a mistaken size in a sprite file from asking for a huge texture.
-constexpr int kMaxTextureSide = 4096;
+int sideAtDensity(float svgPixels, float pixelsPerUnit) {
+    return rasterSide(svgPixels / kSvgPixelsPerWorldUnit * pixelsPerUnit);
+}
 
-int rasterSide(float svgPixels, float pixelsPerUnit) {
-    const float side = std::ceil(svgPixels / kSvgPixelsPerWorldUnit * pixelsPerUnit);
-    return std::clamp(static_cast<int>(side), 1, kMaxTextureSide);
+/// True when `a` is within a tenth of `b` on both sides: a card that breathes
+/// by a few percent keeps its texture.
+bool nearSize(PixelSize a, PixelSize b) {
+    const auto near = [](int x, int y) { return std::abs(x - y) * 10 <= y; };
+    return near(a.width, b.width) && near(a.height, b.height);
+}
+
+TextureHandle textureFrom(SDL_Renderer* renderer, SDL_Surface* surface) {
+    TextureHandle texture(checkSdl(SDL_CreateTextureFromSurface(renderer, surface), "SDL_CreateTextureFromSurface"));
+    checkSdl(SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
+    checkSdl(SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear), "SDL_SetTextureScaleMode");
+    return texture;
+}
+
+/// The texels of `surface` that a drawing of `width` × `height` (any unit)
+/// fills: the rasteriser scales both sides alike, as SDL_image does.
+SDL_Rect coveredTexels(float width, float height, const SDL_Surface& surface) {
+    const float scale = std::min(static_cast<float>(surface.w) / width, static_cast<float>(surface.h) / height);
+    const auto covered = [](float side, int limit) {
+        // A hair of tolerance: 56.25 × 0.96 may come out as 53.99999.
+        return std::clamp(static_cast<int>(std::floor(side + 0.01f)), 1, limit);
+    };
+    return SDL_Rect{0, 0, covered(width * scale, surface.w), covered(height * scale, surface.h)};
+}
+
+void logNotDrawn(const std::string& name, const std::string& why) {
+    platform::logWarning("sprite \"" + name + "\" not drawn: " + why);
 }
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path spritesDir)
-    : renderer_(renderer), spritesDir_(std::move(spritesDir)) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path spritesDir, SvgRasterWorkerOptions rasters)
+    : renderer_(renderer), spritesDir_(std::move(spritesDir)), rasters_(rasters) {}
 
 void TextureCache::setPixelsPerUnit(float pixelsPerUnit) {
     if (pixelsPerUnit <= 0 || pixelsPerUnit == pixelsPerUnit_) return;
     pixelsPerUnit_ = pixelsPerUnit;
-    textures_.clear();
+    // Provided sprites follow their size on screen, and are asked for again when it changes.
+    std::erase_if(textures_, [this](const auto& entry) { return !provided_.contains(entry.first); });
 }
 
 void TextureCache::provide(std::string_view name, std::string_view svg) {
     const std::string key(name);
-    provided_.insert_or_assign(key, std::string(svg));
     textures_.erase(key);
     failed_.erase(key);
+    Provided sprite;
+    sprite.svg = std::make_shared<const std::string>(svg);
+    // The same check as on the ad network's worker: this text may come from anywhere.
+    const std::string fault = platform::ads::imageFault(svg);
+    const auto size = readSvgSize(svg);
+    if (!fault.empty() || !size) {
+        logNotDrawn(key, "the downloaded image: " + (fault.empty() ? "no width and height in px" : fault));
+        sprite.failed = true;
+    } else {
+        sprite.width = size->width / kSvgPixelsPerWorldUnit;
+        sprite.height = size->height / kSvgPixelsPerWorldUnit;
+    }
+    provided_.insert_or_assign(key, std::move(sprite));
 }
 
-const SpriteTexture* TextureCache::get(std::string_view name) {
-    if (const auto found = textures_.find(name); found != textures_.end()) {
-        found->second.lastUsedFrame = frame_;
-        return &found->second;
-    }
+SpriteTexture* TextureCache::held(std::string_view name) {
+    const auto found = textures_.find(name);
+    if (found == textures_.end()) return nullptr;
+    found->second.lastUsedFrame = frame_;
+    return &found->second;
+}
+
+const SpriteTexture* TextureCache::get(std::string_view name, std::optional<PixelSize> onScreen) {
+    if (const auto given = provided_.find(name); given != provided_.end())
+        return getProvided(given->first, given->second, onScreen);
+    if (const SpriteTexture* texture = held(name)) return texture;
     if (failed_.contains(name)) return nullptr;
     const std::string key(name);
     try {
         return load(key);
     } catch (const std::exception& error) {
-        platform::logLine("sprite \"" + key + "\" not drawn: " + error.what());
+        logNotDrawn(key, error.what());
         failed_.insert(key);
         return nullptr;
     }
 }
 
+const SpriteTexture* TextureCache::getProvided(const std::string& name, Provided& sprite,
+                                               std::optional<PixelSize> onScreen) {
+    if (sprite.failed) return nullptr;
+    const PixelSize wanted =
+        onScreen ? PixelSize{std::clamp(onScreen->width, 1, kMaxTextureSide),
+                             std::clamp(onScreen->height, 1, kMaxTextureSide)}
+                 : PixelSize{rasterSide(sprite.width * pixelsPerUnit_), rasterSide(sprite.height * pixelsPerUnit_)};
+    SpriteTexture* texture = held(name);
+    const bool shownFits = texture != nullptr && nearSize(wanted, sprite.shown);
+    const bool pendingFits = sprite.pending && nearSize(wanted, *sprite.pending);
+    if (!shownFits && !pendingFits) {
+        sprite.ticket = nextTicket_++;
+        sprite.pending = wanted;
+        rasters_.request(RasterJob{name, sprite.ticket, sprite.svg, wanted});
+    }
+    // Until the new size is ready the old texture stands in, stretched.
+    return texture;
+}
+
+bool TextureCache::takeRasters() {
+    bool changed = false;
+    for (RasterResult& result : rasters_.takeFinished()) {
+        const auto found = provided_.find(result.name);
+        if (found == provided_.end() || found->second.ticket != result.ticket) continue;  // replaced since
+        Provided& sprite = found->second;
+        sprite.pending.reset();
+        changed = true;
+        try {
+            if (!result.surface) throw std::runtime_error(result.error);
+            textures_.insert_or_assign(
+                result.name, SpriteTexture{textureFrom(renderer_, result.surface.get()), sprite.width, sprite.height,
+                                           coveredTexels(sprite.width, sprite.height, *result.surface), frame_});
+            sprite.shown = result.box;
+        } catch (const std::exception& error) {
+            logNotDrawn(result.name, "the downloaded image: " + std::string(error.what()));
+            sprite.failed = true;
+            textures_.erase(result.name);
+        }
+    }
+    return changed;
+}
+
+bool TextureCache::finishRasters() {
+    rasters_.waitIdle();
+    return takeRasters();
+}
+
 const SpriteTexture* TextureCache::load(const std::string& name) {
-    if (const auto given = provided_.find(name); given != provided_.end())
-        return rasterise(name, given->second, "the downloaded image");
     const std::filesystem::path file = spritesDir_ / (name + ".svg");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot open " + file.string());
@@ -72,18 +160,11 @@ const SpriteTexture* TextureCache::rasterise(const std::string& name, const std:
                                              const std::string& origin) {
     const auto size = readSvgSize(svg);
     if (!size) throw std::runtime_error(origin + " has no width and height in px");
-
-    RWopsHandle source(checkSdl(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), "SDL_RWFromConstMem"));
-    SurfaceHandle surface(checkSdl(IMG_LoadSizedSVG_RW(source.get(), rasterSide(size->width, pixelsPerUnit_),
-                                                       rasterSide(size->height, pixelsPerUnit_)),
-                                   "IMG_LoadSizedSVG_RW"));
-    TextureHandle texture(
-        checkSdl(SDL_CreateTextureFromSurface(renderer_, surface.get()), "SDL_CreateTextureFromSurface"));
-    checkSdl(SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND), "SDL_SetTextureBlendMode");
-    checkSdl(SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear), "SDL_SetTextureScaleMode");
-
-    SpriteTexture sprite{std::move(texture), size->width / kSvgPixelsPerWorldUnit,
-                         size->height / kSvgPixelsPerWorldUnit, frame_};
+    SurfaceHandle surface =
+        rasteriseSvg(svg, {sideAtDensity(size->width, pixelsPerUnit_), sideAtDensity(size->height, pixelsPerUnit_)});
+    SpriteTexture sprite{textureFrom(renderer_, surface.get()), size->width / kSvgPixelsPerWorldUnit,
+                         size->height / kSvgPixelsPerWorldUnit, coveredTexels(size->width, size->height, *surface),
+                         frame_};
     return &textures_.emplace(name, std::move(sprite)).first->second;
 }
 

@@ -4,12 +4,21 @@
 // density changes every texture is dropped and rasterised again on next use.
 // Textures not drawn for a long while (a scene left behind) are dropped too, so
 // the cache holds what recent scenes show rather than every sprite ever seen.
+//
+// Sprites given as text at run time (an ad's downloaded image) are checked as
+// downloaded images are (platform/ads/AdImage.h) and rasterised off the frame
+// thread at the size they take on screen, never at the size they declare; until
+// their texture is ready they draw nothing.
 
 #include "frontend_sdl/SdlHandles.h"
+#include "frontend_sdl/SvgRaster.h"
+#include "frontend_sdl/SvgRasterWorker.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,27 +30,44 @@ struct SpriteTexture {
     TextureHandle texture;
     float width = 0;
     float height = 0;
+    /// The texels the drawing fills. The rasteriser keeps the drawing's aspect
+    /// in a texture of whole texels, so a side that does not come out whole
+    /// ends in a part-covered texel, which stretched across the screen (the
+    /// dimming behind a panel) would show as a pale strip; it is left out.
+    SDL_Rect content{0, 0, 0, 0};
     std::uint64_t lastUsedFrame = 0;
 };
 
 class TextureCache {
 public:
     /// `renderer` must outlive the cache; sprites are read from `spritesDir`.
-    TextureCache(SDL_Renderer* renderer, std::filesystem::path spritesDir);
+    TextureCache(SDL_Renderer* renderer, std::filesystem::path spritesDir, SvgRasterWorkerOptions rasters = {});
 
     /// Pixels per world unit that textures are rasterised at (positive).
-    /// A change drops every cached texture.
+    /// A change drops every cached texture of a sprite file.
     void setPixelsPerUnit(float pixelsPerUnit);
     float pixelsPerUnit() const { return pixelsPerUnit_; }
 
-    /// Sprite `name` is rasterised from `svg` from now on, not from a file; its
-    /// texture, and any earlier failure to load it, is dropped.
+    /// Sprite `name` is made from `svg` from now on, not from a file; its
+    /// texture, and any earlier failure to load it, is dropped. A text that a
+    /// downloaded image may not be is logged and the sprite draws nothing.
     void provide(std::string_view name, std::string_view svg);
 
     /// The sprite's texture, rasterised on first use. Returns null for a sprite
     /// that is missing or unreadable; that is logged once per name.
-    /// The pointer stays valid until the next setPixelsPerUnit() change or endFrame().
-    const SpriteTexture* get(std::string_view name);
+    /// `onScreen` is the size in pixels it is drawn at: a provided sprite is
+    /// rasterised at that size (else at its natural size at the density, each
+    /// side at most 4096), off the frame thread, again when it is drawn
+    /// more than a tenth larger or smaller, and is null until it is first ready.
+    /// The pointer stays valid until the next setPixelsPerUnit() change, takeRasters() or endFrame().
+    const SpriteTexture* get(std::string_view name, std::optional<PixelSize> onScreen = std::nullopt);
+    /// Makes textures of the provided sprites rasterised since the last call,
+    /// and logs those that failed. Once a frame, before drawing; true when a
+    /// texture changed (the frame must be drawn again).
+    bool takeRasters();
+    /// Blocks until every provided sprite asked for is rasterised, then takes
+    /// them as takeRasters() does (for tests and tools).
+    bool finishRasters();
     /// Ends a drawn frame: drops textures not asked for during the last kKeepFrames.
     void endFrame();
     /// Drawn frames a texture is kept without use: 30 s at 60 frames a second,
@@ -51,8 +77,25 @@ public:
     std::size_t size() const { return textures_.size(); }
 
 private:
+    /// A sprite given as text.
+    struct Provided {
+        std::shared_ptr<const std::string> svg;
+        /// Natural size in world units.
+        float width = 0;
+        float height = 0;
+        /// Of the latest request; older results are dropped.
+        std::uint64_t ticket = 0;
+        /// The size asked for and not back yet.
+        std::optional<PixelSize> pending;
+        /// The size the texture held was rasterised for.
+        PixelSize shown;
+        bool failed = false;
+    };
+
     const SpriteTexture* load(const std::string& name);
     const SpriteTexture* rasterise(const std::string& name, const std::string& svg, const std::string& origin);
+    const SpriteTexture* getProvided(const std::string& name, Provided& sprite, std::optional<PixelSize> onScreen);
+    SpriteTexture* held(std::string_view name);
 
     SDL_Renderer* renderer_;
     std::filesystem::path spritesDir_;
@@ -60,8 +103,10 @@ private:
     std::uint64_t frame_ = 0;
     std::map<std::string, SpriteTexture, std::less<>> textures_;
     std::set<std::string, std::less<>> failed_;
-    // Kept as text so that a density change can rasterise them again.
-    std::map<std::string, std::string, std::less<>> provided_;
+    // Kept as text so that they can be rasterised again at another size.
+    std::map<std::string, Provided, std::less<>> provided_;
+    std::uint64_t nextTicket_ = 1;
+    SvgRasterWorker rasters_;
 };
 
 }  // namespace orchard::sdl

@@ -22,6 +22,7 @@
 #include "game/screens/PauseScrips.h"
 #include "game/screens/WelcomeUI.h"
 #include "game/screens/WinUI.h"
+#include "game/shell/BackKey.h"
 #include "game/shell/Fading.h"
 #include "game/shell/loadingwait.h"
 #include "game/shell/Screenresuluton.h"
@@ -55,6 +56,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<AdsBanner>("AdsBanner");
     registry.add<SmtpMailSender>("SmtpMailSender");
     registry.add<CashOutLink>("CashOutLink");
+    registry.add<BackKey>("BackKey");
 }
 
 }  // namespace orchard::game

@@ -47,12 +47,15 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(std::move(options))
         adNetwork_ = std::make_unique<platform::ads::AdNetwork>(*options_.adNetwork);
         engine_->setAdNetwork(adNetwork_.get());
     }
+    mailService_ = std::make_unique<platform::mail::MailService>();
+    engine_->setMailService(mailService_.get());
     if (options_.registerComponents) options_.registerComponents(engine_->registry());
     if (!options_.firstScene.empty()) engine_->scenes().load(options_.firstScene);
 }
 
 HeadlessApp::~HeadlessApp() {
     engine_.reset();
+    mailService_.reset();
     adNetwork_.reset();
     preferences_.reset();
     if (ownsDataFolder_) {

@@ -20,6 +20,7 @@
 #include "headless/NullAudioBackend.h"
 #include "headless/NullRenderBackend.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/mail/MailService.h"
 #include "platform/Preferences.h"
 
 namespace orchard::headless {
@@ -60,6 +61,8 @@ public:
     NullAudioBackend& audio() { return audio_; }
     platform::Preferences& preferences() { return *preferences_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    /// The mail service the engine hands to the cash-out form; made with the app.
+    platform::mail::MailService& mailService() { return *mailService_; }
     /// The ad network, or nullptr when the options asked for none.
     platform::ads::AdNetwork* adNetwork() { return adNetwork_.get(); }
 
@@ -91,6 +94,7 @@ private:
     NullAudioBackend audio_;
     std::unique_ptr<platform::Preferences> preferences_;
     std::unique_ptr<platform::ads::AdNetwork> adNetwork_;
+    std::unique_ptr<platform::mail::MailService> mailService_;
     std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -91,13 +91,23 @@ int Preferences::getInt(const std::string& key, int defaultValue) const {
     return it == values_.end() ? defaultValue : it->second;
 }
 
-void Preferences::setInt(const std::string& key, int value) {
-    values_[key] = value;
-    if (!writable_) return;
+void Preferences::setInt(const std::string& key, int value) { change({{key, value}}); }
+
+bool Preferences::change(const std::map<std::string, std::optional<int>>& changes) {
+    for (const auto& [key, value] : changes) {
+        if (value) {
+            values_[key] = *value;
+        } else {
+            values_.erase(key);
+        }
+    }
+    if (!writable_) return false;
     try {
         writeFileAtomically(file_, nlohmann::json(values_).dump(2) + "\n");
+        return true;
     } catch (const std::system_error& e) {
         logWarning(std::string("Preferences: cannot save: ") + e.what());
+        return false;
     }
 }
 

@@ -40,6 +40,12 @@ public:
     /// reaches the disk with the next successful setInt.
     void setInt(const std::string& key, int value);
 
+    /// Sets (a value) or removes (none) every key of `changes` and rewrites
+    /// the file once, so that they reach the disk together or not at all.
+    /// @returns whether the file was written; on failure the changes still
+    /// hold for this run, as with setInt.
+    bool change(const std::map<std::string, std::optional<int>>& changes);
+
     /// The file these preferences are kept in.
     const std::filesystem::path& file() const { return file_; }
 

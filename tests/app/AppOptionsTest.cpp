@@ -41,6 +41,24 @@ TEST(AppOptions, ReadsEveryOptionAndDefaultsTheFramesOfAScreenshot) {
     EXPECT_EQ(std::get<AppOptions>(record).record, "r.txt");
     EXPECT_EQ(std::get<AppOptions>(record).frames, 9) << "each option to its own field, none taken for --frames";
     EXPECT_FALSE(std::get<AppOptions>(record).headless);
+    EXPECT_FALSE(std::get<AppOptions>(plain).verbose);
+    EXPECT_TRUE(std::get<AppOptions>(parseCommandLine({"--verbose", "--level", "2"})).verbose) << "takes no value";
+}
+
+TEST(AppOptions, ASceneNotAmongTheAssetsScenesIsAUsageError) {
+    const std::vector<std::string> scenes{"loading", "play", "welcome"};
+    const auto options = [](std::vector<std::string> arguments) {
+        return std::get<AppOptions>(parseCommandLine(arguments));
+    };
+    EXPECT_FALSE(unknownScene(options({}), scenes)) << "no --scene: the first scene";
+    EXPECT_FALSE(unknownScene(options({"--scene", "welcome"}), scenes));
+    EXPECT_FALSE(unknownScene(options({"--level", "3"}), scenes));
+    const std::optional<UsageError> wrong = unknownScene(options({"--scene", "nosuch"}), scenes);
+    ASSERT_TRUE(wrong);
+    EXPECT_EQ(wrong->message, "no scene nosuch (scenes: loading, play, welcome)");
+    EXPECT_EQ(unknownScene(options({"--scene", "Welcome"}), scenes)->message.find("no scene Welcome"), 0u)
+        << "names are exact";
+    EXPECT_EQ(unknownScene(options({"--scene", "x"}), {})->message, "no scene x (scenes: none found)");
 }
 
 TEST(AppOptions, HelpAndVersionWinOverEverythingElse) {
@@ -48,9 +66,9 @@ TEST(AppOptions, HelpAndVersionWinOverEverythingElse) {
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(parseCommandLine({"-h"})));
     EXPECT_TRUE(std::holds_alternative<ShowVersion>(parseCommandLine({"--version"})));
     const std::string help = usageText({"loading", "play"});
-    for (const char* part :
-         {"--screenshot FILE", "scenes: loading, play\n", "drag", "release", "Escape", "resized", "$ORCHARD_DATA_DIR",
-          "$XDG_DATA_HOME", "preferences.json", "DataFile/MapData.dat", "$ORCHARD_ASSETS", "Exit status: 0"}) {
+    for (const char* part : {"--screenshot FILE", "scenes: loading, play\n", "drag", "release", "Escape", "resized",
+                             "$ORCHARD_DATA_DIR", "$XDG_DATA_HOME", "preferences.json", "--verbose", "orchard.log",
+                             "DataFile/MapData.dat", "$ORCHARD_ASSETS", "Exit status: 0"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
 }

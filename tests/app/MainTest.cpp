@@ -5,6 +5,7 @@
 #include "game/levels/FileUtils.h"
 #include "game/levels/LevelFilePath.h"
 #include "OrchardProcess.h"
+#include "platform/DataFolderLock.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,12 @@ TEST(Main, PrintsHelpAndVersionAndRejectsBadOptionsWithStatusTwo) {
     const Outcome bad = runOrchard("", "--frames zero");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.output.find("orchard: --frames takes a number"), std::string::npos) << bad.output;
+    // Told before any window would open, with the scenes there are.
+    const Outcome noScene =
+        runOrchard(std::string(kNoDisplay) + " ORCHARD_ASSETS='" + assets.path().string() + "'", "--scene nosuch");
+    EXPECT_EQ(noScene.status, 2);
+    EXPECT_EQ(noScene.output,
+              "orchard: no scene nosuch (scenes: fixture_a, fixture_b)\n(orchard --help lists the options)\n");
 }
 
 TEST(Main, ALevelOutsideTheGameOrMissingFromTheLevelListIsAUsageErrorWithStatusTwo) {
@@ -117,6 +124,21 @@ TEST(Main, AnUnreadableSettingsFileStopsTheAppAndABadKeyIsToldInOneLine) {
               std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("sekrit"), std::string::npos) << "values are never written out";
+}
+
+TEST(Main, ASecondCopyOnTheSameDataFolderSaysSoInOneLineAndFails) {
+    orchard::platform::test::TempFolder folder;
+    const std::filesystem::path data = folder.path() / "data";
+    const Outcome first = runOrchard(kNoDisplay, "--data-dir '" + data.string() + "'");
+    EXPECT_EQ(first.output.find("already running"), std::string::npos) << "the lock goes with the process";
+    {
+        const platform::DataFolderLock running(data);
+        const Outcome second = runOrchard(kNoDisplay, "--data-dir '" + data.string() + "'");
+        EXPECT_EQ(second.status, 1);
+        EXPECT_EQ(second.output, "orchard: the game is already running with the data folder " + data.string() + "\n");
+    }
+    const Outcome third = runOrchard(kNoDisplay, "--data-dir '" + data.string() + "'");
+    EXPECT_EQ(third.output.find("already running"), std::string::npos) << third.output;
 }
 
 }  // namespace

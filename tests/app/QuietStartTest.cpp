@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -45,6 +46,30 @@ TEST(QuietStart, WithoutASoundCardOnlyTheGamesOwnLinesArePrinted) {
         EXPECT_TRUE(lines[0].ends_with("); sounds are silent")) << lines[0];
         EXPECT_EQ(lines[1], "screenshot saved to " + shot.string());
     }
+}
+
+TEST(QuietStart, TheLogFileKeepsTheGamesLinesWhichTheTerminalShowsOnlyWithVerbose) {
+    platform::test::TempFolder folder;
+    const std::filesystem::path shot = folder.path() / "map.png";
+    const std::filesystem::path log = folder.path() / "state" / "orchard" / "orchard.log";
+    const std::string environment = "env ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy XDG_STATE_HOME='" +
+                                    (folder.path() / "state").string() + "'";
+    // The level map logs the data folder when it starts.
+    const std::string data = (folder.path() / "data").string();
+    const std::string arguments =
+        "--scene select_map --frames 2 --screenshot '" + shot.string() + "' --data-dir '" + data + "'";
+    const test::Outcome quiet = test::runOrchard(environment, ORCHARD_APP_BINARY, arguments);
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.output, "screenshot saved to " + shot.string() + "\n");
+    const std::string logged = platform::test::readFile(log);
+    EXPECT_NE(logged.find(" orchard started (process "), std::string::npos) << logged;
+    EXPECT_NE(logged.find(" " + data + "\n"), std::string::npos) << logged;
+
+    const test::Outcome verbose = test::runOrchard(environment, ORCHARD_APP_BINARY, arguments + " --verbose");
+    EXPECT_EQ(verbose.status, 0);
+    const std::vector<std::string> lines = linesOf(verbose.output);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), data), lines.end()) << verbose.output;
+    EXPECT_GT(platform::test::readFile(log).size(), logged.size()) << "the second run appends";
 }
 
 }  // namespace

@@ -69,11 +69,12 @@ grep -q 'installed_only' <<< "$help" || { echo "the installed app does not read 
 rm "$prefix/share/orchard/scenes/installed_only.json"
 
 # In a sanitizer build, what the system libraries never free is no part of this test.
-env -u ORCHARD_ASSETS ASAN_OPTIONS=detect_leaks=0 "$(dirname "$0")/../../scripts/on-virtual-display" \
+env -u ORCHARD_ASSETS ASAN_OPTIONS=detect_leaks=0 XDG_STATE_HOME="$prefix/state" "$(dirname "$0")/../../scripts/on-virtual-display" \
   "$prefix/bin/orchard" --level 1 --seed 2 --screenshot "$prefix/level.png" --data-dir "$prefix/data" > "$prefix/run.log" 2>&1 \
   || { echo "the installed app failed:"; cat "$prefix/run.log"; exit 1; }
 [ -s "$prefix/level.png" ] || { echo "no screenshot from the installed app"; exit 1; }
 if grep -v -e '^audio: no device (' -e '^screenshot saved to ' "$prefix/run.log"; then
   echo "unexpected output from the installed app (above)"; exit 1
 fi
+[ -s "$prefix/state/orchard/orchard.log" ] || { echo "the installed app wrote no log file"; exit 1; }
 echo "installed app ran from $prefix"

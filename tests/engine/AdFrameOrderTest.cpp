@@ -75,5 +75,23 @@ TEST(EngineAds, AnOpenFullScreenAdHoldsGameTimeWhileItsOwnClockRuns) {
     EXPECT_NEAR(app.engine().time().time(), before + 0.5f, 0.02f);
 }
 
+TEST(EngineAds, ANoticeIsDrawnAboveAnOpenFullScreenAd) {
+    headless::HeadlessApp app(withHouseAds());
+    auto interstitial = app.adNetwork()->createInterstitial("house");
+    interstitial->LoadAd(platform::ads::AdRequest::Builder().Build());
+    app.adNetwork()->waitIdle();
+    app.step();
+    interstitial->Show();
+    app.engine().toasts().show("100 Coins Added");
+    app.step();
+    const auto& frame = app.render().lastFrame();
+    ASSERT_FALSE(frame.screenTextures.empty());
+    EXPECT_EQ(frame.screenTextures.back().sprite, "ui_toast");
+    EXPECT_EQ(frame.screenTextures[frame.screenTextures.size() - 2].sprite, "ad_close");
+    ASSERT_FALSE(frame.texts.empty());
+    EXPECT_EQ(frame.texts.back().text, "100 Coins Added");
+    EXPECT_EQ(frame.texts.back().order, frame.calls - 1);
+}
+
 }  // namespace
 }  // namespace orchard::engine::test

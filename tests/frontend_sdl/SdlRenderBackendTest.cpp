@@ -4,6 +4,9 @@
 #include "engine/GameObject.h"
 #include "SdlTestWindow.h"
 
+#include <chrono>
+#include <thread>
+
 namespace orchard::sdl {
 namespace {
 
@@ -92,6 +95,18 @@ TEST_F(SdlRenderBackendTest, TintsWithOpacityAndStretchesScreenTextures) {
     EXPECT_TRUE(testing::near(pixelAt(535, 955), kBlue));
 }
 
+TEST_F(SdlRenderBackendTest, AStretchedSpriteWhoseSideIsNoWholeTexelCountStillReachesItsEdge) {
+    // 56.25 px wide at 100 px per unit: 56.25 texels, in a texture of 57.
+    platform::test::writeFile(tempDir() / "dim.svg",
+                              R"(<svg xmlns="http://www.w3.org/2000/svg" width="56.25" height="100">)"
+                              R"(<rect width="56.25" height="100" fill="#ff0000"/></svg>)");
+    camera_.setScreenSize(540, 1000);
+    backend_->beginFrame(camera_);
+    backend_->drawScreenTexture("dim", {0, 0, 540, 960}, {1, 1, 1, 1}, 0);
+    for (const int x : {2, 270, 530, 537})
+        EXPECT_TRUE(testing::near(pixelAt(x, 480), kRed)) << "x " << x << ": no pale strip at the right edge";
+}
+
 TEST_F(SdlRenderBackendTest, DrawsAFrameAgainOnlyWhenItsPictureChanges) {
     backend_->present();  // the set-up's empty frame
     ASSERT_EQ(backend_->drawnCount(), 1);
@@ -148,6 +163,32 @@ TEST_F(SdlRenderBackendTest, DrawsAFrameAgainOnlyWhenItsPictureChanges) {
     EXPECT_TRUE(testing::near(picture.at(static_cast<int>(kept.x), 960 - static_cast<int>(kept.y)), kRed))
         << "the screenshot shows the picture on screen";
     EXPECT_EQ(backend_->presentCount(), 11);
+}
+
+TEST_F(SdlRenderBackendTest, ADownloadedImageShowsOnceDrawnOffTheFrameWithoutAChangeOfCalls) {
+    backend_->present();
+    // A card that declares a size far beyond the screen, drawn where the ad's card goes.
+    backend_->provideSprite("ad_download:card", R"(<svg xmlns="http://www.w3.org/2000/svg" width="409600")"
+                                                R"( height="614400" viewBox="0 0 3 4"><rect width="3" height="4")"
+                                                R"( fill="#00ff00"/></svg>)");
+    const engine::ScreenRect card{120, 200, 300, 400};
+    const auto cardShown = [&] { return testing::near(pixelAt(270, 960 - 400), {0, 255, 0, 255}); };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
+        backend_->beginFrame(camera_);
+        backend_->drawScreenTexture("ad_download:card", card, {}, 0);
+        backend_->present();
+        if (cardShown()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } while (std::chrono::steady_clock::now() < deadline);
+    EXPECT_TRUE(cardShown()) << "the frame that follows the drawing shows it, though its calls did not change";
+    const int drawn = backend_->drawnCount();
+    for (int i = 0; i < 3; ++i) {
+        backend_->beginFrame(camera_);
+        backend_->drawScreenTexture("ad_download:card", card, {}, 0);
+        backend_->present();
+    }
+    EXPECT_EQ(backend_->drawnCount(), drawn) << "and then it is an unchanged frame again";
 }
 
 }  // namespace

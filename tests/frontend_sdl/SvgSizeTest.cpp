@@ -34,6 +34,9 @@ TEST(SvgSize, RefusesFilesWithoutAUsablePixelSize) {
         R"(<svg width="0" height="10">)",
         R"(<svg xmlns="http://www.w3.org/2000/svg">)",
         R"(<svg viewBox="0 0 ten 10">)",
+        R"(<svg width="nan" height="nan">)",
+        R"(<svg width="inf" height="10">)",
+        R"(<svg viewBox="0 0 nan 10">)",
     };
     for (const char* svg : cases) {
         SCOPED_TRACE(svg);

@@ -4,6 +4,9 @@
 #include "platform/Log.h"
 #include "SdlTestWindow.h"
 
+#include <chrono>
+#include <string>
+
 namespace orchard::sdl {
 namespace {
 
@@ -78,26 +81,86 @@ TEST_F(TextureCacheTest, DropsTexturesNotUsedForALongWhileAndKeepsThoseInUse) {
     EXPECT_EQ(cache.size(), 2u);
 }
 
-TEST_F(TextureCacheTest, AProvidedSpriteIsRasterisedFromItsTextAndSurvivesADensityChange) {
-    constexpr const char* kGreenSquare =
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="50"><rect width="50" height="50" fill="#00ff00"/></svg>)";
+/// An SVG card of `shapes` rectangles over its whole face, declared `width` × `height`.
+std::string card(const std::string& width, const std::string& height, int shapes, const char* fill = "#00ff00") {
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + width + R"(" height=")" + height +
+                      R"(" viewBox="0 0 300 450">)";
+    for (int i = 0; i < shapes; ++i) svg += std::string(R"(<rect width="300" height="450" fill=")") + fill + "\"/>";
+    return svg + "</svg>";
+}
+
+TEST_F(TextureCacheTest, AProvidedSpriteIsRasterisedOffTheFrameAtItsSizeOnScreenNotTheSizeItDeclares) {
     TextureCache cache(window_->renderer(), tempDir());
-    platform::LogCapture log;
     EXPECT_EQ(cache.get("ad_download:card"), nullptr) << "no file of that name";
-    cache.provide("ad_download:card", kRedBar);
-    const SpriteTexture* red = cache.get("ad_download:card");
-    ASSERT_NE(red, nullptr) << "providing clears the earlier failure";
-    EXPECT_EQ(textureSize(*red), std::make_pair(100, 50));
+    platform::LogCapture log;
+    cache.provide("ad_download:card", card("409600", "614400", 3));
+    const PixelSize onScreen{300, 450};
+    EXPECT_EQ(cache.get("ad_download:card", onScreen), nullptr) << "the frame does not wait for the drawing";
+    EXPECT_TRUE(cache.finishRasters());
+    const SpriteTexture* green = cache.get("ad_download:card", onScreen);
+    ASSERT_NE(green, nullptr) << "providing clears the earlier failure";
+    EXPECT_EQ(textureSize(*green), std::make_pair(300, 450));
+    EXPECT_FLOAT_EQ(green->width, 4096.0f) << "its natural size in world units is still what it declares";
 
-    cache.provide("ad_download:card", kGreenSquare);
+    window_->beginFrame({0, 0, 0, 255}, {0, 0, 0, 255});
+    const SDL_Rect where{10, 10, 300, 450};
+    checkSdl(SDL_RenderCopy(window_->renderer(), green->texture.get(), nullptr, &where), "SDL_RenderCopy");
+    EXPECT_TRUE(testing::near(pixelAt(160, 235), {0, 255, 0, 255}));
+
+    EXPECT_EQ(cache.get("ad_download:card", PixelSize{310, 440}), green) << "a card breathing by a few percent";
+    EXPECT_FALSE(cache.finishRasters()) << "is not drawn again";
     cache.setPixelsPerUnit(200);
-    const SpriteTexture* green = cache.get("ad_download:card");
-    ASSERT_NE(green, nullptr);
-    EXPECT_EQ(textureSize(*green), std::make_pair(100, 100)) << "the latest text, at the new density";
+    EXPECT_EQ(cache.get("ad_download:card", PixelSize{150, 225}), green) << "the old one stands in";
+    EXPECT_TRUE(cache.finishRasters());
+    const SpriteTexture* smaller = cache.get("ad_download:card", PixelSize{150, 225});
+    ASSERT_NE(smaller, nullptr);
+    EXPECT_EQ(textureSize(*smaller), std::make_pair(150, 225)) << "a card drawn smaller is drawn again smaller";
 
-    cache.provide("ad_download:broken", R"(<svg xmlns="http://www.w3.org/2000/svg"/>)");
-    EXPECT_EQ(cache.get("ad_download:broken"), nullptr);
-    EXPECT_TRUE(log.contains("the downloaded image has no width and height"));
+    cache.provide("ad_download:card", card("300", "450", 1, "#ff0000"));
+    EXPECT_EQ(cache.get("ad_download:card", onScreen), nullptr) << "a new text drops the old texture";
+    EXPECT_TRUE(cache.finishRasters());
+    ASSERT_NE(cache.get("ad_download:card", onScreen), nullptr);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+struct Refused {
+    const char* what;
+    std::string svg;
+    const char* reason;
+};
+
+TEST_F(TextureCacheTest, AProvidedSpriteThatADownloadedImageMayNotBeIsLoggedAndNeverDrawn) {
+    const Refused cases[] = {
+        {"NaN", card("nan", "nan", 1), "needs a width and a height in px"},
+        {"infinite", card("1e39", "450", 1), "needs a width and a height in px"},
+        {"no size", R"(<svg xmlns="http://www.w3.org/2000/svg"/>)", "needs a width and a height in px"},
+        {"5,000 shapes", card("300", "450", 5000), "more than 1000 elements"},
+        {"not SVG", "GIF89a", "not SVG"},
+    };
+    for (const Refused& refused : cases) {
+        SCOPED_TRACE(refused.what);
+        TextureCache cache(window_->renderer(), tempDir());
+        platform::LogCapture log;
+        cache.provide("ad_download:bad", refused.svg);
+        EXPECT_EQ(cache.get("ad_download:bad", PixelSize{300, 450}), nullptr);
+        EXPECT_FALSE(cache.finishRasters()) << "nothing is drawn";
+        EXPECT_EQ(cache.get("ad_download:bad"), nullptr);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains("sprite \"ad_download:bad\" not drawn: the downloaded image: "));
+        EXPECT_TRUE(log.contains(refused.reason)) << log.lines()[0];
+    }
+}
+
+TEST_F(TextureCacheTest, AProvidedSpriteThatTakesLongerThanTheBudgetIsDroppedAndNotDrawnAgain) {
+    TextureCache cache(window_->renderer(), tempDir(), SvgRasterWorkerOptions{.budget = std::chrono::milliseconds(0)});
+    platform::LogCapture log;
+    cache.provide("ad_download:slow", card("300", "450", 200));
+    EXPECT_EQ(cache.get("ad_download:slow", PixelSize{300, 450}), nullptr);
+    EXPECT_TRUE(cache.finishRasters());
+    EXPECT_EQ(cache.get("ad_download:slow", PixelSize{600, 900}), nullptr);
+    EXPECT_FALSE(cache.finishRasters()) << "not tried again at another size";
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("ms allowed")) << log.lines()[0];
 }
 
 }  // namespace

@@ -38,5 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const orchard::platform::Preferences preferences(file);
     static_cast<void>(preferences.getInt("Coins", 0));
     std::filesystem::remove(file);
+    // A damaged file is kept beside itself; gone too, so every run finds the first name free.
+    std::filesystem::remove(file.string() + ".damaged");
     return 0;
 }

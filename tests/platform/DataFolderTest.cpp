@@ -1,4 +1,5 @@
 #include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 
 #include "TempFolder.h"
 
@@ -89,6 +90,17 @@ TEST_F(DataFolderTest, ThrowsNamingTheFolderWhenItCannotBeCreated) {
             EXPECT_NE(std::string(e.what()).find(folder.string()), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(DataFolderLock, IsHeldByOneHolderAtATimeAndGoesWithIt) {
+    TempFolder folder;
+    std::optional<DataFolderLock> first(std::in_place, folder.path());
+    EXPECT_THROW(DataFolderLock second(folder.path()), DataFolderInUse);
+    first.reset();
+    EXPECT_NO_THROW(DataFolderLock again(folder.path()));
+    TempFolder other;
+    const DataFolderLock elsewhere(other.path());
+    EXPECT_NO_THROW(DataFolderLock besides(folder.path())) << "each data folder has its own lock";
 }
 
 }  // namespace

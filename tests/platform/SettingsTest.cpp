@@ -76,7 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Problem{"\nremoveads = 1\n", ":2: unknown key removeads"},
                       Problem{"removeAds\n", ":1: expected \"key = value\""},
                       Problem{"adFill = sometimes\n", ":1: adFill must be always, never, every N or fail MESSAGE"},
-                      Problem{"adLoadDelay = -1\n", ":1: adLoadDelay must be seconds from 0 to 3600"}));
+                      Problem{"adLoadDelay = -1\n", ":1: adLoadDelay must be seconds from 0 to 3600"},
+                      Problem{"adFetchTimeout = 0\n", ":1: adFetchTimeout must be seconds from 1 to 3600"},
+                      Problem{"adFetchTimeout = 0.5\n", ":1: adFetchTimeout must be seconds from 1 to 3600"},
+                      Problem{"adFetchTimeout = 3601\n", ":1: adFetchTimeout must be seconds from 1 to 3600"},
+                      Problem{"adFetchTimeout = nan\n", ":1: adFetchTimeout must be seconds from 1 to 3600"}));
 
 TEST_F(SettingsTest, ABadEnvironmentValueNamesTheVariableAndNotTheValue) {
     const Settings settings = load("removeAds = 1\n", {{"ORCHARD_removeAds", "secret-looking"}});
@@ -106,14 +110,15 @@ TEST_F(SettingsTest, AdSettingsComeFromTheKeysOverTheDefaults) {
     EXPECT_EQ(defaults.videoID, "");
     EXPECT_EQ(defaults.network.inventory, std::filesystem::path("/bundled/house.json"));
     EXPECT_EQ(defaults.network.loadDelay, std::chrono::milliseconds(1000));
+    EXPECT_EQ(defaults.network.fetchTimeout, std::chrono::milliseconds(10000));
     EXPECT_EQ(defaults.network.fill.mode, ads::AdFill::Mode::Always);
     EXPECT_EQ(defaults.network.interstitialSpacing, 120.0f) << "one interstitial every two minutes of play";
 
-    const ads::AdSettings set =
-        ads::adSettingsFrom(load("removeAds = 2\nbannerID1 = b1\nbannerID2 = b2\ninterstitialID = i\nvideoID = v\n"
-                                 "adInventory = /srv/ads.json\nadLoadDelay = 0.25\nadFill = every 3\n"
-                                 "adInterstitialSpacing = 0\n"),
-                            "/bundled/house.json");
+    const ads::AdSettings set = ads::adSettingsFrom(
+        load("removeAds = 2\nbannerID1 = b1\nbannerID2 = b2\ninterstitialID = i\nvideoID = v\n"
+             "adInventory = /srv/ads.json\nadLoadDelay = 0.25\nadFill = every 3\nadFetchTimeout = 1\n"
+             "adInterstitialSpacing = 0\n"),
+        "/bundled/house.json");
     EXPECT_EQ(set.removeAds, 2);
     EXPECT_EQ(set.bannerID1, "b1");
     EXPECT_EQ(set.bannerID2, "b2");
@@ -123,6 +128,7 @@ TEST_F(SettingsTest, AdSettingsComeFromTheKeysOverTheDefaults) {
     EXPECT_EQ(set.network.loadDelay, std::chrono::milliseconds(250));
     EXPECT_EQ(set.network.fill.every, 3u);
     EXPECT_EQ(set.network.interstitialSpacing, 0.0f) << "no cap";
+    EXPECT_EQ(set.network.fetchTimeout, std::chrono::milliseconds(1000)) << "the shortest timeout allowed";
 }
 
 }  // namespace

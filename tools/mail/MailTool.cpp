@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "game/cashout/CashOutRequest.h"
+#include "game/cashout/PendingCashOut.h"
 #include "platform/mail/MailSettings.h"
+#include "platform/mail/PasswordGuard.h"
 #include "platform/mail/SmtpClient.h"
 
 namespace orchard::tools::mail {
@@ -109,6 +111,7 @@ int runMailTool(const std::vector<std::string>& arguments, const platform::Envir
         const platform::Settings read = platform::Settings::load(file, named, keys, environment);
         for (const std::string& problem : read.problems()) err << "settings: " << problem << "\n";
         settings = platform::mail::mailSettingsFrom(read);
+        platform::mail::guardLoadedPassword(settings);
     } catch (const platform::SettingsFileError& error) {
         err << error.what() << "\n";
         return kSettingsFile;
@@ -120,11 +123,12 @@ int runMailTool(const std::vector<std::string>& arguments, const platform::Envir
     } else {
         // The operator's own request: the balance checks do not apply.
         const game::CashOutForm form{command->email, command->coins, command->account, !command->paypal};
-        const game::CashOutCheck check = game::checkCashOut(form, INT_MAX, settings.recipient);
+        game::CashOutCheck check = game::checkCashOut(form, INT_MAX, settings.recipient);
         if (!check.request) {
             err << "refused: " << check.toast << "\n";
             return kFormRefused;
         }
+        game::tagRequest(*check.request, game::newRequestId());
         outcome = platform::mail::sendMail(settings.smtp, check.request->mail);
     }
     if (!outcome.ok()) {

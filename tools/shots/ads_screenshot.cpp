@@ -1,7 +1,8 @@
 // ads_screenshot: the pictures of our house ads for docs/ads.md and the
 // README. Runs the real SDL front end with our ad network on a fresh data
-// folder and saves three frames: an interstitial over a scene, a rewarded
-// video in progress, and the two banners.
+// folder and saves three frames: an interstitial over a scene, with its "Ad"
+// mark, a rewarded video in progress, and the welcome screen with the banner
+// its scene puts up.
 //
 //     ads_screenshot docs [SCENE]
 //
@@ -22,7 +23,6 @@
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/ads/Ads_Script.h"
-#include "game/ads/AdServiceScript.h"
 #include "platform/ads/AdNetwork.h"
 
 namespace {
@@ -102,11 +102,12 @@ int shoot(const std::filesystem::path& folder, const std::string& scene) {
         shooter.save(folder / "ads-video.png");
         shooter.closeAd();
 
-        controller->ShowBanner2();
-        controller->ads->RequestBanner1();
-        controller->ads->RequestBanner2();
+        // A fresh visit: the scene's own AdsBanner asks for the banner, and its fade runs out.
+        frontEnd.engine().scenes().load("welcome");
+        shooter.seconds(0.2f);
         shooter.settle();
-        shooter.save(folder / "ads-banners.png");
+        shooter.seconds(2.2f);
+        shooter.save(folder / "ads-banner.png");
     }
     std::filesystem::remove_all(data);
     return EXIT_SUCCESS;

@@ -3,13 +3,15 @@
 // own (the play state is class-level and lives for the whole run):
 //
 //   loading     the loading scene at 2.8 s, its fade-in over, its fade-out not begun
-//   welcome     the welcome screen at 2.5 s, its fade overlay (if any) held transparent
+//   welcome     the welcome screen at 2.5 s with a balance of six digits, its fade
+//               overlay (if any) held transparent
+//   cashout     the cash-out form with the same balance, its overlay held transparent
 //   level_map   the first (and only) frame of "select_map", its fade overlay held transparent
 //   pause       level 17 at rest, after a click on the "pause" button
 //   game_over   level 17 whose countdown is made to run out with the score below target
 //   win         the same with the score at target + 120
 //
-//     screens_screenshot FOLDER [SHOT...]     (all six when none is named)
+//     screens_screenshot FOLDER [SHOT...]     (all seven when none is named)
 //
 // writes FOLDER/SHOT.png for each. A scene that is not in the assets is told
 // and its picture skipped; the exit status is 0 only when every picture asked
@@ -42,6 +44,7 @@
 #include "game/board/Fruit.h"
 #include "game/core/GlobalValues.h"
 #include "game/shell/Fading.h"
+#include "platform/Preferences.h"
 
 namespace {
 
@@ -50,6 +53,8 @@ using namespace orchard;
 constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr int kLevel = 17;
 constexpr std::uint32_t kSeed = 5;
+/// The balance of the welcome and cash-out pictures: past the payout minimum.
+constexpr int kShownCoins = 125400;
 /// A shot's own status when its scene is not in the assets.
 constexpr int kSceneMissing = 3;
 
@@ -167,9 +172,9 @@ bool endLevel(Shot& shot, bool won, const char* panel, const std::filesystem::pa
 
 /// Makes one picture; returns the status of the shot's process.
 int shoot(const std::string& name, const std::filesystem::path& file, const std::filesystem::path& data) {
-    const std::map<std::string, std::string> scenes{{"loading", "loading"},      {"welcome", "welcome"},
-                                                    {"level_map", "select_map"}, {"pause", "play"},
-                                                    {"game_over", "play"},       {"win", "play"}};
+    const std::map<std::string, std::string> scenes{
+        {"loading", "loading"}, {"welcome", "welcome"}, {"level_map", "select_map"}, {"pause", "play"},
+        {"game_over", "play"},  {"win", "play"},        {"cashout", "cashout"}};
     const std::string& scene = scenes.at(name);
     if (!sceneExists(scene)) {
         std::cerr << "screens_screenshot: skipped " << file.string() << ": no scene \"" << scene << "\" in "
@@ -181,9 +186,10 @@ int shoot(const std::string& name, const std::filesystem::path& file, const std:
     if (name == "loading") {
         shot.engine().scenes().load("loading");
         saved = shot.frames(168) && shot.save(file);
-    } else if (name == "welcome") {
+    } else if (name == "welcome" || name == "cashout") {
         shot.holdOverlaysTransparent();
-        shot.engine().scenes().load("welcome");
+        if (platform::Preferences* stored = shot.engine().preferences()) stored->setInt("Coins", kShownCoins);
+        shot.engine().scenes().load(scene);
         saved = shot.frames(150) && shot.save(file);
     } else if (name == "level_map") {
         // The level select moves on to "play" from its start step, so the
@@ -243,9 +249,9 @@ int shootApart(const std::string& name, const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> all{"loading", "welcome", "level_map", "pause", "game_over", "win"};
+    const std::vector<std::string> all{"loading", "welcome", "level_map", "pause", "game_over", "win", "cashout"};
     if (argc < 2) {
-        std::cerr << "usage: screens_screenshot FOLDER [loading|welcome|level_map|pause|game_over|win ...]\n";
+        std::cerr << "usage: screens_screenshot FOLDER [loading|welcome|level_map|pause|game_over|win|cashout ...]\n";
         return 2;
     }
     std::vector<std::string> shots(argv + 2, argv + argc);

@@ -54,6 +54,7 @@ struct WebRun {
             platform::ads::adSettingsFrom(settings, std::filesystem::path(kAssets) / "ads" / "house.json");
         app::applyAdSettings(ads);
         app::applyMailSettings(platform::mail::mailSettingsFrom(settings));
+        app::applyGamePageSetting(settings);
         // No worker thread in the browser (platform::threadsAvailable()).
         adNetwork = std::make_unique<platform::ads::AdNetwork>(ads.network);
 

@@ -33,9 +33,9 @@ bool Button::click() {
     if (found == nullptr) {
         if (!reportedUnbound_) {
             reportedUnbound_ = true;
-            platform::logLine("button \"" + gameObject().name() + "\": no action \"" + action + "\" on component \"" +
-                              component + "\" of " +
-                              (object != nullptr ? "\"" + object->name() + "\"" : "a missing object"));
+            platform::logWarning("button \"" + gameObject().name() + "\": no action \"" + action +
+                                 "\" on component \"" + component + "\" of " +
+                                 (object != nullptr ? "\"" + object->name() + "\"" : "a missing object"));
         }
         return false;
     }

@@ -32,8 +32,9 @@ V sample(const std::vector<float>& times, const std::vector<V>& track, float tim
 void KeyframeAnimation::check() {
     const auto fits = [this](std::size_t length, const char* track) {
         if (length == 0 || length == times.size()) return true;
-        platform::logLine("animation on \"" + gameObject().name() + "\": " + track + " has " + std::to_string(length) +
-                          " keys for " + std::to_string(times.size()) + " times; not animated");
+        platform::logWarning("animation on \"" + gameObject().name() + "\": " + track + " has " +
+                             std::to_string(length) + " keys for " + std::to_string(times.size()) +
+                             " times; not animated");
         return false;
     };
     if (!fits(scales.size(), "scales")) scales.clear();
@@ -41,7 +42,7 @@ void KeyframeAnimation::check() {
     if (!fits(offsets.size(), "offsets")) offsets.clear();
     if (!fits(rotations.size(), "rotations")) rotations.clear();
     if (!std::is_sorted(times.begin(), times.end())) {
-        platform::logLine("animation on \"" + gameObject().name() + "\": times do not increase; not animated");
+        platform::logWarning("animation on \"" + gameObject().name() + "\": times do not increase; not animated");
         times.clear();
     }
 }

@@ -21,7 +21,7 @@ void AdsCalling::callInterstitialAds() {
         received = true;
         action->invoke(*component);
     }
-    if (!received) platform::logLine("AdsCalling: message Show_Interstitial_Ads has no receiver on \"Ads\"");
+    if (!received) platform::logWarning("AdsCalling: message Show_Interstitial_Ads has no receiver on \"Ads\"");
 }
 
 }  // namespace orchard::game

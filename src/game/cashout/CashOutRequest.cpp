@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "game/cashout/PendingCashOut.h"
 #include "platform/CharConv.h"
 #include "platform/UrlEscape.h"
 
@@ -72,6 +73,12 @@ CashOutCheck checkCashOut(const CashOutForm& form, int balance, const std::strin
     check.log = amountText(request.coin);
     check.request = std::move(request);
     return check;
+}
+
+void tagRequest(CashOutRequest& request, int id) {
+    const std::string text = requestIdText(id);
+    request.mail.body += " \nRequest ID : " + text;
+    request.mail.messageId = platform::mail::messageIdFor("cashout-" + text, request.mail.from);
 }
 
 std::string MyEscapeURL(const std::string& text) {

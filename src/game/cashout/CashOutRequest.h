@@ -42,6 +42,11 @@ inline constexpr int kMinimumCashOut = 100000;
 /// is accepted.
 CashOutCheck checkCashOut(const CashOutForm& form, int balance, const std::string& recipient);
 
+/// Marks `request` with its request id (requestIdText): a last body line
+/// "Request ID : ID" and the Message-ID "cashout-ID@" the sender's domain,
+/// the same on every resend of the request.
+void tagRequest(CashOutRequest& request, int id);
+
 /// The amount figure: `coins` in single precision divided by 10^12 in single
 /// precision, widened.
 double amountFigure(int coins);

@@ -10,11 +10,12 @@
 #include "game/ads/Ads_Script.h"
 #include "game/cashout/CashOutRequest.h"
 #include "game/cashout/NotSentNotice.h"
+#include "game/cashout/PendingCashOut.h"
 #include "game/screens/CoinBalance.h"
 #include "game/screens/ScoreDigits.h"
 #include "platform/Log.h"
 #include "platform/mail/MailAvailability.h"
-#include "platform/mail/MailWorker.h"
+#include "platform/mail/MailService.h"
 #include "platform/Preferences.h"
 #include "platform/UrlOpener.h"
 
@@ -22,9 +23,42 @@ namespace orchard::game {
 
 platform::mail::MailSettings SmtpMailSender::settings;
 
-SmtpMailSender::SmtpMailSender() : worker_(std::make_unique<platform::mail::MailWorker>()) {}
+namespace {
 
-SmtpMailSender::~SmtpMailSender() = default;
+/// Applies a send's outcome on the frame loop, whether or not the form is still open.
+void applyOutcome(engine::Engine& engine, const PendingCashOut& request, const platform::mail::SmtpOutcome& outcome) {
+    platform::Preferences* stored = engine.preferences();
+    const std::string id = requestIdText(request.id);
+    if (outcome.ok()) {
+        if (stored == nullptr || !settleAccepted(*stored, request)) {
+            platform::logWarning("cash-out request " + id + " sent; its deduction could not be saved");
+            engine::ui::showToast(engine, "Sent, but the balance could not be saved: it is updated at the next start");
+            return;
+        }
+        engine::ui::showToast(engine, "Sent Successfully");
+        return;
+    }
+    platform::logWarning("cash-out mail not sent: " + outcome.error + " (request " + id + ")");
+    if (outcome.unconfirmed) {
+        engine::ui::showToast(engine, "The request may not have arrived; send it again (it keeps its request ID)");
+        return;
+    }
+    if (stored != nullptr) dropPending(*stored);
+    engine::ui::showToast(engine, notSentNotice(outcome.reached));
+}
+
+}  // namespace
+
+void settleLeftOverCashOut(engine::Engine& engine) {
+    platform::Preferences* stored = engine.preferences();
+    if (stored == nullptr) return;
+    const std::optional<PendingCashOut> left = settleLeftOver(*stored);
+    if (!left) return;
+    platform::logLine("cash-out request " + requestIdText(left->id) +
+                      " of an earlier run taken off: " + std::to_string(left->coins) + " coins");
+    engine::ui::showToast(
+        engine, "Your last cash-out request of " + std::to_string(left->coins) + " coins was taken off the balance");
+}
 
 void SmtpMailSender::describe(engine::FieldList<SmtpMailSender>& fields) {
     fields.field("email", &SmtpMailSender::email)
@@ -49,26 +83,8 @@ void SmtpMailSender::start() {
 }
 
 void SmtpMailSender::update() {
-    if (const std::optional<platform::mail::SmtpOutcome> outcome = worker_->takeOutcome()) apply(*outcome);
-    // Coins also change elsewhere while the form is open (a rewarded video pays 100).
+    // Coins also change elsewhere while the form is open (a rewarded video, a finished send).
     showBalance();
-}
-
-void SmtpMailSender::onDestroy() {
-    if (const std::optional<platform::mail::SmtpOutcome> outcome = worker_->finish()) apply(*outcome);
-}
-
-void SmtpMailSender::apply(const platform::mail::SmtpOutcome& outcome) {
-    if (!outcome.ok()) {
-        platform::logLine("cash-out mail not sent: " + outcome.error);
-        engine::ui::showToast(engine(), notSentNotice(outcome.reached));
-        return;
-    }
-    if (platform::Preferences* stored = preferences()) {
-        stored->setInt("Coins", storedCoins(*this) - pendingCoins_);
-    }
-    showBalance();
-    engine::ui::showToast(engine(), "Sent Successfully");
 }
 
 void SmtpMailSender::selectmethod() {
@@ -86,7 +102,14 @@ void SmtpMailSender::SendSmtpMail() {
         engine::ui::showToast(engine(), *reason);
         return;
     }
-    if (worker_->busy()) {
+    platform::mail::MailService* service = engine().mailService();
+    platform::Preferences* stored = preferences();
+    if (service == nullptr || stored == nullptr) {
+        platform::logLine("cash-out mail not sent: no mail service or no stored preferences");
+        engine::ui::showToast(engine(), "Requests cannot be sent from here");
+        return;
+    }
+    if (service->busy()) {
         engine::ui::showToast(engine(), "Sending...");
         return;
     }
@@ -101,14 +124,38 @@ void SmtpMailSender::SendSmtpMail() {
         engine::ui::showToast(engine(), check.toast);
         return;
     }
+    // An unconfirmed request is sent again as itself before any other.
+    const std::optional<PendingCashOut> open = pendingCashOut(*stored);
+    if (open && open->coins != check.request->coinsTaken) {
+        engine::ui::showToast(engine(),
+                              "First send the unconfirmed request for " + std::to_string(open->coins) + " coins again");
+        return;
+    }
+    const PendingCashOut request{open ? open->id : newRequestId(), check.request->coinsTaken};
+    if (!recordPending(*stored, request)) {
+        engine::ui::showToast(engine(), "The balance cannot be saved, so nothing was sent");
+        return;
+    }
+    tagRequest(*check.request, request.id);
     coin_ = check.request->coin;
-    pendingCoins_ = check.request->coinsTaken;
-    worker_->start(settings.smtp, std::move(check.request->mail));
+    engine::Engine& owner = engine();
+    service->send(
+        settings.smtp, std::move(check.request->mail),
+        [&owner, request](const platform::mail::SmtpOutcome& outcome) { applyOutcome(owner, request, outcome); });
     engine::ui::showToast(engine(), "Sending...");
 }
 
 void SmtpMailSender::SendEmail() {
-    if (!platform::urlOpener()(contactMailto(settings.contact))) platform::logLine("cannot start the mail app");
+    // Settings refuse a bad address already; this also covers one set in code.
+    if (const std::optional<std::string> problem = platform::mail::contactAddressProblem(settings.contact)) {
+        platform::logLine("contact link not opened: ContactAddress: " + *problem);
+        engine::ui::showToast(engine(), "No contact address is set up");
+        return;
+    }
+    if (!platform::urlOpener()(contactMailto(settings.contact))) {
+        platform::logLine("cannot start the mail app");
+        engine::ui::showToast(engine(), "No mail app could be opened");
+    }
 }
 
 void SmtpMailSender::RewardedVideo() {
@@ -117,7 +164,10 @@ void SmtpMailSender::RewardedVideo() {
 
 void SmtpMailSender::Back() { scenes().load("welcome"); }
 
-bool SmtpMailSender::sending() const { return worker_->busy(); }
+bool SmtpMailSender::sending() const {
+    const platform::mail::MailService* service = engine().mailService();
+    return service != nullptr && service->busy();
+}
 
 void SmtpMailSender::showMethod() {
     // The chosen method's button is greyed, as it cannot be clicked.

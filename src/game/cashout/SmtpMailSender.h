@@ -1,10 +1,11 @@
 #pragma once
 // The cash-out form of the "cashout" scene: the method switch, the request
-// mail (checked, then sent on the mail worker; the coins are taken off only
-// once the relay has accepted it), the contact link and the rewarded video.
+// mail (checked, recorded as pending, then sent by the app's mail service;
+// the coins are taken off only once the relay has accepted it, also when the
+// form has gone by then: see PendingCashOut.h), the contact link and the
+// rewarded video.
 // The operations are bound to the form's buttons in the scene.
 
-#include <memory>
 #include <string>
 
 #include "engine/Component.h"
@@ -18,11 +19,11 @@ class InputField;
 class Text;
 }  // namespace orchard::engine::ui
 
-namespace orchard::platform::mail {
-class MailWorker;
-}
-
 namespace orchard::game {
+
+/// At the app's start: a cash-out request an earlier run left open (see
+/// PendingCashOut.h) is taken off the stored balance, with a log line and a toast.
+void settleLeftOverCashOut(engine::Engine& engine);
 
 class SmtpMailSender : public engine::Component {
 public:
@@ -38,28 +39,25 @@ public:
     /// settings before the first scene.
     static platform::mail::MailSettings settings;
 
-    SmtpMailSender();
-    ~SmtpMailSender() override;
-
     static void describe(engine::FieldList<SmtpMailSender>& fields);
 
     /// Shows the balance; where the build cannot send mail at all
     /// (platform::mail::mailUnavailable), says so in a toast.
     void start() override;
-    /// Applies a finished send: the coins taken off and "Sent Successfully",
-    /// or the failure as a toast with the balance unchanged. Shows the stored
-    /// balance every frame, so coins paid while the form is open show at once.
+    /// Shows the stored balance every frame, so coins paid or taken off
+    /// while the form is open show at once.
     void update() override;
-    /// A send still open when the form goes is waited for and applied, so a
-    /// mail the relay took is never left without its coins taken off.
-    void onDestroy() override;
 
     /// Switches between BitCoin and PayPal; the chosen method's button cannot be clicked.
     void selectmethod();
-    /// Checks the form and starts sending the request; a check that fails shows
-    /// its toast, and so does a build that cannot send mail (nothing is checked then).
+    /// Checks the form, records the request and starts sending it; a check
+    /// that fails shows its toast, and so does a build that cannot send mail
+    /// (nothing is checked then). The outcome, applied on a later frame by the
+    /// mail service's handler: the coins taken off and "Sent Successfully";
+    /// a refusal as a toast with the balance unchanged; an unclear outcome
+    /// kept for a resend with the same request id.
     void SendSmtpMail();
-    /// Opens the contact link.
+    /// Opens the contact link; without a usable ContactAddress, says so in a toast instead.
     void SendEmail();
     /// Asks the ad controller for a rewarded video.
     void RewardedVideo();
@@ -68,18 +66,15 @@ public:
 
     bool bitcoinflag() const { return bitcoinflag_; }
     double coin() const { return coin_; }
-    /// A request is on its way to the relay.
+    /// A request is on its way to the relay (its outcome not applied yet).
     bool sending() const;
 
 private:
-    void apply(const platform::mail::SmtpOutcome& outcome);
     void showBalance();
     void showMethod();
 
     bool bitcoinflag_ = true;
     double coin_ = 0;
-    int pendingCoins_ = 0;
-    std::unique_ptr<platform::mail::MailWorker> worker_;
 };
 
 }  // namespace orchard::game

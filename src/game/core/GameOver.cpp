@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "game/board/Fruit.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/TimedCopy.h"
 #include "game/shell/TraverseScreenScript.h"
@@ -41,7 +42,7 @@ void GameOver::update() {
 }
 
 void GameOver::timeCountdown() {
-    if (!gameover) {
+    if (!timeIsUp()) {
         const float dt = time().deltaTime();
         engine::GameObject* bar = TimeBar.get();
         // A level without a positive limit has no bar rate; it is decided in
@@ -57,7 +58,11 @@ void GameOver::timeCountdown() {
         GlobalValues::Countdown -= dt;
     }
 
-    if (GlobalValues::Countdown >= 0.0f) return;
+    if (!timeIsUp()) return;
+    // Chains released in time still count: the panel waits until their
+    // pieces (and the pieces their powers took) have added their points, so
+    // the panel, the coins and the score above the board show one number.
+    if (piecesStillScoring()) return;
     gameover = true;
     if (GlobalValues::Score < GlobalValues::TargetScore) {
         GlobalValues::isPause = true;
@@ -70,6 +75,18 @@ void GameOver::timeCountdown() {
         GlobalValues::Stars = starsFor(GlobalValues::Score, GlobalValues::TargetScore);
         if (engine::GameObject* winScreen = WinUI.get()) winScreen->setActive(true);
     }
+}
+
+bool GameOver::timeIsUp() { return GlobalValues::cdstart && GlobalValues::Countdown < 0.0f; }
+
+bool GameOver::piecesStillScoring() {
+    for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) {
+        const Fruit* piece = Fruit::of(handle);
+        // A piece whose object is off runs no frame step and would hold the
+        // decision for ever; it scores nothing.
+        if (piece != nullptr && piece->isDestroy && !piece->des && piece->gameObject().activeInHierarchy()) return true;
+    }
+    return false;
 }
 
 int GameOver::starsFor(int score, int targetScore) {

@@ -3,7 +3,8 @@
 // delay, then counts the level's time down and shrinks the time bar; when the
 // time is used up it decides the level once, won (stars, win screen) or lost
 // (play halted, game-over screen, loss sound). Reaching the target early does
-// not end the level.
+// not end the level. Once the time is up, touch input takes no more chains,
+// and the decision waits for the points of pieces still being cleared.
 
 #include "engine/Component.h"
 #include "engine/FieldList.h"
@@ -42,9 +43,17 @@ public:
 
     /// Waits `delaytime` seconds, then sets GlobalValues::cdstart.
     engine::Routine startDelay();
-    /// One frame of the countdown and the bar; decides the level when the
-    /// countdown has fallen below 0.
+    /// One frame of the countdown and the bar; once the countdown has fallen
+    /// below 0 it stops, and the level is decided in the first frame in which
+    /// no piece marked for clearing is still to add its points.
     void timeCountdown();
+
+    /// The level's time has run out (the start delay is over and the
+    /// countdown is below 0); from then on no chain counts.
+    static bool timeIsUp();
+    /// Some piece on the board is marked for clearing and has not yet added
+    /// its points.
+    static bool piecesStillScoring();
 
     /// Stars of a won level: 1 below target + 50, 2 below target + 100, else 3.
     static int starsFor(int score, int targetScore);

@@ -6,6 +6,7 @@
 #include "game/core/PlayStateFirstValues.h"
 #include "game/levels/Data.h"
 #include "game/levels/selectMapMove.h"
+#include "game/screens/PauseScrips.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -51,6 +52,7 @@ void resetPlayStateForTests() {
 
     TraverseScreenScript::traverScreen.reset();
     TraverseScreenScript::isMusic = false;
+    PauseScrips::MoreGamesUrl.clear();
 }
 
 }  // namespace orchard::game

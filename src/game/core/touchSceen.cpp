@@ -12,6 +12,7 @@
 #include "engine/PhysicsWorld.h"
 #include "engine/World.h"
 #include "game/board/Fruit.h"
+#include "game/core/GameOver.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
 #include "game/shell/TraverseScreenScript.h"
@@ -37,6 +38,10 @@ void touchSceen::describe(engine::FieldList<touchSceen>& fields) {
 }
 
 void touchSceen::update() {
+    if (GameOver::timeIsUp()) {
+        dropChain();
+        return;
+    }
     const engine::Input& pointer = input();
     soundTakenThisFrame_ = false;
     const bool endedOnTheWay = followPath(pointer);
@@ -94,6 +99,14 @@ void touchSceen::resolveChain() {
     GlobalValues::DestroyLines();
     Scores::ScoreBonusSpawn(bonusScoreEffect, static_cast<int>(GlobalValues::FruitSelect.size()), soundeff);
     GlobalValues::DestroyFruit(soundeff[2]);
+    GlobalValues::FruitSelect.clear();
+}
+
+void touchSceen::dropChain() {
+    isHold = false;
+    GlobalValues::DestroyLines();
+    for (const engine::ObjectHandle& member : GlobalValues::FruitSelect)
+        if (Fruit* piece = Fruit::of(member)) piece->isSelected = false;
     GlobalValues::FruitSelect.clear();
 }
 

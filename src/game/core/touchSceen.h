@@ -5,7 +5,9 @@
 // with a line segment, and returning to the member before the last takes the
 // last one off. Lifting the finger, or sliding onto a piece that is not a
 // neighbour, hands the chain to the chain resolution. Also opens the pause
-// screen from the "pause" button and toggles it with the back key.
+// screen from the "pause" button and toggles it with the back key. Once the
+// level's time is up it takes no input: a chain still held then is dropped
+// without points.
 // The finger is followed along every pointer sample of a frame, in steps
 // shorter than a piece, so a swipe of any speed meets the pieces that the same
 // path drawn slowly would.
@@ -77,6 +79,9 @@ private:
     engine::GameObject* hitTest(engine::Vec2 pos) const;
     /// Runs the chain resolution; with an empty chain only length tests.
     void resolveChain();
+    /// Takes the chain off the board without resolving it: segments gone,
+    /// members unselected, nothing scored.
+    void dropChain();
     void handleBackKey();
 
     /// The drag sound step has run in this frame (it runs once a frame).

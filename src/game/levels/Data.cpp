@@ -111,7 +111,7 @@ void Data::defaultMap() const {
     try {
         writeDefaultLevelFile(engine().dataFolder());
     } catch (const std::system_error& error) {
-        platform::logLine(std::string("default level list not written: ") + error.what());
+        platform::logWarning(std::string("default level list not written: ") + error.what());
     }
 }
 

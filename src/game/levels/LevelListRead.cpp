@@ -25,9 +25,9 @@ constexpr const char* kNotSaved = "Your progress cannot be saved";
 std::string replaceKeepingCopy(const std::string& path, const MapList& maps, const char* done, const char* noCopy) {
     try {
         const std::filesystem::path copy = platform::keepDamagedCopy(path);
-        platform::logLine("level list file kept as " + copy.string());
+        platform::logWarning("level list file kept as " + copy.string());
     } catch (const std::filesystem::filesystem_error& error) {
-        platform::logLine(std::string("level list file left in place: ") + error.what());
+        platform::logWarning(std::string("level list file left in place: ") + error.what());
         return noCopy;
     }
     try {
@@ -36,14 +36,14 @@ std::string replaceKeepingCopy(const std::string& path, const MapList& maps, con
         file.Maps = maps;
         file.Save();
     } catch (const std::system_error& error) {
-        platform::logLine(std::string("level list file not written: ") + error.what());
+        platform::logWarning(std::string("level list file not written: ") + error.what());
         return kNotSaved;
     }
     return done;
 }
 
 LevelListRead startAnew(const std::string& path, const std::string& problem) {
-    platform::logLine("level list file unreadable: " + problem);
+    platform::logWarning("level list file unreadable: " + problem);
     LevelListRead read{buildDefaultLevels(), {}};
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
@@ -74,7 +74,7 @@ LevelListRead readLevelList(const std::string& path) {
     if (!repair.resetLevels.empty()) {
         std::string levels;
         for (const int level : repair.resetLevels) levels += " " + std::to_string(level);
-        platform::logLine("level list file: reset the play values of level" + levels);
+        platform::logWarning("level list file: reset the play values of level" + levels);
         // The records that were fine keep their progress, also when no copy can be kept.
         read.notice = replaceKeepingCopy(path, read.maps, kRecordsReset, kRecordsReset);
     }

@@ -40,7 +40,7 @@ void selectMapMove::startLevel(int level) {
                            return map && map->Level == level;
                        });
     if (!known) {
-        platform::logLine("no level " + std::to_string(level) + " in the level list; staying on the map");
+        platform::logWarning("no level " + std::to_string(level) + " in the level list; staying on the map");
         return;
     }
     scenes().load("play");

@@ -8,4 +8,8 @@ void ShowFullScreenAd() {
     if (Ads_Script* controller = Ads_Script::current.get()) controller->ShowFullScreenAd();
 }
 
+void ShowRewardedVideo() {
+    if (Ads_Script* controller = Ads_Script::current.get()) controller->ShowRewarded();
+}
+
 }  // namespace orchard::game

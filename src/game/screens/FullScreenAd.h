@@ -1,5 +1,6 @@
 #pragma once
-// The interstitial that menu screens offer when they change scene.
+// The interstitial that menu screens offer when they change scene, and the
+// rewarded video of their video buttons.
 
 namespace orchard::game {
 
@@ -7,5 +8,9 @@ namespace orchard::game {
 /// has loaded; without a controller, or with none loaded, the caller goes
 /// straight on.
 void ShowFullScreenAd();
+
+/// Asks the ad controller for the rewarded video (Ads_Script::ShowRewarded,
+/// which tells the player when none has loaded); nothing without a controller.
+void ShowRewardedVideo();
 
 }  // namespace orchard::game

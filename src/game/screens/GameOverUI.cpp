@@ -1,5 +1,6 @@
 #include "game/screens/GameOverUI.h"
 
+#include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -28,7 +29,10 @@ void GameOverUI::start() {
     showNumberText(TargetScore, GlobalValues::TargetScore);
 }
 
-void GameOverUI::update() { buttons.step(*this, *this); }
+void GameOverUI::update() {
+    buttons.step(*this, *this);
+    if (input().backWentDown()) addAction("menu");
+}
 
 void GameOverUI::holdeffect(const std::string& nameobj) {
     if (nameobj == "menu")

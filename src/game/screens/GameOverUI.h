@@ -1,8 +1,8 @@
 #pragma once
 // The game-over panel of the play scene, switched on by the level timer when
 // the time runs out below the target. It shows the score and the level's
-// target, in sprite digits and in text, and leads back to the welcome screen
-// or restarts the level, without an advertisement.
+// target, and leads back to the welcome screen ("menu" or the back key) or
+// restarts the level, without an advertisement.
 
 #include <array>
 #include <string>
@@ -43,7 +43,7 @@ public:
     /// Marks the game-over screen as showing (the back key no longer pauses)
     /// and fills in the score and the target.
     void start() override;
-    /// The sprite buttons.
+    /// The sprite buttons, then the back key, which acts as "menu".
     void update() override;
 
     void holdeffect(const std::string& nameobj) override;

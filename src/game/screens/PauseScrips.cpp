@@ -3,11 +3,14 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/ui/Toast.h"
 #include "game/core/GlobalValues.h"
 #include "game/screens/ButtonLooks.h"
 #include "game/screens/FullScreenAd.h"
 #include "game/screens/SoundSwitch.h"
 #include "game/shell/TraverseScreenScript.h"
+#include "platform/Log.h"
+#include "platform/UrlOpener.h"
 
 namespace orchard::game {
 
@@ -20,7 +23,22 @@ void PauseScrips::describe(engine::FieldList<PauseScrips>& fields) {
         .field("textPauseRender", &PauseScrips::textPauseRender);
 }
 
-void PauseScrips::start() { setShown(soundButton[TraverseScreenScript::isMusic ? 0 : 2], true); }
+std::string PauseScrips::MoreGamesUrl;
+
+namespace {
+
+/// The caption over "Moregame".
+constexpr std::size_t kMoreCaption = 2;
+
+}  // namespace
+
+void PauseScrips::start() {
+    setShown(soundButton[TraverseScreenScript::isMusic ? 0 : 2], true);
+    if (MoreGamesUrl.empty()) {
+        setShown(MoreButton[0], false);
+        setCaptionShown(kMoreCaption, false);
+    }
+}
 
 void PauseScrips::update() { buttons.step(*this, *this); }
 
@@ -37,7 +55,7 @@ void PauseScrips::holdeffect(const std::string& nameobj) {
         setCaptionShown(0, false);
     } else if (nameobj == "Moregame") {
         setShown(MoreButton[1], true);
-        setCaptionShown(2, false);
+        setCaptionShown(kMoreCaption, false);
     } else if (nameobj == "restart") {
         setShown(resumeButton[1], true);
     }
@@ -50,7 +68,7 @@ void PauseScrips::unSelect() {
     setShown(resumeButton[1], false);
     setShown(MoreButton[1], false);
     setCaptionShown(0, true);
-    setCaptionShown(2, true);
+    if (!MoreGamesUrl.empty()) setCaptionShown(kMoreCaption, true);
     setCaptionShown(4, true);
 }
 
@@ -72,7 +90,15 @@ void PauseScrips::addAction(const std::string& nameobj) {
     } else if (nameobj == "restart") {
         ShowFullScreenAd();
         scenes().load("play");
+    } else if (nameobj == "Moregame" && !MoreGamesUrl.empty()) {
+        openGamePage();
     }
+}
+
+void PauseScrips::openGamePage() {
+    if (platform::urlOpener()(MoreGamesUrl)) return;
+    platform::logLine("the game's page could not be opened: no URL opener started");
+    engine::ui::showToast(engine(), "The game's page cannot be opened");
 }
 
 void PauseScrips::setCaptionShown(std::size_t index, bool shown) {

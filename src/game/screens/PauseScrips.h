@@ -1,7 +1,8 @@
 #pragma once
 // The pause panel of the play scene. The play scene's touch input opens it
 // (the "pause" button or the back key); from it the player switches sound off
-// or on, resumes, restarts the level or goes back to the welcome screen. It
+// or on, resumes, restarts the level, goes back to the welcome screen or
+// opens the game's page ("Moregame", shown only when MoreGamesUrl is set). It
 // sits on the panel object itself, so it starts and runs only while the panel
 // is on.
 
@@ -36,9 +37,14 @@ public:
     /// "menu" (hidden while their button is pressed); 1 and 3 are left alone.
     std::array<engine::ComponentHandle<engine::SpriteRenderer>, 5> textPauseRender{};
 
+    /// The game's page that "Moregame" opens; empty hides the button and its
+    /// caption. Put here by the app from its settings before the first scene.
+    static std::string MoreGamesUrl;
+
     static void describe(engine::FieldList<PauseScrips>& fields);
 
-    /// Shows the sound switch of the current setting (both start off in the scene).
+    /// Shows the sound switch of the current setting (both start off in the
+    /// scene); hides "Moregame" and its caption without a page to open.
     void start() override;
     /// The sprite buttons.
     void update() override;
@@ -49,7 +55,8 @@ public:
     void released(engine::GameObject& released) override { addAction(released.name()); }
     /// "sound"/"soundoff" switch sound off/on, "resume" closes the panel and
     /// lets the countdown go on, "restart" reloads "play", "menu" loads
-    /// "welcome" (both after offering an interstitial); "Moregame" does nothing.
+    /// "welcome" (both after offering an interstitial); "Moregame" opens
+    /// MoreGamesUrl with the platform's URL opener.
     void addAction(const std::string& nameobj);
 
     /// The touch-button state of this screen.
@@ -57,6 +64,7 @@ public:
 
 private:
     void setCaptionShown(std::size_t index, bool shown);
+    void openGamePage();
 };
 
 }  // namespace orchard::game

@@ -84,7 +84,9 @@ void WelcomeUI::holdeffect(const std::string& nameobj) {
 }
 
 void WelcomeUI::addAction(const std::string& nameobj) {
-    if (nameobj == "Ads") platform::logLine("Ads");
+    if (nameobj != "Ads") return;
+    platform::logLine("Ads");
+    ShowRewardedVideo();
 }
 
 }  // namespace orchard::game

@@ -3,7 +3,7 @@
 // button. It applies the stored sound setting to the whole game when it
 // starts, and the back key quits. Play() and Sound() are bound to the scene's
 // clickable controls; the sprite buttons' own machine only shows pressed looks
-// (and logs "Ads").
+// (and plays the rewarded video from the "Ads" button).
 
 #include <array>
 #include <string>
@@ -57,7 +57,8 @@ public:
     /// Sound() changes the looks or the scene is left.
     void unSelect() override {}
     void released(engine::GameObject& released) override { addAction(released.name()); }
-    /// Only "Ads" does anything here: it writes the log line "Ads".
+    /// Only "Ads" does anything here: it writes the log line "Ads" and plays
+    /// the rewarded video, as the cash-out form's video button does.
     void addAction(const std::string& nameobj);
 
     /// The touch-button state of this screen.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -54,12 +55,17 @@ void WinUI::start() {
     showStars(GlobalValues::Stars);
     if (platform::Preferences* stored = preferences())
         stored->setInt("Coins", addCoins(stored->getInt("Coins", 0), GlobalValues::Score));
+    // The win is kept as the coins are, whichever button (or none) follows.
+    saved_ = Save(GlobalValues::level);
     showNumberText(Score, GlobalValues::Score);
     showNumberText(TargetScore, GlobalValues::TargetScore);
     if (TraverseScreenScript::isMusic) spawnTimedCopy(sound, kWinSoundSeconds);
 }
 
-void WinUI::update() { buttons.step(*this, *this); }
+void WinUI::update() {
+    buttons.step(*this, *this);
+    if (input().backWentDown()) addAction("menu");
+}
 
 void WinUI::showStars(int star) {
     for (int i = 0; i < star && i < static_cast<int>(StarsPos.size()); ++i)
@@ -68,7 +74,7 @@ void WinUI::showStars(int star) {
 
 bool WinUI::Save(int lv) {
     if (!GlobalValues::Maps) {
-        platform::logLine("no level list to record the win of level " + std::to_string(lv) + " in");
+        platform::logWarning("no level list to record the win of level " + std::to_string(lv) + " in");
         engine::ui::showToast(engine(), "Your progress could not be saved");
         return false;
     }
@@ -91,7 +97,7 @@ bool WinUI::Save(int lv) {
         std::filesystem::create_directories(levelFileFolder(engine().dataFolder()));
         file.Save();
     } catch (const std::exception& failure) {
-        platform::logLine("the level list file " + file.path + " was not written: " + failure.what());
+        platform::logWarning("the level list file " + file.path + " was not written: " + failure.what());
         engine::ui::showToast(engine(), "Your progress could not be saved");
         return false;
     }
@@ -120,7 +126,10 @@ void WinUI::addAction(const std::string& nameobj) {
         scenes().load("play");
     } else if (nameobj == "next") {
         ShowFullScreenAd();
-        if (!Save(GlobalValues::level)) return;
+        // The win was saved when the panel opened; a save that failed then
+        // is tried once more, and the level stays until it has been written.
+        if (!saved_) saved_ = Save(GlobalValues::level);
+        if (!saved_) return;
         ++GlobalValues::level;
         if (GlobalValues::level > kLastLevel) GlobalValues::level = 1;
         scenes().load("play");

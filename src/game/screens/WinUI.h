@@ -2,9 +2,10 @@
 // The win panel of the play scene, switched on by the level timer when the
 // time runs out at or above the target (the stars are set by then). It raises
 // the level's best score, shows score, target and stars, adds the score to the
-// coin balance and plays the winning sound. "next" records the win in the
-// level list and its file and goes on to the following level; "retry" and
-// "menu" leave the level list as it was.
+// coin balance, records the win in the level list and its file, and plays the
+// winning sound. "next" goes on to the following level, "retry" plays the
+// level again, "menu" (or the back key) goes to the welcome screen; the win
+// stays recorded whichever the player takes.
 
 #include <array>
 #include <string>
@@ -54,9 +55,10 @@ public:
 
     /// Marks the win screen as showing, raises the best score, shows score,
     /// target and stars, adds the score to "Coins" (held at the 32-bit
-    /// maximum) and, with sound on, plays the winning sound for 2.7 s.
+    /// maximum), records the win with Save() and, with sound on, plays the
+    /// winning sound for 2.7 s.
     void start() override;
-    /// The sprite buttons.
+    /// The sprite buttons, then the back key, which acts as "menu".
     void update() override;
 
     /// Shows `star` earned stars in the first places of StarsPos.
@@ -71,13 +73,18 @@ public:
     void holdeffect(const std::string& nameobj) override;
     void unSelect() override;
     void released(engine::GameObject& released) override { addAction(released.name()); }
-    /// "retry" reloads "play", "next" saves and starts the following level
-    /// (after 84 comes 1), "menu" loads "welcome"; each offers an interstitial
-    /// first. A failed save ends "next" there: same level, no scene change.
+    /// "retry" reloads "play", "next" starts the following level (after 84
+    /// comes 1), "menu" loads "welcome"; each offers an interstitial first.
+    /// When the save at the panel's start failed, "next" tries it again, and
+    /// a second failure ends "next" there: same level, no scene change.
     void addAction(const std::string& nameobj);
 
     /// The touch-button state of this screen.
     TouchButtons buttons{TouchButtonVariant::Panel};
+
+private:
+    /// The win has been written to the level list file.
+    bool saved_ = false;
 };
 
 }  // namespace orchard::game

@@ -1,5 +1,7 @@
 #include "platform/ads/AdImage.h"
 
+#include "platform/SvgTags.h"
+
 namespace orchard::platform::ads {
 namespace {
 
@@ -30,6 +32,26 @@ bool looksLikeSvg(std::string_view text) {
     if (!text.starts_with("<svg") || text.size() < 5) return false;
     const char after = text[4];
     return after == ' ' || after == '\t' || after == '\r' || after == '\n' || after == '>' || after == '/';
+}
+
+std::string imageFault(std::string_view svg) {
+    if (!looksLikeSvg(svg)) return "image is not SVG";
+    std::size_t elements = 0;
+    std::size_t svgElements = 0;
+    bool sized = true;
+    forEachSvgTag(svg, [&](const SvgTag& tag) {
+        if (++elements > kMaxImageElements) return false;
+        if (tag.name != "svg") return true;
+        ++svgElements;
+        // The rasteriser takes each <svg> element's size, and the last one given wins.
+        sized = sized && tag.count("width") == 1 && tag.count("height") == 1 && svgPixels(*tag.value("width")) &&
+                svgPixels(*tag.value("height")) && (tag.count("viewBox") == 0 || svgViewBox(*tag.value("viewBox")));
+        return true;
+    });
+    if (elements > kMaxImageElements) return "image has more than " + std::to_string(kMaxImageElements) + " elements";
+    if (svgElements != 1) return "image must have exactly one <svg> element";
+    if (!sized) return "image needs a width and a height in px, each a finite number above 0, and a finite viewBox";
+    return {};
 }
 
 std::string downloadedSpriteName(const std::string& id) { return "ad_download:" + id; }

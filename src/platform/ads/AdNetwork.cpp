@@ -38,6 +38,7 @@ AdNetwork::~AdNetwork() {
         stopping_ = true;
     }
     wake_.notify_all();
+    fetchStop_.stop();
     worker_.join();
 }
 
@@ -66,7 +67,7 @@ void AdNetwork::dispatchEvents() {
             try {
                 object->deliver(event);
             } catch (const std::exception& error) {
-                logLine(std::string("ad event handler failed: ") + error.what());
+                logWarning(std::string("ad event handler failed: ") + error.what());
             }
         } else {
             objects_.erase(found);
@@ -168,7 +169,7 @@ AdEvent AdNetwork::serve(const LoadJob& job) {
         return event;
     }
     const InventoryRead inventory = isInventoryUrl(options_.inventory)
-                                        ? fetchInventory(options_.inventory, options_.fetchTimeout)
+                                        ? fetchInventory(options_.inventory, options_.fetchTimeout, fetchStop_)
                                         : readInventoryFile(options_.inventory);
     if (!inventory.error.empty()) {
         event.message = inventory.error;
@@ -186,7 +187,7 @@ AdEvent AdNetwork::serve(const LoadJob& job) {
     const Creative& chosen = *fitting[turn % fitting.size()];
     ++turn;
     if (!chosen.imageUrl.empty()) {
-        ImageFetch image = fetchImage(options_.inventory, chosen.imageUrl, options_.fetchTimeout);
+        ImageFetch image = fetchImage(options_.inventory, chosen.imageUrl, options_.fetchTimeout, fetchStop_);
         if (!image.error.empty()) {
             event.message = image.error;
             return event;

@@ -27,6 +27,7 @@
 #include "platform/ads/AdFill.h"
 #include "platform/ads/AdRequest.h"
 #include "platform/ads/BannerView.h"
+#include "platform/ads/FetchStop.h"
 #include "platform/ads/FullScreenAdView.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/InterstitialPacing.h"
@@ -59,8 +60,9 @@ class AdNetwork {
 public:
     /// Starts the worker (when options.workerThread).
     explicit AdNetwork(AdNetworkOptions options);
-    /// Stops the worker (a load in progress is dropped). Every ad object made
-    /// by this network must be gone or unused by then.
+    /// Stops the worker (a load in progress is dropped, a fetch in progress
+    /// cut short at once). Every ad object made by this network must be gone
+    /// or unused by then.
     ~AdNetwork();
     AdNetwork(const AdNetwork&) = delete;
     AdNetwork& operator=(const AdNetwork&) = delete;
@@ -146,6 +148,9 @@ private:
     bool busy_ = false;
     bool held_ = false;
     bool stopping_ = false;
+
+    // Stops the worker's fetches from the destructor; see FetchStop.h.
+    FetchStop fetchStop_;
 
     // The worker's own.
     std::uint64_t requestCount_ = 0;

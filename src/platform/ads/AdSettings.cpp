@@ -18,6 +18,10 @@ std::chrono::milliseconds milliseconds(const std::string& seconds) {
 std::vector<SettingKey> adSettingKeys() {
     const auto fillText = [](std::string_view value) { return parseAdFill(value).has_value(); };
     const auto notEmpty = [](std::string_view value) { return !value.empty(); };
+    // curl reads a timeout of 0 as no bound at all.
+    const auto fetchSeconds = [](std::string_view value) {
+        return isSeconds(value) && milliseconds(std::string(value)) >= std::chrono::seconds(1);
+    };
     return {
         {"removeAds", "a whole number", isWholeNumber},
         {"bannerID1", "text", isAnyText},
@@ -25,7 +29,7 @@ std::vector<SettingKey> adSettingKeys() {
         {"interstitialID", "text", isAnyText},
         {"videoID", "text", isAnyText},
         {"adInventory", "the path or http(s) URL of an inventory manifest", notEmpty},
-        {"adFetchTimeout", "seconds from 0 to 3600", isSeconds},
+        {"adFetchTimeout", "seconds from 1 to 3600", fetchSeconds},
         {"adLoadDelay", "seconds from 0 to 3600", isSeconds},
         {"adFill", "always, never, every N or fail MESSAGE", fillText},
         {"adInterstitialSpacing", "seconds from 0 to 3600", isSeconds},

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string>
 
+#include "platform/ads/FetchStop.h"
 #include "platform/ads/HouseInventory.h"
 
 namespace orchard::platform::ads {
@@ -22,9 +23,11 @@ void prepareInventoryFetch();
 /// no redirects) and parses the body as a manifest. Fails, with one line
 /// naming the URL, on a connection or TLS error, an HTTP status of 400 or
 /// more, no complete answer within `timeout`, a body larger than
-/// kMaxManifestBytes (refused as soon as it passes the bound), or a manifest
-/// fault. Safe to call from any thread after prepareInventoryFetch().
-InventoryRead fetchInventory(const std::string& url, std::chrono::milliseconds timeout);
+/// kMaxManifestBytes (refused as soon as it passes the bound), a manifest
+/// fault, or `stop` (which ends the wait at once, see FetchStop.h). Safe to
+/// call from any thread after prepareInventoryFetch(); one fetch at a time
+/// per `stop`.
+InventoryRead fetchInventory(const std::string& url, std::chrono::milliseconds timeout, FetchStop& stop);
 
 /// A downloaded image, or why there is none.
 struct ImageFetch {
@@ -34,9 +37,12 @@ struct ImageFetch {
 };
 
 /// Resolves `imageUrl` against `manifest` (a manifest URL, or a file, against
-/// which only absolute URLs resolve), refuses every scheme but http and https,
+/// which only absolute URLs resolve), refuses every scheme but http and https
+/// and plain http to any host but this machine (localhost, 127.x.x.x, ::1),
 /// and GETs it as fetchInventory does, bounded by kMaxImageBytes (AdImage.h);
-/// a body that is not SVG fails too. Any thread after prepareInventoryFetch().
-ImageFetch fetchImage(const std::string& manifest, const std::string& imageUrl, std::chrono::milliseconds timeout);
+/// a body that imageFault() refuses fails too. Any thread after
+/// prepareInventoryFetch().
+ImageFetch fetchImage(const std::string& manifest, const std::string& imageUrl, std::chrono::milliseconds timeout,
+                      FetchStop& stop);
 
 }  // namespace orchard::platform::ads

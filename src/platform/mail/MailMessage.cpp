@@ -79,6 +79,10 @@ std::optional<std::string> messageProblem(const MailMessage& message) {
         if (c != '\t' && c != '\r' && c != '\n' && isControl(static_cast<unsigned char>(c)))
             return "body: holds a control character";
     }
+    for (const char c : message.messageId) {
+        if (isControl(static_cast<unsigned char>(c)) || c == ' ' || c == '<' || c == '>')
+            return "Message-ID: holds a character not allowed in it";
+    }
     return std::nullopt;
 }
 
@@ -125,8 +129,12 @@ std::string newMessageId(std::string_view from) {
     std::random_device source;
     char text[40];
     std::snprintf(text, sizeof text, "%08x%08x%08x", source(), source(), source());
+    return messageIdFor(text, from);
+}
+
+std::string messageIdFor(std::string_view unique, std::string_view from) {
     const std::size_t at = from.rfind('@');
-    return std::string(text) + "@" +
+    return std::string(unique) + "@" +
            std::string(at == std::string_view::npos ? "orchard.invalid" : from.substr(at + 1));
 }
 

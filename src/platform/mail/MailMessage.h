@@ -12,11 +12,21 @@
 namespace orchard::platform::mail {
 
 struct MailMessage {
+    MailMessage(std::string sender = {}, std::string recipient = {}, std::string title = {}, std::string text = {},
+                std::string id = {})
+        : from(std::move(sender)),
+          to(std::move(recipient)),
+          subject(std::move(title)),
+          body(std::move(text)),
+          messageId(std::move(id)) {}
+
     std::string from;
     std::string to;
     std::string subject;
     /// Line ends may be LF or CRLF; they are sent as CRLF.
     std::string body;
+    /// The Message-ID without its angle brackets; empty: a fresh one (newMessageId).
+    std::string messageId;
 };
 
 /// Why `address` cannot be used as a mailbox: empty, longer than 254 bytes,
@@ -41,5 +51,7 @@ std::string composeMail(const MailMessage& message, std::chrono::system_clock::t
 
 /// A fresh Message-ID text: random hex "@" the sender's domain.
 std::string newMessageId(std::string_view from);
+/// A Message-ID text for a known unique part: `unique` "@" the sender's domain.
+std::string messageIdFor(std::string_view unique, std::string_view from);
 
 }  // namespace orchard::platform::mail

@@ -1,7 +1,6 @@
 #include "platform/mail/MailSettings.h"
 
 #include <charconv>
-#include <fstream>
 
 namespace orchard::platform::mail {
 namespace {
@@ -13,21 +12,24 @@ bool isPort(std::string_view value) {
 }
 
 bool holdsPasswordLine(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::size_t start = line.find_first_not_of(" \t");
-        if (start == std::string::npos || line[start] == '#') continue;
-        const std::size_t equals = line.find('=');
-        if (equals == std::string::npos) continue;
-        std::string key = line.substr(start, equals - start);
-        key.erase(key.find_last_not_of(" \t") + 1);
-        if (key == "CashOutSenderPassword") return true;
+    const std::optional<std::string> text = readSettingsText(file);
+    bool holds = false;
+    if (text) {
+        forEachSettingsLine(*text, [&](const SettingsLine& line) {
+            holds = holds || (line.hasEquals && line.key == "CashOutSenderPassword");
+        });
     }
-    return false;
+    return holds;
 }
 
 }  // namespace
+
+std::optional<std::string> contactAddressProblem(std::string_view address) {
+    if (auto problem = addressProblem(address)) return problem;
+    if (address.find_first_of("?&#%,") != std::string_view::npos)
+        return "the address holds a character not allowed in a mailto link";
+    return std::nullopt;
+}
 
 std::vector<SettingKey> mailSettingKeys() {
     const auto notEmpty = [](std::string_view value) { return !value.empty(); };
@@ -38,7 +40,8 @@ std::vector<SettingKey> mailSettingKeys() {
         {"CashOutSenderPassword", "text", notEmpty},
         {"CashOutRecipientAddress", "a mailbox address", notEmpty},
         {"CashOutCaFile", "the path of a CA bundle", notEmpty},
-        {"ContactAddress", "a mailbox address", notEmpty},
+        {"ContactAddress", "a mailbox address without ? & # % or ,",
+         [](std::string_view value) { return !contactAddressProblem(value); }},
     };
 }
 

@@ -23,6 +23,12 @@ struct MailSettings {
     std::string contact;
 };
 
+/// Why `address` cannot be the contact link's mailbox: what addressProblem
+/// says, or a character that would change the link it goes into ('?', '&',
+/// '#', '%', ',', which add fields, recipients or escapes to a mailto URL).
+/// None when it is usable.
+std::optional<std::string> contactAddressProblem(std::string_view address);
+
 /// The settings' values over the defaults (port 587, nothing else set).
 MailSettings mailSettingsFrom(const Settings& settings);
 

@@ -1,7 +1,10 @@
 #include "platform/mail/SmtpClient.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -31,6 +34,25 @@ std::size_t readPayload(char* buffer, std::size_t size, std::size_t count, void*
     return n;
 }
 
+curl_socket_t openSocket(void* user, curlsocktype, curl_sockaddr* address) {
+    const int socket = ::socket(address->family, address->socktype, address->protocol);
+    if (socket < 0) return CURL_SOCKET_BAD;
+    if (auto* cancel = static_cast<SmtpCancel*>(user); cancel != nullptr && !cancel->opened(socket)) {
+        ::close(socket);
+        return CURL_SOCKET_BAD;
+    }
+    return socket;
+}
+
+int closeSocket(void* user, curl_socket_t socket) {
+    if (auto* cancel = static_cast<SmtpCancel*>(user)) {
+        cancel->close(socket);
+    } else {
+        ::close(socket);
+    }
+    return 0;
+}
+
 /// The step a curl failure belongs to, judged by its code.
 SmtpStep failedStep(CURLcode code) {
     switch (code) {
@@ -58,23 +80,28 @@ std::string withoutSecret(std::string message, const std::string& password) {
     return message;
 }
 
-SmtpOutcome run(const SmtpSettings& settings, const MailMessage* message) {
+/// Runs one session and hands its outcome over before the handle (and with
+/// it the connection, by QUIT) is closed.
+void run(const SmtpSettings& settings, const MailMessage* message, const SmtpHandOver& handOver, SmtpCancel* cancel) {
     SmtpOutcome outcome;
     if (auto problem = settingsProblem(settings)) {
         outcome.error = *problem;
-        return outcome;
+        handOver(outcome);
+        return;
     }
     if (message != nullptr) {
         if (auto problem = messageProblem(*message)) {
             outcome.error = *problem;
-            return outcome;
+            handOver(outcome);
+            return;
         }
     }
     prepareSmtp();
     std::unique_ptr<CURL, EasyDeleter> handle(curl_easy_init());
     if (!handle) {
         outcome.error = "cannot start a mail transfer";
-        return outcome;
+        handOver(outcome);
+        return;
     }
     CURL* curl = handle.get();
     const std::string url = "smtp://" + settings.host + ":" + std::to_string(settings.port);
@@ -92,12 +119,23 @@ SmtpOutcome run(const SmtpSettings& settings, const MailMessage* message) {
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeout.count())) ==
             CURLE_OK &&
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.totalTimeout.count())) == CURLE_OK &&
+        // The total timeout does not cover closing the session; this bounds every reply, QUIT's too.
+        curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                         static_cast<long>(std::max<std::chrono::seconds::rep>(1, settings.replyTimeout.count()))) ==
+            CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, openSocket) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, cancel) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, closeSocket) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, cancel) == CURLE_OK &&
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error) == CURLE_OK;
+    // The CA file replaces the system's trust: curl would otherwise keep its CA folder beside it.
     if (set && !settings.caFile.empty())
-        set = curl_easy_setopt(curl, CURLOPT_CAINFO, settings.caFile.c_str()) == CURLE_OK;
+        set = curl_easy_setopt(curl, CURLOPT_CAINFO, settings.caFile.c_str()) == CURLE_OK &&
+              curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr) == CURLE_OK;
     if (set && message != nullptr) {
-        payload.text = composeMail(*message, std::chrono::system_clock::now(), newMessageId(message->from));
+        payload.text = composeMail(*message, std::chrono::system_clock::now(),
+                                   message->messageId.empty() ? newMessageId(message->from) : message->messageId);
         recipients.reset(curl_slist_append(nullptr, ("<" + message->to + ">").c_str()));
         const std::string from = "<" + message->from + ">";
         set = recipients && curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str()) == CURLE_OK &&
@@ -112,18 +150,23 @@ SmtpOutcome run(const SmtpSettings& settings, const MailMessage* message) {
     }
     if (!set) {
         outcome.error = "this curl cannot make a secure SMTP session";
-        return outcome;
+        handOver(outcome);
+        return;
     }
     const CURLcode code = curl_easy_perform(curl);
     if (code == CURLE_OK) {
         outcome.reached = SmtpStep::Done;
-        return outcome;
+    } else {
+        outcome.reached = failedStep(code);
+        // A relay that answered the mail with a refusal does not hold it; any
+        // other failure once the whole mail went out leaves that open.
+        outcome.unconfirmed = message != nullptr && !payload.text.empty() && payload.sent == payload.text.size() &&
+                              code != CURLE_WEIRD_SERVER_REPLY;
+        const std::string detail = error[0] != '\0' ? std::string(error) : std::string(curl_easy_strerror(code));
+        outcome.error =
+            withoutSecret(settings.host + ":" + std::to_string(settings.port) + ": " + detail, settings.password);
     }
-    outcome.reached = failedStep(code);
-    const std::string detail = error[0] != '\0' ? std::string(error) : std::string(curl_easy_strerror(code));
-    outcome.error =
-        withoutSecret(settings.host + ":" + std::to_string(settings.port) + ": " + detail, settings.password);
-    return outcome;
+    handOver(outcome);
 }
 
 }  // namespace
@@ -133,8 +176,48 @@ void prepareSmtp() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-SmtpOutcome sendMail(const SmtpSettings& settings, const MailMessage& message) { return run(settings, &message); }
+void SmtpCancel::cancel() {
+    std::lock_guard lock(mutex_);
+    cancelled_ = true;
+    for (const int socket : sockets_) ::shutdown(socket, SHUT_RDWR);
+}
 
-SmtpOutcome checkRelay(const SmtpSettings& settings) { return run(settings, nullptr); }
+bool SmtpCancel::cancelled() const {
+    std::lock_guard lock(mutex_);
+    return cancelled_;
+}
+
+bool SmtpCancel::opened(int socket) {
+    std::lock_guard lock(mutex_);
+    if (cancelled_) return false;
+    sockets_.push_back(socket);
+    return true;
+}
+
+void SmtpCancel::close(int socket) {
+    // Under the lock, so that cancel() never shuts down a number already reused.
+    std::lock_guard lock(mutex_);
+    std::erase(sockets_, socket);
+    ::close(socket);
+}
+
+void sendMail(const SmtpSettings& settings, const MailMessage& message, const SmtpHandOver& handOver,
+              SmtpCancel* cancel) {
+    run(settings, &message, handOver, cancel);
+}
+
+SmtpOutcome sendMail(const SmtpSettings& settings, const MailMessage& message) {
+    SmtpOutcome outcome;
+    run(
+        settings, &message, [&](const SmtpOutcome& known) { outcome = known; }, nullptr);
+    return outcome;
+}
+
+SmtpOutcome checkRelay(const SmtpSettings& settings) {
+    SmtpOutcome outcome;
+    run(
+        settings, nullptr, [&](const SmtpOutcome& known) { outcome = known; }, nullptr);
+    return outcome;
+}
 
 }  // namespace orchard::platform::mail

@@ -39,45 +39,59 @@ std::filesystem::path defaultSettingsFile(const EnvironmentLookup& environment) 
     return {};
 }
 
+void forEachSettingsLine(std::string_view text, const std::function<void(const SettingsLine&)>& visit) {
+    std::size_t number = 0;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = trim(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+        ++number;
+        if (line.empty() || line.front() == '#') continue;
+        SettingsLine entry;
+        entry.number = number;
+        const std::size_t equals = line.find('=');
+        entry.hasEquals = equals != std::string_view::npos;
+        entry.key = entry.hasEquals ? trim(line.substr(0, equals)) : line;
+        if (entry.hasEquals) entry.value = trim(line.substr(equals + 1));
+        visit(entry);
+    }
+}
+
+std::optional<std::string> readSettingsText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text(kMaxSettingsBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) throw SettingsFileError(file.string() + ": cannot read the settings file");
+    if (text.size() > kMaxSettingsBytes)
+        throw SettingsFileError(file.string() + ": larger than 1 MiB, not a settings file");
+    return text;
+}
+
 Settings Settings::load(const std::filesystem::path& file, bool required, std::span<const SettingKey> keys,
                         const EnvironmentLookup& environment) {
     Settings settings;
     const std::string fileName = file.string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = readSettingsText(file);
+    if (!text) {
         if (required) throw SettingsFileError(fileName + ": cannot open the settings file");
     } else {
-        std::string text(kMaxSettingsBytes + 1, '\0');
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-        text.resize(static_cast<std::size_t>(in.gcount()));
-        if (in.bad()) throw SettingsFileError(fileName + ": cannot read the settings file");
-        if (text.size() > kMaxSettingsBytes)
-            throw SettingsFileError(fileName + ": larger than 1 MiB, not a settings file");
-        std::size_t lineNumber = 0;
-        std::string_view rest = text;
-        while (!rest.empty()) {
-            const std::size_t end = std::min(rest.find('\n'), rest.size());
-            const std::string_view line = trim(rest.substr(0, end));
-            rest.remove_prefix(std::min(end + 1, rest.size()));
-            ++lineNumber;
-            if (line.empty() || line.front() == '#') continue;
-            const std::string where = fileName + ":" + std::to_string(lineNumber);
-            const std::size_t equals = line.find('=');
-            if (equals == std::string_view::npos) {
+        forEachSettingsLine(*text, [&](const SettingsLine& line) {
+            const std::string where = fileName + ":" + std::to_string(line.number);
+            if (!line.hasEquals) {
                 settings.problems_.push_back(where + ": expected \"key = value\"");
-                continue;
+                return;
             }
-            const std::string_view name = trim(line.substr(0, equals));
-            const std::string_view value = trim(line.substr(equals + 1));
-            const SettingKey* key = findKey(keys, name);
+            const SettingKey* key = findKey(keys, line.key);
             if (key == nullptr) {
-                settings.problems_.push_back(where + ": unknown key " + std::string(name));
-            } else if (!key->accepts(value)) {
+                settings.problems_.push_back(where + ": unknown key " + std::string(line.key));
+            } else if (!key->accepts(line.value)) {
                 settings.problems_.push_back(where + ": " + key->name + " must be " + key->expected);
             } else {
-                settings.values_[key->name] = std::string(value);
+                settings.values_[key->name] = std::string(line.value);
             }
-        }
+        });
     }
     for (const SettingKey& key : keys) {
         const std::string variable = "ORCHARD_" + key.name;

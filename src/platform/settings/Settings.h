@@ -30,6 +30,27 @@ using EnvironmentLookup = std::function<std::optional<std::string>(const std::st
 /// The process environment.
 std::optional<std::string> processEnvironment(const std::string& name);
 
+/// One line of a settings file, as the reader sees it: blanks, tabs and CRs
+/// around key and value dropped. Everything that judges a settings file (the
+/// reader, the check for a readable password file) goes through this one
+/// tokenizer, so no line is read one way and checked another.
+struct SettingsLine {
+    /// Counted from 1.
+    std::size_t number = 0;
+    /// False for a line without '='; then `key` holds the whole trimmed line.
+    bool hasEquals = false;
+    std::string_view key;
+    std::string_view value;
+};
+
+/// Calls `visit` for every line of `text` that is neither blank nor a comment
+/// (first character '#' after trimming), in order.
+void forEachSettingsLine(std::string_view text, const std::function<void(const SettingsLine&)>& visit);
+
+/// The text of a settings file, or none when it cannot be opened.
+/// @throws SettingsFileError when it cannot be read or is larger than 1 MiB.
+std::optional<std::string> readSettingsText(const std::filesystem::path& file);
+
 /// The settings file when none is named: $XDG_CONFIG_HOME/orchard/settings.conf,
 /// else $HOME/.config/orchard/settings.conf; empty when neither variable is set.
 std::filesystem::path defaultSettingsFile(const EnvironmentLookup& environment);

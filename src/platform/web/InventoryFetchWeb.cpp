@@ -17,11 +17,11 @@ bool isInventoryUrl(const std::string& location) {
 
 void prepareInventoryFetch() {}
 
-InventoryRead fetchInventory(const std::string& url, std::chrono::milliseconds) {
+InventoryRead fetchInventory(const std::string& url, std::chrono::milliseconds, FetchStop&) {
     return InventoryRead{{}, url + kUnavailable};
 }
 
-ImageFetch fetchImage(const std::string&, const std::string& imageUrl, std::chrono::milliseconds) {
+ImageFetch fetchImage(const std::string&, const std::string& imageUrl, std::chrono::milliseconds, FetchStop&) {
     return {{}, imageUrl + kUnavailable};
 }
 

@@ -12,6 +12,24 @@ SmtpOutcome unavailable() { return SmtpOutcome{SmtpStep::Settings, mailUnavailab
 
 void prepareSmtp() {}
 
+void SmtpCancel::cancel() {
+    std::lock_guard lock(mutex_);
+    cancelled_ = true;
+}
+
+bool SmtpCancel::cancelled() const {
+    std::lock_guard lock(mutex_);
+    return cancelled_;
+}
+
+bool SmtpCancel::opened(int) { return false; }
+
+void SmtpCancel::close(int) {}
+
+void sendMail(const SmtpSettings&, const MailMessage&, const SmtpHandOver& handOver, SmtpCancel*) {
+    handOver(unavailable());
+}
+
 SmtpOutcome sendMail(const SmtpSettings&, const MailMessage&) { return unavailable(); }
 
 SmtpOutcome checkRelay(const SmtpSettings&) { return unavailable(); }

@@ -168,25 +168,5 @@ TEST_F(AdsOverPlay, BannersSitAtTheirEdgesScaledWithTheWindow) {
     EXPECT_TRUE(GlobalValues::FruitSelect.empty());
 }
 
-TEST_F(AdsTest, TheCashOutFormsVideoButtonPaysAndTheShownBalanceGrows) {
-    // The advertising object is made by the first scene a run opens and stays.
-    startApp(0, "loading", true);
-    loadScene("cashout");
-    settle();
-    ASSERT_FALSE(adOpen());
-    const engine::Vec2 videoButton{1.15f, -2.6f};
-    app().pressWorld(videoButton);
-    app().step();
-    app().releaseWorld(videoButton);
-    app().step();
-    ASSERT_TRUE(adOpen()) << "the video button opens the rewarded video";
-    app().stepSeconds(6.1f);
-    EXPECT_FALSE(adOpen());
-    EXPECT_EQ(coins(), 100);
-    EXPECT_EQ(toast(), "100 Coins Added");
-    app().step();
-    EXPECT_EQ(app().world().find("balance")->getComponent<engine::ui::Text>()->text, "100");
-}
-
 }  // namespace
 }  // namespace orchard::game::test

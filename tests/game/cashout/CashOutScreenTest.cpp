@@ -15,11 +15,16 @@
 #include "engine/SceneManager.h"
 #include "engine/Toasts.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/cashout/PendingCashOut.h"
 #include "game/cashout/SmtpMailSender.h"
+#include "game/core/GlobalValues.h"
+#include "game/core/PlayStateReset.h"
 #include "game/RegisterGameComponents.h"
 #include "headless/HeadlessApp.h"
 #include "platform/Log.h"
+#include "platform/mail/MailService.h"
 #include "platform/Preferences.h"
 #include "platform/UrlOpener.h"
 
@@ -35,8 +40,9 @@ constexpr engine::Vec2 kBitCoinButton{-1.15f, 0.3f};
 constexpr engine::Vec2 kPayPalButton{1.15f, 0.3f};
 constexpr engine::Vec2 kSendButton{0.0f, -1.65f};
 constexpr engine::Vec2 kContactButton{-1.15f, -2.6f};
+constexpr engine::Vec2 kVideoButton{1.15f, -2.6f};
 constexpr engine::Vec2 kBackButton{0.0f, -3.9f};
-constexpr engine::Vec2 kWelcomePayoutButton{1.3f, 1.5f};
+constexpr engine::Vec2 kWelcomePayoutButton{1.95f, 1.5f};
 
 class CashOutScreen : public relays::RelaysTest {
 protected:
@@ -48,6 +54,7 @@ protected:
         app_.reset();
         SmtpMailSender::settings = {};
         platform::setUrlOpener(nullptr);
+        resetPlayStateForTests();
     }
 
     static void useRelay(const std::string& relay, const std::string& password) {
@@ -161,25 +168,141 @@ TEST_F(CashOutScreen, ASecondSendCannotStartWhileOneIsOpen) {
     EXPECT_EQ(events(), "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\ngood DATA\n");
 }
 
-TEST_F(CashOutScreen, LeavingWhileSendingStillTakesTheCoinsOff) {
+TEST_F(CashOutScreen, LeavingWhileSendingStillTakesTheCoinsOffWithoutWaitingForTheRelay) {
     open(250000);
     fill("player@example.org", "100000", "acct");
     tap(kSendButton);
     tap(kBackButton);
     app_->step(2);
     EXPECT_EQ(app_->engine().scenes().activeScene(), "welcome");
+    const auto applied = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return !app_->mailService().busy();
+    };
+    ASSERT_TRUE(app_->stepUntil(applied, 4000));
     EXPECT_EQ(storedCoins(), 150000);
     EXPECT_EQ(toast(), "Sent Successfully");
+    EXPECT_EQ(pendingCashOut(app_->preferences()), std::nullopt);
 }
 
-TEST_F(CashOutScreen, QuittingWhileSendingStillTakesTheCoinsOff) {
+TEST_F(CashOutScreen, ARequestLeftOpenAtQuitIsTakenOffAtTheNextStart) {
     const std::filesystem::path data = folder_->path() / "quit-while-sending";
+    std::filesystem::remove_all(data);
+    useRelay("holddata", relays::kPassword);
+    std::filesystem::remove(folder_->path() / "release-data");
     open(250000, "cashout", data);
     fill("player@example.org", "100000", "acct");
     tap(kSendButton);
     app_.reset();
+    {
+        const platform::Preferences left(platform::preferencesFile(data));
+        EXPECT_EQ(left.getInt("Coins", -1), 250000) << "the relay never answered this run";
+        EXPECT_EQ(left.getInt("CashOutRequestCoins", -1), 100000);
+    }
+    relays::writeFile(folder_->path() / "release-data", "");
+    open(250000, "welcome", data);
+    app_->preferences().setInt("Coins", 250100);  // a video paid in between
+    settleLeftOverCashOut(app_->engine());
+    EXPECT_EQ(storedCoins(), 150100);
+    EXPECT_EQ(pendingCashOut(app_->preferences()), std::nullopt);
+    app_->step();
+    EXPECT_EQ(toast(), "Your last cash-out request of 100000 coins was taken off the balance");
+}
+
+TEST_F(CashOutScreen, ARewardedVideoPaidWhileASendIsOpenIsKept) {
+    // The relay holds its answer to the mail until the video has paid.
+    useRelay("holddata", relays::kPassword);
+    std::filesystem::remove(folder_->path() / "release-data");
+    GlobalValues::removeAds = 0;
+    GlobalValues::videoID = "house-video";
+    headless::HeadlessOptions options;
+    options.firstScene = "loading";
+    options.registerComponents = registerGameComponents;
+    platform::ads::AdNetworkOptions network;
+    network.inventory = headless::repositoryAssets() / "ads" / "house.json";
+    network.loadDelay = std::chrono::milliseconds(0);
+    options.adNetwork = network;
+    app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
+    app_->preferences().setInt("Coins", 250000);
+    app_->step();
+    app_->engine().scenes().load("cashout");
+    app_->step(2);
+    app_->adNetwork()->waitIdle();
+    app_->step();
+
+    fill("player@example.org", "100000", "acct");
+    tap(kSendButton);
+    ASSERT_TRUE(form().sending());
+    tap(kVideoButton);
+    ASSERT_TRUE(app_->adNetwork()->fullScreen().isOpen()) << "the video button opens the rewarded video";
+    app_->stepSeconds(6.1f);
+    EXPECT_FALSE(app_->adNetwork()->fullScreen().isOpen());
+    EXPECT_EQ(storedCoins(), 250100);
+    ASSERT_TRUE(form().sending()) << "the relay still holds its answer";
+    relays::writeFile(folder_->path() / "release-data", "");
+    waitForTheRelay();
+    EXPECT_EQ(toast(), "Sent Successfully");
+    EXPECT_EQ(storedCoins(), 250000 - 100000 + 100);
+}
+
+TEST_F(CashOutScreen, AnUnconfirmedRequestKeepsTheBalanceAndIsSentAgainWithItsRequestId) {
+    useRelay("drop", relays::kPassword);
+    open(250000);
+    fill("player@example.org", "100000", "acct");
+    tap(kSendButton);
+    waitForTheRelay();
+    EXPECT_EQ(toast(), "The request may not have arrived; send it again (it keeps its request ID)");
+    EXPECT_EQ(storedCoins(), 250000);
+    const std::optional<PendingCashOut> open = pendingCashOut(app_->preferences());
+    ASSERT_TRUE(open.has_value());
+    EXPECT_EQ(open->coins, 100000);
+
+    useRelay("good", relays::kPassword);
+    const auto coinsText = [&]() -> std::string& {
+        return app_->world().find("coins")->getComponent<engine::ui::InputField>()->text;
+    };
+    coinsText() = "5";
+    tap(kSendButton);
+    EXPECT_EQ(toast(), "First send the unconfirmed request for 100000 coins again");
+    EXPECT_FALSE(form().sending());
+    coinsText() = "100000";
+    tap(kSendButton);
+    waitForTheRelay();
+    EXPECT_EQ(toast(), "Sent Successfully");
+    EXPECT_EQ(storedCoins(), 150000);
+    EXPECT_EQ(pendingCashOut(app_->preferences()), std::nullopt);
+    const std::string id = requestIdText(open->id);
+    const std::string mail = lastReceived("good", ".eml");
+    EXPECT_NE(mail.find("\r\nMessage-ID: <cashout-" + id + "@example.org>\r\n"), std::string::npos) << mail;
+    EXPECT_NE(mail.find(" \r\nCoins : 1.0000000116860974e-07 \r\nRequest ID : " + id + "\r\n"), std::string::npos)
+        << mail;
+}
+
+TEST_F(CashOutScreen, ADeductionThatCannotBeSavedIsToldAndTakenOffAtTheNextStart) {
+    const std::filesystem::path data = folder_->path() / "unsaved-deduction";
+    const std::filesystem::path away = folder_->path() / "unsaved-deduction-away";
+    std::filesystem::remove_all(data);
+    std::filesystem::remove_all(away);
+    useRelay("holddata", relays::kPassword);
+    std::filesystem::remove(folder_->path() / "release-data");
+    open(250000, "cashout", data);
+    fill("player@example.org", "100000", "acct");
+    tap(kSendButton);
+    ASSERT_TRUE(form().sending());
+    // A file where the data folder was: no write reaches the disk, for root too.
+    std::filesystem::rename(data, away);
+    relays::writeFile(data, "");
+    relays::writeFile(folder_->path() / "release-data", "");
+    waitForTheRelay();
+    EXPECT_EQ(toast(), "Sent, but the balance could not be saved: it is updated at the next start");
+    app_.reset();
+    std::filesystem::remove(data);
+    std::filesystem::rename(away, data);
+
+    open(250000, "welcome", data);
+    settleLeftOverCashOut(app_->engine());
+    EXPECT_EQ(storedCoins(), 150000);
     EXPECT_EQ(platform::Preferences(platform::preferencesFile(data)).getInt("Coins", -1), 150000);
-    EXPECT_EQ(events(), "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\ngood DATA\n");
 }
 
 TEST_F(CashOutScreen, AFailedCheckShowsItsMessageAndSendsNothing) {
@@ -226,6 +349,21 @@ TEST_F(CashOutScreen, TheContactButtonOpensTheMailtoLink) {
     tap(kContactButton);
     EXPECT_EQ(opened, (std::vector<std::string>{
                           "mailto:help@example.com?subject=My%20Subject&body=My%20Body\r\nFull of non-escaped chars"}));
+}
+
+TEST_F(CashOutScreen, WithoutAUsableContactAddressTheContactButtonSaysSo) {
+    std::vector<std::string> opened;
+    platform::setUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    for (const char* contact : {"", "help@example.com?cc=other@example.net", "help@example.com&body=x"}) {
+        SmtpMailSender::settings.contact = contact;
+        open(0);
+        tap(kContactButton);
+        EXPECT_EQ(toast(), "No contact address is set up") << contact;
+    }
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(CashOutScreen, ReachedFromTheWelcomeScreenAndBack) {

@@ -66,8 +66,9 @@ std::shared_ptr<Map> recordOf(const MapList& list, int level) {
     return nullptr;
 }
 
-// Loading waits 3.6 s and fades out for 0.5 s before "welcome" loads.
-constexpr float kLoadingSeconds = 3.6f + 0.5f;
+// Loading waits 3.6 s and fades out to black, for 1.1 s at the speed its
+// overlay is given, before "welcome" loads.
+constexpr float kLoadingSeconds = 3.6f + 1.1f;
 
 TEST(WholeGame, FromTheFirstSceneThroughAWinTheNextLevelAndPauseToASecondRun) {
     TemporaryFolder data;

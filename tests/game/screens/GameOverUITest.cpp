@@ -1,11 +1,13 @@
-// The game-over panel on the real play scene: the score and the target in
-// sprite digits and text, and "restart" and "menu".
+// The game-over panel on the real play scene: the score and the target, each
+// once in sprite digits centred under its label, and "restart", "menu" and
+// the back key.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
@@ -39,7 +41,7 @@ void PrintTo(const DigitCase& c, std::ostream* out) { *out << "score " << c.scor
 
 class GameOverDigits : public ::testing::TestWithParam<DigitCase> {};
 
-TEST_P(GameOverDigits, ShowScoreAndTargetAlignedToTheOnesDigit) {
+TEST_P(GameOverDigits, ShowScoreAndTargetOnceEachCentredUnderTheirLabels) {
     const DigitCase& c = GetParam();
     PlayFixture play(PlayStart{.levels = listOf(makeLevel(1, c.target, kLimit))});
     loseWith(play, c.score);
@@ -47,8 +49,14 @@ TEST_P(GameOverDigits, ShowScoreAndTargetAlignedToTheOnesDigit) {
     EXPECT_TRUE(GlobalValues::isGameoverUI);
     EXPECT_EQ(shownNumber(screen.ScoreNumbers), c.scoreRow);
     EXPECT_EQ(shownNumber(screen.BestScoreNumbers), c.targetRow);
-    EXPECT_EQ(screen.Score.get()->text, std::to_string(c.score));
-    EXPECT_EQ(screen.TargetScore.get()->text, std::to_string(c.target));
+    EXPECT_NEAR(shownCentre(screen.ScoreNumbers), 0.0f, 1e-4f);
+    EXPECT_NEAR(shownCentre(screen.BestScoreNumbers), 0.0f, 1e-4f);
+    // The only words on the panel are the rows' labels: no number twice.
+    EXPECT_EQ(textsIn(*play.object("GameOverUI")), (std::vector<std::string>{"Score", "Target"}));
+    const auto rowY = [&](const char* name) { return childNamed(*play.object("GameOverUI"), name).localPosition().y; };
+    EXPECT_GT(rowY("score_label"), rowY("score_digits"));
+    EXPECT_GT(rowY("score_digits"), rowY("target_label"));
+    EXPECT_GT(rowY("target_label"), rowY("target_digits"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GameOverDigits,
@@ -80,6 +88,15 @@ TEST(GameOverPanel, MenuLoadsWelcome) {
     play.app().releaseWorld(pointOf(menu));
     play.app().step();
     EXPECT_EQ(play.app().engine().scenes().pendingScene(), std::optional<std::string>("welcome"));
+}
+
+TEST(GameOverPanel, TheBackKeyGoesToWelcomeAsMenuDoes) {
+    PlayFixture play(PlayStart{.levels = listOf(makeLevel(1, 150, kLimit))});
+    loseWith(play, 40);
+    play.app().pressBack();
+    play.app().step();
+    EXPECT_EQ(play.app().engine().scenes().pendingScene(), std::optional<std::string>("welcome"));
+    EXPECT_FALSE(play.object("PauseUI")->activeSelf()) << "the back key no longer opens the pause panel";
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The pause panel on the real play scene: the sound looks, the sound buttons,
-// resume, the "Moregame" caption and the look "restart" shares with "resume".
+// resume, every button's pressed look and caption, the game's page behind
+// "Moregame" (hidden without one) and the look "restart" shares with "resume".
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
@@ -12,7 +14,9 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
+#include "game/screens/PauseScrips.h"
 #include "game/shell/TraverseScreenScript.h"
+#include "platform/UrlOpener.h"
 #include "PlayFixture.h"
 #include "ScreensTestSupport.h"
 
@@ -25,8 +29,10 @@ class PausePanel : public ::testing::Test {
 protected:
     /// Starts a level with the sound flag `sound`, waits out the start delay
     /// and opens the pause panel with its button.
-    void open(bool sound = true) {
+    /// The game's page is `page` (none when empty).
+    void open(bool sound = true, const std::string& page = kPage) {
         play_.emplace(PlayStart{.levels = listOf(makeLevel(1, 1000, kLimit)), .sound = sound});
+        PauseScrips::MoreGamesUrl = page;
         play_->waitForStart();
         tap(app(), *play_->object("pause"));
         ASSERT_TRUE(panel().activeSelf());
@@ -38,7 +44,18 @@ protected:
     bool captionShown(const char* name) const { return part(name).getComponent<engine::SpriteRenderer>()->enabled(); }
     bool soundEffMuted() const { return play_->object("SoundEff")->getComponent<engine::AudioSource>()->mute; }
 
+    PausePanel() {
+        platform::setUrlOpener([this](const std::string& url) {
+            opened_.push_back(url);
+            return true;
+        });
+    }
+    ~PausePanel() override { platform::setUrlOpener({}); }
+
+    static constexpr const char* kPage = "https://orchard.example/games";
     std::optional<PlayFixture> play_;
+    /// The URLs given to the opener.
+    std::vector<std::string> opened_;
 };
 
 TEST_F(PausePanel, ShowsTheSoundLookOfTheCurrentSetting) {
@@ -86,22 +103,64 @@ TEST_F(PausePanel, ResumeClosesThePanelAndTheCountdownGoesOnFromWhereItStood) {
     EXPECT_NEAR(GlobalValues::Countdown, halted - 1.0f, 0.05f);
 }
 
-TEST_F(PausePanel, MoregameHidesItsCaptionWhilePressedAndDoesNothingElse) {
-    open();
-    app().pressWorld(pointOf(part("Moregame")));
-    app().step();
-    EXPECT_TRUE(part("Moregame_pressed").activeSelf());
-    EXPECT_FALSE(captionShown("caption_more"));
-    EXPECT_TRUE(captionShown("caption_resume"));
-    EXPECT_TRUE(captionShown("caption_menu"));
+TEST_F(PausePanel, EachButtonShowsItsPressedLookAndHidesItsCaptionWhileHeld) {
+    struct Look {
+        const char* button;
+        bool sound;
+        const char* pressed;
+        const char* hiddenCaption;
+    };
+    const Look looks[] = {
+        {"sound", true, "sound_pressed", nullptr},
+        {"soundoff", false, "soundoff_pressed", nullptr},
+        {"resume", true, "resume_pressed", "caption_resume"},
+        {"restart", true, "resume_pressed", nullptr},
+        {"Moregame", true, "Moregame_pressed", "caption_more"},
+        {"menu", true, "menu_pressed", "caption_menu"},
+    };
+    const char* const allPressed[] = {"sound_pressed", "soundoff_pressed", "resume_pressed", "Moregame_pressed",
+                                      "menu_pressed"};
+    const char* const captions[] = {"caption_resume", "caption_more", "caption_menu"};
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.button);
+        open(look.sound);
+        app().pressWorld(pointOf(part(look.button)));
+        app().step();
+        for (const char* pressed : allPressed)
+            EXPECT_EQ(part(pressed).activeSelf(), std::string(pressed) == look.pressed) << pressed;
+        for (const char* caption : captions)
+            EXPECT_EQ(captionShown(caption),
+                      look.hiddenCaption == nullptr || std::string(caption) != look.hiddenCaption)
+                << caption;
+        // Slid onto the panel's title and lifted there: nothing fires, every look is restored.
+        app().moveWorld(pointOf(part("title")));
+        app().step();
+        app().releaseWorld(pointOf(part("title")));
+        app().step();
+        for (const char* pressed : allPressed) EXPECT_FALSE(part(pressed).activeSelf()) << pressed;
+        for (const char* caption : captions) EXPECT_TRUE(captionShown(caption)) << caption;
+        EXPECT_TRUE(panel().activeSelf());
+        EXPECT_FALSE(app().engine().scenes().pendingScene().has_value());
+    }
+}
 
-    app().releaseWorld(pointOf(part("Moregame")));
-    app().step();
-    EXPECT_FALSE(part("Moregame_pressed").activeSelf());
-    EXPECT_TRUE(captionShown("caption_more"));
-    EXPECT_TRUE(panel().activeSelf());
-    EXPECT_TRUE(GlobalValues::isPause);
+TEST_F(PausePanel, MoregameOpensTheGamesPage) {
+    open();
+    tap(app(), part("Moregame"));
+    EXPECT_EQ(opened_, std::vector<std::string>{kPage});
+    EXPECT_TRUE(panel().activeSelf()) << "the game stays paused behind the page";
     EXPECT_FALSE(app().engine().scenes().pendingScene().has_value());
+}
+
+TEST_F(PausePanel, WithoutAPageMoregameAndItsCaptionAreHidden) {
+    open(true, "");
+    EXPECT_FALSE(part("Moregame").activeSelf());
+    EXPECT_FALSE(captionShown("caption_more"));
+    tap(app(), part("Moregame"));
+    app().step();
+    EXPECT_TRUE(opened_.empty());
+    EXPECT_FALSE(captionShown("caption_more")) << "an idle frame does not bring the caption back";
+    EXPECT_TRUE(captionShown("caption_resume"));
 }
 
 TEST_F(PausePanel, RestartShowsThePressedLookOfResumeAndReloadsPlay) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 
 namespace orchard::game::test {
 
@@ -44,6 +45,25 @@ std::string shownNumber(const DigitRow& row) {
         }
     }
     return shown;
+}
+
+float shownCentre(const DigitRow& row) {
+    float sum = 0;
+    int shown = 0;
+    for (const auto& place : row)
+        if (const engine::SpriteRenderer* digit = place.get(); digit != nullptr && digit->enabled()) {
+            sum += digit->gameObject().localPosition().x;
+            ++shown;
+        }
+    return shown > 0 ? sum / static_cast<float>(shown) : 0.0f;
+}
+
+std::vector<std::string> textsIn(const engine::GameObject& parent) {
+    std::vector<std::string> texts;
+    if (const auto* text = parent.getComponent<engine::ui::Text>()) texts.push_back(text->text);
+    for (const engine::GameObject* child : parent.children())
+        for (std::string& below : textsIn(*child)) texts.push_back(std::move(below));
+    return texts;
 }
 
 }  // namespace orchard::game::test

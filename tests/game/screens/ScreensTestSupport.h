@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -26,5 +27,12 @@ void tap(headless::HeadlessApp& app, const engine::GameObject& object);
 /// The number `row` shows: the sprites' digits of the enabled places, highest
 /// first ("150"); places without a renderer read as "?".
 std::string shownNumber(const DigitRow& row);
+
+/// Local x of the middle of the enabled places of `row` (0 when centred on
+/// the row's own origin).
+float shownCentre(const DigitRow& row);
+
+/// The texts of every Text widget in `parent`'s tree, in tree order.
+std::vector<std::string> textsIn(const engine::GameObject& parent);
 
 }  // namespace orchard::game::test

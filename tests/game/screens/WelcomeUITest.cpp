@@ -1,6 +1,6 @@
 // The welcome screen on its real scene: the stored sound setting applied at
-// start, the sound control, the play control, the coin balance, the back key
-// and the "Ads" button.
+// start, the sound control, the play control, the pressed looks, the coin
+// balance, the back key and the "Ads" button without an ad controller.
 
 #include <gtest/gtest.h>
 
@@ -142,13 +142,64 @@ TEST_F(WelcomeScreen, TheBackKeyQuitsAlsoWhileAButtonIsHeld) {
     EXPECT_TRUE(app_->engine().quitRequested());
 }
 
-TEST_F(WelcomeScreen, TheAdsButtonOnlyLogs) {
+TEST_F(WelcomeScreen, EachButtonShowsItsPressedLookWhichStaysAfterTheLift) {
+    struct Look {
+        const char* button;
+        int sound;
+        const char* pressed;
+    };
+    // "sound" is pressed by showing the look of sound off (soundButton element 1).
+    for (const Look look :
+         {Look{"sound", 1, "soundoff"}, Look{"soundoff", 0, "soundoff_pressed"}, Look{"play", 1, "play_pressed"}}) {
+        SCOPED_TRACE(look.button);
+        open(look.sound);
+        EXPECT_FALSE(named(look.pressed).activeSelf());
+        app_->pressWorld(pointOf(named(look.button)));
+        app_->step();
+        EXPECT_TRUE(named(look.pressed).activeSelf());
+        // Slid onto the logo and lifted there: nothing fires, and this screen
+        // never hides a pressed look by itself.
+        app_->moveWorld(pointOf(named("logo")));
+        app_->step();
+        app_->releaseWorld(pointOf(named("logo")));
+        app_->step();
+        EXPECT_TRUE(named(look.pressed).activeSelf());
+        EXPECT_FALSE(app_->engine().scenes().pendingScene().has_value());
+        EXPECT_EQ(storedSound(), look.sound);
+    }
+}
+
+TEST_F(WelcomeScreen, WithoutAnAdControllerTheVideoButtonOnlyLogs) {
     open();
     platform::LogCapture log;
     tap(*app_, named("Ads"));
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines().front(), "Ads");
     EXPECT_FALSE(app_->engine().scenes().pendingScene().has_value());
+}
+
+TEST_F(WelcomeScreen, SevenDigitsOfBalanceFitBetweenTheCoinAndThePayoutButton) {
+    open(std::nullopt, 9999999);
+    ASSERT_EQ(coinsShown(), "9999999");
+    const engine::ui::Text& balance = *screen().Coins.get();
+    ASSERT_EQ(balance.alignment, engine::TextAlignment::Left);
+    // The headless measure is a generous 0.7 line heights a character.
+    constexpr float kPixelsPerUnit = 96.0f;
+    const float scale = balance.gameObject().worldScale().x;
+    const float left = balance.gameObject().worldPosition().x;
+    const float width = app_->render().textWidth("9999999", static_cast<int>(balance.lineHeight * kPixelsPerUnit)) /
+                        kPixelsPerUnit * scale;
+    // coin.svg is 60 px wide and button_cashout.svg 90 px, at 100 px a unit.
+    const engine::GameObject& coin = named("coin");
+    const engine::GameObject& payout = named("cashout");
+    const float coinRight = coin.worldPosition().x + 0.3f;
+    const float payoutLeft = payout.worldPosition().x - 0.45f;
+    const float payoutRight = payout.worldPosition().x + 0.45f;
+    constexpr float kHalfScreenWidth = 5.625f / 2;
+    EXPECT_GT(left, coinRight) << "the number starts after the coin";
+    EXPECT_LT(left + width, payoutLeft) << "the seventh digit ends before the payout button";
+    EXPECT_GT(coin.worldPosition().x - 0.3f, -kHalfScreenWidth);
+    EXPECT_LT(payoutRight, kHalfScreenWidth);
 }
 
 TEST_F(WelcomeScreen, TheBalanceFollowsTheStoredCoinsWithinAFrame) {

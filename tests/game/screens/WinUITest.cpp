@@ -1,13 +1,14 @@
-// The win panel on the real play scene: stars, coins and the winning sound
-// when it opens, and what "next", "retry" and "menu" do to the level list, its
-// file and the level in play, also when the file cannot be written.
+// The win panel on the real play scene: stars, coins, the recorded win and the
+// winning sound when it opens, and where "next", "retry", "menu" and the back
+// key go, with the win kept whichever is taken, also when the file cannot be
+// written.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -42,11 +43,6 @@ std::shared_ptr<MapList> levelList() {
         levels->push_back(record);
     }
     return levels;
-}
-
-std::string readBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class WinPanel : public ::testing::Test {
@@ -96,8 +92,9 @@ TEST_F(WinPanel, OpensWithTheStarsTheNumbersTheCoinsAndTheWinningSound) {
     EXPECT_EQ(stars, (std::vector<std::string>{"star_on", "star_off", "star_off"}));
     EXPECT_EQ(shownNumber(screen.ScoreNumbers), "340");
     EXPECT_EQ(shownNumber(screen.BestScoreNumbers), "300");
-    EXPECT_EQ(screen.Score.get()->text, "340");
-    EXPECT_EQ(screen.TargetScore.get()->text, "300");
+    EXPECT_NEAR(shownCentre(screen.ScoreNumbers), 0.0f, 1e-4f);
+    EXPECT_NEAR(shownCentre(screen.BestScoreNumbers), 0.0f, 1e-4f);
+    EXPECT_EQ(textsIn(panel()), (std::vector<std::string>{"Score", "Target"})) << "each number once";
     EXPECT_EQ(coins(), 1340);
 
     EXPECT_EQ(app().audio().playCount("win"), 1);
@@ -139,14 +136,28 @@ TEST_F(WinPanel, EachButtonShowsOnlyItsOwnPressedLookWhileHeld) {
     EXPECT_EQ(GlobalValues::level, 12);
 }
 
-TEST_F(WinPanel, NextRecordsTheWinUnlocksTheNextLevelAndStartsIt) {
-    win(12, 340);
-    platform::LogCapture log;
-    press("next");
-    EXPECT_TRUE(log.contains("saved!"));
-    EXPECT_EQ(pending(), std::optional<std::string>("play"));
-    EXPECT_EQ(GlobalValues::level, 13);
+TEST_F(WinPanel, ShowsOneTwoOrThreeStarsByTheMarginOverTheTarget) {
+    const std::pair<int, std::vector<std::string>> cases[] = {
+        {349, {"star_on", "star_off", "star_off"}},
+        {350, {"star_on", "star_on", "star_off"}},
+        {399, {"star_on", "star_on", "star_off"}},
+        {400, {"star_on", "star_on", "star_on"}},
+    };
+    for (const auto& [score, expected] : cases) {
+        SCOPED_TRACE(score);
+        play_.reset();
+        win(12, score);
+        std::vector<std::string> stars;
+        for (const auto& place : play_->component<WinUI>().StarsPos) stars.push_back(place.get()->sprite.name);
+        EXPECT_EQ(stars, expected);
+        EXPECT_EQ(record(12).Stars, static_cast<int>(std::count(expected.begin(), expected.end(), "star_on")));
+    }
+}
 
+TEST_F(WinPanel, TheWinIsRecordedAndSavedWhenThePanelOpens) {
+    platform::LogCapture log;
+    win(12, 340);
+    EXPECT_TRUE(log.contains("saved!"));
     EXPECT_EQ(record(12).HightScore, 340);
     EXPECT_EQ(record(12).Stars, 1);
     EXPECT_FALSE(record(13).Locked);
@@ -157,37 +168,54 @@ TEST_F(WinPanel, NextRecordsTheWinUnlocksTheNextLevelAndStartsIt) {
     EXPECT_EQ(stored[11]->Stars, 1);
     EXPECT_FALSE(stored[12]->Locked);
     EXPECT_TRUE(stored[13]->Locked);
+    EXPECT_FALSE(pending().has_value()) << "nothing goes on before a button";
+}
 
+TEST_F(WinPanel, NextStartsTheFollowingLevelWithoutSavingAgain) {
+    win(12, 340);
+    platform::LogCapture log;
+    press("next");
+    EXPECT_FALSE(log.contains("saved!"));
+    EXPECT_EQ(pending(), std::optional<std::string>("play"));
+    EXPECT_EQ(GlobalValues::level, 13);
     app().step();
     EXPECT_EQ(GlobalValues::TargetScore, 1300);
     EXPECT_FALSE(GlobalValues::isWinUI);
     EXPECT_FALSE(panel().activeSelf());
 }
 
-TEST_F(WinPanel, RetryAndMenuLeaveTheLevelListAndItsFileAsTheyWere) {
-    for (const auto& [button, scene] : {std::pair{"retry", "play"}, std::pair{"menu", "welcome"}}) {
-        SCOPED_TRACE(button);
+TEST_F(WinPanel, RetryMenuAndTheBackKeyKeepTheWin) {
+    struct Leave {
+        const char* how;
+        const char* scene;
+    };
+    for (const Leave leave : {Leave{"retry", "play"}, Leave{"menu", "welcome"}, Leave{"back key", "welcome"}}) {
+        SCOPED_TRACE(leave.how);
         play_.reset();
+        levels_ = levelList();
         win(12, 340);
-        std::filesystem::create_directories(levelFile().parent_path());
-        FileUtils file;
-        file.path = levelFile().string();
-        file.Maps = *levels_;
-        file.Save();
-        const std::string before = readBytes(levelFile());
-
-        press(button);
-        EXPECT_EQ(pending(), std::optional<std::string>(scene));
-        EXPECT_EQ(readBytes(levelFile()), before);
-        EXPECT_EQ(record(12).Stars, 0);
-        EXPECT_EQ(record(12).HightScore, 0);
-        EXPECT_TRUE(record(13).Locked);
+        if (std::string(leave.how) == "back key") {
+            app().pressBack();
+            app().step();
+        } else {
+            press(leave.how);
+        }
+        EXPECT_EQ(pending(), std::optional<std::string>(leave.scene));
         EXPECT_EQ(GlobalValues::level, 12);
-        EXPECT_EQ(coins(), 340) << "the coins stay";
         app().step();
-        EXPECT_EQ(app().engine().scenes().activeScene(), scene);
+        EXPECT_EQ(app().engine().scenes().activeScene(), leave.scene);
+        EXPECT_EQ(coins(), 340) << "the coins stay";
+        const MapList stored = readLevelFile();
+        ASSERT_EQ(stored.size(), 84u);
+        EXPECT_EQ(stored[11]->Stars, 1);
+        EXPECT_EQ(stored[11]->HightScore, 340);
+        EXPECT_FALSE(stored[12]->Locked) << "the next level stays open";
     }
     EXPECT_EQ(play_->component<WelcomeUI>().Coins.get()->text, "340") << "the welcome screen shows the won coins";
+    // The play button goes on to the level the win opened.
+    play_->component<WelcomeUI>().Play();
+    ASSERT_TRUE(app().stepUntil([this] { return app().engine().scenes().activeScene() == "play"; }, 10));
+    EXPECT_EQ(GlobalValues::level, 13);
 }
 
 TEST_F(WinPanel, AfterTheLastLevelComesTheFirstAndNothingIsUnlocked) {
@@ -216,20 +244,34 @@ TEST_F(WinPanel, ABetterEarlierWinKeepsItsStarsAndBestScore) {
     EXPECT_EQ(readLevelFile()[11]->HightScore, 900);
 }
 
-TEST_F(WinPanel, AFailingSaveTellsThePlayerAndStaysOnTheLevel) {
-    win(12, 340);
+TEST_F(WinPanel, AFailingSaveTellsThePlayerAndNextStaysUntilItIsWritten) {
     // A regular file where the level file's folder belongs: no writer, root included, gets past it.
+    play_.emplace(PlayStart{.level = 12, .levels = levels_});
     std::ofstream(app().dataFolder() / "DataFile") << "not a folder";
     platform::LogCapture log;
-    press("next");
+    play_->waitForStart();
+    GlobalValues::Score = 340;
+    ASSERT_TRUE(app().stepUntil([this] { return panel().activeSelf(); }, 200));
+    app().step();
     EXPECT_FALSE(log.contains("saved!"));
     EXPECT_NE(toast(), "");
-    EXPECT_EQ(GlobalValues::level, 12);
-    EXPECT_FALSE(pending().has_value());
     EXPECT_EQ(record(12).Stars, 1) << "the records keep their new values";
     EXPECT_FALSE(record(13).Locked);
+
+    press("next");
+    EXPECT_FALSE(log.contains("saved!"));
+    EXPECT_EQ(GlobalValues::level, 12);
+    EXPECT_FALSE(pending().has_value());
     app().step();
     EXPECT_TRUE(panel().activeSelf());
+
+    // Once the folder can be made, "next" writes the win and goes on.
+    std::filesystem::remove(app().dataFolder() / "DataFile");
+    press("next");
+    EXPECT_TRUE(log.contains("saved!"));
+    EXPECT_EQ(GlobalValues::level, 13);
+    EXPECT_EQ(pending(), std::optional<std::string>("play"));
+    EXPECT_FALSE(readLevelFile()[12]->Locked);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The real loading scene: it opens from its fade overlay, shows its content
-// until 3.6 s, lets the overlay cover it again for 0.5 s and then loads
-// "welcome". A loading scene without its overlay never goes on.
+// until 3.6 s, lets the overlay cover it again, to full black, and then loads
+// "welcome" (which opens from black). A loading scene without its overlay
+// never goes on.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,9 @@ namespace orchard::game::test {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+/// The overlay's speed the scene sets: opacity per second, and the seconds the
+/// fade out is given.
+constexpr float kSpeed = 1.1f;
 
 class LoadingScene : public CoreTest {
 protected:
@@ -56,11 +60,12 @@ protected:
     float opened_ = 0;
 };
 
-TEST_F(LoadingScene, OpensFromAnOpaqueOverlayThatFadesAwayInTwoSeconds) {
+TEST_F(LoadingScene, OpensFromAnOpaqueOverlayThatFadesAwayInUnderASecond) {
     EXPECT_EQ(loading_->engine().scenes().activeScene(), "loading");
     const Fading& fading = overlay();
     EXPECT_EQ(fading.fadeDir, -1);
-    EXPECT_NEAR(fading.alpha, 1.0f - 0.5f * kFrame, 1e-5f);
+    EXPECT_EQ(fading.fadeSpeed, kSpeed);
+    EXPECT_NEAR(fading.alpha, 1.0f - kSpeed * kFrame, 1e-5f);
     const auto& drawn = loading_->render().lastFrame().screenTextures;
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].sprite, "fade");
@@ -69,14 +74,14 @@ TEST_F(LoadingScene, OpensFromAnOpaqueOverlayThatFadesAwayInTwoSeconds) {
     EXPECT_EQ(drawn[0].rect.height, 960.0f);
     EXPECT_NEAR(drawn[0].color.a, fading.alpha, 1e-6f);
 
-    stepTo(1.0f - kFrame);
-    EXPECT_NEAR(overlay().alpha, 0.5f, 1e-3f);
-    stepTo(2.0f);
+    stepTo(0.5f / kSpeed - kFrame);
+    EXPECT_NEAR(overlay().alpha, 0.5f, 2e-2f);
+    stepTo(1.0f / kSpeed + kFrame);
     EXPECT_EQ(overlay().alpha, 0.0f);
     EXPECT_TRUE(loading_->render().lastFrame().screenTextures.empty()) << "a transparent overlay draws nothing";
 }
 
-TEST_F(LoadingScene, ShowsItsContentUntilThreePointSixSecondsThenCoversItForHalfASecondBeforeWelcome) {
+TEST_F(LoadingScene, ShowsItsContentUntilThreePointSixSecondsThenCoversItToFullBlackBeforeWelcome) {
     stepTo(3.6f - kFrame);
     EXPECT_EQ(overlay().alpha, 0.0f);
     EXPECT_EQ(overlay().fadeDir, -1);
@@ -86,18 +91,22 @@ TEST_F(LoadingScene, ShowsItsContentUntilThreePointSixSecondsThenCoversItForHalf
     EXPECT_EQ(overlay().fadeDir, 1) << "the fade out begins at 3.6 s";
     EXPECT_GT(overlay().alpha, 0.0f);
 
-    stepTo(4.1f - kFrame);
-    const float before = overlay().alpha;
+    stepTo(3.6f + kSpeed - kFrame);
     loading_->step();
     EXPECT_TRUE(welcomeRequested()) << "at " << now() << " s";
-    EXPECT_NEAR(now(), 4.1f, 1e-4f);
-    // 0.5 s at 0.5 per second, one pass a frame from the frame of the fade's
-    // start to this one (31 passes): back to about a quarter of its opacity.
-    EXPECT_NEAR(overlay().alpha, 31 * 0.5f * kFrame, 1e-4f);
-    EXPECT_GT(overlay().alpha, before);
+    EXPECT_NEAR(now(), 3.6f + kSpeed, 1e-4f);
+    // The last picture of the loading scene is all black, and so is the first
+    // of "welcome": no jump between them.
+    EXPECT_EQ(overlay().alpha, 1.0f);
+    const auto& drawn = loading_->render().lastFrame().screenTextures;
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].color.a, 1.0f);
 
     loading_->step();
     EXPECT_EQ(loading_->engine().scenes().activeScene(), "welcome");
+    const Fading& welcomeOverlay = overlay();
+    EXPECT_EQ(welcomeOverlay.fadeDir, -1);
+    EXPECT_GT(welcomeOverlay.alpha, 0.95f) << "welcome fades in from black";
 }
 
 // Loading scenes that lack the overlay: the routine ends at the fade step.

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "InventoryServer.h"
 #include "platform/ads/AdImage.h"
@@ -31,6 +34,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(server_->running()) << "python3 http server did not start"; }
 
     static InventoryServer* server_;
+    FetchStop stop_;
 };
 
 InventoryServer* InventoryFetch::server_ = nullptr;
@@ -38,7 +42,7 @@ InventoryServer* InventoryFetch::server_ = nullptr;
 constexpr std::chrono::milliseconds kTimeout{5000};
 
 TEST_F(InventoryFetch, ReadsAServedManifest) {
-    const InventoryRead read = fetchInventory(server_->url("/house.json"), kTimeout);
+    const InventoryRead read = fetchInventory(server_->url("/house.json"), kTimeout, stop_);
     ASSERT_EQ(read.error, "");
     ASSERT_EQ(read.creatives.size(), 1u);
     EXPECT_EQ(read.creatives[0].image, "ad_winter");
@@ -56,7 +60,7 @@ class InventoryFetchFails : public InventoryFetch, public ::testing::WithParamIn
 
 TEST_P(InventoryFetchFails, WithOneLineNamingTheUrl) {
     const std::string url = server_->url(GetParam().path);
-    const InventoryRead read = fetchInventory(url, kTimeout);
+    const InventoryRead read = fetchInventory(url, kTimeout, stop_);
     EXPECT_EQ(read.error, url + ": " + GetParam().reason);
     EXPECT_TRUE(read.creatives.empty());
 }
@@ -130,7 +134,7 @@ ServedLoad loadFrom(const std::string& manifestUrl) {
 }
 
 TEST_F(InventoryFetch, DownloadsAnImageNamedRelativeToTheManifest) {
-    for (const char* manifest : {"/image/relative.json", "/image/absolute.json"}) {
+    for (const char* manifest : {"/image/relative.json", "/image/absolute.json", "/image/localhost.json"}) {
         const ServedLoad served = loadFrom(server_->url(manifest));
         EXPECT_EQ(served.outcome, "loaded ad_download:spring") << manifest;
         EXPECT_TRUE(served.image.starts_with("<?xml version=\"1.0\"?>")) << manifest;
@@ -160,18 +164,72 @@ TEST_P(ImageFetchFails, AsAFailedLoadNamingTheImage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Server, ImageFetchFails,
-    ::testing::Values(ImageFailure{"/image/missing.json", "/image/cards/gone.svg", "HTTP 404"},
-                      ImageFailure{"/image/gif.json", "/image/cards/photo.gif", "image is not SVG"},
-                      ImageFailure{"/image/huge.json", "/image/cards/huge.svg", "image larger than 262144 bytes"},
-                      ImageFailure{"/image/ftp.json", "ftp://127.0.0.1/cards/spring.svg",
-                                   "images are fetched over http or https only"},
-                      ImageFailure{"/image/file.json", "file:///etc/hostname",
-                                   "images are fetched over http or https only"}));
+    ::testing::Values(
+        ImageFailure{"/image/missing.json", "/image/cards/gone.svg", "HTTP 404"},
+        ImageFailure{"/image/gif.json", "/image/cards/photo.gif", "image is not SVG"},
+        ImageFailure{"/image/huge.json", "/image/cards/huge.svg", "image larger than 262144 bytes"},
+        ImageFailure{"/image/ftp.json", "ftp://127.0.0.1/cards/spring.svg",
+                     "images are fetched over http or https only"},
+        ImageFailure{"/image/file.json", "file:///etc/hostname", "images are fetched over http or https only"},
+        ImageFailure{"/image/plain_http.json", "http://192.0.2.1/cards/spring.svg",
+                     "images over plain http are fetched from this machine only; use https"},
+        ImageFailure{"/image/nan.json", "/image/cards/nan.svg",
+                     "image needs a width and a height in px, each a finite number above 0, and a "
+                     "finite viewBox"},
+        ImageFailure{"/image/twice.json", "/image/cards/twice.svg",
+                     "image needs a width and a height in px, each a finite number above 0, and a "
+                     "finite viewBox"},
+        ImageFailure{"/image/shapes.json", "/image/cards/shapes.svg", "image has more than 1000 elements"},
+        ImageFailure{"/image/nested.json", "/image/cards/nested.svg", "image must have exactly one <svg> element"}));
+
+TEST_F(InventoryFetch, AnImageDeclaringAVastSizeStillLoads) {
+    // Its size on screen is the front end's to choose, not the image's.
+    const ServedLoad served = loadFrom(server_->url("/image/vast.json"));
+    EXPECT_EQ(served.outcome, "loaded ad_download:spring");
+    EXPECT_NE(served.image.find("width=\"409600\""), std::string::npos);
+}
+
+/// Milliseconds since `start`.
+long long millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST_F(InventoryFetch, StopCutsAFetchFromAServerThatNeverAnswersShortAtOnce) {
+    const std::string url = server_->url("/silent");
+    InventoryRead read;
+    std::thread fetching([&] { read = fetchInventory(url, std::chrono::seconds(30), stop_); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the request is sent and waits for an answer
+    const auto stopped = std::chrono::steady_clock::now();
+    stop_.stop();
+    fetching.join();
+    // A hang guard, not a speed figure: without the stop this waits the full 30 s.
+    EXPECT_LT(millisecondsSince(stopped), 1000);
+    EXPECT_EQ(read.error, url + ": fetch stopped");
+    EXPECT_EQ(fetchInventory(server_->url("/house.json"), kTimeout, stop_).error,
+              server_->url("/house.json") + ": fetch stopped")
+        << "a stopped fetch stays stopped";
+}
+
+TEST_F(InventoryFetch, DestroyingTheNetworkCutsItsHungFetchShort) {
+    AdNetworkOptions options;
+    options.inventory = server_->url("/silent");
+    options.loadDelay = std::chrono::milliseconds(0);
+    options.fetchTimeout = std::chrono::seconds(30);
+    auto network = std::make_unique<AdNetwork>(options);
+    auto interstitial = network->createInterstitial("remote");
+    interstitial->LoadAd(AdRequest::Builder().Build());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the worker is waiting on the server
+    interstitial.reset();
+    const auto destroying = std::chrono::steady_clock::now();
+    network.reset();
+    EXPECT_LT(millisecondsSince(destroying), 1000) << "a hang guard: without the stop this waits the full 30 s";
+}
 
 TEST(ImageFetch, AManifestFileResolvesOnlyAbsoluteUrls) {
-    const ImageFetch relative = fetchImage("/srv/ads/house.json", "cards/spring.svg", kTimeout);
+    FetchStop stop;
+    const ImageFetch relative = fetchImage("/srv/ads/house.json", "cards/spring.svg", kTimeout, stop);
     EXPECT_EQ(relative.error, "cards/spring.svg: not a URL that resolves against /srv/ads/house.json");
-    const ImageFetch file = fetchImage("/srv/ads/house.json", "file:///etc/hostname", kTimeout);
+    const ImageFetch file = fetchImage("/srv/ads/house.json", "file:///etc/hostname", kTimeout, stop);
     EXPECT_EQ(file.error, "file:///etc/hostname: images are fetched over http or https only");
 }
 
@@ -211,7 +269,8 @@ TEST(InventoryUrl, OnlyHttpAndHttpsCount) {
     EXPECT_TRUE(isInventoryUrl("https://a/b.json"));
     EXPECT_FALSE(isInventoryUrl("file:///etc/passwd"));
     EXPECT_FALSE(isInventoryUrl("/srv/ads.json"));
-    const InventoryRead read = fetchInventory("ftp://127.0.0.1/x.json", kTimeout);
+    FetchStop stop;
+    const InventoryRead read = fetchInventory("ftp://127.0.0.1/x.json", kTimeout, stop);
     EXPECT_TRUE(read.error.starts_with("ftp://127.0.0.1/x.json: ")) << read.error;
 }
 

@@ -7,7 +7,9 @@ Prints "PORT" on its first line once it listens, then serves until killed:
   /silent       accepts the request and never answers
   /image/NAME.json  a manifest whose one creative has the imageUrl IMAGES[NAME]
   /cards/spring.svg a card image; /cards/photo.gif not SVG; /cards/huge.svg
-                    an SVG far past the image bound, sent without a length
+                    an SVG far past the image bound, sent without a length;
+                    /cards/NAME.svg for each of CARDS, the images a drawing
+                    must refuse or draw at its own size
   anything else 404
 """
 import http.server
@@ -25,11 +27,35 @@ IMAGES = {
     "huge": "cards/huge.svg",
     "ftp": "ftp://127.0.0.1/cards/spring.svg",
     "file": "file:///etc/hostname",
+    "nan": "cards/nan.svg",
+    "shapes": "cards/shapes.svg",
+    "nested": "cards/nested.svg",
+    "twice": "cards/twice.svg",
+    "vast": "cards/vast.svg",
+    "plain_http": "http://192.0.2.1/cards/spring.svg",
+    "localhost": "http://localhost:%(port)d/image/cards/spring.svg",
 }
 
 SPRING = (b'<?xml version="1.0"?>\n<!-- spring card -->\n'
           b'<svg xmlns="http://www.w3.org/2000/svg" width="300" height="450">'
           b'<rect width="300" height="450" fill="#8c6"/></svg>')
+
+
+SVG_OPEN = b'<svg xmlns="http://www.w3.org/2000/svg" '
+
+CARDS = {
+    # A width and height that are not numbers.
+    "nan": SVG_OPEN + b'width="nan" height="nan"><rect width="300" height="450"/></svg>',
+    # 5,000 shapes, each over the whole card: seconds to draw at any card size.
+    "shapes": SVG_OPEN + b'width="300" height="450">' + b'<rect width="300" height="450"/>' * 5000 + b'</svg>',
+    # An inner <svg> gives the drawing its size anew.
+    "nested": SVG_OPEN + b'width="300" height="450"><svg width="1e39" height="1e39"/></svg>',
+    # The drawing takes the last of two widths.
+    "twice": SVG_OPEN + b'width="300" height="450" width="1e39"><rect width="3" height="4"/></svg>',
+    # A card that declares a size a thousand times its card's.
+    "vast": SVG_OPEN + b'width="409600" height="614400" viewBox="0 0 300 450">'
+            b'<rect width="300" height="450" fill="#8c6"/></svg>',
+}
 
 
 def manifest(image_url):
@@ -57,7 +83,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             except (BrokenPipeError, ConnectionResetError):
                 pass
         elif self.path.startswith("/image/") and self.path.endswith(".json") and self.path[7:-5] in IMAGES:
-            self.answer(manifest(IMAGES[self.path[7:-5]]))
+            self.answer(manifest(IMAGES[self.path[7:-5]] % {"port": self.server.server_address[1]}))
+        elif self.path.startswith("/image/cards/") and self.path.endswith(".svg") and self.path[13:-4] in CARDS:
+            self.answer(CARDS[self.path[13:-4]])
         elif self.path == "/image/cards/spring.svg" or self.path == "/cards/spring.svg":
             self.answer(SPRING)
         elif self.path == "/image/cards/photo.gif":

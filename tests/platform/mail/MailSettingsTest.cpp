@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "../TempFolder.h"
 #include "platform/mail/MailAvailability.h"
 #include "platform/mail/MailSettings.h"
+#include "platform/mail/PasswordGuard.h"
 
 namespace orchard::platform::mail {
 namespace {
@@ -47,14 +52,36 @@ TEST(MailSettings, DefaultsToPort587AndNothingElse) {
     EXPECT_EQ(mail.recipient, "");
 }
 
-TEST(MailSettings, ProblemLinesNeverHoldThePassword) {
+/// The mail settings read from a settings file holding `text`.
+Settings loadText(const std::string& text, const EnvironmentLookup& environment = noEnvironment) {
     test::TempFolder folder;
     const auto file = folder.path() / "settings.conf";
-    test::writeFile(file, "CashOutSenderPassword =\ncashoutSenderPassword = hunter2-secret\nCashOutSmtpPort = 0\n");
+    test::writeFile(file, text);
     const auto keys = mailSettingKeys();
-    const Settings settings = Settings::load(file, true, keys, noEnvironment);
+    return Settings::load(file, true, keys, environment);
+}
+
+TEST(MailSettings, ProblemLinesNeverHoldThePassword) {
+    const Settings settings =
+        loadText("CashOutSenderPassword =\ncashoutSenderPassword = hunter2-secret\nCashOutSmtpPort = 0\n");
     ASSERT_EQ(settings.problems().size(), 3u);
     for (const std::string& line : settings.problems()) EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
+}
+
+TEST(MailSettings, ContactAddressIsCheckedAsAnAddressFromTheFileAndTheEnvironment) {
+    const Settings fromFile = loadText("ContactAddress = help@example.com?cc=thief@example.net\n");
+    EXPECT_EQ(fromFile.value("ContactAddress"), std::nullopt);
+    ASSERT_EQ(fromFile.problems().size(), 1u);
+    EXPECT_NE(fromFile.problems()[0].find(":1: ContactAddress must be"), std::string::npos);
+    for (const char* bad : {"thief@example.net&body=x", "no-at-sign", "a b@example.com", "a@example.com#x",
+                            "a@example.com,b@example.net", "a%40b@example.com"}) {
+        const auto environment = [bad](const std::string& name) -> std::optional<std::string> {
+            if (name == "ORCHARD_ContactAddress") return bad;
+            return std::nullopt;
+        };
+        EXPECT_EQ(mailSettingsFrom(loadText("", environment)).contact, "") << bad;
+    }
+    EXPECT_EQ(contactAddressProblem("help@example.com"), std::nullopt);
 }
 
 struct FileCase {
@@ -86,14 +113,37 @@ TEST_P(PasswordFile, IsRefusedWhenOthersCanReadIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, PasswordFile,
-                         ::testing::Values(FileCase{"WorldReadable", "CashOutSenderPassword = pw\n", 0644, true},
-                                           FileCase{"GroupReadable", "  CashOutSenderPassword=pw\n", 0640, true},
-                                           FileCase{"OwnerOnly", "CashOutSenderPassword = pw\n", 0600, false},
-                                           FileCase{"NoPassword", "CashOutSmtpHost = relay\n", 0644, false},
-                                           FileCase{"PasswordInAComment", "# CashOutSenderPassword = pw\n", 0644,
-                                                    false}),
-                         [](const ::testing::TestParamInfo<FileCase>& param) { return std::string(param.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, PasswordFile,
+    ::testing::Values(FileCase{"WorldReadable", "CashOutSenderPassword = pw\n", 0644, true},
+                      FileCase{"GroupReadable", "  CashOutSenderPassword=pw\n", 0640, true},
+                      FileCase{"LeadingCarriageReturn", "\rCashOutSenderPassword = pw\n", 0644, true},
+                      FileCase{"OwnerOnly", "CashOutSenderPassword = pw\n", 0600, false},
+                      FileCase{"NoPassword", "CashOutSmtpHost = relay\n", 0644, false},
+                      FileCase{"PasswordInAComment", "# CashOutSenderPassword = pw\n", 0644, false}),
+    [](const ::testing::TestParamInfo<FileCase>& param) { return std::string(param.param.what); });
+
+/// In a child process, so that this one stays dumpable: the status is 0 when
+/// the child, after guardLoadedPassword, would not dump core.
+int dumpableAfterGuard(const std::string& password) {
+    const pid_t child = fork();
+    if (child == 0) {
+        MailSettings settings;
+        settings.smtp.password = password;
+        guardLoadedPassword(settings);
+        rlimit core{};
+        getrlimit(RLIMIT_CORE, &core);
+        _exit(prctl(PR_GET_DUMPABLE, 0, 0, 0, 0) == 0 && core.rlim_cur == 0 && core.rlim_max == 0 ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(PasswordGuard, NoCoreDumpWhileAPasswordIsLoaded) {
+    EXPECT_EQ(dumpableAfterGuard("pw"), 0);
+    EXPECT_EQ(dumpableAfterGuard(""), 1) << "without a password the process is left as it was";
+}
 
 TEST(MailAvailability, TheDesktopBuildCanSendMail) { EXPECT_EQ(platform::mail::mailUnavailable(), std::nullopt); }
 

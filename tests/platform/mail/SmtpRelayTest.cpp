@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 
-#include "platform/mail/MailWorker.h"
+#include "platform/mail/MailService.h"
 #include "platform/mail/SmtpClient.h"
 #include "RelaysTest.h"
 
@@ -89,6 +91,8 @@ struct RelayFailure {
     SmtpStep step;
     /// The relay's log afterwards: what reached it.
     const char* events;
+    /// The whole mail went out, so the relay may hold it.
+    bool unconfirmed = false;
 };
 
 class SmtpRelayFails : public SmtpRelay, public ::testing::WithParamInterface<RelayFailure> {};
@@ -101,6 +105,7 @@ TEST_P(SmtpRelayFails, WithoutAMailAndWithoutThePassword) {
     const SmtpOutcome outcome = sendMail(smtp, request());
     EXPECT_FALSE(outcome.ok());
     EXPECT_EQ(outcome.reached, GetParam().step) << outcome.error;
+    EXPECT_EQ(outcome.unconfirmed, GetParam().unconfirmed);
     EXPECT_EQ(outcome.error.rfind("localhost:" + std::to_string(smtp.port) + ": ", 0), 0u) << outcome.error;
     EXPECT_EQ(events(), GetParam().events);
     expectNoSecret(outcome);
@@ -115,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         RelayFailure{"NoStartTls", "plain", nullptr, nullptr, SmtpStep::StartTls, ""},
         RelayFailure{"WrongPassword", "good", nullptr, "not-the-password", SmtpStep::Login, "good AUTH refused\n"},
         RelayFailure{"DroppedDuringTheMail", "drop", nullptr, nullptr, SmtpStep::Send,
-                     "drop AUTH accepted\ndrop MAIL player@example.org\ndrop RCPT payouts@example.com\ndrop DROP\n"},
+                     "drop AUTH accepted\ndrop MAIL player@example.org\ndrop RCPT payouts@example.com\ndrop DROP\n",
+                     true},
         RelayFailure{"NeverAnswers", "silent", nullptr, nullptr, SmtpStep::Send, ""}),
     [](const ::testing::TestParamInfo<RelayFailure>& param) { return std::string(param.param.what); });
 
@@ -137,18 +143,93 @@ TEST_F(SmtpRelay, RefusesMissingSettingsBeforeConnecting) {
     EXPECT_EQ(events(), "");
 }
 
-TEST_F(SmtpRelay, WorkerSendsOneMailAtATimeAndHandsTheOutcomeBack) {
-    MailWorker worker;
-    EXPECT_FALSE(worker.takeOutcome().has_value());
-    ASSERT_TRUE(worker.start(settings("good"), request()));
-    EXPECT_TRUE(worker.busy());
-    EXPECT_FALSE(worker.start(settings("good"), request()));
+constexpr const char* kDelivered =
+    "AUTH accepted\n{0} MAIL player@example.org\n{0} RCPT payouts@example.com\n{0} DATA\n";
+
+std::string delivered(const std::string& relay) {
+    std::string text = relay + " " + kDelivered;
+    for (std::size_t at; (at = text.find("{0}")) != std::string::npos;) text.replace(at, 3, relay);
+    return text;
+}
+
+/// Waits (at most 1 s) for the relay to log `text`: it logs on its own thread.
+void waitForEvent(const std::string& text, const std::function<std::string()>& events) {
+    for (int i = 0; i < 200 && events().find(text) == std::string::npos; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+/// Runs dispatchOutcomes as the frame loop would until `done`, at most 10 s.
+bool dispatchUntil(MailService& service, const std::function<bool()>& done) {
+    for (int i = 0; i < 2000 && !done(); ++i) {
+        service.dispatchOutcomes();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+}
+
+TEST_F(SmtpRelay, ServiceSendsOneMailAtATimeAndHandsTheOutcomeToTheFrameLoop) {
+    MailService service;
     std::optional<SmtpOutcome> outcome;
-    while (!(outcome = worker.takeOutcome())) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const auto keep = [&](const SmtpOutcome& known) { outcome = known; };
+    ASSERT_TRUE(service.send(settings("good"), request(), keep));
+    EXPECT_TRUE(service.busy());
+    EXPECT_FALSE(service.send(settings("good"), request(), keep));
+    ASSERT_TRUE(dispatchUntil(service, [&] { return outcome.has_value(); }));
     EXPECT_TRUE(outcome->ok()) << outcome->error;
-    EXPECT_FALSE(worker.busy());
-    EXPECT_FALSE(worker.takeOutcome().has_value());
-    EXPECT_EQ(events(), "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\ngood DATA\n");
+    EXPECT_FALSE(service.busy());
+    EXPECT_EQ(events(), delivered("good"));
+}
+
+TEST_F(SmtpRelay, TheOutcomeComesBeforeTheRelayAnswersQuitAndTheWaitForQuitIsBounded) {
+    SmtpSettings smtp = settings("holdquit");
+    smtp.replyTimeout = std::chrono::seconds(1);
+    std::atomic<bool> handedOver = false;
+    std::atomic<bool> returned = false;
+    SmtpOutcome outcome;
+    const auto started = std::chrono::steady_clock::now();
+    std::thread session([&] {
+        sendMail(smtp, request(), [&](const SmtpOutcome& known) {
+            outcome = known;
+            handedOver = true;
+        });
+        returned = true;
+    });
+    while (!handedOver) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_FALSE(returned) << "the session is still waiting for the relay's answer to QUIT";
+    session.join();
+    EXPECT_TRUE(outcome.ok()) << outcome.error;
+    waitForEvent("QUIT cut", events);
+    EXPECT_EQ(events(), delivered("holdquit") + "holdquit QUIT held\nholdquit QUIT cut\n");
+    // curl alone would wait 120 s for the answer; the relay never gives it.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
+}
+
+TEST_F(SmtpRelay, TheServiceGoingCutsASessionThatOnlyWaitsForQuitAtOnce) {
+    SmtpSettings smtp = settings("holdquit");
+    smtp.replyTimeout = std::chrono::seconds(600);
+    auto service = std::make_unique<MailService>();
+    std::optional<SmtpOutcome> outcome;
+    ASSERT_TRUE(service->send(smtp, request(), [&](const SmtpOutcome& known) { outcome = known; }));
+    ASSERT_TRUE(dispatchUntil(*service, [&] { return outcome.has_value(); }));
+    EXPECT_TRUE(outcome->ok()) << outcome->error;
+    ASSERT_TRUE(dispatchUntil(*service, [&] { return events().find("QUIT held") != std::string::npos; }));
+    EXPECT_EQ(service->openSessions(), 1u) << "the session is only closing, and the next send may start";
+    const auto started = std::chrono::steady_clock::now();
+    service.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, MailService::kExitWait)
+        << "the outcome was known: nothing to wait for";
+    waitForEvent("QUIT cut", events);
+    EXPECT_EQ(events(), delivered("holdquit") + "holdquit QUIT held\nholdquit QUIT cut\n");
+}
+
+TEST_F(SmtpRelay, TheMessageIdAndTheRequestIdGoOutAsGiven) {
+    MailMessage message = request();
+    message.messageId = "cashout-00C0FFEE@example.org";
+    ASSERT_TRUE(sendMail(settings("good"), message).ok());
+    EXPECT_NE(lastReceived("good", ".eml").find("\r\nMessage-ID: <cashout-00C0FFEE@example.org>\r\n"),
+              std::string::npos);
+    message.messageId = "a>\r\nBcc: <x@example.net";
+    EXPECT_EQ(sendMail(settings("good"), message).error, "Message-ID: holds a character not allowed in it");
 }
 
 }  // namespace

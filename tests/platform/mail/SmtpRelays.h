@@ -21,9 +21,10 @@ public:
     /// Starts them with their certificates and logs in `folder`; waits until they listen.
     explicit Relays(const std::filesystem::path& folder);
 
-    /// The port of relay `name` ("good", "wrongname", "plain", "drop", "silent"); 0 when unknown.
+    /// The port of relay `name` ("good", "wrongname", "plain", "drop", "silent", "holdquit", "holddata"); 0 when
+    /// unknown.
     int port(const std::string& name) const;
-    bool running() const { return ports_.size() == 5; }
+    bool running() const { return ports_.size() == 7; }
 
 private:
     ScriptServer server_;

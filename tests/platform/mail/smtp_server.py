@@ -5,12 +5,16 @@ Usage: smtp_server.py FOLDER USER PASSWORD
 Makes a throwaway CA (FOLDER/ca.pem), a second CA nobody trusts
 (FOLDER/other-ca.pem) and server certificates with openssl, then serves on
 127.0.0.1 until its stdin closes. Prints one line once every relay listens:
-  good=P wrongname=P plain=P drop=P silent=P
+  good=P wrongname=P plain=P drop=P silent=P holdquit=P holddata=P
   good       STARTTLS required, AUTH required, certificate for "localhost"
   wrongname  as good, certificate for "other.invalid"
   plain      no STARTTLS offered, AUTH offered in the clear
   drop       as good, but drops the connection when the mail's data arrives
   silent     accepts connections and never says a word
+  holdquit   as good, but never answers QUIT (logs "QUIT held", and "QUIT cut"
+             when the client closes the line while waiting)
+  holddata   as good, but answers the mail's data only once FOLDER/release-data
+             exists
 Each relay appends "NAME COMMAND ..." lines to FOLDER/events.log; every mail
 taken is written as FOLDER/NAME-N.eml (the bytes the relay got, envelope in
 FOLDER/NAME-N.envelope as "from\\nrcpt...").
@@ -54,8 +58,9 @@ def event(name, text):
 
 
 class Handler:
-    def __init__(self, name, drop=False):
+    def __init__(self, name, drop=False, hold_quit=False, hold_data=False):
         self.name, self.drop, self.count = name, drop, 0
+        self.hold_quit, self.hold_data = hold_quit, hold_data
 
     async def handle_MAIL(self, server, session, envelope, address, options):
         event(self.name, "MAIL " + address)
@@ -72,6 +77,8 @@ class Handler:
             event(self.name, "DROP")
             server.transport.abort()
             return "421 closing"
+        while self.hold_data and not os.path.exists(os.path.join(folder, "release-data")):
+            await asyncio.sleep(0.01)
         self.count += 1
         base = os.path.join(folder, "%s-%d" % (self.name, self.count))
         with open(base + ".eml", "wb") as out:
@@ -80,6 +87,16 @@ class Handler:
             out.write("\n".join([envelope.mail_from] + envelope.rcpt_tos))
         event(self.name, "DATA")
         return "250 taken"
+
+    async def handle_QUIT(self, server, session, envelope):
+        if self.hold_quit:
+            event(self.name, "QUIT held")
+            try:
+                await asyncio.sleep(3600)
+            except asyncio.CancelledError:
+                event(self.name, "QUIT cut")
+                raise
+        return "221 Bye"
 
 
 def authenticator(name):
@@ -97,8 +114,9 @@ async def main():
     wrong_tls = make_server_cert("other", "other.invalid")
     loop = asyncio.get_running_loop()
 
-    def relay(name, tls, drop=False):
-        return lambda: SMTP(Handler(name, drop), hostname="localhost", tls_context=tls, require_starttls=tls is not None,
+    def relay(name, tls, **behaviour):
+        handler = Handler(name, **behaviour)
+        return lambda: SMTP(handler, hostname="localhost", tls_context=tls, require_starttls=tls is not None,
                             auth_required=True, auth_require_tls=tls is not None, authenticator=authenticator(name))
 
     async def silent(reader, writer):
@@ -111,6 +129,8 @@ async def main():
         "plain": await loop.create_server(relay("plain", None), "127.0.0.1", 0),
         "drop": await loop.create_server(relay("drop", good_tls, drop=True), "127.0.0.1", 0),
         "silent": await asyncio.start_server(silent, "127.0.0.1", 0),
+        "holdquit": await loop.create_server(relay("holdquit", good_tls, hold_quit=True), "127.0.0.1", 0),
+        "holddata": await loop.create_server(relay("holddata", good_tls, hold_data=True), "127.0.0.1", 0),
     }
     print(" ".join("%s=%d" % (name, s.sockets[0].getsockname()[1]) for name, s in servers.items()), flush=True)
     await loop.run_in_executor(None, sys.stdin.read)

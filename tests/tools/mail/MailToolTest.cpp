@@ -85,9 +85,14 @@ TEST_F(MailTool, SendRequestSendsTheFormsMail) {
     EXPECT_EQ(events(), "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\ngood DATA\n");
     const std::string mail = lastReceived("good", ".eml");
     EXPECT_NE(mail.find("Subject: Request PayPal\r\n"), std::string::npos);
-    EXPECT_EQ(mail.substr(mail.find("\r\n\r\n") + 4),
+    const std::string body = mail.substr(mail.find("\r\n\r\n") + 4);
+    EXPECT_EQ(body.substr(0, body.find("Request ID : ")),
               "Contact Address : player@example.org \r\nPayPal Account Address : me@pay.example \r\nCoins : "
-              "1.0000000116860974e-07\r\n");
+              "1.0000000116860974e-07 \r\n");
+    // The request id, eight hex digits, also names the Message-ID.
+    const std::string id = body.substr(body.find("Request ID : ") + 13, 8);
+    EXPECT_EQ(body.substr(body.find("Request ID : ")), "Request ID : " + id + "\r\n");
+    EXPECT_NE(mail.find("\r\nMessage-ID: <cashout-" + id + "@example.org>\r\n"), std::string::npos);
 }
 
 TEST_F(MailTool, SendRequestRefusesWhatTheFormRefuses) {
@@ -108,15 +113,21 @@ TEST_F(MailTool, BadArgumentsShowTheUsage) {
 }
 
 TEST_F(MailTool, AReadablePasswordFileIsRefused) {
-    const auto file = folder_->path() / "shared.conf";
-    platform::test::writeFile(file, std::string("CashOutSenderPassword = ") + relays::kPassword + "\n");
-    ASSERT_EQ(chmod(file.c_str(), 0644), 0);
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(runMailTool({"--settings", file.string(), "check"}, platform::processEnvironment, out, err),
-              kSettingsFile);
-    EXPECT_NE(err.str().find("chmod 600"), std::string::npos);
-    EXPECT_EQ(err.str().find(relays::kPassword), std::string::npos);
+    // A leading CR is dropped by the reader, so the check must drop it too.
+    for (const std::string prefix : {"", "\r"}) {
+        const auto file = folder_->path() / "shared.conf";
+        platform::test::writeFile(
+            file, "CashOutSmtpHost = localhost\nCashOutSmtpPort = " + std::to_string(relays_->port("good")) + "\n" +
+                      prefix + "CashOutSenderPassword = " + relays::kPassword + "\n");
+        ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runMailTool({"--settings", file.string(), "check"}, platform::processEnvironment, out, err),
+                  kSettingsFile);
+        EXPECT_NE(err.str().find("chmod 600"), std::string::npos);
+        EXPECT_EQ(err.str().find(relays::kPassword), std::string::npos);
+        EXPECT_EQ(events(), "") << "the relay was reached";
+    }
 }
 
 }  // namespace

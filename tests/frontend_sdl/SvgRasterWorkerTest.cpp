@@ -1,0 +1,83 @@
+// Downloaded images drawn on the raster worker and handed back to the frame
+// thread: sizes, order, a newer job in place of a queued one, failures, and the
+// thread-less path of the browser build. No window: surfaces need none.
+
+#include "frontend_sdl/SvgRasterWorker.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace orchard::sdl {
+namespace {
+
+std::shared_ptr<const std::string> cardOf(int shapes) {
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="450">)";
+    for (int i = 0; i < shapes; ++i) svg += R"(<rect width="300" height="450" fill="#00ff00" opacity="0.5"/>)";
+    return std::make_shared<const std::string>(svg + "</svg>");
+}
+
+PixelSize sizeOf(const RasterResult& result) {
+    return result.surface ? PixelSize{result.surface->w, result.surface->h} : PixelSize{};
+}
+
+TEST(SvgRasterWorker, DrawsEachJobAtItsBoxAndHandsItBackOnce) {
+    for (const bool thread : {true, false}) {
+        SCOPED_TRACE(thread ? "on the worker" : "without threads");
+        SvgRasterWorker worker(SvgRasterWorkerOptions{.workerThread = thread});
+        worker.request({"a", 1, cardOf(1), {200, 300}});
+        worker.request({"b", 2, cardOf(1), {400, 400}});
+        worker.waitIdle();
+        std::vector<RasterResult> done = worker.takeFinished();
+        ASSERT_EQ(done.size(), 2u);
+        EXPECT_EQ(done[0].name, "a");
+        EXPECT_EQ(done[0].ticket, 1u);
+        EXPECT_EQ(sizeOf(done[0]), (PixelSize{200, 300}));
+        EXPECT_EQ(sizeOf(done[1]), (PixelSize{267, 400})) << "as large as fits, keeping the aspect";
+        EXPECT_EQ(done[1].error, "");
+        EXPECT_TRUE(worker.takeFinished().empty());
+    }
+}
+
+TEST(SvgRasterWorker, ANewerJobForASpriteReplacesItsQueuedOne) {
+    SvgRasterWorker worker;
+    // The first job keeps the worker busy while the next two wait in the queue.
+    worker.request({"slow", 1, cardOf(1000), {300, 450}});
+    worker.request({"card", 2, cardOf(1), {100, 150}});
+    worker.request({"card", 3, cardOf(1), {200, 300}});
+    worker.waitIdle();
+    const std::vector<RasterResult> done = worker.takeFinished();
+    ASSERT_EQ(done.size(), 2u);
+    EXPECT_EQ(done[0].name, "slow");
+    EXPECT_EQ(done[1].ticket, 3u);
+    EXPECT_EQ(sizeOf(done[1]), (PixelSize{200, 300}));
+}
+
+TEST(SvgRasterWorker, ATextItCannotDrawComesBackAsAFailure) {
+    SvgRasterWorker worker;
+    worker.request({"bad", 1, std::make_shared<const std::string>("<svg><rect/>"), {100, 100}});
+    worker.waitIdle();
+    const std::vector<RasterResult> done = worker.takeFinished();
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].surface, nullptr);
+    EXPECT_NE(done[0].error.find("IMG_LoadSizedSVG_RW"), std::string::npos) << done[0].error;
+}
+
+TEST(SvgRasterWorker, GoesAwayWithJobsStillQueued) {
+    SvgRasterWorker worker;
+    for (std::uint64_t ticket = 1; ticket <= 8; ++ticket)
+        worker.request({"card" + std::to_string(ticket), ticket, cardOf(200), {300, 450}});
+}
+
+TEST(RasterSide, IsAWholeSideFromOneToTheLargestTexture) {
+    EXPECT_EQ(rasterSide(0.2f), 1);
+    EXPECT_EQ(rasterSide(299.1f), 300);
+    EXPECT_EQ(rasterSide(1e30f), kMaxTextureSide);
+    EXPECT_EQ(rasterSide(std::numeric_limits<float>::infinity()), kMaxTextureSide);
+    EXPECT_EQ(rasterSide(std::numeric_limits<float>::quiet_NaN()), 1);
+    EXPECT_EQ(rasterSide(-5), 1);
+}
+
+}  // namespace
+}  // namespace orchard::sdl

@@ -1,0 +1,72 @@
+// The screens' video buttons on the real scenes with our ad network: the
+// welcome screen's "Ads" button plays the same rewarded video as the cash-out
+// form's "Free coins", and a finished video pays 100 coins.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "AdsTestSupport.h"
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "engine/World.h"
+#include "game/screens/WelcomeUI.h"
+
+namespace orchard::game::test {
+namespace {
+
+/// The cash-out form's "Free coins" button.
+constexpr engine::Vec2 kCashOutVideoButton{1.15f, -2.6f};
+
+/// Where the welcome screen's video button is: the "Ads" object with a
+/// picture (the persistent advertising object has the same name).
+engine::Vec2 videoButtonOf(headless::HeadlessApp& app) {
+    for (const engine::GameObject* object : app.world().objects())
+        if (object->name() == "Ads" && object->getComponent<engine::SpriteRenderer>() != nullptr)
+            return object->worldPosition().xy();
+    ADD_FAILURE() << "welcome has no video button";
+    return {};
+}
+
+struct VideoButton {
+    const char* scene;
+    /// The text widget that shows the balance on that screen.
+    const char* balance;
+};
+
+void PrintTo(const VideoButton& button, std::ostream* out) { *out << button.scene; }
+
+class VideoButtons : public AdsTest, public ::testing::WithParamInterface<VideoButton> {};
+
+TEST_P(VideoButtons, PlayTheRewardedVideoAndTheShownBalanceGrows) {
+    const VideoButton& button = GetParam();
+    // The advertising object is made by the first scene a run opens and stays.
+    startApp(0, "loading", true);
+    loadScene(button.scene);
+    settle();
+    ASSERT_FALSE(adOpen());
+    const engine::Vec2 at = std::string(button.scene) == "welcome" ? videoButtonOf(app()) : kCashOutVideoButton;
+    app().pressWorld(at);
+    app().step();
+    app().releaseWorld(at);
+    app().step();
+    ASSERT_TRUE(adOpen()) << "the video button opens the rewarded video";
+    EXPECT_EQ(network().fullScreen().format(), platform::ads::AdFormat::RewardedVideo);
+    app().stepSeconds(6.1f);
+    EXPECT_FALSE(adOpen());
+    EXPECT_EQ(coins(), 100);
+    EXPECT_EQ(toast(), "100 Coins Added");
+    app().step();
+    EXPECT_EQ(app().world().find(button.balance)->getComponent<engine::ui::Text>()->text, "100");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, VideoButtons,
+                         ::testing::Values(VideoButton{"welcome", "Coins"}, VideoButton{"cashout", "balance"}),
+                         [](const ::testing::TestParamInfo<VideoButton>& param) {
+                             return std::string(param.param.scene);
+                         });
+
+}  // namespace
+}  // namespace orchard::game::test
