@@ -1,9 +1,7 @@
 #include "app/AppSettings.h"
 
-#include "game/cashout/SmtpMailSender.h"
-#include "game/core/GlobalValues.h"
 #include "game/screens/GamePage.h"
-#include "game/screens/PauseScrips.h"
+#include "game/session/GameSession.h"
 #include "platform/Log.h"
 #include "platform/mail/MailSettings.h"
 #include "platform/mail/PasswordGuard.h"
@@ -23,27 +21,27 @@ platform::Settings loadAppSettings(const std::filesystem::path& explicitFile) {
     return settings;
 }
 
-void applyAdSettings(const platform::ads::AdSettings& settings) {
-    game::GlobalValues::removeAds = settings.removeAds;
-    game::GlobalValues::bannerID1 = settings.bannerID1;
-    game::GlobalValues::bannerID2 = settings.bannerID2;
-    game::GlobalValues::interstitialID = settings.interstitialID;
-    game::GlobalValues::videoID = settings.videoID;
+void applyAdSettings(game::GameSession& game, const platform::ads::AdSettings& settings) {
+    game.ads.removeAds = settings.removeAds;
+    game.ads.bannerID1 = settings.bannerID1;
+    game.ads.bannerID2 = settings.bannerID2;
+    game.ads.interstitialID = settings.interstitialID;
+    game.ads.videoID = settings.videoID;
 }
 
-void switchAdsOff() {
+void switchAdsOff(game::GameSession& game) {
     platform::ads::AdSettings off;
     off.removeAds = 1;
-    applyAdSettings(off);
+    applyAdSettings(game, off);
 }
 
-void applyMailSettings(const platform::mail::MailSettings& settings) {
+void applyMailSettings(game::GameSession& game, const platform::mail::MailSettings& settings) {
     platform::mail::guardLoadedPassword(settings);
-    game::SmtpMailSender::settings = settings;
+    game.mail = settings;
 }
 
-void applyGamePageSetting(const platform::Settings& settings) {
-    game::PauseScrips::MoreGamesUrl = settings.value(game::gamePageSettingKey().name).value_or("");
+void applyGamePageSetting(game::GameSession& game, const platform::Settings& settings) {
+    game.gamePage = settings.value(game::gamePageSettingKey().name).value_or("");
 }
 
 }  // namespace orchard::app

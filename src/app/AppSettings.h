@@ -8,6 +8,10 @@
 #include "platform/mail/MailSettings.h"
 #include "platform/settings/Settings.h"
 
+namespace orchard::game {
+class GameSession;
+}
+
 namespace orchard::app {
 
 /// Reads the settings every service of the app declares. `explicitFile`
@@ -17,19 +21,21 @@ namespace orchard::app {
 ///         when the file holds the mail password and others can read it.
 platform::Settings loadAppSettings(const std::filesystem::path& explicitFile);
 
-/// Puts the switch and the four ad units into the play state, where the ad
-/// controller reads them.
-void applyAdSettings(const platform::ads::AdSettings& settings);
+/// Puts the switch and the four ad units into the session `game`, where the
+/// ad controller reads them.
+void applyAdSettings(game::GameSession& game, const platform::ads::AdSettings& settings);
 
-/// Ads off and no units in the play state. Ads come from a worker thread at
-/// times of its own, which no replay could repeat: recorded and replayed games
-/// run without them.
-void switchAdsOff();
+/// Ads off and no units in the session `game`. Ads come from a worker thread
+/// at times of their own, which no replay could repeat: recorded and replayed
+/// games run without them.
+void switchAdsOff(game::GameSession& game);
 
-/// Puts the relay, recipient and contact address where the cash-out form reads them.
-void applyMailSettings(const platform::mail::MailSettings& settings);
+/// Puts the relay, recipient and contact address into the session `game`,
+/// where the cash-out form reads them.
+void applyMailSettings(game::GameSession& game, const platform::mail::MailSettings& settings);
 
-/// Puts the game's page (MoreGamesUrl) where the pause panel's "MORE" reads it.
-void applyGamePageSetting(const platform::Settings& settings);
+/// Puts the game's page (MoreGamesUrl) into the session `game`, where the
+/// pause panel's "MORE" reads it.
+void applyGamePageSetting(game::GameSession& game, const platform::Settings& settings);
 
 }  // namespace orchard::app

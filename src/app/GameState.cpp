@@ -6,8 +6,7 @@
 
 #include "engine/Engine.h"
 #include "game/board/Fruit.h"
-#include "game/board/fruitSpawn.h"
-#include "game/core/GlobalValues.h"
+#include "game/session/GameSession.h"
 #include "platform/Preferences.h"
 
 namespace orchard::app {
@@ -18,25 +17,25 @@ constexpr float kRestSpeed = 0.02f;
 }  // namespace
 
 std::string gameStateJson(engine::Engine& engine) {
-    using game::GlobalValues;
+    const game::PlayState& play = game::session(engine).play;
     nlohmann::json state;
     state["scene"] = engine.scenes().activeScene();
-    state["level"] = GlobalValues::level;
-    state["score"] = GlobalValues::Score;
-    state["target"] = GlobalValues::TargetScore;
+    state["level"] = play.level;
+    state["score"] = play.Score;
+    state["target"] = play.TargetScore;
     state["coins"] = engine.preferences() != nullptr ? engine.preferences()->getInt("Coins", 0) : 0;
-    state["won"] = GlobalValues::isWinUI;
-    state["lost"] = GlobalValues::isGameoverUI;
-    state["stars"] = GlobalValues::isWinUI ? GlobalValues::Stars : 0;
+    state["won"] = play.isWinUI;
+    state["lost"] = play.isGameoverUI;
+    state["stars"] = play.isWinUI ? play.Stars : 0;
     return state.dump();
 }
 
 bool gameAtRest(engine::Engine& engine) {
-    using game::GlobalValues;
     if (engine.scenes().pendingScene()) return false;
     if (engine.scenes().activeScene() != "play") return true;
-    if (!GlobalValues::FruitSelect.empty() || !game::fruitSpawn::DestroyListPos.empty()) return false;
-    for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) {
+    const game::GameSession& game = game::session(engine);
+    if (!game.play.FruitSelect.empty() || !game.refills.empty()) return false;
+    for (const engine::ObjectHandle& handle : game.play.FruitMap) {
         const game::Fruit* piece = game::Fruit::of(handle);
         if (piece != nullptr && (piece->isDestroy || std::fabs(piece->speed) > kRestSpeed)) return false;
     }

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <system_error>
 
-#include "game/core/GlobalValues.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/FileUtils.h"
 #include "game/levels/LevelFilePath.h"
 #include "game/levels/NrbfError.h"
-#include "game/shell/TraverseScreenScript.h"
+#include "game/session/GameSession.h"
 #include "platform/Preferences.h"
 
 namespace orchard::app {
@@ -56,10 +55,10 @@ ChosenLevel chooseLevel(const std::filesystem::path& dataFolder, int level) {
     return {level, std::move(maps)};
 }
 
-void handToPlayState(const ChosenLevel& chosen, const platform::Preferences* preferences) {
-    game::GlobalValues::level = chosen.level;
-    game::GlobalValues::Maps = chosen.maps;
-    game::TraverseScreenScript::isMusic = preferences == nullptr || preferences->getInt("Sound", 1) == 1;
+void handToPlayState(game::GameSession& game, const ChosenLevel& chosen, const platform::Preferences* preferences) {
+    game.play.level = chosen.level;
+    game.play.Maps = chosen.maps;
+    game.sound = preferences == nullptr || preferences->getInt("Sound", 1) == 1;
 }
 
 }  // namespace orchard::app

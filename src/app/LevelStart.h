@@ -14,6 +14,10 @@ namespace orchard::platform {
 class Preferences;
 }
 
+namespace orchard::game {
+class GameSession;
+}
+
 namespace orchard::app {
 
 /// The level list file exists but cannot be read, is a folder or is damaged.
@@ -43,10 +47,10 @@ struct ChosenLevel {
 ///         LevelNotInList when no record has Level == `level`.
 ChosenLevel chooseLevel(const std::filesystem::path& dataFolder, int level);
 
-/// Hands `chosen` to the play state (GlobalValues::level and Maps) and sets
-/// the sound flag from the stored "Sound" (1 = on, default 1) as the welcome
+/// Hands `chosen` to the play state of `game` (level and Maps) and sets its
+/// sound flag from the stored "Sound" (1 = on, default 1) as the welcome
 /// screen does, since a direct start skips that screen. Without preferences
 /// the sound is on, the default.
-void handToPlayState(const ChosenLevel& chosen, const platform::Preferences* preferences);
+void handToPlayState(game::GameSession& game, const ChosenLevel& chosen, const platform::Preferences* preferences);
 
 }  // namespace orchard::app

@@ -9,6 +9,7 @@
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/FileUtils.h"
 #include "game/levels/LevelFilePath.h"
+#include "game/session/GameSession.h"
 #include "platform/Preferences.h"
 
 namespace orchard::app {
@@ -75,7 +76,7 @@ void writeStartData(const ReplayHeader& header, engine::Engine& engine) {
 
 void startRecordedScene(const ReplayHeader& header, engine::Engine& engine) {
     if (header.level) {
-        handToPlayState(chooseLevel(engine.dataFolder(), *header.level), engine.preferences());
+        handToPlayState(game::session(engine), chooseLevel(engine.dataFolder(), *header.level), engine.preferences());
         engine.scenes().load(kPlayScene);
     } else {
         engine.scenes().load(header.scene);

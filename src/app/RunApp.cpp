@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/cashout/SmtpMailSender.h"
+#include "game/session/GameSession.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
@@ -99,7 +100,8 @@ private:
 
 int replayInWindow(const AppOptions& options) {
     const Replay replay = readReplayFile(options.replay);
-    switchAdsOff();
+    const auto gameSession = std::make_shared<game::GameSession>();
+    switchAdsOff(*gameSession);
     const ReplayDataFolder data;
     sdl::SdlFrontEndConfig config;
     config.assetsRoot = assetsFolder();
@@ -108,6 +110,7 @@ int replayInWindow(const AppOptions& options) {
     config.registerComponents = registerAppComponents;
     config.windowInput = false;
     sdl::SdlFrontEnd frontEnd(config);
+    frontEnd.engine().setGame(gameSession);
     writeStartData(replay.header, frontEnd.engine());
     startRecordedScene(replay.header, frontEnd.engine());
     const std::string state = playReplay(replay, frontEnd.engine(), pacedFrames(frontEnd));
@@ -132,13 +135,14 @@ int runApp(const AppOptions& options) {
     const platform::Settings settings = loadAppSettings(options.settingsFile);
     const platform::ads::AdSettings ads =
         platform::ads::adSettingsFrom(settings, assetsFolder() / "ads" / "house.json");
-    applyAdSettings(ads);
-    applyMailSettings(platform::mail::mailSettingsFrom(settings));
-    applyGamePageSetting(settings);
+    const auto gameSession = std::make_shared<game::GameSession>();
+    applyAdSettings(*gameSession, ads);
+    applyMailSettings(*gameSession, platform::mail::mailSettingsFrom(settings));
+    applyGamePageSetting(*gameSession, settings);
     // Made before the front end so that it outlives the engine that draws its ads.
     std::optional<platform::ads::AdNetwork> adNetwork;
     if (recording)
-        switchAdsOff();
+        switchAdsOff(*gameSession);
     else
         adNetwork.emplace(ads.network);
     // The same for the mail: a send outlives the form that started it; at exit
@@ -155,11 +159,12 @@ int runApp(const AppOptions& options) {
     sdl::SdlFrontEnd frontEnd(config);
     if (adNetwork) frontEnd.engine().setAdNetwork(&*adNetwork);
     frontEnd.engine().setMailService(&mailService);
+    frontEnd.engine().setGame(gameSession);
     game::settleLeftOverCashOut(frontEnd.engine());
 
     const std::string firstScene = options.scene.empty() ? kFirstScene : options.scene;
     if (chosen) {
-        handToPlayState(*chosen, frontEnd.engine().preferences());
+        handToPlayState(*gameSession, *chosen, frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(kPlayScene);
     } else {
         frontEnd.engine().scenes().load(firstScene);

@@ -44,6 +44,7 @@
 #include "engine/Assets.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/GameContext.h"
 #include "engine/Input.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Random.h"
@@ -123,6 +124,11 @@ public:
     void setMailService(platform::mail::MailService* service) { mailService_ = service; }
     platform::mail::MailService* mailService() { return mailService_; }
 
+    /// The game's state for this engine's run, shared with whoever made it
+    /// (the app, a test); null until the game installs one.
+    void setGame(std::shared_ptr<GameContext> game) { game_ = std::move(game); }
+    GameContext* game() { return game_.get(); }
+
     /// Asks the front end to end the application after this frame.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -147,6 +153,9 @@ private:
     std::filesystem::path dataFolder_;
     platform::ads::AdNetwork* adNetwork_ = nullptr;
     platform::mail::MailService* mailService_ = nullptr;
+    // Declared before the world, so destroyed after it: no component's
+    // destruction step finds the game state gone.
+    std::shared_ptr<GameContext> game_;
     std::unique_ptr<World> world_;
     bool quitRequested_ = false;
 

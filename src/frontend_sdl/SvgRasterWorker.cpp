@@ -27,10 +27,16 @@ void SvgRasterWorker::request(RasterJob job) {
     }
     {
         std::lock_guard lock(mutex_);
-        std::erase_if(jobs_, [&job](const RasterJob& queued) { return queued.name == job.name; });
+        std::erase_if(jobs_,
+                      [&job](const RasterJob& queued) { return queued.name == job.name && queued.slot == job.slot; });
         jobs_.push_back(std::move(job));
     }
-    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+    if (!worker_.joinable())
+        worker_ = std::thread([this] {
+            work();
+            // SDL keeps each thread's error text; a thread SDL did not start must free it itself.
+            SDL_TLSCleanup();
+        });
     wake_.notify_all();
 }
 

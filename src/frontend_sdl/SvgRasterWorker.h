@@ -26,8 +26,10 @@ namespace orchard::sdl {
 
 /// One image to draw.
 struct RasterJob {
-    /// The sprite it is for, and which of its requests this is.
+    /// The sprite it is for, which of its textures (one per size it is
+    /// drawn at), and which request this is.
     std::string name;
+    std::size_t slot = 0;
     std::uint64_t ticket = 0;
     std::shared_ptr<const std::string> svg;
     PixelSize box;
@@ -61,7 +63,7 @@ public:
     SvgRasterWorker(const SvgRasterWorker&) = delete;
     SvgRasterWorker& operator=(const SvgRasterWorker&) = delete;
 
-    /// Queues `job`, in place of a queued job for the same sprite.
+    /// Queues `job`, in place of a queued job for the same sprite and slot.
     void request(RasterJob job);
     /// Every result finished since the last call, oldest first.
     std::vector<RasterResult> takeFinished();

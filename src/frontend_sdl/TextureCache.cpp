@@ -55,8 +55,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path sprites
 void TextureCache::setPixelsPerUnit(float pixelsPerUnit) {
     if (pixelsPerUnit <= 0 || pixelsPerUnit == pixelsPerUnit_) return;
     pixelsPerUnit_ = pixelsPerUnit;
-    // Provided sprites follow their size on screen, and are asked for again when it changes.
-    std::erase_if(textures_, [this](const auto& entry) { return !provided_.contains(entry.first); });
+    textures_.clear();
 }
 
 void TextureCache::provide(std::string_view name, std::string_view svg) {
@@ -65,6 +64,7 @@ void TextureCache::provide(std::string_view name, std::string_view svg) {
     failed_.erase(key);
     Provided sprite;
     sprite.svg = std::make_shared<const std::string>(svg);
+    sprite.rasters.reserve(kRastersPerSprite);  // textures handed out stay where they are
     // The same check as on the ad network's worker: this text may come from anywhere.
     const std::string fault = platform::ads::imageFault(svg);
     const auto size = readSvgSize(svg);
@@ -78,17 +78,13 @@ void TextureCache::provide(std::string_view name, std::string_view svg) {
     provided_.insert_or_assign(key, std::move(sprite));
 }
 
-SpriteTexture* TextureCache::held(std::string_view name) {
-    const auto found = textures_.find(name);
-    if (found == textures_.end()) return nullptr;
-    found->second.lastUsedFrame = frame_;
-    return &found->second;
-}
-
 const SpriteTexture* TextureCache::get(std::string_view name, std::optional<PixelSize> onScreen) {
     if (const auto given = provided_.find(name); given != provided_.end())
         return getProvided(given->first, given->second, onScreen);
-    if (const SpriteTexture* texture = held(name)) return texture;
+    if (const auto found = textures_.find(name); found != textures_.end()) {
+        found->second.lastUsedFrame = frame_;
+        return &found->second;
+    }
     if (failed_.contains(name)) return nullptr;
     const std::string key(name);
     try {
@@ -107,36 +103,47 @@ const SpriteTexture* TextureCache::getProvided(const std::string& name, Provided
         onScreen ? PixelSize{std::clamp(onScreen->width, 1, kMaxTextureSide),
                              std::clamp(onScreen->height, 1, kMaxTextureSide)}
                  : PixelSize{rasterSide(sprite.width * pixelsPerUnit_), rasterSide(sprite.height * pixelsPerUnit_)};
-    SpriteTexture* texture = held(name);
-    const bool shownFits = texture != nullptr && nearSize(wanted, sprite.shown);
-    const bool pendingFits = sprite.pending && nearSize(wanted, *sprite.pending);
-    if (!shownFits && !pendingFits) {
-        sprite.ticket = nextTicket_++;
-        sprite.pending = wanted;
-        rasters_.request(RasterJob{name, sprite.ticket, sprite.svg, wanted});
+    auto fit = std::find_if(sprite.rasters.begin(), sprite.rasters.end(),
+                            [wanted](const Raster& raster) { return nearSize(wanted, raster.box); });
+    if (fit == sprite.rasters.end()) {
+        if (sprite.rasters.size() < kRastersPerSprite) {
+            fit = sprite.rasters.emplace(sprite.rasters.end());
+        } else {
+            fit = std::min_element(sprite.rasters.begin(), sprite.rasters.end(),
+                                   [](const Raster& a, const Raster& b) { return a.lastUsedFrame < b.lastUsedFrame; });
+        }
+        *fit = Raster{wanted, nextTicket_++, std::nullopt, frame_};
+        rasters_.request(
+            RasterJob{name, static_cast<std::size_t>(fit - sprite.rasters.begin()), fit->ticket, sprite.svg, wanted});
     }
-    // Until the new size is ready the old texture stands in, stretched.
-    return texture;
+    fit->lastUsedFrame = frame_;
+    if (fit->texture) return &*fit->texture;
+    // Until this size is ready another one at least half as large stands in,
+    // stretched (a resized window); a banner's does not stand in for a card.
+    for (Raster& other : sprite.rasters)
+        if (other.texture && other.box.width * 2 >= wanted.width && other.box.height * 2 >= wanted.height)
+            return &*other.texture;
+    return nullptr;
 }
 
 bool TextureCache::takeRasters() {
     bool changed = false;
     for (RasterResult& result : rasters_.takeFinished()) {
         const auto found = provided_.find(result.name);
-        if (found == provided_.end() || found->second.ticket != result.ticket) continue;  // replaced since
+        if (found == provided_.end()) continue;
         Provided& sprite = found->second;
-        sprite.pending.reset();
+        const auto raster = std::find_if(sprite.rasters.begin(), sprite.rasters.end(),
+                                         [&result](const Raster& r) { return r.ticket == result.ticket; });
+        if (raster == sprite.rasters.end()) continue;  // replaced since
         changed = true;
         try {
             if (!result.surface) throw std::runtime_error(result.error);
-            textures_.insert_or_assign(
-                result.name, SpriteTexture{textureFrom(renderer_, result.surface.get()), sprite.width, sprite.height,
-                                           coveredTexels(sprite.width, sprite.height, *result.surface), frame_});
-            sprite.shown = result.box;
+            raster->texture = SpriteTexture{textureFrom(renderer_, result.surface.get()), sprite.width, sprite.height,
+                                            coveredTexels(sprite.width, sprite.height, *result.surface), frame_};
         } catch (const std::exception& error) {
             logNotDrawn(result.name, "the downloaded image: " + std::string(error.what()));
             sprite.failed = true;
-            textures_.erase(result.name);
+            sprite.rasters.clear();
         }
     }
     return changed;
@@ -170,7 +177,19 @@ const SpriteTexture* TextureCache::rasterise(const std::string& name, const std:
 
 void TextureCache::endFrame() {
     std::erase_if(textures_, [this](const auto& entry) { return frame_ - entry.second.lastUsedFrame >= kKeepFrames; });
+    for (auto& [name, sprite] : provided_)
+        std::erase_if(sprite.rasters,
+                      [this](const Raster& raster) { return frame_ - raster.lastUsedFrame >= kKeepFrames; });
     ++frame_;
+}
+
+std::size_t TextureCache::size() const {
+    std::size_t held = textures_.size();
+    for (const auto& [name, sprite] : provided_)
+        held +=
+            static_cast<std::size_t>(std::count_if(sprite.rasters.begin(), sprite.rasters.end(),
+                                                   [](const Raster& raster) { return raster.texture.has_value(); }));
+    return held;
 }
 
 }  // namespace orchard::sdl

@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orchard::sdl {
 
@@ -57,9 +58,11 @@ public:
     /// that is missing or unreadable; that is logged once per name.
     /// `onScreen` is the size in pixels it is drawn at: a provided sprite is
     /// rasterised at that size (else at its natural size at the density, each
-    /// side at most 4096), off the frame thread, again when it is drawn
-    /// more than a tenth larger or smaller, and is null until it is first ready.
-    /// The pointer stays valid until the next setPixelsPerUnit() change, takeRasters() or endFrame().
+    /// side at most 4096), off the frame thread, and again for each size it is
+    /// drawn at that differs by more than a tenth; until that texture is ready
+    /// another size of it at least half as large stands in, or null.
+    /// The pointer stays valid until the next setPixelsPerUnit() change,
+    /// takeRasters() or endFrame(), and for a provided sprite its next get().
     const SpriteTexture* get(std::string_view name, std::optional<PixelSize> onScreen = std::nullopt);
     /// Makes textures of the provided sprites rasterised since the last call,
     /// and logs those that failed. Once a frame, before drawing; true when a
@@ -74,28 +77,33 @@ public:
     /// more in real time, as an unchanged frame is not drawn again.
     static constexpr std::uint64_t kKeepFrames = 1800;
     /// Number of textures held.
-    std::size_t size() const { return textures_.size(); }
+    std::size_t size() const;
 
 private:
+    /// One size a provided sprite is drawn at, and its texture once rasterised.
+    struct Raster {
+        PixelSize box;
+        /// Of the request for `box`; a result for an older one is dropped.
+        std::uint64_t ticket = 0;
+        std::optional<SpriteTexture> texture;
+        std::uint64_t lastUsedFrame = 0;
+    };
     /// A sprite given as text.
     struct Provided {
         std::shared_ptr<const std::string> svg;
         /// Natural size in world units.
         float width = 0;
         float height = 0;
-        /// Of the latest request; older results are dropped.
-        std::uint64_t ticket = 0;
-        /// The size asked for and not back yet.
-        std::optional<PixelSize> pending;
-        /// The size the texture held was rasterised for.
-        PixelSize shown;
+        /// The sizes it is drawn at (a banner and a card may show one image),
+        /// at most kRastersPerSprite; the least recently used makes room.
+        std::vector<Raster> rasters;
         bool failed = false;
     };
+    static constexpr std::size_t kRastersPerSprite = 3;
 
     const SpriteTexture* load(const std::string& name);
     const SpriteTexture* rasterise(const std::string& name, const std::string& svg, const std::string& origin);
     const SpriteTexture* getProvided(const std::string& name, Provided& sprite, std::optional<PixelSize> onScreen);
-    SpriteTexture* held(std::string_view name);
 
     SDL_Renderer* renderer_;
     std::filesystem::path spritesDir_;

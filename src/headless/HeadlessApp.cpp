@@ -49,6 +49,7 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(std::move(options))
     }
     mailService_ = std::make_unique<platform::mail::MailService>();
     engine_->setMailService(mailService_.get());
+    if (options_.game) engine_->setGame(options_.game);
     if (options_.registerComponents) options_.registerComponents(engine_->registry());
     if (!options_.firstScene.empty()) engine_->scenes().load(options_.firstScene);
 }

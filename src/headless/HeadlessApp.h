@@ -42,6 +42,10 @@ struct HeadlessOptions {
     /// Registers the components beyond the engine's own and its widgets,
     /// which the app registers first.
     std::function<void(engine::ComponentRegistry&)> registerComponents;
+    /// The game's state for this run, shared with the caller (so that it
+    /// can be set up before the first frame and read after the app); none:
+    /// the game makes a fresh one on first use.
+    std::shared_ptr<engine::GameContext> game;
 };
 
 /// The repository's assets/ folder: $ORCHARD_SOURCE_DIR/assets when that is

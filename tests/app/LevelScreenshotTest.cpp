@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "frontend_sdl/SdlFrontEnd.h"
-#include "game/core/PlayStateReset.h"
+#include "game/session/GameSession.h"
 #include "game/shell/Fading.h"
 
 #include <gtest/gtest.h>
@@ -41,9 +41,8 @@ float changedShare(const sdl::testing::PngImage& a, const sdl::testing::PngImage
 }
 
 // Runs the app as `orchard --level 17 --seed 5 --screenshot FILE --frames N`
-// does, each time from the play state of a fresh process.
+// does, each time with the fresh session of a new run.
 std::filesystem::path levelScreenshot(const std::filesystem::path& folder, const char* name, int frames) {
-    game::resetPlayStateForTests();
     AppOptions options;
     options.level = 17;
     options.seed = 5;
@@ -51,14 +50,12 @@ std::filesystem::path levelScreenshot(const std::filesystem::path& folder, const
     options.screenshot = folder / name;
     options.frames = frames;
     EXPECT_EQ(runApp(options), 0);
-    game::resetPlayStateForTests();
     return options.screenshot;
 }
 
 // The play scene's second frame for the same level and seed, its fade overlay
 // held transparent: every piece is still above the board, behind the sky.
 std::filesystem::path emptyBoardScreenshot(const std::filesystem::path& folder) {
-    game::resetPlayStateForTests();
     const std::filesystem::path picture = folder / "empty.png";
     {
         sdl::SdlFrontEndConfig config;
@@ -68,7 +65,8 @@ std::filesystem::path emptyBoardScreenshot(const std::filesystem::path& folder) 
         config.registerComponents = registerAppComponents;
         config.vsync = false;
         sdl::SdlFrontEnd frontEnd(config);
-        handToPlayState(chooseLevel(config.dataFolder, 17), frontEnd.engine().preferences());
+        handToPlayState(game::session(frontEnd.engine()), chooseLevel(config.dataFolder, 17),
+                        frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(kPlayScene);
         EXPECT_TRUE(frontEnd.frame(1.0f / 60));
         engine::GameObject* canvas = frontEnd.engine().world().find("Canvas");
@@ -78,7 +76,6 @@ std::filesystem::path emptyBoardScreenshot(const std::filesystem::path& folder) 
         frontEnd.saveNextFrame(picture);
         EXPECT_TRUE(frontEnd.frame(1.0f / 60));
     }
-    game::resetPlayStateForTests();
     return picture;
 }
 

@@ -2,11 +2,11 @@
 
 #include "../platform/TempFolder.h"
 #include "game/core/GlobalValues.h"
-#include "game/core/PlayStateReset.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/FileUtils.h"
 #include "game/levels/LevelFilePath.h"
 #include "game/RegisterGameComponents.h"
+#include "game/session/GameSession.h"
 #include "game/shell/TraverseScreenScript.h"
 #include "headless/HeadlessApp.h"
 #include "platform/Preferences.h"
@@ -19,12 +19,11 @@
 namespace orchard::app {
 namespace {
 
-using game::GlobalValues;
-
 class LevelStartTest : public ::testing::Test {
 protected:
-    void SetUp() override { game::resetPlayStateForTests(); }
-    void TearDown() override { game::resetPlayStateForTests(); }
+    /// The session of this case, shared by every app it starts.
+    game::GameSession& gameSession() const { return *session_; }
+    game::PlayState& playState() const { return session_->play; }
 
     const std::filesystem::path& data() const { return folder_.path(); }
     std::string levelFile() const { return game::levelFilePath(data()); }
@@ -44,11 +43,13 @@ protected:
         options.dataFolder = data();
         options.firstScene = "play";
         options.registerComponents = game::registerGameComponents;
+        options.game = session_;
         headless::HeadlessApp app(std::move(options));
         app.step();
     }
 
     platform::test::TempFolder folder_;
+    std::shared_ptr<game::GameSession> session_ = std::make_shared<game::GameSession>();
 };
 
 TEST_F(LevelStartTest, WithoutALevelFileItTakesTheDefaultTableAndWritesNothing) {
@@ -67,14 +68,14 @@ TEST_F(LevelStartTest, ThePlaySceneGetsTheRecordAndProgressOfTheLevelFile) {
     writeLevelFile(maps);
 
     const ChosenLevel chosen = chooseLevel(data(), 3);
-    handToPlayState(chosen, nullptr);
-    EXPECT_EQ(GlobalValues::level, 3);
-    EXPECT_EQ(GlobalValues::Maps, chosen.maps) << "the list itself, as the level select hands it over";
+    handToPlayState(gameSession(), chosen, nullptr);
+    EXPECT_EQ(playState().level, 3);
+    EXPECT_EQ(playState().Maps, chosen.maps) << "the list itself, as the level select hands it over";
     runPlayScene();
-    EXPECT_EQ(GlobalValues::TargetScore, 777);
-    EXPECT_EQ(GlobalValues::LimitTime, 42.0f);
-    EXPECT_EQ(GlobalValues::BestScore, 1234);
-    EXPECT_EQ(GlobalValues::FruitCollect, (*chosen.maps)[2]->Fruits);
+    EXPECT_EQ(playState().TargetScore, 777);
+    EXPECT_EQ(playState().LimitTime, 42.0f);
+    EXPECT_EQ(playState().BestScore, 1234);
+    EXPECT_EQ(playState().FruitCollect, (*chosen.maps)[2]->Fruits);
 }
 
 TEST_F(LevelStartTest, ALevelMissingFromTheFileIsRefused) {
@@ -116,13 +117,13 @@ TEST_F(LevelStartTest, TheSoundFlagFollowsTheStoredSoundPreferenceAsOnTheWelcome
     for (const Case& c : {Case{std::nullopt, true}, Case{1, true}, Case{0, false}, Case{2, false}}) {
         platform::Preferences preferences(platform::preferencesFile(data()));
         if (c.stored) preferences.setInt("Sound", *c.stored);
-        game::TraverseScreenScript::isMusic = !c.sound;
-        handToPlayState(chosen, &preferences);
-        EXPECT_EQ(game::TraverseScreenScript::isMusic, c.sound) << (c.stored ? *c.stored : -1);
+        gameSession().sound = !c.sound;
+        handToPlayState(gameSession(), chosen, &preferences);
+        EXPECT_EQ(gameSession().sound, c.sound) << (c.stored ? *c.stored : -1);
     }
-    game::TraverseScreenScript::isMusic = false;
-    handToPlayState(chosen, nullptr);
-    EXPECT_TRUE(game::TraverseScreenScript::isMusic) << "no preferences: the default, sound on";
+    gameSession().sound = false;
+    handToPlayState(gameSession(), chosen, nullptr);
+    EXPECT_TRUE(gameSession().sound) << "no preferences: the default, sound on";
 }
 
 }  // namespace

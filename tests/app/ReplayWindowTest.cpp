@@ -12,11 +12,13 @@
 #include "Bot.h"
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
+#include "game/session/GameSession.h"
 #include "OrchardProcess.h"
 #include "SdlPlayer.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace orchard::app {
@@ -49,8 +51,10 @@ TEST(RecordedInTheWindow, ReplaysToTheSameStateHeadlessAndInTheWindow) {
         config.seed = 11;
         config.registerComponents = registerAppComponents;
         config.vsync = false;
-        switchAdsOff();
+        const auto gameSession = std::make_shared<game::GameSession>();
+        switchAdsOff(*gameSession);
         sdl::SdlFrontEnd frontEnd(config);
+        frontEnd.engine().setGame(gameSession);
         const ReplayHeader header = recordedStart(config.dataFolder, config.seed, "play", 2);
         startRecordedScene(header, frontEnd.engine());
         {

@@ -26,8 +26,8 @@ TEST(SvgRasterWorker, DrawsEachJobAtItsBoxAndHandsItBackOnce) {
     for (const bool thread : {true, false}) {
         SCOPED_TRACE(thread ? "on the worker" : "without threads");
         SvgRasterWorker worker(SvgRasterWorkerOptions{.workerThread = thread});
-        worker.request({"a", 1, cardOf(1), {200, 300}});
-        worker.request({"b", 2, cardOf(1), {400, 400}});
+        worker.request({"a", 0, 1, cardOf(1), {200, 300}});
+        worker.request({"b", 0, 2, cardOf(1), {400, 400}});
         worker.waitIdle();
         std::vector<RasterResult> done = worker.takeFinished();
         ASSERT_EQ(done.size(), 2u);
@@ -40,34 +40,38 @@ TEST(SvgRasterWorker, DrawsEachJobAtItsBoxAndHandsItBackOnce) {
     }
 }
 
-TEST(SvgRasterWorker, ANewerJobForASpriteReplacesItsQueuedOne) {
+TEST(SvgRasterWorker, ANewerJobForASpriteSlotReplacesItsQueuedOne) {
     SvgRasterWorker worker;
     // The first job keeps the worker busy while the next two wait in the queue.
-    worker.request({"slow", 1, cardOf(1000), {300, 450}});
-    worker.request({"card", 2, cardOf(1), {100, 150}});
-    worker.request({"card", 3, cardOf(1), {200, 300}});
+    worker.request({"slow", 0, 1, cardOf(1000), {300, 450}});
+    worker.request({"card", 0, 2, cardOf(1), {100, 150}});
+    worker.request({"card", 1, 3, cardOf(1), {320, 50}});
+    worker.request({"card", 0, 4, cardOf(1), {200, 300}});
     worker.waitIdle();
     const std::vector<RasterResult> done = worker.takeFinished();
-    ASSERT_EQ(done.size(), 2u);
+    ASSERT_EQ(done.size(), 3u);
     EXPECT_EQ(done[0].name, "slow");
-    EXPECT_EQ(done[1].ticket, 3u);
-    EXPECT_EQ(sizeOf(done[1]), (PixelSize{200, 300}));
+    EXPECT_EQ(done[1].ticket, 3u) << "another slot of the sprite stays";
+    EXPECT_EQ(done[2].ticket, 4u);
+    EXPECT_EQ(sizeOf(done[2]), (PixelSize{200, 300}));
 }
 
 TEST(SvgRasterWorker, ATextItCannotDrawComesBackAsAFailure) {
     SvgRasterWorker worker;
-    worker.request({"bad", 1, std::make_shared<const std::string>("<svg><rect/>"), {100, 100}});
+    // Empty: SDL refuses it before drawing. (A text without a size would do, but SDL_image
+    // then leaks what it read: the front end never sends it one, see TextureCache::provide.)
+    worker.request({"bad", 0, 1, std::make_shared<const std::string>(), {100, 100}});
     worker.waitIdle();
     const std::vector<RasterResult> done = worker.takeFinished();
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(done[0].surface, nullptr);
-    EXPECT_NE(done[0].error.find("IMG_LoadSizedSVG_RW"), std::string::npos) << done[0].error;
+    EXPECT_NE(done[0].error.find("SDL_RWFromConstMem"), std::string::npos) << done[0].error;
 }
 
 TEST(SvgRasterWorker, GoesAwayWithJobsStillQueued) {
     SvgRasterWorker worker;
     for (std::uint64_t ticket = 1; ticket <= 8; ++ticket)
-        worker.request({"card" + std::to_string(ticket), ticket, cardOf(200), {300, 450}});
+        worker.request({"card" + std::to_string(ticket), 0, ticket, cardOf(200), {300, 450}});
 }
 
 TEST(RasterSide, IsAWholeSideFromOneToTheLargestTexture) {

@@ -116,6 +116,19 @@ TEST_F(TextureCacheTest, AProvidedSpriteIsRasterisedOffTheFrameAtItsSizeOnScreen
     ASSERT_NE(smaller, nullptr);
     EXPECT_EQ(textureSize(*smaller), std::make_pair(150, 225)) << "a card drawn smaller is drawn again smaller";
 
+    // One image shown as a banner and as a card in the same frames: a texture for each.
+    const PixelSize banner{480, 75};
+    cache.get("ad_download:card", banner);
+    cache.get("ad_download:card", onScreen);
+    cache.finishRasters();
+    const SpriteTexture* wide = cache.get("ad_download:card", banner);
+    const SpriteTexture* tall = cache.get("ad_download:card", onScreen);
+    ASSERT_NE(wide, nullptr);
+    ASSERT_NE(tall, nullptr);
+    EXPECT_EQ(textureSize(*wide), std::make_pair(50, 75)) << "as large as fits in the banner";
+    EXPECT_EQ(textureSize(*tall), std::make_pair(300, 450));
+    EXPECT_FALSE(cache.finishRasters()) << "neither is drawn again";
+
     cache.provide("ad_download:card", card("300", "450", 1, "#ff0000"));
     EXPECT_EQ(cache.get("ad_download:card", onScreen), nullptr) << "a new text drops the old texture";
     EXPECT_TRUE(cache.finishRasters());

@@ -1,15 +1,19 @@
 #include "Bot.h"
 
-#include "Board.h"
-#include "game/core/GlobalValues.h"
+#include <cmath>
+
+#include "game/board/BoardView.h"
+#include "game/board/Fruit.h"
+#include "game/session/GameSession.h"
 
 namespace orchard::autoplay {
 
 namespace {
 
-using game::GlobalValues;
+/// A piece slower than this (world units per second) has come to rest.
+constexpr float kRestSpeed = 0.02f;
 
-bool decided() { return GlobalValues::isWinUI || GlobalValues::isGameoverUI; }
+bool decided(const game::PlayState& play) { return play.isWinUI || play.isGameoverUI; }
 
 /// The player with a frame count and a bound on it.
 class BoundedPlayer final : public Player {
@@ -23,6 +27,7 @@ public:
     void press(engine::Vec2 world) override { player_.press(world); }
     void move(engine::Vec2 world) override { player_.move(world); }
     void release(engine::Vec2 world) override { player_.release(world); }
+    engine::Engine& engine() override { return player_.engine(); }
     int frames() const { return frames_; }
 
 private:
@@ -33,36 +38,47 @@ private:
 
 }  // namespace
 
+bool boardAtRest(const game::GameSession& game) {
+    if (!game.refills.empty() || game.play.FruitMap.size() != kColumns * kHeights) return false;
+    for (const engine::ObjectHandle& handle : game.play.FruitMap) {
+        const game::Fruit* piece = game::Fruit::of(handle);
+        if (piece == nullptr || piece->isDestroy || std::fabs(piece->speed) > kRestSpeed) return false;
+    }
+    return true;
+}
+
 GameResult playLevel(Player& player, Strategy strategy, int maxFrames) {
     GameResult result;
     BoundedPlayer bounded(player, maxFrames);
+    const game::GameSession& game = game::session(player.engine());
+    const game::PlayState& play = game.play;
     // A piece made by a refill stands still for its first frame; only a board
     // at rest on two frames running is one whose pieces stand where the grid
     // says.
     int restingFrames = 0;
-    while (!decided()) {
-        restingFrames = GlobalValues::cdstart && boardAtRest() ? restingFrames + 1 : 0;
+    while (!decided(play)) {
+        restingFrames = play.cdstart && boardAtRest(game) ? restingFrames + 1 : 0;
         if (restingFrames < 2) {
             if (!bounded.step()) break;
             continue;
         }
-        const Board board = Board::read();
+        const game::model::Board board = game::boardOf(play);
         const std::vector<Cell> chain = chooseChain(board, strategy);
         if (chain.size() < 2) {
             if (!bounded.step()) break;
             continue;
         }
         std::vector<engine::ObjectHandle> pieces;
-        for (const Cell& cell : chain) pieces.push_back(board.at(cell).piece);
+        for (const Cell& cell : chain) pieces.push_back(game::pieceOn(play, cell));
         dragThrough(bounded, pieces);
         ++result.chains;
         restingFrames = 0;
     }
-    result.decided = decided();
-    result.won = GlobalValues::isWinUI;
-    result.stars = result.won ? GlobalValues::Stars : 0;
-    result.score = GlobalValues::Score;
-    result.targetScore = GlobalValues::TargetScore;
+    result.decided = decided(play);
+    result.won = play.isWinUI;
+    result.stars = result.won ? play.Stars : 0;
+    result.score = play.Score;
+    result.targetScore = play.TargetScore;
     result.frames = bounded.frames();
     return result;
 }

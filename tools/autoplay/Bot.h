@@ -6,6 +6,10 @@
 #include "Player.h"
 #include "Strategy.h"
 
+namespace orchard::game {
+class GameSession;
+}
+
 namespace orchard::autoplay {
 
 struct GameResult {
@@ -21,6 +25,10 @@ struct GameResult {
     /// Frames run from the bot's start to the decision.
     int frames = 0;
 };
+
+/// The board is full (63 pieces), no refill waits, no piece is being cleared
+/// and none falls: a drag now hits the pieces the grid names.
+bool boardAtRest(const game::GameSession& game);
 
 /// Plays the play scene that `player` runs, from before or after its start
 /// delay, until the level is decided or `maxFrames` have run.

@@ -12,16 +12,16 @@ constexpr int kBudgetPerStart = 4000;
 /// The shortest chain that clears or thaws whatever its members are.
 constexpr std::size_t kShortestCounting = 3;
 
-bool special(const Square& square) { return square.power != 0; }
+bool special(const game::model::Cell& cell) { return !cell.plain(); }
 
 class Search {
 public:
-    Search(const Board& board, const ChainGoal& goal) : board_(board), goal_(goal) {}
+    Search(const game::model::Board& board, const ChainGoal& goal) : board_(board), goal_(goal) {}
 
     std::vector<Cell> run() {
         for (int c = 0; c < kColumns && !done_; ++c)
             for (int h = 0; h < kHeights && !done_; ++h) {
-                if (!board_.at({c, h}).present) continue;
+                if (board_.at({c, h}).empty()) continue;
                 budget_ = kBudgetPerStart;
                 extend({c, h});
             }
@@ -54,27 +54,28 @@ private:
 
     void extend(Cell cell) {
         if (done_ || budget_-- <= 0) return;
-        const Square& square = board_.at(cell);
+        const game::model::Cell& square = board_.at(cell);
         visited_[cell.column][cell.height] = true;
         path_.push_back(cell);
         specials_ += special(square) ? 1 : 0;
-        frozen_ += square.power == -1 ? 1 : 0;
+        frozen_ += square.frozen ? 1 : 0;
         consider();
         if (static_cast<int>(path_.size()) < goal_.maxLength)
             for (int dc = -1; dc <= 1; ++dc)
                 for (int dh = -1; dh <= 1; ++dh) {
                     const Cell next{cell.column + dc, cell.height + dh};
-                    if ((dc == 0 && dh == 0) || !Board::onGrid(next) || visited_[next.column][next.height]) continue;
-                    const Square& neighbour = board_.at(next);
-                    if (neighbour.present && neighbour.type == square.type) extend(next);
+                    if ((dc == 0 && dh == 0) || !game::model::onGrid(next) || visited_[next.column][next.height])
+                        continue;
+                    const game::model::Cell& neighbour = board_.at(next);
+                    if (!neighbour.empty() && neighbour.kind == square.kind) extend(next);
                 }
         specials_ -= special(square) ? 1 : 0;
-        frozen_ -= square.power == -1 ? 1 : 0;
+        frozen_ -= square.frozen ? 1 : 0;
         path_.pop_back();
         visited_[cell.column][cell.height] = false;
     }
 
-    const Board& board_;
+    const game::model::Board& board_;
     const ChainGoal& goal_;
     int budget_ = 0;
     bool done_ = false;
@@ -88,6 +89,8 @@ private:
 
 }  // namespace
 
-std::vector<Cell> findChain(const Board& board, const ChainGoal& goal) { return Search(board, goal).run(); }
+std::vector<Cell> findChain(const game::model::Board& board, const ChainGoal& goal) {
+    return Search(board, goal).run();
+}
 
 }  // namespace orchard::autoplay

@@ -6,9 +6,14 @@
 
 #include <vector>
 
-#include "Board.h"
+#include "game/model/Board.h"
 
 namespace orchard::autoplay {
+
+/// A grid cell: column 0..6, height index 0..8 from the bottom.
+using Cell = game::model::GridPos;
+using game::model::kColumns;
+using game::model::kHeights;
 
 /// What makes one chain better than another.
 enum class Prefer {
@@ -32,6 +37,6 @@ struct ChainGoal {
 /// The best chain for `goal` that the bounded search meets, first cell to
 /// last; a single cell when no two neighbours share a kind, empty only on an
 /// empty board.
-std::vector<Cell> findChain(const Board& board, const ChainGoal& goal);
+std::vector<Cell> findChain(const game::model::Board& board, const ChainGoal& goal);
 
 }  // namespace orchard::autoplay

@@ -1,13 +1,11 @@
 #include "GameDriver.h"
 
 #include "engine/World.h"
-#include "game/core/PlayStateReset.h"
 #include "game/RegisterGameComponents.h"
 
 namespace orchard::autoplay {
 
 GameDriver::GameDriver(const std::filesystem::path& dataFolder, std::uint32_t seed) {
-    game::resetPlayStateForTests();
     headless::HeadlessOptions options;
     options.dataFolder = dataFolder;
     options.seed = seed;
@@ -16,10 +14,7 @@ GameDriver::GameDriver(const std::filesystem::path& dataFolder, std::uint32_t se
     app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
 }
 
-GameDriver::~GameDriver() {
-    app_.reset();
-    game::resetPlayStateForTests();
-}
+GameDriver::~GameDriver() = default;
 
 const std::string& GameDriver::scene() const { return app_->engine().scenes().activeScene(); }
 

@@ -8,20 +8,24 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 
 namespace orchard::autoplay {
 
 class GameDriver {
 public:
-    /// Starts a new engine on `dataFolder` with the app's first scene and the
-    /// game's components, and a fresh play state, as a new process has.
+    /// Starts a new engine on `dataFolder` with the app's first scene, the
+    /// game's components and a fresh session, as a new process has.
     explicit GameDriver(const std::filesystem::path& dataFolder, std::uint32_t seed = 1);
     ~GameDriver();
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;
 
     headless::HeadlessApp& app() { return *app_; }
+    /// The session of the run.
+    game::GameSession& gameSession() { return game::session(app_->engine()); }
+    game::PlayState& playState() { return gameSession().play; }
     const std::string& scene() const;
 
     /// Steps until `name` is the active scene, at most `maxSeconds` of game time.

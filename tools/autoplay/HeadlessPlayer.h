@@ -19,6 +19,7 @@ public:
     void press(engine::Vec2 world) override { app_.pressWorld(world); }
     void move(engine::Vec2 world) override { app_.moveWorld(world); }
     void release(engine::Vec2 world) override { app_.releaseWorld(world); }
+    engine::Engine& engine() override { return app_.engine(); }
 
 private:
     headless::HeadlessApp& app_;

@@ -8,6 +8,10 @@
 #include "engine/Math.h"
 #include "engine/ObjectHandle.h"
 
+namespace orchard::engine {
+class Engine;
+}
+
 namespace orchard::autoplay {
 
 class Player {
@@ -20,6 +24,8 @@ public:
     virtual void press(engine::Vec2 world) = 0;
     virtual void move(engine::Vec2 world) = 0;
     virtual void release(engine::Vec2 world) = 0;
+    /// The engine that runs the game, whose session the bot reads.
+    virtual engine::Engine& engine() = 0;
 };
 
 /// Presses on the first piece, moves over each further one a frame apart,

@@ -49,4 +49,6 @@ void SdlPlayer::release(engine::Vec2 world) {
     pushButton(SDL_MOUSEBUTTONUP, windowPoint(frontEnd_, windowHeight_, world));
 }
 
+engine::Engine& SdlPlayer::engine() { return frontEnd_.engine(); }
+
 }  // namespace orchard::autoplay

@@ -21,6 +21,7 @@ public:
     void press(engine::Vec2 world) override;
     void move(engine::Vec2 world) override;
     void release(engine::Vec2 world) override;
+    engine::Engine& engine() override;
 
 private:
     sdl::SdlFrontEnd& frontEnd_;

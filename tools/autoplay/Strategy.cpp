@@ -22,7 +22,7 @@ std::optional<Strategy> strategyNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::vector<Cell> chooseChain(const Board& board, Strategy strategy) {
+std::vector<Cell> chooseChain(const game::model::Board& board, Strategy strategy) {
     switch (strategy) {
     case Strategy::Greedy:
         return findChain(board, {});

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Board.h"
+#include "ChainSearch.h"
 
 namespace orchard::autoplay {
 
@@ -28,6 +28,6 @@ std::optional<Strategy> strategyNamed(std::string_view name);
 
 /// The chain `strategy` draws on `board`; shorter than three (a chain that
 /// costs points or does nothing) only when the board offers nothing longer.
-std::vector<Cell> chooseChain(const Board& board, Strategy strategy);
+std::vector<Cell> chooseChain(const game::model::Board& board, Strategy strategy);
 
 }  // namespace orchard::autoplay

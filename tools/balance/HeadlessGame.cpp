@@ -2,11 +2,9 @@
 
 #include <memory>
 
-#include "game/core/GlobalValues.h"
-#include "game/core/PlayStateReset.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/RegisterGameComponents.h"
-#include "game/shell/TraverseScreenScript.h"
+#include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 #include "HeadlessPlayer.h"
 
@@ -17,11 +15,12 @@ namespace {
 constexpr float kMarginSeconds = 30.0f;
 }  // namespace
 
-void handLevelToPlayState(int level) {
-    game::resetPlayStateForTests();
-    game::GlobalValues::Maps = std::make_shared<game::MapList>(game::buildDefaultLevels());
-    game::GlobalValues::level = level;
-    game::TraverseScreenScript::isMusic = false;
+std::shared_ptr<game::GameSession> sessionForLevel(int level) {
+    auto session = std::make_shared<game::GameSession>();
+    session->play.Maps = std::make_shared<game::MapList>(game::buildDefaultLevels());
+    session->play.level = level;
+    session->sound = false;
+    return session;
 }
 
 int frameBoundFor(int level) {
@@ -31,10 +30,10 @@ int frameBoundFor(int level) {
 }
 
 GameRecord playHeadless(const GameSetup& setup, const AroundGame& around) {
-    handLevelToPlayState(setup.level);
     GameRecord record{setup, {}};
     {
         headless::HeadlessOptions options;
+        options.game = sessionForLevel(setup.level);
         options.seed = setup.seed;
         options.frameTime = kFrameTime;
         options.firstScene = "play";
@@ -49,7 +48,6 @@ GameRecord playHeadless(const GameSetup& setup, const AroundGame& around) {
         else
             play();
     }
-    game::resetPlayStateForTests();
     return record;
 }
 

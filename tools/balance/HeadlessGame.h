@@ -4,10 +4,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "Bot.h"
 #include "headless/HeadlessApp.h"
 #include "Strategy.h"
+
+namespace orchard::game {
+class GameSession;
+}
 
 namespace orchard::balance {
 
@@ -26,10 +31,10 @@ struct GameRecord {
 /// Frame time of every game, as the front ends run it.
 inline constexpr float kFrameTime = 1.0f / 60.0f;
 
-/// Resets the play state and hands it `level` of the default table, with the
-/// sound off, as the level select would before "play" loads. The same for
-/// every front end, so that a replay in the window is the report's game.
-void handLevelToPlayState(int level);
+/// A fresh session holding `level` of the default table, with the sound off,
+/// as the level select leaves it before "play" loads. The same for every
+/// front end, so that a replay in the window is the report's game.
+std::shared_ptr<game::GameSession> sessionForLevel(int level);
 
 /// The bound on a game's frames: the level's time limit, its start delay
 /// and a margin; a game that runs past it was not decided.
@@ -39,8 +44,8 @@ int frameBoundFor(int level);
 /// and no frame run yet: a hook for what must watch the whole game.
 using AroundGame = std::function<void(headless::HeadlessApp& app, const std::function<void()>& play)>;
 
-/// Plays `setup` from a fresh play state on a new headless app seeded with
-/// setup.seed, inside `around` when given, and leaves the play state reset.
+/// Plays `setup` with a session of its own on a new headless app seeded with
+/// setup.seed, inside `around` when given. Games on different threads do not meet.
 GameRecord playHeadless(const GameSetup& setup, const AroundGame& around = {});
 
 }  // namespace orchard::balance

@@ -9,7 +9,7 @@
 #include "app/RunApp.h"
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
-#include "game/core/PlayStateReset.h"
+#include "game/session/GameSession.h"
 #include "SdlPlayer.h"
 
 namespace orchard::balance {
@@ -33,6 +33,7 @@ public:
     void press(engine::Vec2 world) override { player_.press(world); }
     void move(engine::Vec2 world) override { player_.move(world); }
     void release(engine::Vec2 world) override { player_.release(world); }
+    engine::Engine& engine() override { return player_.engine(); }
 
 private:
     autoplay::Player& player_;
@@ -54,8 +55,8 @@ GameRecord replayInWindow(const GameSetup& setup, const std::optional<std::files
         config.registerComponents = app::registerAppComponents;
         // Frames at the fixed frame time, not the display's: the same game as headless.
         config.vsync = false;
-        handLevelToPlayState(setup.level);
         sdl::SdlFrontEnd frontEnd(config);
+        frontEnd.engine().setGame(sessionForLevel(setup.level));
         frontEnd.engine().scenes().load("play");
         autoplay::SdlPlayer window(frontEnd, config.windowHeight, kFrameTime);
         PacedPlayer player(window);
@@ -66,11 +67,9 @@ GameRecord replayInWindow(const GameSetup& setup, const std::optional<std::files
             player.step();
         }
     } catch (...) {
-        game::resetPlayStateForTests();
         std::filesystem::remove_all(data);
         throw;
     }
-    game::resetPlayStateForTests();
     std::filesystem::remove_all(data);
     return record;
 }

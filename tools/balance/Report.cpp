@@ -127,11 +127,11 @@ void writeReport(std::ostream& out, const std::vector<LevelSummary>& summaries, 
            "Every game can be watched in the window: `orchard-balance --replay LEVEL SEED STRATEGY --screenshot "
            "FILE.png`.\n\n";
     if (facts.wallSeconds > 0) {
-        out << "This run: " << facts.workers << " worker processes, " << fixed(facts.wallSeconds, 1) << " s wall time, "
+        out << "This run: " << facts.workers << " worker threads, " << fixed(facts.wallSeconds, 1) << " s wall time, "
             << fixed(seconds, 0) << " s of simulated play, " << fixed(seconds / facts.wallSeconds, 0)
             << " simulated seconds per wall second";
         if (facts.cpuSeconds > 0)
-            out << ", " << fixed(seconds / facts.cpuSeconds, 0) << " simulated seconds per CPU second of a worker";
+            out << ", " << fixed(seconds / facts.cpuSeconds, 0) << " simulated seconds per CPU second";
         out << "; the machine's load average was " << fixed(facts.loadAverage, 1) << " when it began.\n";
     }
 }

@@ -44,7 +44,7 @@ struct RunFacts {
     int seeds = 0;
     int workers = 1;
     double wallSeconds = 0;
-    /// CPU seconds of the workers.
+    /// CPU seconds of the run (its worker threads).
     double cpuSeconds = 0;
     /// The machine's one-minute load average when the run began.
     double loadAverage = 0;

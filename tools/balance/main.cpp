@@ -32,9 +32,9 @@ namespace {
 
 using namespace orchard::balance;
 
-double childCpuSeconds() {
+double cpuSeconds() {
     rusage usage{};
-    if (::getrusage(RUSAGE_CHILDREN, &usage) != 0) return 0;
+    if (::getrusage(RUSAGE_SELF, &usage) != 0) return 0;
     const auto seconds = [](const timeval& t) {
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
     };
@@ -80,7 +80,7 @@ int report(const Options& options, const std::string& program, const std::vector
                    static_cast<int>(options.seeds.size()),
                    options.jobs,
                    elapsed(),
-                   childCpuSeconds(),
+                   cpuSeconds(),
                    load[0]};
     const std::vector<LevelSummary> summaries = summarise(records);
 

@@ -27,7 +27,7 @@
 #include "engine/ui/Text.h"
 #include "engine/World.h"
 #include "frontend_sdl/SdlFrontEnd.h"
-#include "game/core/GlobalValues.h"
+#include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 #include "platform/Log.h"
 
@@ -168,13 +168,13 @@ void onePlayFrame(benchmark::State& state) {
         constexpr int kLevel = 20;
         const app::ChosenLevel chosen = app::chooseLevel(data, kLevel);
         (*chosen.maps)[kLevel - 1]->LimitTime = 1.0e9f;
-        app::handToPlayState(chosen, frontEnd.engine().preferences());
+        app::handToPlayState(game::session(frontEnd.engine()), chosen, frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(app::kPlayScene);
         for (int frame = 0; frame < 360; ++frame) frontEnd.frame(1.0f / 60);  // start delay, landing, rest
-        if (!game::GlobalValues::cdstart) throw std::runtime_error("the start delay did not end");
+        if (!game::session(frontEnd.engine()).play.cdstart) throw std::runtime_error("the start delay did not end");
         for (auto _ : state) frontEnd.frame(1.0f / 60);
         state.counters["objects"] = static_cast<double>(frontEnd.engine().world().objects().size());
-        state.counters["pieces"] = static_cast<double>(game::GlobalValues::FruitMap.size());
+        state.counters["pieces"] = static_cast<double>(game::session(frontEnd.engine()).play.FruitMap.size());
     });
 }
 BENCHMARK(onePlayFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -6,10 +6,9 @@
 
 #include <memory>
 
-#include "game/core/GlobalValues.h"
-#include "game/core/PlayStateReset.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/RegisterGameComponents.h"
+#include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 #include "platform/Log.h"
 
@@ -19,26 +18,27 @@ using namespace orchard;
 
 /// Level 20 of the default table, with frozen and power pieces on its board,
 /// and a time limit long enough that it never ends while measured.
-void chooseLevel() {
-    game::resetPlayStateForTests();
+std::shared_ptr<game::GameSession> chooseLevel() {
     auto levels = std::make_shared<game::MapList>(game::buildDefaultLevels());
     constexpr int kLevel = 20;
     (*levels)[kLevel - 1]->LimitTime = 1.0e9f;
-    game::GlobalValues::Maps = levels;
-    game::GlobalValues::level = kLevel;
+    auto session = std::make_shared<game::GameSession>();
+    session->play.Maps = levels;
+    session->play.level = kLevel;
+    return session;
 }
 
 void playFrameWithSettledBoard(benchmark::State& state) {
     platform::setLogToStderr(false);
-    chooseLevel();
     headless::HeadlessOptions options;
+    options.game = chooseLevel();
     options.firstScene = "play";
     options.registerComponents = game::registerGameComponents;
     headless::HeadlessApp app(std::move(options));
     app.stepSeconds(6.0f);  // the start delay, and the board comes to rest
     state.counters["objects"] = static_cast<double>(app.world().objects().size());
     state.counters["bodies"] = static_cast<double>(app.engine().physics().bodyCount());
-    state.counters["pieces"] = static_cast<double>(game::GlobalValues::FruitMap.size());
+    state.counters["pieces"] = static_cast<double>(game::session(app.engine()).play.FruitMap.size());
     for (auto _ : state) app.step();
 }
 BENCHMARK(playFrameWithSettledBoard)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);

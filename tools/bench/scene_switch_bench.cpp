@@ -11,10 +11,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "game/core/GlobalValues.h"
-#include "game/core/PlayStateReset.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/RegisterGameComponents.h"
+#include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 #include "platform/Log.h"
 
@@ -24,10 +23,11 @@ using namespace orchard;
 
 std::unique_ptr<headless::HeadlessApp> appAtLevel20() {
     platform::setLogToStderr(false);
-    game::resetPlayStateForTests();
-    game::GlobalValues::Maps = std::make_shared<game::MapList>(game::buildDefaultLevels());
-    game::GlobalValues::level = 20;
+    auto session = std::make_shared<game::GameSession>();
+    session->play.Maps = std::make_shared<game::MapList>(game::buildDefaultLevels());
+    session->play.level = 20;
     headless::HeadlessOptions options;
+    options.game = session;
     options.registerComponents = game::registerGameComponents;
     return std::make_unique<headless::HeadlessApp>(std::move(options));
 }

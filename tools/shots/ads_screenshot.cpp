@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -23,6 +24,7 @@
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/ads/Ads_Script.h"
+#include "game/session/GameSession.h"
 #include "platform/ads/AdNetwork.h"
 
 namespace {
@@ -67,7 +69,8 @@ int shoot(const std::filesystem::path& folder, const std::string& scene) {
     ads.bannerID1 = ads.bannerID2 = ads.interstitialID = ads.videoID = "house";
     ads.network.inventory = app::assetsFolder() / "ads" / "house.json";
     ads.network.loadDelay = std::chrono::milliseconds(0);
-    app::applyAdSettings(ads);
+    const auto session = std::make_shared<game::GameSession>();
+    app::applyAdSettings(*session, ads);
     platform::ads::AdNetwork network(ads.network);
 
     sdl::SdlFrontEndConfig config;
@@ -78,15 +81,17 @@ int shoot(const std::filesystem::path& folder, const std::string& scene) {
     {
         sdl::SdlFrontEnd frontEnd(config);
         frontEnd.engine().setAdNetwork(&network);
+        frontEnd.engine().setGame(session);
         Shooter shooter(frontEnd, network);
         // The first scene makes the advertising object that every later scene uses.
         frontEnd.engine().scenes().load("loading");
         shooter.seconds(0.1f);
-        if (scene == app::kPlayScene) app::handToPlayState(app::chooseLevel(data, 1), frontEnd.engine().preferences());
+        if (scene == app::kPlayScene)
+            app::handToPlayState(*session, app::chooseLevel(data, 1), frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(scene);
         shooter.seconds(0.5f);
         shooter.settle();
-        game::Ads_Script* controller = game::Ads_Script::current.get();
+        game::Ads_Script* controller = session->ads.current.get();
         if (controller == nullptr) {
             std::cerr << "ads_screenshot: scene " << scene << " makes no advertising object\n";
             return EXIT_FAILURE;

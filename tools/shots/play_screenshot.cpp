@@ -22,13 +22,14 @@
 #include "app/AppComponents.h"
 #include "app/LevelStart.h"
 #include "app/RunApp.h"
-#include "Board.h"
+#include "Bot.h"
 #include "ChainSearch.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "frontend_sdl/SdlFrontEnd.h"
-#include "game/core/GlobalValues.h"
+#include "game/board/BoardView.h"
 #include "game/levels/DefaultLevels.h"
+#include "game/session/GameSession.h"
 #include "SdlPlayer.h"
 
 namespace {
@@ -52,9 +53,9 @@ std::optional<unsigned> numberArgument(int argc, char** argv, int index, unsigne
 
 /// Presses on the first piece and moves over the others, a few frames apart
 /// as a hand would, leaving the button down.
-void holdChain(autoplay::Player& hand, const autoplay::Board& board, const std::vector<autoplay::Cell>& chain) {
+void holdChain(autoplay::Player& hand, const game::PlayState& play, const std::vector<autoplay::Cell>& chain) {
     for (std::size_t i = 0; i < chain.size(); ++i) {
-        const engine::GameObject* piece = board.at(chain[i]).piece.get();
+        const engine::GameObject* piece = game::pieceOn(play, chain[i]).get();
         if (piece == nullptr) throw std::logic_error("a piece of the chain is gone");
         if (i == 0)
             hand.press(piece->worldPosition().xy());
@@ -87,19 +88,25 @@ int shoot(const std::filesystem::path& output, int level, std::uint32_t seed) {
     int status = EXIT_FAILURE;
     {
         sdl::SdlFrontEnd frontEnd(config);
-        app::handToPlayState(app::chooseLevel(data, level), frontEnd.engine().preferences());
+        app::handToPlayState(game::session(frontEnd.engine()), app::chooseLevel(data, level),
+                             frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(app::kPlayScene);
         autoplay::SdlPlayer hand(frontEnd, config.windowHeight, kFrameTime);
         const autoplay::ChainGoal goal{.maxLength = kChainLength, .prefer = autoplay::Prefer::AnyFrozen};
         if (!runUntil(
-                hand, [] { return game::GlobalValues::cdstart && autoplay::boardAtRest(); }, 15.0f)) {
+                hand,
+                [&] {
+                    return game::session(frontEnd.engine()).play.cdstart &&
+                           autoplay::boardAtRest(game::session(frontEnd.engine()));
+                },
+                15.0f)) {
             std::cerr << "play_screenshot: the board did not come to rest\n";
-        } else if (const autoplay::Board board = autoplay::Board::read();
+        } else if (const game::model::Board board = game::boardOf(game::session(frontEnd.engine()).play);
                    autoplay::findChain(board, goal).size() < kShortestChain) {
             std::cerr << "play_screenshot: no chain of " << kShortestChain << " on this board; try another seed\n";
         } else {
             const std::vector<autoplay::Cell> chain = autoplay::findChain(board, goal);
-            holdChain(hand, board, chain);
+            holdChain(hand, game::session(frontEnd.engine()).play, chain);
             frontEnd.saveNextFrame(output);
             hand.step();
             std::cout << "chain of " << chain.size() << " saved to " << output.string() << "\n";

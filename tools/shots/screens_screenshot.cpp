@@ -1,6 +1,6 @@
 // screens_screenshot: pictures of the screens around the play, for the docs.
 // Each runs the real SDL front end on a fresh data folder, in a process of its
-// own (the play state is class-level and lives for the whole run):
+// own, as a player starts the game:
 //
 //   loading     the loading scene at 2.8 s, its fade-in over, its fade-out not begun
 //   welcome     the welcome screen at 2.5 s with a balance of six digits, its fade
@@ -42,7 +42,7 @@
 #include "engine/World.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/board/Fruit.h"
-#include "game/core/GlobalValues.h"
+#include "game/session/GameSession.h"
 #include "game/shell/Fading.h"
 #include "platform/Preferences.h"
 
@@ -110,7 +110,8 @@ public:
 
     /// Hands level kLevel to the play state and loads "play".
     void startLevel() {
-        app::handToPlayState(app::chooseLevel(config_.dataFolder, kLevel), engine().preferences());
+        app::handToPlayState(game::session(engine()), app::chooseLevel(config_.dataFolder, kLevel),
+                             engine().preferences());
         engine().scenes().load(app::kPlayScene);
     }
 
@@ -154,15 +155,16 @@ bool isShowing(engine::Engine& engine, const char* name) {
 /// Level kLevel past its start delay, and 1.5 s more for the board to settle.
 bool playing(Shot& shot) {
     shot.startLevel();
-    return shot.runUntil([] { return game::GlobalValues::cdstart; }, 6.0f) && shot.frames(90);
+    return shot.runUntil([&shot] { return game::session(shot.engine()).play.cdstart; }, 6.0f) && shot.frames(90);
 }
 
 /// Ends the level's countdown with the score at its target + 120 when `won`,
 /// else at 0, and waits for the panel `panel`.
 bool endLevel(Shot& shot, bool won, const char* panel, const std::filesystem::path& file) {
     if (!playing(shot)) return false;
-    game::GlobalValues::Score = won ? game::GlobalValues::TargetScore + 120 : 0;
-    game::GlobalValues::Countdown = 0.05f;
+    game::PlayState& play = game::session(shot.engine()).play;
+    play.Score = won ? play.TargetScore + 120 : 0;
+    play.Countdown = 0.05f;
     if (!shot.runUntil([&shot, panel] { return isShowing(shot.engine(), panel); }, 6.0f)) {
         std::cerr << "screens_screenshot: " << panel << " did not show\n";
         return false;

@@ -20,7 +20,7 @@
 
 #include "Bot.h"
 #include "engine/Engine.h"
-#include "game/core/GlobalValues.h"
+#include "game/session/GameSession.h"
 #include "GameDriver.h"
 #include "HeadlessPlayer.h"
 
@@ -67,11 +67,11 @@ int soak(double seconds, const std::filesystem::path& data) {
     int played = 0;
     int won = 0;
     while (std::chrono::duration<double>(Clock::now() - start).count() < seconds) {
-        const int level = game::GlobalValues::level;
-        const float limit = game::GlobalValues::LimitTime;
+        const game::PlayState& play = game::session(game.app().engine()).play;
+        const int level = play.level;
+        const float limit = play.LimitTime;
         if (++rounds % kMenuEvery == 0) {
-            require(game.app().stepUntil([] { return game::GlobalValues::cdstart; }, 10 * 60),
-                    "the start delay did not end");
+            require(game.app().stepUntil([&play] { return play.cdstart; }, 10 * 60), "the start delay did not end");
             require(game.tap("pause") && game.tap("menu"), "the pause panel's menu did not answer");
             welcomeToPlay(game);
             continue;

@@ -20,6 +20,7 @@
 #include "app/web/WebState.h"
 #include "engine/Engine.h"
 #include "frontend_web/WebFrontEnd.h"
+#include "game/session/GameSession.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -52,9 +53,10 @@ struct WebRun {
         const platform::Settings settings = app::loadAppSettings(options.settingsFile);
         const platform::ads::AdSettings ads =
             platform::ads::adSettingsFrom(settings, std::filesystem::path(kAssets) / "ads" / "house.json");
-        app::applyAdSettings(ads);
-        app::applyMailSettings(platform::mail::mailSettingsFrom(settings));
-        app::applyGamePageSetting(settings);
+        const auto gameSession = std::make_shared<game::GameSession>();
+        app::applyAdSettings(*gameSession, ads);
+        app::applyMailSettings(*gameSession, platform::mail::mailSettingsFrom(settings));
+        app::applyGamePageSetting(*gameSession, settings);
         // No worker thread in the browser (platform::threadsAvailable()).
         adNetwork = std::make_unique<platform::ads::AdNetwork>(ads.network);
 
@@ -65,10 +67,11 @@ struct WebRun {
         config.registerComponents = app::registerAppComponents;
         frontEnd = std::make_unique<web::WebFrontEnd>(config);
         frontEnd->engine().setAdNetwork(adNetwork.get());
+        frontEnd->engine().setGame(gameSession);
         web::setStateQuery([this] { return app::webStateJson(frontEnd->engine(), frontEnd->frameTimes()); });
 
         if (chosen) {
-            app::handToPlayState(*chosen, frontEnd->engine().preferences());
+            app::handToPlayState(*gameSession, *chosen, frontEnd->engine().preferences());
             frontEnd->engine().scenes().load(app::kPlayScene);
         } else {
             frontEnd->engine().scenes().load(options.scene.empty() ? app::kFirstScene : options.scene);

@@ -9,8 +9,7 @@
 #include "engine/Toasts.h"
 #include "frontend_web/WebFrontEnd.h"
 #include "game/board/Fruit.h"
-#include "game/board/fruitSpawn.h"
-#include "game/core/GlobalValues.h"
+#include "game/session/GameSession.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/Preferences.h"
 #include "platform/web/BrowserStorage.h"
@@ -34,29 +33,29 @@ nlohmann::json place(engine::Engine& engine, const engine::GameObject& object) {
 }  // namespace
 
 std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
-    using game::GlobalValues;
+    const game::GameSession& gameSession = game::session(engine);
+    const game::PlayState& play = gameSession.play;
     nlohmann::json state;
     state["scene"] = engine.scenes().activeScene();
-    state["level"] = GlobalValues::level;
-    state["score"] = GlobalValues::Score;
-    state["target"] = GlobalValues::TargetScore;
-    state["countdown"] = GlobalValues::Countdown;
-    state["started"] = GlobalValues::cdstart;
+    state["level"] = play.level;
+    state["score"] = play.Score;
+    state["target"] = play.TargetScore;
+    state["countdown"] = play.Countdown;
+    state["started"] = play.cdstart;
     if (platform::Preferences* stored = engine.preferences()) {
         state["coins"] = stored->getInt("Coins", 0);
         state["sound"] = stored->getInt("Sound", 1);
     }
     int unlocked = 0;
-    if (GlobalValues::Maps) {
-        for (const auto& map : *GlobalValues::Maps) unlocked += map && !map->Locked ? 1 : 0;
+    if (play.Maps) {
+        for (const auto& map : *play.Maps) unlocked += map && !map->Locked ? 1 : 0;
     }
     state["unlocked"] = unlocked;
 
     nlohmann::json board = nlohmann::json::array();
-    bool atRest = game::fruitSpawn::DestroyListPos.empty() &&
-                  GlobalValues::FruitMap.size() == static_cast<std::size_t>(kColumns * kHeights);
+    bool atRest = gameSession.refills.empty() && play.FruitMap.size() == static_cast<std::size_t>(kColumns * kHeights);
     if (engine.scenes().activeScene() == "play") {
-        for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) {
+        for (const engine::ObjectHandle& handle : play.FruitMap) {
             const game::Fruit* piece = game::Fruit::of(handle);
             if (piece == nullptr || piece->isDestroy || std::fabs(piece->speed) > kRestSpeed) atRest = false;
             if (piece == nullptr || piece->isDestroy) continue;

@@ -8,6 +8,7 @@
 #include "engine/ui/Toast.h"
 #include "game/ads/Ads_Script.h"
 #include "game/core/GlobalValues.h"
+#include "game/session/GameSession.h"
 #include "game/shell/TraverseScreenScript.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/CharConv.h"
@@ -96,14 +97,14 @@ void AdServiceScript::RequestBanner1() {
     if (engine().adNetwork() == nullptr) return;
     // The old view is hidden, not destroyed: its owner is gone once it is replaced.
     if (bannerView1) bannerView1->Hide();
-    bannerView1 = makeBanner(GlobalValues::bannerID1, AdPosition::Bottom, &AdServiceScript::HandleAdLoaded1,
+    bannerView1 = makeBanner(session(*this).ads.bannerID1, AdPosition::Bottom, &AdServiceScript::HandleAdLoaded1,
                              &AdServiceScript::HandleAdOpened1, &AdServiceScript::HandleAdClosed1);
 }
 
 void AdServiceScript::RequestBanner2() {
     if (engine().adNetwork() == nullptr) return;
     if (bannerView2) bannerView2->Hide();
-    bannerView2 = makeBanner(GlobalValues::bannerID2, AdPosition::Top, &AdServiceScript::HandleAdLoaded2,
+    bannerView2 = makeBanner(session(*this).ads.bannerID2, AdPosition::Top, &AdServiceScript::HandleAdLoaded2,
                              &AdServiceScript::HandleAdOpened2, &AdServiceScript::HandleAdClosed2);
 }
 
@@ -126,7 +127,7 @@ void AdServiceScript::HideBanner2() {
 void AdServiceScript::RequestInterstitial() {
     platform::ads::AdNetwork* network = engine().adNetwork();
     if (network == nullptr) return;
-    interstitial = network->createInterstitial(GlobalValues::interstitialID);
+    interstitial = network->createInterstitial(session(*this).ads.interstitialID);
     interstitial->OnAdLoaded = [this] { HandleInterstitialLoaded(); };
     interstitial->OnAdFailedToLoad = [this](const std::string& message) { HandleInterstitialFailedToLoad(message); };
     interstitial->OnAdOpening = [this] { HandleInterstitialOpened(); };
@@ -136,7 +137,7 @@ void AdServiceScript::RequestInterstitial() {
 }
 
 void AdServiceScript::RequestRewardBasedVideo() {
-    if (rewardBasedVideo) rewardBasedVideo->LoadAd(createAdRequest(), GlobalValues::videoID);
+    if (rewardBasedVideo) rewardBasedVideo->LoadAd(createAdRequest(), session(*this).ads.videoID);
 }
 
 platform::ads::AdRequest AdServiceScript::createAdRequest() const {
@@ -158,7 +159,7 @@ void AdServiceScript::ShowInterstitial() {
 void AdServiceScript::ShowRewardBasedVideo() {
     if (checkIsVideoLoaded()) {
         // The video is heard only while the game's sound is on.
-        engine().adNetwork()->setApplicationMuted(!TraverseScreenScript::isMusic);
+        engine().adNetwork()->setApplicationMuted(!session(*this).sound);
         rewardBasedVideo->Show();
     } else {
         logLine("Reward based video ad is not ready yet.");
@@ -167,12 +168,12 @@ void AdServiceScript::ShowRewardBasedVideo() {
 
 void AdServiceScript::HandleAdLoaded1() {
     logLine("HandleAdLoaded event received.");
-    if (Ads_Script::DontShowOnLoad1 && bannerView1) bannerView1->Hide();
+    if (session(*this).ads.DontShowOnLoad1 && bannerView1) bannerView1->Hide();
 }
 
 void AdServiceScript::HandleAdLoaded2() {
     logLine("HandleAdLoaded event received.");
-    if (Ads_Script::DontShowOnLoad2 && bannerView2) bannerView2->Hide();
+    if (session(*this).ads.DontShowOnLoad2 && bannerView2) bannerView2->Hide();
 }
 
 void AdServiceScript::HandleAdOpened1() { logLine("HandleAdOpened event received"); }
@@ -196,7 +197,7 @@ void AdServiceScript::HandleInterstitialOpened() { logLine("HandleInterstitialOp
 
 void AdServiceScript::HandleInterstitialClosed() {
     logLine("HandleInterstitialClosed event received");
-    Ads_Script::Interstitial_Shown = true;
+    session(*this).ads.Interstitial_Shown = true;
 }
 
 void AdServiceScript::HandleInterstitialLeftApplication() {
@@ -228,7 +229,7 @@ void AdServiceScript::HandleRewardBasedVideoRewarded(const platform::ads::Reward
 
 void AdServiceScript::HandleRewardBasedVideoClosed() {
     logLine("HandleRewardBasedVideoClosed event received");
-    Ads_Script::Reward_Video_Shown = true;
+    session(*this).ads.Reward_Video_Shown = true;
 }
 
 void AdServiceScript::HandleRewardBasedVideoLeftApplication() {

@@ -5,17 +5,18 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
+#include "game/session/GameSession.h"
 
 namespace orchard::game {
 
 void Ads::start() {
-    if (GlobalValues::adsActive) return;
+    if (session(*this).ads.adsActive) return;
     const engine::GameObject* original = myAds.get();
     if (original == nullptr) throw std::runtime_error("myAds is not set");
     engine::GameObject& copy = world().instantiate(*original);
     copy.keepAcrossSceneLoads();
     copy.setName("Ads");
-    GlobalValues::adsActive = true;
+    session(*this).ads.adsActive = true;
 }
 
 }  // namespace orchard::game

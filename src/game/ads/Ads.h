@@ -15,7 +15,7 @@ public:
 
     static void describe(engine::FieldList<Ads>& fields) { fields.field("myAds", &Ads::myAds); }
 
-    /// Unless GlobalValues::adsActive: copies myAds, keeps the copy across
+    /// Unless the session's adsActive: copies myAds, keeps the copy across
     /// scene loads, names it "Ads" and sets adsActive.
     void start() override;
 };

@@ -2,17 +2,17 @@
 
 #include "game/ads/Ads_Script.h"
 #include "game/ads/AdServiceScript.h"
-#include "game/core/GlobalValues.h"
+#include "game/session/GameSession.h"
 
 namespace orchard::game {
 
 void AdsBanner::update() {
     if (placed_) return;
-    Ads_Script* controller = Ads_Script::current.get();
+    Ads_Script* controller = session(*this).ads.current.get();
     AdServiceScript* wrapper = controller != nullptr ? controller->ads.get() : nullptr;
     if (wrapper == nullptr) return;
     placed_ = true;
-    if (GlobalValues::removeAds != 0) return;
+    if (session(*this).ads.removeAds != 0) return;
     if (bottom) {
         controller->ShowBanner1();
         wrapper->RequestBanner1();
@@ -24,7 +24,7 @@ void AdsBanner::update() {
 }
 
 void AdsBanner::onDestroy() {
-    Ads_Script* controller = Ads_Script::current.get();
+    Ads_Script* controller = session(*this).ads.current.get();
     if (!placed_ || controller == nullptr) return;
     if (bottom) controller->HideBanner1();
     if (top) controller->HideBanner2();

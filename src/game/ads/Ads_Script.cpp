@@ -4,15 +4,9 @@
 #include "engine/ui/Toast.h"
 #include "game/ads/AdServiceScript.h"
 #include "game/core/GlobalValues.h"
+#include "game/session/GameSession.h"
 
 namespace orchard::game {
-
-engine::ComponentHandle<Ads_Script> Ads_Script::current;
-bool Ads_Script::Interstitial_Shown = false;
-bool Ads_Script::Reward_Video_Shown = false;
-bool Ads_Script::Hide_Banner = false;
-bool Ads_Script::DontShowOnLoad1 = false;
-bool Ads_Script::DontShowOnLoad2 = true;
 
 void Ads_Script::describe(engine::FieldList<Ads_Script>& fields) {
     fields.field("ads", &Ads_Script::ads)
@@ -27,27 +21,27 @@ void Ads_Script::describe(engine::FieldList<Ads_Script>& fields) {
 }
 
 void Ads_Script::start() {
-    current = gameObject().getComponentHandle<Ads_Script>();
+    session(*this).ads.current = gameObject().getComponentHandle<Ads_Script>();
     gameObject().keepAcrossSceneLoads();
-    if (GlobalValues::removeAds == 0 && ads) ads->RequestInterstitial();
+    if (session(*this).ads.removeAds == 0 && ads) ads->RequestInterstitial();
 }
 
 void Ads_Script::update() {
     AdServiceScript* wrapper = ads.get();
-    if (Reward_Video_Shown) {
-        Reward_Video_Shown = false;
+    if (session(*this).ads.Reward_Video_Shown) {
+        session(*this).ads.Reward_Video_Shown = false;
         if (wrapper != nullptr) wrapper->RequestRewardBasedVideo();
     }
-    if (GlobalValues::removeAds != 0) {
-        if (GlobalValues::removeAds == 1 && !Hide_Banner) {
-            Hide_Banner = true;
+    if (session(*this).ads.removeAds != 0) {
+        if (session(*this).ads.removeAds == 1 && !session(*this).ads.Hide_Banner) {
+            session(*this).ads.Hide_Banner = true;
             HideBanner1();
             HideBanner2();
         }
         return;
     }
-    if (Interstitial_Shown) {
-        Interstitial_Shown = false;
+    if (session(*this).ads.Interstitial_Shown) {
+        session(*this).ads.Interstitial_Shown = false;
         if (wrapper != nullptr) wrapper->RequestInterstitial();
     }
 }
@@ -59,7 +53,7 @@ void Ads_Script::ShowFullScreenAd() {
 bool Ads_Script::IsInterReady() const { return ads && ads->isInterReady(); }
 
 void Ads_Script::Show_Interstitial_Ads() {
-    if (GlobalValues::removeAds == 0 && ads) ads->ShowInterstitial();
+    if (session(*this).ads.removeAds == 0 && ads) ads->ShowInterstitial();
 }
 
 void Ads_Script::ShowRewarded() {
@@ -71,27 +65,27 @@ void Ads_Script::ShowRewarded() {
 }
 
 void Ads_Script::Show_Video_Ads() {
-    if (GlobalValues::removeAds == 0 && ads) ads->ShowRewardBasedVideo();
+    if (session(*this).ads.removeAds == 0 && ads) ads->ShowRewardBasedVideo();
 }
 
 void Ads_Script::ShowBanner1() {
     if (ads) ads->ShowBanner1();
-    DontShowOnLoad1 = false;
+    session(*this).ads.DontShowOnLoad1 = false;
 }
 
 void Ads_Script::ShowBanner2() {
     if (ads) ads->ShowBanner2();
-    DontShowOnLoad2 = false;
+    session(*this).ads.DontShowOnLoad2 = false;
 }
 
 void Ads_Script::HideBanner1() {
     if (ads) ads->HideBanner1();
-    DontShowOnLoad1 = true;
+    session(*this).ads.DontShowOnLoad1 = true;
 }
 
 void Ads_Script::HideBanner2() {
     if (ads) ads->HideBanner2();
-    DontShowOnLoad2 = true;
+    session(*this).ads.DontShowOnLoad2 = true;
 }
 
 }  // namespace orchard::game

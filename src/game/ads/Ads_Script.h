@@ -16,19 +16,6 @@ public:
     /// The wrapper on the same object, set in the template.
     engine::ComponentHandle<AdServiceScript> ads;
 
-    /// The controller, from its start step on; reads empty once its object is gone.
-    static engine::ComponentHandle<Ads_Script> current;
-    /// An interstitial has been closed and a new one must be requested.
-    static bool Interstitial_Shown;
-    /// A rewarded video has been closed and a new one must be requested.
-    static bool Reward_Video_Shown;
-    /// Banners have been hidden for good because advertising is off (removeAds 1).
-    static bool Hide_Banner;
-    /// Banner 1 is hidden again as soon as it loads.
-    static bool DontShowOnLoad1;
-    /// Banner 2 likewise; set until ShowBanner2.
-    static bool DontShowOnLoad2;
-
     static void describe(engine::FieldList<Ads_Script>& fields);
 
     /// Becomes `current`, keeps its object across scene loads and, with

@@ -16,6 +16,8 @@
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
 #include "game/core/TimedCopy.h"
+#include "game/model/Powers.h"
+#include "game/session/GameSession.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -64,6 +66,10 @@ Fruit* Fruit::of(const engine::ObjectHandle& piece) {
     return object != nullptr ? object->getComponent<Fruit>() : nullptr;
 }
 
+model::GridPos Fruit::cell() const {
+    return {static_cast<int>(std::lround(positionMap.x)), static_cast<int>(std::lround(positionMap.y))};
+}
+
 void Fruit::start() {
     if (FruitPower == -1) setShown(FruitPowerEffect[0], true);
     isSelected = false;
@@ -71,17 +77,32 @@ void Fruit::start() {
 }
 
 void Fruit::update() {
-    const auto& board = GlobalValues::FruitMap;
-    const auto listed = std::find(board.begin(), board.end(), gameObject().handle());
-    index_ = listed != board.end() ? static_cast<int>(listed - board.begin()) : -1;
+    const auto& board = session(*this).play.FruitMap;
+    const engine::ObjectHandle own = gameObject().handle();
+    // The list changes only when pieces come and go, so the last index is
+    // looked at first.
+    const bool stillThere = index_ >= 0 && static_cast<std::size_t>(index_) < board.size() &&
+                            board[static_cast<std::size_t>(index_)] == own;
+    if (!stillThere) {
+        const auto listed = std::find(board.begin(), board.end(), own);
+        index_ = listed != board.end() ? static_cast<int>(listed - board.begin()) : -1;
+    }
 
-    if (const auto* body = gameObject().getComponent<engine::Rigidbody2D>()) speed = body->velocity().y;
+    // Components stay with their object for its whole life, so the body,
+    // once found, is kept.
+    if (body_ == nullptr) body_ = gameObject().getComponent<engine::Rigidbody2D>();
+    if (body_ != nullptr) speed = body_->velocity().y;
 
-    if (!InviRenderer) {
+    // The look follows selection and power; it is put on again only when one
+    // of them has changed since it was last put on.
+    if (!InviRenderer && (!lookApplied_ || lookSelected_ != isSelected || lookPower_ != FruitPower)) {
         if (isSelected)
             Selected();
         else
             UnSelected();
+        lookApplied_ = true;
+        lookSelected_ = isSelected;
+        lookPower_ = FruitPower;
     }
     AddEffect(FruitPower);
     if (!isDestroy) return;
@@ -124,18 +145,18 @@ void Fruit::DestroiFruit() {
     // The effect is looks only: a missing effect template must not cost the
     // player the points, so scoring goes on whatever the effect found.
     Scores::ScoreEffectSpawn(Score, gameObject(), ScoreEffects, ScoreEffects[3]);
-    GlobalValues::Score += Score;
+    session(*this).play.Score += Score;
     addsoundeffect(soundeff);
-    if (GlobalValues::Score < 0) GlobalValues::Score = 0;
+    if (session(*this).play.Score < 0) session(*this).play.Score = 0;
 }
 
 void Fruit::rePosmap() {
     if (cd < kLeaveGridAfter || d) return;
     d = true;
-    fruitSpawn::DestroyListPos.push_back(positionMap);
+    session(*this).refills.push(cell());
 
     const float ownHeight = gameObject().worldPosition().y;
-    auto& board = GlobalValues::FruitMap;
+    auto& board = session(*this).play.FruitMap;
     for (const engine::ObjectHandle& handle : board) {
         Fruit* piece = of(handle);
         if (piece == nullptr || piece->positionMap.x != positionMap.x || piece->isDestroy) continue;
@@ -178,41 +199,28 @@ void Fruit::EffectSpawn(engine::GameObject& obj, int power) {
 }
 
 void Fruit::addsoundeffect(const std::array<engine::ObjectHandle, 3>& sound) {
-    if (!TraverseScreenScript::isMusic) return;
+    if (!session(*this).sound) return;
     if (FruitPower < 1 || FruitPower > static_cast<int>(sound.size())) return;
     spawnTimedCopy(sound[static_cast<std::size_t>(FruitPower - 1)], kSoundLifetime);
 }
 
-void Fruit::Power1() {
-    for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) {
+void Fruit::firePower(int power, model::LineAxis axis) {
+    const model::GridPos source = cell();
+    // The line power leaves pieces already being cleared alone; the others
+    // mark them again, which changes nothing.
+    const bool skipCleared = power == 2;
+    for (const engine::ObjectHandle& handle : session(*this).play.FruitMap) {
         Fruit* piece = of(handle);
-        if (piece == nullptr) continue;
-        if (std::abs(piece->positionMap.x - positionMap.x) < 2.0f &&
-            std::abs(piece->positionMap.y - positionMap.y) < 2.0f && piece->FruitPower == 0)
-            piece->isDestroy = true;
+        if (piece == nullptr || (skipCleared && piece->isDestroy)) continue;
+        if (model::powerClears(power, source, axis, piece->cell(), piece->contents())) piece->isDestroy = true;
     }
 }
 
-void Fruit::Power2() {
-    const bool column = random().range(0, 2) == 0;
-    for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) {
-        Fruit* piece = of(handle);
-        if (piece == nullptr || piece->FruitPower != 0 || piece->isDestroy) continue;
-        const bool inLine = column ? piece->positionMap.x == positionMap.x : piece->positionMap.y == positionMap.y;
-        if (inLine) piece->isDestroy = true;
-    }
-}
+void Fruit::Power1() { firePower(1, model::LineAxis::Column); }
 
-void Fruit::Power3() {
-    for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) {
-        Fruit* piece = of(handle);
-        if (piece == nullptr) continue;
-        if (piece->positionMap.x == positionMap.x)
-            piece->isDestroy = true;
-        else if (piece->positionMap.y == positionMap.y && piece->FruitPower == 0)
-            piece->isDestroy = true;
-    }
-}
+void Fruit::Power2() { firePower(2, random().range(0, 2) == 0 ? model::LineAxis::Column : model::LineAxis::Row); }
+
+void Fruit::Power3() { firePower(3, model::LineAxis::Column); }
 
 void Fruit::onCollisionEnter(const engine::Contact& contact) {
     auto* body = gameObject().getComponent<engine::Rigidbody2D>();

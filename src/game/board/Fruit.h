@@ -10,10 +10,13 @@
 #include "engine/FieldList.h"
 #include "engine/Math.h"
 #include "engine/ObjectHandle.h"
+#include "game/model/Board.h"
+#include "game/model/Powers.h"
 
 namespace orchard::engine {
 class Contact;
 class GameObject;
+class Rigidbody2D;
 }  // namespace orchard::engine
 
 namespace orchard::game {
@@ -58,7 +61,7 @@ public:
     bool d = false;
     /// The piece's own sprite is hidden for good; the selection look stays as it was.
     bool InviRenderer = false;
-    /// Index in GlobalValues::FruitMap, -1 once no longer listed.
+    /// Index in the play state's FruitMap, -1 once no longer listed.
     int index_ = -1;
 
     static void describe(engine::FieldList<Fruit>& fields);
@@ -66,6 +69,11 @@ public:
     /// The piece component of `piece`, or nullptr when the object is gone or
     /// carries none.
     static Fruit* of(const engine::ObjectHandle& piece);
+
+    /// The grid cell of positionMap, rounded to whole numbers.
+    model::GridPos cell() const;
+    /// What the rules see on that cell: kind, ice and power.
+    model::Cell contents() const { return model::Cell::piece(type, FruitPower); }
 
     void start() override;
     void update() override;
@@ -79,7 +87,7 @@ public:
     /// the object removed 0.5 s later. Does nothing once it has run.
     void DestroiFruit();
     /// From 0.1 s after clearing, once: queues a refill for the column, lowers
-    /// the pieces above by one height index and leaves GlobalValues::FruitMap.
+    /// the pieces above by one height index and leaves the play state's FruitMap.
     void rePosmap();
     /// Attaches the power effect once (power >= 1) and shows the thaw effect
     /// when UnFreeze is set.
@@ -96,6 +104,16 @@ public:
     void Power2();
     /// Cross power: marks every piece of this column and the plain pieces of this row.
     void Power3();
+
+private:
+    /// Marks the pieces that a power `power` on this piece's cell clears.
+    void firePower(int power, model::LineAxis axis);
+
+    engine::Rigidbody2D* body_ = nullptr;
+    /// The selection and power the look was last put on for.
+    bool lookApplied_ = false;
+    bool lookSelected_ = false;
+    int lookPower_ = 0;
 };
 
 }  // namespace orchard::game

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "game/core/GlobalValues.h"
+#include "game/session/GameSession.h"
 
 namespace orchard::game {
 
@@ -44,10 +45,10 @@ void NumberShow::start() {
     targetscorehow();
 }
 
-void NumberShow::update() { ScoreShow(GlobalValues::Score); }
+void NumberShow::update() { ScoreShow(session(*this).play.Score); }
 
 void NumberShow::lvshow() {
-    const int lv = GlobalValues::level;
+    const int lv = session(*this).play.level;
     if (lv <= 9) {
         drawDigit(level[0], levelrender, lv);
         return;
@@ -57,7 +58,7 @@ void NumberShow::lvshow() {
 }
 
 void NumberShow::targetscorehow() {
-    const int target = GlobalValues::TargetScore;
+    const int target = session(*this).play.TargetScore;
     const auto digits = splitDigits(target);
     engine::SpriteRenderer* highest = targerScore[4].get();
     if (highest == nullptr) return;

@@ -35,9 +35,9 @@ public:
     void start() override;
     void update() override;
 
-    /// Shows GlobalValues::level: the units digit, and the tens digit from 10 on.
+    /// Shows the play state's level: the units digit, and the tens digit from 10 on.
     void lvshow();
-    /// Shows GlobalValues::TargetScore in four digits, five from 10000 on, with
+    /// Shows the play state's TargetScore in four digits, five from 10000 on, with
     /// the units digit placed at world x 0.15 (0.3 with five digits).
     void targetscorehow();
     /// Shows `score` without leading zeros, the units digit at local x 1.57

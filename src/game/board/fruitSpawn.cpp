@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "game/board/Fruit.h"
 #include "game/core/GlobalValues.h"
+#include "game/session/GameSession.h"
 
 namespace orchard::game {
 
@@ -25,8 +26,8 @@ constexpr float kRefillDropStep = 1.3f;
 constexpr float kInitialDepth = -1.0f;
 
 /// The kind of the level at slot 0..4, or 0 when the level has none there.
-int levelKind(int slot) {
-    const auto& kinds = GlobalValues::FruitCollect;
+int levelKind(const PlayState& play, int slot) {
+    const auto& kinds = play.FruitCollect;
     if (!kinds || slot < 0 || static_cast<std::size_t>(slot) >= kinds->size()) return 0;
     return (*kinds)[static_cast<std::size_t>(slot)];
 }
@@ -42,7 +43,6 @@ bool setSprite(engine::GameObject* object, const engine::Sprite& sprite) {
 }  // namespace
 
 const std::array<float, 9> fruitSpawn::localposx{-2.0f, -1.33f, -0.68f, 0.0f, 0.68f, 1.36f, 2.02f, 2.7f, 3.38f};
-std::deque<engine::Vec2> fruitSpawn::DestroyListPos;
 
 void fruitSpawn::describe(engine::FieldList<fruitSpawn>& fields) {
     fields.field("fruits", &fruitSpawn::fruits)
@@ -72,7 +72,7 @@ bool fruitSpawn::prepareTemplate(engine::GameObject& objSpawn, int kind) const {
 }
 
 void fruitSpawn::start() {
-    GlobalValues::FruitMap.clear();
+    session(*this).play.FruitMap.clear();
     engine::GameObject* fruitTemplate = fruits.get();
     engine::GameObject* board = screenscale.get();
     if (fruitTemplate == nullptr || board == nullptr) return;
@@ -80,7 +80,7 @@ void fruitSpawn::start() {
     for (int i = 0; i < kColumns; ++i) {
         for (int j = 0; j < kInitialHeight; ++j) {
             temp = random().range(0, 5);
-            if (!prepareTemplate(*fruitTemplate, levelKind(temp))) return;
+            if (!prepareTemplate(*fruitTemplate, levelKind(session(*this).play, temp))) return;
             auto& piece = *fruitTemplate->getComponent<Fruit>();
             piece.fruitID = j;
             piece.positionMap = {static_cast<float>(i), static_cast<float>(j)};
@@ -90,19 +90,19 @@ void fruitSpawn::start() {
             copy.setParent(board, true);
             copy.setLocalPosition({localposx[static_cast<std::size_t>(i)],
                                    kDropBase + kInitialDropStep * static_cast<float>(j), kInitialDepth});
-            GlobalValues::FruitMap.push_back(copy.handle());
+            session(*this).play.FruitMap.push_back(copy.handle());
             ++id;
         }
     }
-    addEffect(GlobalValues::FreezeFruit, -1);
-    addEffect(GlobalValues::TypePower1, 1);
-    addEffect(GlobalValues::TypePower2, 2);
-    addEffect(GlobalValues::TypePower3, 3);
+    addEffect(session(*this).play.FreezeFruit, -1);
+    addEffect(session(*this).play.TypePower1, 1);
+    addEffect(session(*this).play.TypePower2, 2);
+    addEffect(session(*this).play.TypePower3, 3);
 }
 
 void fruitSpawn::addEffect(int c, int power) {
     if (c < 1) return;
-    const auto& board = GlobalValues::FruitMap;
+    const auto& board = session(*this).play.FruitMap;
     const int candidates = std::min(kMarkablePieces, static_cast<int>(board.size()));
     // Drawing only stops once a plain piece is found, so ask for no more than
     // there are: a level asking for too many, or a board left part-built,
@@ -121,8 +121,8 @@ void fruitSpawn::addEffect(int c, int power) {
 }
 
 void fruitSpawn::update() {
-    count = static_cast<int>(DestroyListPos.size());
-    if (DestroyListPos.empty())
+    count = static_cast<int>(session(*this).refills.size());
+    if (session(*this).refills.empty())
         posy.fill(0);
     else
         isSpawn = false;
@@ -133,30 +133,31 @@ void fruitSpawn::checkSpawn() {
     if (isSpawn) return;
     engine::GameObject* fruitTemplate = fruits.get();
     if (fruitTemplate == nullptr) return;
-    const engine::Vec2 head = DestroyListPos.front();
-    const int column = static_cast<int>(head.x);
+    const model::GridPos head = session(*this).refills.front();
+    const int column = head.column;
     if (column < 0 || column >= kColumns) return;
     if (!FruitSpawn(*fruitTemplate, head)) return;
     ++posy[static_cast<std::size_t>(column)];
-    DestroyListPos.pop_front();
+    session(*this).refills.pop();
     isSpawn = true;
 }
 
-bool fruitSpawn::FruitSpawn(engine::GameObject& objSpawn, engine::Vec2 posMap) {
-    const int column = static_cast<int>(posMap.x);
+bool fruitSpawn::FruitSpawn(engine::GameObject& objSpawn, model::GridPos posMap) {
+    const int column = posMap.column;
+    const auto columnX = static_cast<float>(column);
     engine::GameObject* board = screenscale.get();
     if (column < 0 || column >= kColumns || board == nullptr) return false;
-    if (!prepareTemplate(objSpawn, levelKind(random().range(0, 5)))) return false;
+    if (!prepareTemplate(objSpawn, levelKind(session(*this).play, random().range(0, 5)))) return false;
 
     int inColumn = 0;
     float columnTop = -std::numeric_limits<float>::infinity();
-    for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) {
+    for (const engine::ObjectHandle& handle : session(*this).play.FruitMap) {
         const Fruit* piece = Fruit::of(handle);
-        if (piece == nullptr || piece->positionMap.x != posMap.x) continue;
+        if (piece == nullptr || piece->positionMap.x != columnX) continue;
         ++inColumn;
         columnTop = std::max(columnTop, piece->gameObject().localPosition().y);
     }
-    objSpawn.getComponent<Fruit>()->positionMap = {posMap.x, static_cast<float>(inColumn)};
+    objSpawn.getComponent<Fruit>()->positionMap = {columnX, static_cast<float>(inColumn)};
 
     const auto col = static_cast<std::size_t>(column);
     // posy restarts at 0 whenever the queue runs empty, even while earlier
@@ -172,7 +173,7 @@ bool fruitSpawn::FruitSpawn(engine::GameObject& objSpawn, engine::Vec2 posMap) {
     copy.setLocalScale({1.0f, 1.0f, 1.0f});
     copy.setLocalPosition({localposx[col], dropY, depth});
     copy.getComponent<Fruit>()->FruitPower = 0;
-    GlobalValues::FruitMap.push_back(copy.handle());
+    session(*this).play.FruitMap.push_back(copy.handle());
     return true;
 }
 

@@ -4,7 +4,6 @@
 // per frame from the refill queue, oldest entry first.
 
 #include <array>
-#include <deque>
 #include <vector>
 
 #include "engine/Component.h"
@@ -12,6 +11,7 @@
 #include "engine/Math.h"
 #include "engine/ObjectHandle.h"
 #include "engine/Sprite.h"
+#include "game/model/RefillQueue.h"
 
 namespace orchard::game {
 
@@ -19,10 +19,6 @@ class fruitSpawn : public engine::Component {
 public:
     /// Local x (under the board object) of column i; the board uses entries 0..6.
     static const std::array<float, 9> localposx;
-    /// The refill queue: one (column, height index) per piece that left the
-    /// grid. Shared by every spawner and kept across scene loads; only the
-    /// test reset empties it.
-    static std::deque<engine::Vec2> DestroyListPos;
 
     /// The fruit template.
     engine::ObjectHandle fruits;
@@ -50,16 +46,16 @@ public:
     void start() override;
     void update() override;
 
-    /// Marks `c` random plain pieces among the first 49 of GlobalValues::FruitMap
+    /// Marks `c` random plain pieces among the first 49 of the play state's FruitMap
     /// with FruitPower `power`; nothing when c < 1.
     void addEffect(int c, int power);
     /// Drops at most one piece, for the head of the refill queue.
     void checkSpawn();
-    /// Makes one plain piece from `objSpawn` in column posMap.x, just above the
-    /// pieces still listed in that column.
+    /// Makes one plain piece from `objSpawn` in the column of `posMap`, just
+    /// above the pieces still listed in that column.
     /// @returns false, making nothing, when the column, the board, the level's
     /// kind or the template's sprites or children are missing.
-    bool FruitSpawn(engine::GameObject& objSpawn, engine::Vec2 posMap);
+    bool FruitSpawn(engine::GameObject& objSpawn, model::GridPos posMap);
 
 private:
     /// Gives the template the sprites and type of `kind`; false when a sprite

@@ -13,6 +13,7 @@
 #include "game/cashout/PendingCashOut.h"
 #include "game/screens/CoinBalance.h"
 #include "game/screens/ScoreDigits.h"
+#include "game/session/GameSession.h"
 #include "platform/Log.h"
 #include "platform/mail/MailAvailability.h"
 #include "platform/mail/MailService.h"
@@ -20,8 +21,6 @@
 #include "platform/UrlOpener.h"
 
 namespace orchard::game {
-
-platform::mail::MailSettings SmtpMailSender::settings;
 
 namespace {
 
@@ -118,7 +117,7 @@ void SmtpMailSender::SendSmtpMail() {
         return input != nullptr ? input->text : std::string();
     };
     const CashOutForm form{text(email), text(coins), text(bitcoinAddress), bitcoinflag_};
-    CashOutCheck check = checkCashOut(form, storedCoins(*this), settings.recipient);
+    CashOutCheck check = checkCashOut(form, storedCoins(*this), session(*this).mail.recipient);
     if (!check.log.empty()) platform::logLine(check.log);
     if (!check.request) {
         engine::ui::showToast(engine(), check.toast);
@@ -140,26 +139,26 @@ void SmtpMailSender::SendSmtpMail() {
     coin_ = check.request->coin;
     engine::Engine& owner = engine();
     service->send(
-        settings.smtp, std::move(check.request->mail),
+        session(*this).mail.smtp, std::move(check.request->mail),
         [&owner, request](const platform::mail::SmtpOutcome& outcome) { applyOutcome(owner, request, outcome); });
     engine::ui::showToast(engine(), "Sending...");
 }
 
 void SmtpMailSender::SendEmail() {
     // Settings refuse a bad address already; this also covers one set in code.
-    if (const std::optional<std::string> problem = platform::mail::contactAddressProblem(settings.contact)) {
+    if (const std::optional<std::string> problem = platform::mail::contactAddressProblem(session(*this).mail.contact)) {
         platform::logLine("contact link not opened: ContactAddress: " + *problem);
         engine::ui::showToast(engine(), "No contact address is set up");
         return;
     }
-    if (!platform::urlOpener()(contactMailto(settings.contact))) {
+    if (!platform::urlOpener()(contactMailto(session(*this).mail.contact))) {
         platform::logLine("cannot start the mail app");
         engine::ui::showToast(engine(), "No mail app could be opened");
     }
 }
 
 void SmtpMailSender::RewardedVideo() {
-    if (Ads_Script* ads = Ads_Script::current.get()) ads->ShowRewarded();
+    if (Ads_Script* ads = session(*this).ads.current.get()) ads->ShowRewarded();
 }
 
 void SmtpMailSender::Back() { scenes().load("welcome"); }

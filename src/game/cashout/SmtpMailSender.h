@@ -35,10 +35,6 @@ public:
     /// Shows the stored balance; optional.
     engine::ComponentHandle<engine::ui::Text> balance;
 
-    /// The relay, recipient and contact address, put here by the app from its
-    /// settings before the first scene.
-    static platform::mail::MailSettings settings;
-
     static void describe(engine::FieldList<SmtpMailSender>& fields);
 
     /// Shows the balance; where the build cannot send mail at all

@@ -6,7 +6,8 @@
 #include "game/board/Fruit.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/TimedCopy.h"
-#include "game/shell/TraverseScreenScript.h"
+#include "game/model/LevelRules.h"
+#include "game/session/GameSession.h"
 
 namespace orchard::game {
 
@@ -22,7 +23,7 @@ void GameOver::describe(engine::FieldList<GameOver>& fields) {
 void GameOver::start() {
     // The bar and the screens are scene data the clock only shows through:
     // whatever is missing is skipped, and the level still starts and ends.
-    cdtime = GlobalValues::LimitTime;
+    cdtime = session(*this).play.LimitTime;
     if (engine::GameObject* gameOverScreen = GameOverUI.get()) gameOverScreen->setActive(false);
     gameover = false;
     const engine::GameObject* bar = TimeBar.get();
@@ -33,16 +34,17 @@ void GameOver::start() {
 
 engine::Routine GameOver::startDelay() {
     co_await wait(delaytime);
-    GlobalValues::cdstart = true;
+    session(*this).play.cdstart = true;
 }
 
 void GameOver::update() {
     if (gameover) return;
-    if (!GlobalValues::isPause && GlobalValues::cdstart) timeCountdown();
+    if (!session(*this).play.isPause && session(*this).play.cdstart) timeCountdown();
 }
 
 void GameOver::timeCountdown() {
-    if (!timeIsUp()) {
+    PlayState& play = session(*this).play;
+    if (!timeIsUp(play)) {
         const float dt = time().deltaTime();
         engine::GameObject* bar = TimeBar.get();
         // A level without a positive limit has no bar rate; it is decided in
@@ -55,44 +57,39 @@ void GameOver::timeCountdown() {
             position.x -= dt * dist / cdtime;
             bar->setLocalPosition(position);
         }
-        GlobalValues::Countdown -= dt;
+        play.Countdown -= dt;
     }
 
-    if (!timeIsUp()) return;
+    if (!timeIsUp(play)) return;
     // Chains released in time still count: the panel waits until their
     // pieces (and the pieces their powers took) have added their points, so
     // the panel, the coins and the score above the board show one number.
-    if (piecesStillScoring()) return;
+    if (piecesStillScoring(play)) return;
     gameover = true;
-    if (GlobalValues::Score < GlobalValues::TargetScore) {
-        GlobalValues::isPause = true;
+    const model::LevelOutcome outcome = model::decideLevel(play.Score, play.TargetScore);
+    if (!outcome.won) {
+        play.isPause = true;
         if (engine::GameObject* gameOverScreen = GameOverUI.get()) gameOverScreen->setActive(true);
-        if (!ms && TraverseScreenScript::isMusic) {
+        if (!ms && session(*this).sound) {
             spawnTimedCopy(sound, kEndOfLevelSoundLifetime);
             ms = true;
         }
     } else {
-        GlobalValues::Stars = starsFor(GlobalValues::Score, GlobalValues::TargetScore);
+        play.Stars = outcome.stars;
         if (engine::GameObject* winScreen = WinUI.get()) winScreen->setActive(true);
     }
 }
 
-bool GameOver::timeIsUp() { return GlobalValues::cdstart && GlobalValues::Countdown < 0.0f; }
+bool GameOver::timeIsUp(const PlayState& play) { return play.cdstart && model::timeIsUp(play.Countdown); }
 
-bool GameOver::piecesStillScoring() {
-    for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) {
+bool GameOver::piecesStillScoring(const PlayState& play) {
+    for (const engine::ObjectHandle& handle : play.FruitMap) {
         const Fruit* piece = Fruit::of(handle);
         // A piece whose object is off runs no frame step and would hold the
         // decision for ever; it scores nothing.
         if (piece != nullptr && piece->isDestroy && !piece->des && piece->gameObject().activeInHierarchy()) return true;
     }
     return false;
-}
-
-int GameOver::starsFor(int score, int targetScore) {
-    if (score < targetScore + 50) return 1;
-    if (score < targetScore + 100) return 2;
-    return 3;
 }
 
 }  // namespace orchard::game

@@ -13,6 +13,8 @@
 
 namespace orchard::game {
 
+struct PlayState;
+
 class GameOver : public engine::Component {
 public:
     /// The time bar; its local x scale and x position shrink with the time left.
@@ -41,22 +43,19 @@ public:
     void start() override;
     void update() override;
 
-    /// Waits `delaytime` seconds, then sets GlobalValues::cdstart.
+    /// Waits `delaytime` seconds, then sets the play state's cdstart.
     engine::Routine startDelay();
     /// One frame of the countdown and the bar; once the countdown has fallen
     /// below 0 it stops, and the level is decided in the first frame in which
     /// no piece marked for clearing is still to add its points.
     void timeCountdown();
 
-    /// The level's time has run out (the start delay is over and the
-    /// countdown is below 0); from then on no chain counts.
-    static bool timeIsUp();
-    /// Some piece on the board is marked for clearing and has not yet added
-    /// its points.
-    static bool piecesStillScoring();
-
-    /// Stars of a won level: 1 below target + 50, 2 below target + 100, else 3.
-    static int starsFor(int score, int targetScore);
+    /// The time of the level in `play` has run out (the start delay is over
+    /// and the countdown is below 0); from then on no chain counts.
+    static bool timeIsUp(const PlayState& play);
+    /// Some piece on the board of `play` is marked for clearing and has not
+    /// yet added its points.
+    static bool piecesStillScoring(const PlayState& play);
 };
 
 }  // namespace orchard::game

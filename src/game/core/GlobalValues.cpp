@@ -1,66 +1,46 @@
 #include "game/core/GlobalValues.h"
 
+#include <optional>
+
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/board/Fruit.h"
-#include "game/core/PlayStateFirstValues.h"
 #include "game/core/TimedCopy.h"
-#include "game/shell/TraverseScreenScript.h"
+#include "game/model/ChainRules.h"
+#include "game/session/GameSession.h"
 
 namespace orchard::game {
 
-bool GlobalValues::adsActive = false;
-int GlobalValues::removeAds = 0;
-std::string GlobalValues::bannerID1;
-std::string GlobalValues::bannerID2;
-std::string GlobalValues::interstitialID;
-std::string GlobalValues::videoID;
-int GlobalValues::FreezeFruit = 0;
-int GlobalValues::TypePower1 = 0;
-int GlobalValues::TypePower2 = 0;
-int GlobalValues::TypePower3 = 0;
-std::shared_ptr<FruitSet> GlobalValues::FruitCollect = std::make_shared<FruitSet>(kFirstFruitCollect);
-float GlobalValues::LimitTime = 0.0f;
-int GlobalValues::level = kFirstLevel;
-int GlobalValues::TargetScore = 0;
-int GlobalValues::Score = 0;
-int GlobalValues::BestScore = 0;
-int GlobalValues::Stars = 0;
-std::shared_ptr<MapList> GlobalValues::Maps;
-std::vector<engine::ObjectHandle> GlobalValues::FruitMap;
-std::vector<engine::ObjectHandle> GlobalValues::FruitSelect;
-std::vector<engine::ObjectHandle> GlobalValues::Lines;
-bool GlobalValues::isPause = false;
-bool GlobalValues::isGameoverUI = false;
-bool GlobalValues::isWinUI = false;
-float GlobalValues::Countdown = 0.0f;
-bool GlobalValues::cdstart = false;
-
-void GlobalValues::awake() { setMapinf(level); }
-
-void GlobalValues::start() {
-    Countdown = LimitTime;
-    Score = 0;
-    FruitSelect.clear();
-    Lines.clear();
-    isPause = false;
-    isGameoverUI = false;
-    isWinUI = false;
-    cdstart = false;
+void GlobalValues::awake() {
+    PlayState& play = session(*this).play;
+    setMapinf(play, play.level);
 }
 
-void GlobalValues::setMapinf(int lv) {
-    if (!Maps) return;
-    for (const std::shared_ptr<Map>& record : *Maps) {
+void GlobalValues::start() {
+    PlayState& play = session(*this).play;
+    play.Countdown = play.LimitTime;
+    play.Score = 0;
+    play.FruitSelect.clear();
+    play.Lines.clear();
+    play.isPause = false;
+    play.isGameoverUI = false;
+    play.isWinUI = false;
+    play.cdstart = false;
+}
+
+void GlobalValues::setMapinf(PlayState& play, int lv) {
+    if (!play.Maps) return;
+    for (const std::shared_ptr<Map>& record : *play.Maps) {
         if (!record || record->Level != lv) continue;
-        TargetScore = record->TargetScore;
-        LimitTime = record->LimitTime;
-        FruitCollect = record->Fruits;
-        FreezeFruit = record->Freeze;
-        TypePower1 = record->Power1;
-        TypePower2 = record->Power2;
-        TypePower3 = record->Power3;
-        BestScore = record->HightScore;
+        play.TargetScore = record->TargetScore;
+        play.LimitTime = record->LimitTime;
+        play.FruitCollect = record->Fruits;
+        play.FreezeFruit = record->Freeze;
+        play.TypePower1 = record->Power1;
+        play.TypePower2 = record->Power2;
+        play.TypePower3 = record->Power3;
+        play.BestScore = record->HightScore;
         return;
     }
 }
@@ -68,7 +48,7 @@ void GlobalValues::setMapinf(int lv) {
 bool GlobalValues::CheckFruitSelect(const engine::GameObject& objfruit) {
     const Fruit* candidate = objfruit.getComponent<Fruit>();
     if (candidate == nullptr) return false;
-    for (const engine::ObjectHandle& member : FruitSelect) {
+    for (const engine::ObjectHandle& member : session(objfruit.world().engine()).play.FruitSelect) {
         const Fruit* piece = Fruit::of(member);
         if (piece == nullptr) continue;
         const engine::Vec2 offset = piece->positionMap - candidate->positionMap;
@@ -77,59 +57,50 @@ bool GlobalValues::CheckFruitSelect(const engine::GameObject& objfruit) {
     return true;
 }
 
-void GlobalValues::DestroyFruit(const engine::ObjectHandle& soundboli) {
-    const std::size_t n = FruitSelect.size();
-    if (n == 0) return;
+void GlobalValues::DestroyFruit(GameSession& game, const engine::ObjectHandle& soundboli) {
+    std::vector<engine::ObjectHandle>& FruitSelect = game.play.FruitSelect;
+    if (FruitSelect.empty()) return;
 
-    int plainMembers = 0;
+    std::vector<std::optional<model::Cell>> members;
+    members.reserve(FruitSelect.size());
     for (const engine::ObjectHandle& member : FruitSelect) {
         const Fruit* piece = Fruit::of(member);
-        if (piece != nullptr && piece->FruitPower == 0) ++plainMembers;
+        members.push_back(piece != nullptr ? std::optional(piece->contents()) : std::nullopt);
     }
+    const model::Resolution resolution = model::resolveChain(members);
 
-    const bool counts = (plainMembers >= 2 && n >= 2) || n >= 3;
-    if (counts) {
-        for (const engine::ObjectHandle& member : FruitSelect) {
-            Fruit* piece = Fruit::of(member);
-            if (piece == nullptr) continue;
-            if (piece->FruitPower == -1) {
-                piece->UnFreeze = true;
-                piece->FruitPower = 0;
-                piece->isSelected = false;
-                if (TraverseScreenScript::isMusic) spawnTimedCopy(soundboli, kSoundLifetime);
-            } else {
-                SetScore(FruitSelect, piece->gameObject());
-                piece->isDestroy = true;
-            }
+    for (std::size_t i = 0; i < FruitSelect.size(); ++i) {
+        Fruit* piece = Fruit::of(FruitSelect[i]);
+        if (piece == nullptr) continue;
+        switch (resolution.fates[i]) {
+        case model::MemberFate::Thawed:
+            piece->UnFreeze = true;
+            piece->FruitPower = 0;
+            piece->isSelected = false;
+            if (game.sound) spawnTimedCopy(soundboli, kSoundLifetime);
+            break;
+        case model::MemberFate::Cleared:
+            piece->Score = resolution.pointsPerMember;
+            piece->isDestroy = true;
+            break;
+        case model::MemberFate::Kept:
+            break;
         }
-    }
-
-    if (n <= 2) {
-        for (const engine::ObjectHandle& member : FruitSelect)
-            if (Fruit* piece = Fruit::of(member)) piece->isSelected = false;
+        if (resolution.unselectAll) piece->isSelected = false;
     }
     FruitSelect.clear();
 }
 
 void GlobalValues::SetScore(std::span<const engine::ObjectHandle> listselect, engine::GameObject& obj) {
-    Fruit* piece = obj.getComponent<Fruit>();
-    if (piece == nullptr) return;
-    const std::size_t n = listselect.size();
-    if (n == 2)
-        piece->Score = -5;
-    else if (n >= 3 && n <= 5)
-        piece->Score = 10;
-    else if (n >= 6)
-        piece->Score = 20;
-    else
-        piece->Score = 0;
+    if (Fruit* piece = obj.getComponent<Fruit>())
+        piece->Score = model::pointsPerMember(static_cast<int>(listselect.size()));
 }
 
-void GlobalValues::DestroyLines() {
-    if (Lines.empty()) return;
-    for (const engine::ObjectHandle& segment : Lines)
+void GlobalValues::DestroyLines(PlayState& play) {
+    if (play.Lines.empty()) return;
+    for (const engine::ObjectHandle& segment : play.Lines)
         if (engine::GameObject* object = segment.get()) object->world().destroy(*object);
-    Lines.clear();
+    play.Lines.clear();
 }
 
 }  // namespace orchard::game

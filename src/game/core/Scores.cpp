@@ -10,6 +10,8 @@
 #include "game/board/Fruit.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/TimedCopy.h"
+#include "game/model/ChainRules.h"
+#include "game/session/GameSession.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -31,8 +33,7 @@ bool canTakePower(const engine::ObjectHandle& handle) {
 /// are drawn over the whole list until a qualifying piece comes up, which is
 /// uniform over the qualifying ones; when none qualifies nothing is drawn,
 /// since the drawing would never end.
-void convertOnePiece(int power) {
-    const std::vector<engine::ObjectHandle>& board = GlobalValues::FruitMap;
+void convertOnePiece(const std::vector<engine::ObjectHandle>& board, int power) {
     const auto qualifying = std::find_if(board.begin(), board.end(), canTakePower);
     if (qualifying == board.end()) return;
     engine::Random& random = qualifying->get()->world().engine().random();
@@ -48,35 +49,16 @@ void convertOnePiece(int power) {
 
 }  // namespace
 
-void Scores::ScoreBonusSpawn(std::span<const engine::ObjectHandle> ObjAnimation, int temp,
+void Scores::ScoreBonusSpawn(GameSession& game, std::span<const engine::ObjectHandle> ObjAnimation, int temp,
                              std::span<const engine::ObjectHandle> soundeff) {
-    const int n = temp;
-    if (n < 2) return;
+    const model::ChainBonus bonus = model::chainBonus(temp);
+    if (!bonus.releaseSound) return;
+    if (game.sound) spawnTimedCopy(entry(soundeff, 1), kSoundLifetime);
+    if (bonus.effect < 0) return;
 
-    if (TraverseScreenScript::isMusic) spawnTimedCopy(entry(soundeff, 1), kSoundLifetime);
-
-    std::size_t effectIndex = 0;
-    int bonus = 0;
-    int power = 0;
-    if (n >= 6 && n <= 9) {
-        effectIndex = 0;
-        bonus = 100;
-        power = 1;
-    } else if (n >= 10 && n <= 14) {
-        effectIndex = 1;
-        bonus = 200;
-        power = 2;
-    } else if (n >= 15) {
-        effectIndex = 1;
-        bonus = 200;
-        power = 3;
-    } else {
-        return;
-    }
-
-    spawnTimedCopy(entry(ObjAnimation, effectIndex), kBonusEffectLifetime);
-    GlobalValues::Score += bonus;
-    convertOnePiece(power);
+    spawnTimedCopy(entry(ObjAnimation, static_cast<std::size_t>(bonus.effect)), kBonusEffectLifetime);
+    game.play.Score += bonus.points;
+    convertOnePiece(game.play.FruitMap, bonus.power);
 }
 
 void Scores::ScoreEffectSpawn(int Scrore, engine::GameObject& obj, std::span<const engine::ObjectHandle> ObjAnimation,

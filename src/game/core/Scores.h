@@ -13,17 +13,19 @@ class GameObject;
 
 namespace orchard::game {
 
+class GameSession;
+
 class Scores : public engine::Component {
 public:
     /// The bonus of a released chain of `temp` pieces: the release sound
     /// (entry 1 of `soundeff`, while sound is on, removed after 1.2 s) from 2
     /// pieces on; from 6 pieces on also a bonus effect from `ObjAnimation`
     /// (entry 0 for 6..9, entry 1 from 10; removed after 0.7 s), 100 or 200
-    /// points added to GlobalValues::Score at once, and one plain, unselected
+    /// points added to the level score of `game` at once, and one plain, unselected
     /// piece not being cleared turned into power 1 (6..9), 2 (10..14) or 3
     /// (15 on), when there is one. A missing template shows nothing; the
     /// points and the power piece are the same.
-    static void ScoreBonusSpawn(std::span<const engine::ObjectHandle> ObjAnimation, int temp,
+    static void ScoreBonusSpawn(GameSession& game, std::span<const engine::ObjectHandle> ObjAnimation, int temp,
                                 std::span<const engine::ObjectHandle> soundeff);
 
     /// The score effect of the cleared piece `obj` carrying `Scrore` points:

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
@@ -15,6 +17,8 @@
 #include "game/core/GameOver.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
+#include "game/model/Chain.h"
+#include "game/session/GameSession.h"
 #include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
@@ -38,7 +42,7 @@ void touchSceen::describe(engine::FieldList<touchSceen>& fields) {
 }
 
 void touchSceen::update() {
-    if (GameOver::timeIsUp()) {
+    if (GameOver::timeIsUp(session(*this).play)) {
         dropChain();
         return;
     }
@@ -62,7 +66,7 @@ bool touchSceen::followPath(const engine::Input& pointer) {
         const engine::PointerSample& sample = samples[i];
         // The frame's last point is stepped on after the walk, as a resting finger is.
         const bool last = i + 1 == samples.size();
-        if (sample.kind == Kind::Down && GlobalValues::cdstart) {
+        if (sample.kind == Kind::Down && session(*this).play.cdstart) {
             resolveChain();  // a chain ended earlier in this frame, or a release never reported
             endedOnTheWay = false;
             // A press released within the same frame is a tap: no chain, the pause button only.
@@ -79,7 +83,7 @@ bool touchSceen::followPath(const engine::Input& pointer) {
             endedOnTheWay = walk(from, sample.position, !last);
         } else if (sample.kind == Kind::Up && isHold) {
             endedOnTheWay = walk(from, sample.position, !(sample.position == from));
-            if (GlobalValues::cdstart) isHold = false;
+            if (session(*this).play.cdstart) isHold = false;
         }
         from = sample.position;
     }
@@ -96,27 +100,29 @@ bool touchSceen::walk(engine::Vec2 from, engine::Vec2 to, bool stepOnEnd) {
 }
 
 void touchSceen::resolveChain() {
-    GlobalValues::DestroyLines();
-    Scores::ScoreBonusSpawn(bonusScoreEffect, static_cast<int>(GlobalValues::FruitSelect.size()), soundeff);
-    GlobalValues::DestroyFruit(soundeff[2]);
-    GlobalValues::FruitSelect.clear();
+    GameSession& game = session(*this);
+    GlobalValues::DestroyLines(game.play);
+    Scores::ScoreBonusSpawn(game, bonusScoreEffect, static_cast<int>(game.play.FruitSelect.size()), soundeff);
+    GlobalValues::DestroyFruit(game, soundeff[2]);
+    game.play.FruitSelect.clear();
 }
 
 void touchSceen::dropChain() {
     isHold = false;
-    GlobalValues::DestroyLines();
-    for (const engine::ObjectHandle& member : GlobalValues::FruitSelect)
+    PlayState& play = session(*this).play;
+    GlobalValues::DestroyLines(play);
+    for (const engine::ObjectHandle& member : play.FruitSelect)
         if (Fruit* piece = Fruit::of(member)) piece->isSelected = false;
-    GlobalValues::FruitSelect.clear();
+    play.FruitSelect.clear();
 }
 
 void touchSceen::handleBackKey() {
-    if (!input().backWentDown() || GlobalValues::isGameoverUI || GlobalValues::isWinUI) return;
+    if (!input().backWentDown() || session(*this).play.isGameoverUI || session(*this).play.isWinUI) return;
     engine::GameObject* pauseScreen = PauseUI.get();
     if (pauseScreen == nullptr) return;
-    const bool open = !GlobalValues::isPause;
+    const bool open = !session(*this).play.isPause;
     pauseScreen->setActive(open);
-    GlobalValues::isPause = open;
+    session(*this).play.isPause = open;
 }
 
 engine::GameObject* touchSceen::hitTest(engine::Vec2 pos) const {
@@ -129,7 +135,7 @@ void touchSceen::checkPause(engine::Vec2 pos) {
     engine::GameObject* pauseScreen = PauseUI.get();
     if (pauseScreen == nullptr) return;
     pauseScreen->setActive(true);
-    GlobalValues::isPause = true;
+    session(*this).play.isPause = true;
 }
 
 void touchSceen::checkTouch(engine::Vec2 pos) {
@@ -137,64 +143,62 @@ void touchSceen::checkTouch(engine::Vec2 pos) {
     if (hit == nullptr || !isPiece(*hit)) return;
     Fruit* hitPiece = hit->getComponent<Fruit>();
     if (hitPiece == nullptr) return;
-    std::vector<engine::ObjectHandle>& chain = GlobalValues::FruitSelect;
+    std::vector<engine::ObjectHandle>& chain = session(*this).play.FruitSelect;
+    const engine::ObjectHandle touched = hit->handle();
+    const auto where = [](const engine::ObjectHandle& handle) -> std::optional<model::GridPos> {
+        const Fruit* piece = Fruit::of(handle);
+        return piece != nullptr ? std::optional(piece->cell()) : std::nullopt;
+    };
 
     if (!start) {
         typeF = hitPiece->type;
-        chain.push_back(hit->handle());
+        chain.push_back(touched);
         hitPiece->isSelected = true;
         start = true;
-        ObjStart = hit->handle();
+        ObjStart = touched;
     }
 
     // Once a frame, at its first step onto a piece: a step accepted later in
     // the frame sounds in the next one, however many points the walk took.
     if (!soundTakenThisFrame_) {
         soundTakenThisFrame_ = true;
-        if (!ms && TraverseScreenScript::isMusic) {
+        if (!ms && session(*this).sound) {
             if (auto* dragSound = gameObject().getComponent<engine::AudioSource>()) dragSound->play();
             ms = true;
         }
     }
 
-    if (hit->handle() == ObjStart) return;
-
-    if (hitPiece->type == typeF && distanceCheck(ObjStart, *hit)) {
-        ms = false;
-        if (GlobalValues::CheckFruitSelect(*hit)) {
-            if (!chain.empty() && !(ObjStart == chain.back())) ObjStart = chain.back();
-            if (distanceCheck(ObjStart, *hit)) {
-                if (!LineSpawn(*ObjStart.get(), *hit)) return;
-                hitPiece->isSelected = true;
-                chain.push_back(hit->handle());
-            } else {
-                isHold = false;
-            }
-        } else if (chain.size() > 1 && chain[chain.size() - 2] == hit->handle()) {
-            std::vector<engine::ObjectHandle>& segments = GlobalValues::Lines;
-            if (!segments.empty()) {
-                if (engine::GameObject* segment = segments.back().get()) world().destroy(*segment);
-                segments.pop_back();
-            }
-            if (engine::GameObject* last = chain.back().get())
-                if (Fruit* lastPiece = last->getComponent<Fruit>()) lastPiece->isSelected = false;
-            chain.pop_back();
-        }
-        ObjStart = hit->handle();
+    const model::ChainView<engine::ObjectHandle> view{chain, ObjStart, typeF};
+    switch (model::decideTouch(view, touched, hitPiece->type, where)) {
+    case model::TouchKind::Opened:
+    case model::TouchKind::Stay:
         return;
+    case model::TouchKind::Broken:
+        isHold = false;
+        return;
+    case model::TouchKind::Extend:
+        ms = false;
+        ObjStart = chain.back();
+        if (!LineSpawn(*ObjStart.get(), *hit)) return;
+        hitPiece->isSelected = true;
+        chain.push_back(touched);
+        break;
+    case model::TouchKind::StepBack: {
+        ms = false;
+        std::vector<engine::ObjectHandle>& segments = session(*this).play.Lines;
+        if (!segments.empty()) {
+            if (engine::GameObject* segment = segments.back().get()) world().destroy(*segment);
+            segments.pop_back();
+        }
+        if (Fruit* lastPiece = Fruit::of(chain.back())) lastPiece->isSelected = false;
+        chain.pop_back();
+        break;
     }
-
-    if (!distanceCheck(ObjStart, *hit)) isHold = false;
-}
-
-bool touchSceen::distanceCheck(const engine::ObjectHandle& obj, const engine::GameObject& selected) {
-    const engine::GameObject* object = obj.get();
-    if (object == nullptr) return false;
-    const Fruit* a = object->getComponent<Fruit>();
-    const Fruit* b = selected.getComponent<Fruit>();
-    if (a == nullptr || b == nullptr) return false;
-    return std::fabs(a->positionMap.x - b->positionMap.x) <= 1.0f &&
-           std::fabs(a->positionMap.y - b->positionMap.y) <= 1.0f;
+    case model::TouchKind::MoveReference:
+        ms = false;
+        break;
+    }
+    ObjStart = touched;
 }
 
 bool touchSceen::LineSpawn(const engine::GameObject& obj1, const engine::GameObject& obj2) {
@@ -204,7 +208,7 @@ bool touchSceen::LineSpawn(const engine::GameObject& obj1, const engine::GameObj
     const engine::Vec3 p2 = obj2.worldPosition();
     const engine::Vec3 middle{(p1.x + p2.x) * 0.5f, (p1.y + p2.y) * 0.5f, 0.005f};
     engine::GameObject& segment = world().instantiate(*segmentTemplate, middle, rotationz(obj1, obj2));
-    GlobalValues::Lines.push_back(segment.handle());
+    session(*this).play.Lines.push_back(segment.handle());
     return true;
 }
 

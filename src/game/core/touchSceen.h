@@ -56,9 +56,7 @@ public:
     void checkPause(engine::Vec2 pos);
     /// One step of the chain at `pos` (screen pixels).
     void checkTouch(engine::Vec2 pos);
-    /// True when both pieces exist and are board neighbours (or the same cell).
-    static bool distanceCheck(const engine::ObjectHandle& obj, const engine::GameObject& selected);
-    /// Draws the segment between two pieces and appends it to GlobalValues::Lines.
+    /// Draws the segment between two pieces and appends it to the play state's Lines.
     /// False (nothing drawn) when the segment template is missing: the caller
     /// then leaves the chain as it is, so segments and members stay paired.
     bool LineSpawn(const engine::GameObject& obj1, const engine::GameObject& obj2);

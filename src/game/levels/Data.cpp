@@ -14,11 +14,10 @@
 #include "game/levels/LevelListRead.h"
 #include "game/levels/MapInf.h"
 #include "game/levels/selectMapMove.h"
+#include "game/session/GameSession.h"
 #include "platform/Log.h"
 
 namespace orchard::game {
-
-std::shared_ptr<MapList> Data::maps;
 
 void Data::describe(engine::FieldList<Data>& fields) {
     fields.field("parent", &Data::parent)
@@ -36,9 +35,9 @@ void Data::start() {
 
     // An unexpected failure while reading then leaves an empty list, which the
     // select will not start, rather than the list of an earlier visit.
-    maps = std::make_shared<MapList>();
+    session(*this).levelMap = std::make_shared<MapList>();
     LevelListRead read = readLevelList(path);
-    maps = std::make_shared<MapList>(std::move(read.maps));
+    session(*this).levelMap = std::make_shared<MapList>(std::move(read.maps));
     if (!read.notice.empty()) engine::ui::showToast(engine(), read.notice);
 
     pos.clear();
@@ -46,7 +45,7 @@ void Data::start() {
         for (int row = 0; row < 4; ++row)
             for (const float x : pox_x) pos.push_back({x, hight * static_cast<float>(row), 0.0f});
 
-    for (const std::shared_ptr<Map>& map : *maps) showMap(*map);
+    for (const std::shared_ptr<Map>& map : *session(*this).levelMap) showMap(*map);
 }
 
 void Data::showMap(const Map& map_) {
@@ -71,7 +70,7 @@ void Data::Show(const Map& mapt_, engine::GameObject& page) {
     }
     if (!mapt_.Locked) {
         platform::logLine(std::to_string(mapt_.Level));
-        selectMapMove::CurrentLvl = mapt_.Level;
+        session(*this).currentLevel = mapt_.Level;
     }
 }
 

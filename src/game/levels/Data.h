@@ -4,7 +4,7 @@
 // for the rest of the run, and places one level node per level on six pages of
 // 16. A node shows its state (locked, or open with 0 to 3 stars) and its
 // number, and carries a MapInf for the level select. Placing the nodes also
-// sets selectMapMove::CurrentLvl to the highest open level.
+// sets the session's currentLevel to the highest open level.
 //
 // The level select reads what this start step sets, so in the scene the
 // object carrying Data comes before the one carrying selectMapMove (start
@@ -43,10 +43,6 @@ public:
     std::array<engine::Sprite, 5> MapStar{};
     /// Digit pictures: entry d shows digit d.
     std::array<engine::Sprite, 10> Number{};
-
-    /// The level list, shared with the play state once a level is chosen.
-    /// Replaced at every start of the level map; null before the first.
-    static std::shared_ptr<MapList> maps;
 
     static void describe(engine::FieldList<Data>& fields);
 

@@ -9,11 +9,10 @@
 #include "game/core/GlobalValues.h"
 #include "game/levels/Data.h"
 #include "game/levels/MapInf.h"
+#include "game/session/GameSession.h"
 #include "platform/Log.h"
 
 namespace orchard::game {
-
-int selectMapMove::CurrentLvl = 0;
 
 void selectMapMove::describe(engine::FieldList<selectMapMove>& fields) {
     fields.field("BackButton", &selectMapMove::BackButton)
@@ -32,10 +31,10 @@ void selectMapMove::update() {
     if (input().backWentDown()) scenes().load("welcome");
 }
 
-void selectMapMove::playLvl() { startLevel(CurrentLvl); }
+void selectMapMove::playLvl() { startLevel(session(*this).currentLevel); }
 
 void selectMapMove::startLevel(int level) {
-    const auto& list = Data::maps;
+    const auto& list = session(*this).levelMap;
     const bool known = list && std::any_of(list->begin(), list->end(), [level](const std::shared_ptr<Map>& map) {
                            return map && map->Level == level;
                        });
@@ -44,8 +43,8 @@ void selectMapMove::startLevel(int level) {
         return;
     }
     scenes().load("play");
-    GlobalValues::level = level;
-    GlobalValues::Maps = list;
+    session(*this).play.level = level;
+    session(*this).play.Maps = list;
 }
 
 void selectMapMove::EnableGroup(int g) {

@@ -1,6 +1,6 @@
 #pragma once
 // The input side of the level map "select_map": on start it goes straight on
-// into the level CurrentLvl that the level map has just set; while the scene
+// into the level that the level map has just set (the session's currentLevel); while the scene
 // is still up it pages through the six pages with "ButtonNext" and
 // "ButtonReview", starts a level from a tap on an open node, and leads back
 // to "welcome" from "back" or the back key. Runs the touch-button machine in
@@ -34,9 +34,6 @@ public:
     /// The page objects (the level map's pages); exactly one is on.
     std::array<engine::ObjectHandle, 6> Group{};
 
-    /// The level the screen starts with; set by the level map, kept across scenes.
-    static int CurrentLvl;
-
     static void describe(engine::FieldList<selectMapMove>& fields);
 
     /// playLvl(), then shows page 0.
@@ -45,7 +42,7 @@ public:
     void update() override;
 
 private:
-    /// Starts CurrentLvl.
+    /// Starts the session's currentLevel.
     void playLvl();
     /// Hands `level` and the level list to the play state and requests "play",
     /// only when the list holds a record of that level: the play scene is never

@@ -1,15 +1,16 @@
 #include "game/screens/FullScreenAd.h"
 
 #include "game/ads/Ads_Script.h"
+#include "game/session/GameSession.h"
 
 namespace orchard::game {
 
-void ShowFullScreenAd() {
-    if (Ads_Script* controller = Ads_Script::current.get()) controller->ShowFullScreenAd();
+void ShowFullScreenAd(engine::Engine& engine) {
+    if (Ads_Script* controller = session(engine).ads.current.get()) controller->ShowFullScreenAd();
 }
 
-void ShowRewardedVideo() {
-    if (Ads_Script* controller = Ads_Script::current.get()) controller->ShowRewarded();
+void ShowRewardedVideo(engine::Engine& engine) {
+    if (Ads_Script* controller = session(engine).ads.current.get()) controller->ShowRewarded();
 }
 
 }  // namespace orchard::game

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GlobalValues.h"
 #include "game/screens/ButtonLooks.h"
+#include "game/session/GameSession.h"
 
 namespace orchard::game {
 
@@ -21,12 +22,12 @@ void GameOverUI::describe(engine::FieldList<GameOverUI>& fields) {
 }
 
 void GameOverUI::start() {
-    GlobalValues::isGameoverUI = true;
-    showScore(GlobalValues::Score, ScoreNumbers, number);
+    session(*this).play.isGameoverUI = true;
+    showScore(session(*this).play.Score, ScoreNumbers, number);
     // The second row shows the level's target, not the best score.
-    showScore(GlobalValues::TargetScore, BestScoreNumbers, number);
-    showNumberText(Score, GlobalValues::Score);
-    showNumberText(TargetScore, GlobalValues::TargetScore);
+    showScore(session(*this).play.TargetScore, BestScoreNumbers, number);
+    showNumberText(Score, session(*this).play.Score);
+    showNumberText(TargetScore, session(*this).play.TargetScore);
 }
 
 void GameOverUI::update() {

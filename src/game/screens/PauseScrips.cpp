@@ -8,6 +8,7 @@
 #include "game/screens/ButtonLooks.h"
 #include "game/screens/FullScreenAd.h"
 #include "game/screens/SoundSwitch.h"
+#include "game/session/GameSession.h"
 #include "game/shell/TraverseScreenScript.h"
 #include "platform/Log.h"
 #include "platform/UrlOpener.h"
@@ -23,8 +24,6 @@ void PauseScrips::describe(engine::FieldList<PauseScrips>& fields) {
         .field("textPauseRender", &PauseScrips::textPauseRender);
 }
 
-std::string PauseScrips::MoreGamesUrl;
-
 namespace {
 
 /// The caption over "Moregame".
@@ -33,8 +32,8 @@ constexpr std::size_t kMoreCaption = 2;
 }  // namespace
 
 void PauseScrips::start() {
-    setShown(soundButton[TraverseScreenScript::isMusic ? 0 : 2], true);
-    if (MoreGamesUrl.empty()) {
+    setShown(soundButton[session(*this).sound ? 0 : 2], true);
+    if (session(*this).gamePage.empty()) {
         setShown(MoreButton[0], false);
         setCaptionShown(kMoreCaption, false);
     }
@@ -68,7 +67,7 @@ void PauseScrips::unSelect() {
     setShown(resumeButton[1], false);
     setShown(MoreButton[1], false);
     setCaptionShown(0, true);
-    if (!MoreGamesUrl.empty()) setCaptionShown(kMoreCaption, true);
+    if (!session(*this).gamePage.empty()) setCaptionShown(kMoreCaption, true);
     setCaptionShown(4, true);
 }
 
@@ -82,21 +81,21 @@ void PauseScrips::addAction(const std::string& nameobj) {
         setShown(soundButton[2], false);
         switchSound(*this, true);
     } else if (nameobj == "menu") {
-        ShowFullScreenAd();
+        ShowFullScreenAd(engine());
         scenes().load("welcome");
     } else if (nameobj == "resume") {
         setShown(pausebr, false);
-        GlobalValues::isPause = false;
+        session(*this).play.isPause = false;
     } else if (nameobj == "restart") {
-        ShowFullScreenAd();
+        ShowFullScreenAd(engine());
         scenes().load("play");
-    } else if (nameobj == "Moregame" && !MoreGamesUrl.empty()) {
+    } else if (nameobj == "Moregame" && !session(*this).gamePage.empty()) {
         openGamePage();
     }
 }
 
 void PauseScrips::openGamePage() {
-    if (platform::urlOpener()(MoreGamesUrl)) return;
+    if (platform::urlOpener()(session(*this).gamePage)) return;
     platform::logLine("the game's page could not be opened: no URL opener started");
     engine::ui::showToast(engine(), "The game's page cannot be opened");
 }

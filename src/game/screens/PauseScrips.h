@@ -2,7 +2,7 @@
 // The pause panel of the play scene. The play scene's touch input opens it
 // (the "pause" button or the back key); from it the player switches sound off
 // or on, resumes, restarts the level, goes back to the welcome screen or
-// opens the game's page ("Moregame", shown only when MoreGamesUrl is set). It
+// opens the game's page ("Moregame", shown only when the session has a game's page, the setting MoreGamesUrl). It
 // sits on the panel object itself, so it starts and runs only while the panel
 // is on.
 
@@ -37,10 +37,6 @@ public:
     /// "menu" (hidden while their button is pressed); 1 and 3 are left alone.
     std::array<engine::ComponentHandle<engine::SpriteRenderer>, 5> textPauseRender{};
 
-    /// The game's page that "Moregame" opens; empty hides the button and its
-    /// caption. Put here by the app from its settings before the first scene.
-    static std::string MoreGamesUrl;
-
     static void describe(engine::FieldList<PauseScrips>& fields);
 
     /// Shows the sound switch of the current setting (both start off in the
@@ -56,7 +52,7 @@ public:
     /// "sound"/"soundoff" switch sound off/on, "resume" closes the panel and
     /// lets the countdown go on, "restart" reloads "play", "menu" loads
     /// "welcome" (both after offering an interstitial); "Moregame" opens
-    /// MoreGamesUrl with the platform's URL opener.
+    /// The session's game page with the platform's URL opener.
     void addAction(const std::string& nameobj);
 
     /// The touch-button state of this screen.

@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "game/session/GameSession.h"
 #include "game/shell/TraverseScreenScript.h"
 #include "platform/Preferences.h"
 
@@ -22,7 +23,7 @@ void muteSoundEff(const engine::Component& screen, bool on) {
 
 void switchSound(const engine::Component& screen, bool on) {
     muteSoundEff(screen, on);
-    TraverseScreenScript::isMusic = on;
+    session(screen).sound = on;
     if (platform::Preferences* stored = screen.preferences()) stored->setInt("Sound", on ? 1 : 0);
 }
 

@@ -14,7 +14,7 @@ bool storedSoundOn(const engine::Component& screen);
 /// false and unmutes it otherwise; without such an object nothing is muted.
 void muteSoundEff(const engine::Component& screen, bool on);
 /// Switches every sound effect on or off at once: "SoundEff",
-/// TraverseScreenScript::isMusic, and the stored "Sound" (1 on, 0 off).
+/// the session's sound flag, and the stored "Sound" (1 on, 0 off).
 void switchSound(const engine::Component& screen, bool on);
 
 }  // namespace orchard::game

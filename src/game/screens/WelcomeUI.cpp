@@ -13,6 +13,7 @@
 #include "game/screens/FullScreenAd.h"
 #include "game/screens/ScoreDigits.h"
 #include "game/screens/SoundSwitch.h"
+#include "game/session/GameSession.h"
 #include "game/shell/TraverseScreenScript.h"
 #include "platform/Log.h"
 
@@ -39,10 +40,10 @@ void WelcomeUI::start() {
     SoundFLag = storedSoundOn(*this);
     // Only the look of the current setting is switched on; the other stays as the scene has it.
     setShown(soundButton[SoundFLag ? 0 : 1], true);
-    TraverseScreenScript::isMusic = SoundFLag;
+    session(*this).sound = SoundFLag;
     muteSoundEff(*this, SoundFLag);
     if (engine::GameObject* click = soundb.get()) click->keepAcrossSceneLoads();
-    GlobalValues::TargetScore = 0;
+    session(*this).play.TargetScore = 0;
     showCoins();
 }
 
@@ -53,10 +54,10 @@ void WelcomeUI::update() {
 }
 
 void WelcomeUI::Play() {
-    ShowFullScreenAd();
+    ShowFullScreenAd(engine());
     scenes().load("select_map");
     engine::GameObject* click = soundb.get();
-    if (click == nullptr || !TraverseScreenScript::isMusic) return;
+    if (click == nullptr || !session(*this).sound) return;
     if (auto* source = click->getComponent<engine::AudioSource>()) source->play();
     world().destroy(*click, kClickSeconds);
 }
@@ -86,7 +87,7 @@ void WelcomeUI::holdeffect(const std::string& nameobj) {
 void WelcomeUI::addAction(const std::string& nameobj) {
     if (nameobj != "Ads") return;
     platform::logLine("Ads");
-    ShowRewardedVideo();
+    ShowRewardedVideo(engine());
 }
 
 }  // namespace orchard::game

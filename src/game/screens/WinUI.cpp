@@ -13,11 +13,14 @@
 #include "engine/ui/Toast.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/TimedCopy.h"
+#include "game/levels/DefaultLevels.h"
 #include "game/levels/FileUtils.h"
 #include "game/levels/LevelFilePath.h"
+#include "game/model/Progress.h"
 #include "game/screens/ButtonLooks.h"
 #include "game/screens/CoinBalance.h"
 #include "game/screens/FullScreenAd.h"
+#include "game/session/GameSession.h"
 #include "game/shell/TraverseScreenScript.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -28,7 +31,6 @@ namespace {
 
 /// The winning sound's copy lives this long.
 constexpr float kWinSoundSeconds = 2.7f;
-constexpr int kLastLevel = 84;
 
 }  // namespace
 
@@ -47,19 +49,20 @@ void WinUI::describe(engine::FieldList<WinUI>& fields) {
 }
 
 void WinUI::start() {
-    GlobalValues::isWinUI = true;
-    showScore(GlobalValues::Score, ScoreNumbers, number);
-    if (GlobalValues::BestScore < GlobalValues::Score) GlobalValues::BestScore = GlobalValues::Score;
+    session(*this).play.isWinUI = true;
+    showScore(session(*this).play.Score, ScoreNumbers, number);
+    if (session(*this).play.BestScore < session(*this).play.Score)
+        session(*this).play.BestScore = session(*this).play.Score;
     // The second row shows the level's target, as on the game-over screen.
-    showScore(GlobalValues::TargetScore, BestScoreNumbers, number);
-    showStars(GlobalValues::Stars);
+    showScore(session(*this).play.TargetScore, BestScoreNumbers, number);
+    showStars(session(*this).play.Stars);
     if (platform::Preferences* stored = preferences())
-        stored->setInt("Coins", addCoins(stored->getInt("Coins", 0), GlobalValues::Score));
+        stored->setInt("Coins", addCoins(stored->getInt("Coins", 0), session(*this).play.Score));
     // The win is kept as the coins are, whichever button (or none) follows.
-    saved_ = Save(GlobalValues::level);
-    showNumberText(Score, GlobalValues::Score);
-    showNumberText(TargetScore, GlobalValues::TargetScore);
-    if (TraverseScreenScript::isMusic) spawnTimedCopy(sound, kWinSoundSeconds);
+    saved_ = Save(session(*this).play.level);
+    showNumberText(Score, session(*this).play.Score);
+    showNumberText(TargetScore, session(*this).play.TargetScore);
+    if (session(*this).sound) spawnTimedCopy(sound, kWinSoundSeconds);
 }
 
 void WinUI::update() {
@@ -73,25 +76,15 @@ void WinUI::showStars(int star) {
 }
 
 bool WinUI::Save(int lv) {
-    if (!GlobalValues::Maps) {
+    if (!session(*this).play.Maps) {
         platform::logWarning("no level list to record the win of level " + std::to_string(lv) + " in");
         engine::ui::showToast(engine(), "Your progress could not be saved");
         return false;
     }
-    // The list is in level order: the record of lv comes before that of lv + 1.
-    for (const std::shared_ptr<Map>& record : *GlobalValues::Maps) {
-        if (!record) continue;
-        if (record->Level == lv) {
-            record->HightScore = GlobalValues::BestScore;
-            if (GlobalValues::Stars > record->Stars) record->Stars = GlobalValues::Stars;
-        } else if (record->Level == lv + 1) {
-            record->Locked = false;
-            break;
-        }
-    }
+    model::recordWin(*session(*this).play.Maps, lv, session(*this).play.BestScore, session(*this).play.Stars);
     FileUtils file;
     file.path = levelFilePath(engine().dataFolder());
-    file.Maps = *GlobalValues::Maps;
+    file.Maps = *session(*this).play.Maps;
     try {
         // A level started without passing the level map may have no folder yet.
         std::filesystem::create_directories(levelFileFolder(engine().dataFolder()));
@@ -122,19 +115,18 @@ void WinUI::unSelect() {
 
 void WinUI::addAction(const std::string& nameobj) {
     if (nameobj == "retry") {
-        ShowFullScreenAd();
+        ShowFullScreenAd(engine());
         scenes().load("play");
     } else if (nameobj == "next") {
-        ShowFullScreenAd();
+        ShowFullScreenAd(engine());
         // The win was saved when the panel opened; a save that failed then
         // is tried once more, and the level stays until it has been written.
-        if (!saved_) saved_ = Save(GlobalValues::level);
+        if (!saved_) saved_ = Save(session(*this).play.level);
         if (!saved_) return;
-        ++GlobalValues::level;
-        if (GlobalValues::level > kLastLevel) GlobalValues::level = 1;
+        session(*this).play.level = model::nextLevel(session(*this).play.level, kLevelCount);
         scenes().load("play");
     } else if (nameobj == "menu") {
-        ShowFullScreenAd();
+        ShowFullScreenAd(engine());
         scenes().load("welcome");
     }
 }

@@ -63,7 +63,7 @@ public:
 
     /// Shows `star` earned stars in the first places of StarsPos.
     void showStars(int star);
-    /// Records the win of level `lv` in GlobalValues::Maps (best score, stars
+    /// Records the win of level `lv` in the play state's Maps (best score, stars
     /// that never fall, the next level unlocked) and writes the whole list to
     /// the level list file, then logs "saved!". When the file cannot be
     /// written the records keep their new values, the player is told in a

@@ -2,17 +2,15 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "game/session/GameSession.h"
 
 namespace orchard::game {
 
-engine::ComponentHandle<TraverseScreenScript> TraverseScreenScript::traverScreen;
-bool TraverseScreenScript::isMusic = false;
-
 void TraverseScreenScript::awake() {
-    if (!traverScreen) {
+    if (!session(*this).soundKeeper) {
         gameObject().keepAcrossSceneLoads();
-        traverScreen = engine::ComponentHandle<TraverseScreenScript>{gameObject().handle(), this};
-    } else if (traverScreen.get() != this) {
+        session(*this).soundKeeper = engine::ComponentHandle<TraverseScreenScript>{gameObject().handle(), this};
+    } else if (session(*this).soundKeeper.get() != this) {
         world().destroy(gameObject());
     }
 }

@@ -15,8 +15,8 @@
 #include "AdsTestSupport.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "game/core/GlobalValues.h"
 #include "game/levels/DefaultLevels.h"
+#include "game/session/GameSession.h"
 #include "platform/Log.h"
 #include "ScreensTestSupport.h"
 
@@ -42,21 +42,21 @@ void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
 
 void startLevel(headless::HeadlessApp& app) {
     app.stepSeconds(2.8f);  // past the start delay
-    ASSERT_TRUE(GlobalValues::cdstart);
+    ASSERT_TRUE(session(app.engine()).play.cdstart);
 }
 
 void pause(headless::HeadlessApp& app) {
     startLevel(app);
     app.pressBack();
     app.step();
-    ASSERT_TRUE(GlobalValues::isPause);
+    ASSERT_TRUE(session(app.engine()).play.isPause);
 }
 
 /// Ends the level at once with `score`, then waits for its panel.
 void endWith(headless::HeadlessApp& app, int score, const char* panel) {
     startLevel(app);
-    GlobalValues::Score = score;
-    GlobalValues::Countdown = 0.05f;
+    session(app.engine()).play.Score = score;
+    session(app.engine()).play.Countdown = 0.05f;
     ASSERT_TRUE(app.stepUntil([&] { return app.world().find(panel) && app.world().find(panel)->activeSelf(); }, 60));
     app.step();
 }
@@ -68,8 +68,8 @@ class AdPlacement : public AdsTest, public ::testing::WithParamInterface<Place> 
 
 TEST_P(AdPlacement, AnInterstitialComesUpExactlyWhereTheGameOffersOne) {
     const Place& place = GetParam();
-    GlobalValues::level = 1;
-    GlobalValues::Maps = std::make_shared<MapList>(buildDefaultLevels());
+    playState().level = 1;
+    playState().Maps = std::make_shared<MapList>(buildDefaultLevels());
     startApp(0, "loading", true);
     loadScene(place.scene);
     settle();

@@ -50,9 +50,9 @@ TEST_P(AdsRules, StartFramesAndEventsFollowRemoveAds) {
     EXPECT_EQ(wrapper().interstitial != nullptr, rule.interstitialRequested);
     EXPECT_EQ(controller().IsInterReady(), rule.interstitialRequested);
     EXPECT_TRUE(wrapper().checkIsVideoLoaded()) << "the rewarded video loads whatever removeAds says";
-    EXPECT_EQ(Ads_Script::Hide_Banner, rule.bannersHiddenForGood);
-    EXPECT_EQ(Ads_Script::DontShowOnLoad1, rule.bannersHiddenForGood);
-    EXPECT_TRUE(Ads_Script::DontShowOnLoad2);
+    EXPECT_EQ(gameSession().ads.Hide_Banner, rule.bannersHiddenForGood);
+    EXPECT_EQ(gameSession().ads.DontShowOnLoad1, rule.bannersHiddenForGood);
+    EXPECT_TRUE(gameSession().ads.DontShowOnLoad2);
 
     wrapper().RequestBanner1();
     settle();
@@ -61,7 +61,7 @@ TEST_P(AdsRules, StartFramesAndEventsFollowRemoveAds) {
     app().step(3);
     EXPECT_TRUE(wrapper().bannerView1->onScreen()) << "banners are hidden once, not in every frame";
 
-    ShowFullScreenAd();
+    ShowFullScreenAd(app().engine());
     EXPECT_EQ(adOpen(), rule.triggerShowsAnInterstitial);
     app().world().find("caller")->getComponent<AdsCalling>()->callInterstitialAds();
     EXPECT_EQ(adOpen(), rule.triggerShowsAnInterstitial);
@@ -70,7 +70,7 @@ TEST_P(AdsRules, StartFramesAndEventsFollowRemoveAds) {
     EXPECT_EQ(countLines(log, "HandleRewardBasedVideoLoaded event received."), 1);
     network().events().push(AdEvent{wrapper().rewardBasedVideo->id(), AdEventKind::Closed, {}, {}, {}, {}});
     app().step();
-    EXPECT_FALSE(Ads_Script::Reward_Video_Shown) << "cleared by the frame that requested again";
+    EXPECT_FALSE(gameSession().ads.Reward_Video_Shown) << "cleared by the frame that requested again";
     settle();
     EXPECT_EQ(countLines(log, "HandleRewardBasedVideoLoaded event received."), 2);
 }
@@ -89,13 +89,13 @@ TEST_F(AdsTest, AnInterstitialGoesThroughItsEventsAndANewOneIsRequestedTheFrameA
     // The next interstitial's load is held so that its event cannot join the list below.
     network().holdLoads(true);
 
-    ShowFullScreenAd();
+    ShowFullScreenAd(app().engine());
     app().step();
     tap(engine::AdLayout(540, 960).card);
     closeInterstitial();
     EXPECT_FALSE(adOpen());
     EXPECT_NE(wrapper().interstitial, first) << "requested again in the frame after the close";
-    EXPECT_FALSE(Ads_Script::Interstitial_Shown);
+    EXPECT_FALSE(gameSession().ads.Interstitial_Shown);
 
     std::vector<std::string> handled;
     for (const std::string& line : log.lines())
@@ -111,12 +111,12 @@ TEST_F(AdsTest, TheNetworkShowsAtMostOneInterstitialEvery120SecondsOfPlay) {
     LogCapture log;
     startApp(0);
     settle();
-    ShowFullScreenAd();
+    ShowFullScreenAd(app().engine());
     ASSERT_TRUE(adOpen());
     closeInterstitial();
     settle();
     ASSERT_TRUE(controller().IsInterReady());
-    ShowFullScreenAd();
+    ShowFullScreenAd(app().engine());
     EXPECT_FALSE(adOpen()) << "right after the last one";
     EXPECT_TRUE(log.contains("interstitial held back: at most one every 120 s of play, 120 s to go"));
     EXPECT_TRUE(controller().IsInterReady()) << "the loaded one waits for the next trigger";
@@ -128,10 +128,10 @@ TEST_F(AdsTest, TheNetworkShowsAtMostOneInterstitialEvery120SecondsOfPlay) {
     app().stepSeconds(6.1f);
     settle();
     app().stepSeconds(19.5f);
-    ShowFullScreenAd();
+    ShowFullScreenAd(app().engine());
     EXPECT_FALSE(adOpen()) << "about 119.7 s of play";
     app().stepSeconds(0.5f);
-    ShowFullScreenAd();
+    ShowFullScreenAd(app().engine());
     EXPECT_TRUE(adOpen());
 }
 
@@ -149,12 +149,12 @@ TEST_F(AdsTest, ATriggerBeforeTheFirstLoadShowsNothingAndTheNextOneShowsIt) {
     startApp(0, "ads");
     network().holdLoads(true);
     // The first frame's request is still waiting on the worker.
-    ShowFullScreenAd();
+    ShowFullScreenAd(app().engine());
     app().step();
     EXPECT_FALSE(adOpen());
     network().holdLoads(false);
     settle();
-    ShowFullScreenAd();
+    ShowFullScreenAd(app().engine());
     EXPECT_TRUE(adOpen());
 }
 
@@ -163,17 +163,17 @@ TEST_F(AdsTest, ATriggerRightAfterACloseShowsNothingUntilTheNewOneHasLoaded) {
     interstitialSpacing = 0;
     startApp(0);
     settle();
-    ShowFullScreenAd();
+    ShowFullScreenAd(app().engine());
     network().holdLoads(true);
     closeInterstitial();
     for (int frame = 0; frame < 3; ++frame) {
-        ShowFullScreenAd();
+        ShowFullScreenAd(app().engine());
         app().step();
         EXPECT_FALSE(adOpen());
     }
     network().holdLoads(false);
     settle();
-    ShowFullScreenAd();
+    ShowFullScreenAd(app().engine());
     EXPECT_TRUE(adOpen());
 }
 
@@ -251,14 +251,14 @@ TEST_F(AdsTest, Banner2LoadsHiddenUntilShowBanner2) {
     EXPECT_EQ(wrapper().bannerView2->position(), platform::ads::AdPosition::Top);
     controller().HideBanner2();
     EXPECT_FALSE(wrapper().bannerView2->onScreen());
-    EXPECT_TRUE(Ads_Script::DontShowOnLoad2);
+    EXPECT_TRUE(gameSession().ads.DontShowOnLoad2);
 }
 
 TEST_F(AdsTest, FailedLoadsAreLoggedWithTheNetworksMessageAndNotRetried) {
     LogCapture log;
     startApp(0);
-    GlobalValues::interstitialID.clear();
-    GlobalValues::bannerID1.clear();
+    gameSession().ads.interstitialID.clear();
+    gameSession().ads.bannerID1.clear();
     wrapper().RequestInterstitial();
     wrapper().RequestBanner1();
     settle();
@@ -271,7 +271,7 @@ TEST_F(AdsTest, FailedLoadsAreLoggedWithTheNetworksMessageAndNotRetried) {
     EXPECT_EQ(
         countLines(log, "HandleFailedToReceiveAd event received with message: no ad unit id is set for this banner"),
         1);
-    ShowFullScreenAd();
+    ShowFullScreenAd(app().engine());
     controller().Show_Interstitial_Ads();
     EXPECT_FALSE(adOpen());
     EXPECT_TRUE(log.contains("Interstitial is not ready yet."));
@@ -286,7 +286,8 @@ TEST_F(AdsTest, AdsCallingWithoutAnAdsObjectDoesNothing) {
 }
 
 TEST_F(AdsTest, WithoutAControllerTheScreensGoStraightOn) {
-    ShowFullScreenAd();
+    headless::HeadlessApp bare;
+    ShowFullScreenAd(bare.engine());
     SUCCEED();
 }
 

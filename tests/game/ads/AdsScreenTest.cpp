@@ -21,12 +21,12 @@ namespace {
 class AdsOverPlay : public AdsTest {
 protected:
     void startPlay() {
-        GlobalValues::level = 1;
-        GlobalValues::Maps = std::make_shared<MapList>(buildDefaultLevels());
+        playState().level = 1;
+        playState().Maps = std::make_shared<MapList>(buildDefaultLevels());
         startApp(0, "play", true);
         settle();
         app().stepSeconds(2.8f);  // past the start delay: touch and countdown are live
-        ASSERT_TRUE(GlobalValues::cdstart);
+        ASSERT_TRUE(playState().cdstart);
     }
     /// The screen textures of the last frame, in the order they were drawn.
     std::vector<std::string> drawn() {
@@ -40,18 +40,18 @@ protected:
 
 TEST_F(AdsOverPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownStandsStill) {
     startPlay();
-    ShowFullScreenAd();
+    ShowFullScreenAd(app().engine());
     ASSERT_TRUE(adOpen());
-    const float countdown = GlobalValues::Countdown;
+    const float countdown = playState().Countdown;
     pressBoard();
     app().step();
-    EXPECT_TRUE(GlobalValues::FruitSelect.empty()) << "the board saw no press";
+    EXPECT_TRUE(playState().FruitSelect.empty()) << "the board saw no press";
     app().releaseWorld({0.0f, -4.0f});
     app().pressBack();
     app().step();
-    EXPECT_FALSE(GlobalValues::isPause) << "the back key went to the ad, which cannot close yet";
+    EXPECT_FALSE(playState().isPause) << "the back key went to the ad, which cannot close yet";
     EXPECT_TRUE(adOpen());
-    EXPECT_EQ(GlobalValues::Countdown, countdown);
+    EXPECT_EQ(playState().Countdown, countdown);
 
     const std::vector<std::string> names = drawn();
     ASSERT_GE(names.size(), 5u);
@@ -67,45 +67,45 @@ TEST_F(AdsOverPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownStandsStill)
 
     closeInterstitial();
     EXPECT_FALSE(adOpen());
-    EXPECT_NEAR(GlobalValues::Countdown, countdown, 0.02f) << "the ad took no time of the level";
+    EXPECT_NEAR(playState().Countdown, countdown, 0.02f) << "the ad took no time of the level";
     pressBoard();
     app().step();
-    EXPECT_EQ(GlobalValues::FruitSelect.size(), 1u) << "the board has its input back";
-    EXPECT_LT(GlobalValues::Countdown, countdown) << "and its clock runs again";
+    EXPECT_EQ(playState().FruitSelect.size(), 1u) << "the board has its input back";
+    EXPECT_LT(playState().Countdown, countdown) << "and its clock runs again";
 }
 
 TEST_F(AdsOverPlay, TheStartDelayWaitsWhileAnAdIsOpenAndTheVideoKeepsItsOwnTime) {
-    GlobalValues::level = 1;
-    GlobalValues::Maps = std::make_shared<MapList>(buildDefaultLevels());
+    playState().level = 1;
+    playState().Maps = std::make_shared<MapList>(buildDefaultLevels());
     startApp(0, "play", true);
     settle();
     app().stepSeconds(1.0f);
     for (const bool video : {false, true}) {
         if (video) {
-            Ads_Script::current->ShowRewarded();
+            gameSession().ads.current->ShowRewarded();
             ASSERT_TRUE(adOpen());
             app().stepSeconds(6.1f);
             EXPECT_FALSE(adOpen()) << "the video played its 6 s to the end under a standing clock";
             EXPECT_EQ(coins(), 100);
         } else {
-            ShowFullScreenAd();
+            ShowFullScreenAd(app().engine());
             ASSERT_TRUE(adOpen());
             app().stepSeconds(5.0f);
             closeInterstitial();
             ASSERT_FALSE(adOpen());
         }
-        EXPECT_FALSE(GlobalValues::cdstart) << "about 1 s of the 2.7 s start delay has passed";
-        EXPECT_EQ(GlobalValues::Countdown, GlobalValues::LimitTime);
+        EXPECT_FALSE(playState().cdstart) << "about 1 s of the 2.7 s start delay has passed";
+        EXPECT_EQ(playState().Countdown, playState().LimitTime);
     }
     app().stepSeconds(1.5f);
-    EXPECT_FALSE(GlobalValues::cdstart);
+    EXPECT_FALSE(playState().cdstart);
     app().stepSeconds(0.3f);
-    EXPECT_TRUE(GlobalValues::cdstart) << "2.7 s of play after the scene began";
+    EXPECT_TRUE(playState().cdstart) << "2.7 s of play after the scene began";
 }
 
 TEST_F(AdsOverPlay, TheCountdownOfAnInterstitialFallsToItsClose) {
     startPlay();
-    ShowFullScreenAd();
+    ShowFullScreenAd(app().engine());
     app().step();
     EXPECT_EQ(drawn().end()[-2], "digit_3");
     app().stepSeconds(1.0f);
@@ -117,7 +117,7 @@ TEST_F(AdsOverPlay, TheCountdownOfAnInterstitialFallsToItsClose) {
 
 TEST_F(AdsOverPlay, ARewardedVideoShowsItsProgressAndCountdown) {
     startPlay();
-    Ads_Script::current->ShowRewarded();
+    gameSession().ads.current->ShowRewarded();
     app().stepSeconds(3.1f);
     const auto& calls = app().render().lastFrame().screenTextures;
     std::vector<std::string> names = drawn();
@@ -133,10 +133,10 @@ TEST_F(AdsOverPlay, ARewardedVideoShowsItsProgressAndCountdown) {
 TEST_F(AdsOverPlay, ARewardedVideoIsHeardOnlyWhileTheSoundFlagIsOn) {
     startPlay();
     for (const bool sound : {true, false}) {
-        TraverseScreenScript::isMusic = sound;
+        gameSession().sound = sound;
         settle();
         app().audio().clearCalls();
-        Ads_Script::current->ShowRewarded();
+        gameSession().ads.current->ShowRewarded();
         ASSERT_TRUE(adOpen());
         app().stepSeconds(6.1f);
         EXPECT_EQ(app().audio().playCount("click"), sound ? 5 : 0) << "a tick at 5, 4, 3, 2 and 1 s left";
@@ -165,7 +165,7 @@ TEST_F(AdsOverPlay, BannersSitAtTheirEdgesScaledWithTheWindow) {
     // A press on a banner is the banner's, not the board's.
     app().pressScreen({270, 30});
     app().step();
-    EXPECT_TRUE(GlobalValues::FruitSelect.empty());
+    EXPECT_TRUE(playState().FruitSelect.empty());
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "engine/Toasts.h"
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
-#include "game/core/PlayStateReset.h"
 #include "game/RegisterGameComponents.h"
 #include "platform/Preferences.h"
 
@@ -22,23 +21,21 @@ std::filesystem::path sourceDir() {
 
 }  // namespace
 
-AdsTest::AdsTest() { resetPlayStateForTests(); }
+AdsTest::AdsTest() = default;
 
-AdsTest::~AdsTest() {
-    app_.reset();
-    resetPlayStateForTests();
-}
+AdsTest::~AdsTest() = default;
 
 headless::HeadlessApp& AdsTest::startApp(int removeAds, const std::string& scene, bool realScenes) {
-    GlobalValues::removeAds = removeAds;
-    GlobalValues::bannerID1 = "house-banner-bottom";
-    GlobalValues::bannerID2 = "house-banner-top";
-    GlobalValues::interstitialID = "house-interstitial";
-    GlobalValues::videoID = "house-video";
+    gameSession().ads.removeAds = removeAds;
+    gameSession().ads.bannerID1 = "house-banner-bottom";
+    gameSession().ads.bannerID2 = "house-banner-top";
+    gameSession().ads.interstitialID = "house-interstitial";
+    gameSession().ads.videoID = "house-video";
     headless::HeadlessOptions options;
     if (!realScenes) options.assetsRoot = sourceDir() / "tests" / "fixtures";
     options.firstScene = scene;
     options.registerComponents = registerGameComponents;
+    options.game = session_;
     platform::ads::AdNetworkOptions network;
     network.inventory = sourceDir() / "assets" / "ads" / "house.json";
     network.loadDelay = std::chrono::milliseconds(0);
@@ -61,7 +58,7 @@ void AdsTest::loadScene(const std::string& scene) {
 }
 
 Ads_Script& AdsTest::controller() const {
-    Ads_Script* current = Ads_Script::current.get();
+    Ads_Script* current = gameSession().ads.current.get();
     if (current == nullptr) throw std::runtime_error("no ad controller");
     return *current;
 }

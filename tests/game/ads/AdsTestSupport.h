@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up of the advertising tests: a headless engine with our real ad
 // network (no load delay, the bundled inventory), the fixture scenes or the
-// real ones, the four ad units set, and the class-level state reset around
+// real ones, the four ad units set, and a fresh session for
 // every case. Loads are awaited with settle(), so every case is deterministic.
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "engine/RenderBackend.h"
 #include "game/ads/Ads_Script.h"
 #include "game/ads/AdServiceScript.h"
+#include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 
 namespace orchard::game::test {
@@ -34,6 +35,9 @@ protected:
     float interstitialSpacing = platform::ads::AdNetworkOptions{}.interstitialSpacing;
 
     headless::HeadlessApp& app() { return *app_; }
+    /// The session of this case, shared by every app it starts.
+    GameSession& gameSession() const { return *session_; }
+    PlayState& playState() const { return session_->play; }
     platform::ads::AdNetwork& network() { return *app_->adNetwork(); }
     /// The controller and wrapper of the advertising object; fail the test when missing.
     Ads_Script& controller() const;
@@ -52,6 +56,7 @@ protected:
     int countNamed(const std::string& name) const;
 
 private:
+    std::shared_ptr<GameSession> session_ = std::make_shared<GameSession>();
     std::unique_ptr<headless::HeadlessApp> app_;
 };
 

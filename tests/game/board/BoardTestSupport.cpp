@@ -8,7 +8,6 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
-#include "game/core/PlayStateReset.h"
 #include "game/RegisterGameComponents.h"
 
 namespace orchard::game::test {
@@ -24,24 +23,22 @@ constexpr float kRestingSpeed = 0.01f;
 
 }  // namespace
 
-BoardTest::BoardTest() { resetPlayStateForTests(); }
+BoardTest::BoardTest() = default;
 
-BoardTest::~BoardTest() {
-    app_.reset();
-    resetPlayStateForTests();
-}
+BoardTest::~BoardTest() = default;
 
 headless::HeadlessApp& BoardTest::startBoard(const BoardLevel& level, std::uint32_t seed, const std::string& scene) {
-    GlobalValues::FruitCollect = std::make_shared<FruitSet>(level.kinds);
-    GlobalValues::FreezeFruit = level.freeze;
-    GlobalValues::TypePower1 = level.power1;
-    GlobalValues::TypePower2 = level.power2;
-    GlobalValues::TypePower3 = level.power3;
+    playState().FruitCollect = std::make_shared<FruitSet>(level.kinds);
+    playState().FreezeFruit = level.freeze;
+    playState().TypePower1 = level.power1;
+    playState().TypePower2 = level.power2;
+    playState().TypePower3 = level.power3;
     headless::HeadlessOptions options;
     options.assetsRoot = fixtureAssets();
     options.seed = seed;
     options.firstScene = scene;
     options.registerComponents = [](engine::ComponentRegistry& registry) { registerGameComponents(registry); };
+    options.game = session_;
     app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
     app_->step();
     return *app_;
@@ -61,7 +58,7 @@ engine::GameObject& BoardTest::board() const {
 
 std::vector<Fruit*> BoardTest::pieces() const {
     std::vector<Fruit*> listed;
-    for (const engine::ObjectHandle& handle : GlobalValues::FruitMap)
+    for (const engine::ObjectHandle& handle : playState().FruitMap)
         if (Fruit* piece = Fruit::of(handle)) listed.push_back(piece);
     return listed;
 }
@@ -81,7 +78,7 @@ bool BoardTest::settle(int maxFrames) {
     int resting = 0;
     return app_->stepUntil(
         [this, &resting] {
-            bool still = fruitSpawn::DestroyListPos.empty();
+            bool still = gameSession().refills.empty();
             for (const Fruit* piece : pieces()) {
                 const auto* body = piece->gameObject().getComponent<engine::Rigidbody2D>();
                 still = still && !piece->isDestroy && body != nullptr && body->velocity().length() <= kRestingSpeed;

@@ -2,8 +2,8 @@
 // Shared set-up of the board tests: a headless engine with the game's
 // components over the fixture scene tests/fixtures/scenes/board_pieces.json (a
 // board object, the floor "root", the spawner and the fruit template with
-// its effect and sound templates), the class-level play state reset around
-// every case, and access to pieces by grid cell.
+// its effect and sound templates), a session of its own for every case, and
+// access to pieces by grid cell.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "game/board/Fruit.h"
 #include "game/board/fruitSpawn.h"
 #include "game/levels/Map.h"
+#include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 
 namespace orchard::game::test {
@@ -40,11 +41,14 @@ protected:
     headless::HeadlessApp& startBoard(const BoardLevel& level = {}, std::uint32_t seed = 1,
                                       const std::string& scene = "board_pieces");
     headless::HeadlessApp& app() { return *app_; }
+    /// The session of this case, shared by every app it starts.
+    GameSession& gameSession() const { return *session_; }
+    PlayState& playState() const { return session_->play; }
     engine::World& world() { return app_->world(); }
     fruitSpawn& spawner() const;
     engine::GameObject& board() const;
 
-    /// Every listed piece, in GlobalValues::FruitMap order.
+    /// Every listed piece, in playState().FruitMap order.
     std::vector<Fruit*> pieces() const;
     /// The listed piece whose positionMap is (column, height) and that is not
     /// being cleared; fails the test when there is none.
@@ -56,6 +60,7 @@ protected:
     int countShowing(const std::string& sprite) const;
 
 private:
+    std::shared_ptr<GameSession> session_ = std::make_shared<GameSession>();
     std::unique_ptr<headless::HeadlessApp> app_;
 };
 

@@ -34,7 +34,7 @@ std::vector<engine::GameObject*> childrenShowing(const Fruit& piece, const std::
 }
 
 bool listed(const Fruit& piece) {
-    const auto& board = GlobalValues::FruitMap;
+    const auto& board = session(piece.engine()).play.FruitMap;
     return std::find(board.begin(), board.end(), piece.gameObject().handle()) != board.end();
 }
 
@@ -50,14 +50,14 @@ TEST_F(FruitClearing, AddsItsPointsAndNeverLeavesTheScoreBelowZero) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "score " << c.scoreBefore << ", " << c.cleared.size() << " cleared");
         startBoard();
-        GlobalValues::Score = c.scoreBefore;
+        playState().Score = c.scoreBefore;
         for (std::size_t k = 0; k < c.cleared.size(); ++k) {
             Fruit& piece = pieceAt(static_cast<int>(k), 0);
             piece.Score = c.cleared[k];
             piece.isDestroy = true;
         }
         app().step();
-        EXPECT_EQ(GlobalValues::Score, c.scoreAfter);
+        EXPECT_EQ(playState().Score, c.scoreAfter);
     }
 }
 
@@ -77,7 +77,7 @@ TEST_F(FruitClearing, ShowsItsScoreEffectThenLeavesTheGridAndTheScene) {
     EXPECT_EQ(piece.gameObject().findChild("select"), nullptr) << "the third child goes at once";
     EXPECT_EQ(childrenShowing(piece, "score_plus10").size(), 1u);
     EXPECT_EQ(childrenShowing(piece, "effect_star").size(), 1u);
-    EXPECT_EQ(GlobalValues::Score, 10);
+    EXPECT_EQ(playState().Score, 10);
     EXPECT_TRUE(listed(piece));
 
     app().step(4);
@@ -86,7 +86,7 @@ TEST_F(FruitClearing, ShowsItsScoreEffectThenLeavesTheGridAndTheScene) {
     EXPECT_FALSE(listed(piece));
     for (std::size_t k = 0; k < above.size(); ++k)
         EXPECT_EQ(Fruit::of(above[k])->positionMap, (engine::Vec2{4.0f, 3.0f + static_cast<float>(k)}));
-    EXPECT_EQ(GlobalValues::Score, 10) << "points are added once";
+    EXPECT_EQ(playState().Score, 10) << "points are added once";
 
     app().stepSeconds(0.3f);
     EXPECT_TRUE(handle) << "the object stays until 0.5 s after its clearing";
@@ -106,7 +106,7 @@ TEST_F(FruitClearing, ChangesNothingOnceItsClearingStepsHaveRun) {
     for (const int power : {0, -1}) {
         SCOPED_TRACE(testing::Message() << "FruitPower " << power);
         startBoard();
-        GlobalValues::Score = 0;
+        playState().Score = 0;
         Fruit& piece = pieceAt(1, 1);
         piece.FruitPower = power;
         app().step();
@@ -119,7 +119,7 @@ TEST_F(FruitClearing, ChangesNothingOnceItsClearingStepsHaveRun) {
             app().step();
             EXPECT_EQ(lookOf(piece), cleared) << "isSelected " << selected;
         }
-        EXPECT_EQ(GlobalValues::Score, 10);
+        EXPECT_EQ(playState().Score, 10);
     }
 }
 
@@ -216,7 +216,7 @@ TEST_F(FruitSound, PowerPieceSoundsWhenClearedOnlyWhileSoundIsOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "sound " << c.sound << ", power " << c.power);
         startBoard();
-        TraverseScreenScript::isMusic = c.sound;
+        gameSession().sound = c.sound;
         Fruit& piece = pieceAt(3, 8);
         piece.FruitPower = c.power;
         piece.isDestroy = true;

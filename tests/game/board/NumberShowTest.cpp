@@ -15,8 +15,8 @@ namespace {
 class NumberShowTest : public BoardTest {
 protected:
     NumberShow& startDisplay(int level, int targetScore) {
-        GlobalValues::level = level;
-        GlobalValues::TargetScore = targetScore;
+        playState().level = level;
+        playState().TargetScore = targetScore;
         startBoard({}, 1, "numbers");
         for (engine::GameObject* object : world().objects())
             if (auto* display = object->getComponent<NumberShow>()) return *display;
@@ -90,7 +90,7 @@ TEST_F(NumberShowTest, FollowsTheScoreWithoutLeadingZeros) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "score " << c.score);
-        GlobalValues::Score = c.score;
+        playState().Score = c.score;
         app().step();
         EXPECT_EQ(sprites(display.scoreobj), c.digits);
         std::vector<bool> shown;
@@ -104,9 +104,9 @@ TEST_F(NumberShowTest, FollowsTheScoreWithoutLeadingZeros) {
 
 TEST_F(NumberShowTest, ScoreBeyondFiveDigitsLeavesTheDisplayAsItWas) {
     NumberShow& display = startDisplay(1, 100);
-    GlobalValues::Score = 42;
+    playState().Score = 42;
     app().step();
-    GlobalValues::Score = 123456;
+    playState().Score = 123456;
     app().step();
     EXPECT_EQ(display.scoreobj[0]->gameObject().localPosition().x, 1.65f);
     EXPECT_FALSE(display.scoreobj[2]->enabled());

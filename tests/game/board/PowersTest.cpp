@@ -24,9 +24,9 @@ protected:
         app().step(frames);
     }
     /// The cells of the listed pieces marked for clearing.
-    static Cells marked() {
+    Cells marked() const {
         Cells cells;
-        for (const engine::ObjectHandle& handle : GlobalValues::FruitMap)
+        for (const engine::ObjectHandle& handle : playState().FruitMap)
             if (const Fruit* piece = Fruit::of(handle); piece != nullptr && piece->isDestroy)
                 cells.insert({static_cast<int>(piece->positionMap.x), static_cast<int>(piece->positionMap.y)});
         return cells;
@@ -126,7 +126,7 @@ TEST_F(Powers, PieceMarkedByTwoPowersIsClearedAndScoredOnce) {
                               {5, 4},
                               {5, 5}}));
     ASSERT_TRUE(settle());
-    EXPECT_EQ(GlobalValues::Score, 10 * static_cast<int>(cleared.size()));
+    EXPECT_EQ(playState().Score, 10 * static_cast<int>(cleared.size()));
     EXPECT_EQ(pieces().size(), 63u);
 }
 

@@ -110,12 +110,12 @@ TEST_F(FruitSpawnRefill, DropsOnePiecePerFrameAtRisingHeightsAndResetsPosy) {
     };
     std::vector<Drop> drops;
     // New pieces are appended to the list, so a new last entry is a new piece.
-    engine::ObjectHandle last = GlobalValues::FruitMap.back();
+    engine::ObjectHandle last = playState().FruitMap.back();
     std::array<int, 7> posyAfterLastDrop{};
     for (int frame = 0; frame < 60 && drops.size() < 3; ++frame) {
         app().step();
-        if (GlobalValues::FruitMap.back() == last) continue;
-        last = GlobalValues::FruitMap.back();
+        if (playState().FruitMap.back() == last) continue;
+        last = playState().FruitMap.back();
         const Fruit& piece = *Fruit::of(last);
         drops.push_back({app().engine().time().frameCount(), piece.gameObject().localPosition(), piece.positionMap.y});
         EXPECT_EQ(piece.positionMap.x, 3.0f);
@@ -142,7 +142,7 @@ TEST_F(FruitSpawnRefill, ServesTheQueueFirstInFirstOutAcrossColumns) {
     // Entries queued by hand, with no piece gone: the columns end up one or
     // two pieces taller, which the spawner does not mind.
     ASSERT_TRUE(settle());
-    fruitSpawn::DestroyListPos.assign({{5.0f, 0.0f}, {1.0f, 4.0f}, {5.0f, 2.0f}});
+    for (const model::GridPos entry : {model::GridPos{5, 0}, {1, 4}, {5, 2}}) gameSession().refills.push(entry);
     std::vector<engine::Vec2> made;
     std::vector<float> dropHeights;
     for (int frame = 0; frame < 3; ++frame) {
@@ -155,7 +155,7 @@ TEST_F(FruitSpawnRefill, ServesTheQueueFirstInFirstOutAcrossColumns) {
     EXPECT_NEAR(dropHeights[0], 6.5f, 0.01f);
     EXPECT_NEAR(dropHeights[1], 6.5f, 0.01f);
     EXPECT_NEAR(dropHeights[2], 7.8f, 0.01f);
-    EXPECT_TRUE(fruitSpawn::DestroyListPos.empty());
+    EXPECT_TRUE(gameSession().refills.empty());
 }
 
 TEST_F(FruitSpawnRefill, RefillsDrawEveryOneOfTheLevelsFiveKinds) {
@@ -164,9 +164,7 @@ TEST_F(FruitSpawnRefill, RefillsDrawEveryOneOfTheLevelsFiveKinds) {
     // Forty refills, queued by hand over the seven columns: drawn from the five
     // kinds afresh each time, they show every kind (a draw from four, or the
     // fill's last kind reused, would leave one out for good).
-    std::vector<engine::Vec2> queue;
-    for (int k = 0; k < 40; ++k) queue.push_back({static_cast<float>(k % 7), 0.0f});
-    fruitSpawn::DestroyListPos.assign(queue.begin(), queue.end());
+    for (int k = 0; k < 40; ++k) gameSession().refills.push({k % 7, 0});
     app().step(40);
     const std::vector<Fruit*> listed = pieces();
     ASSERT_EQ(listed.size(), 103u);
@@ -179,12 +177,12 @@ TEST_F(FruitSpawnRefill, EntriesLeftWhenTheSceneGoesAreServedByTheNextBoard) {
     startBoard();
     // The refill queue outlives the scene: entries still waiting when the
     // board goes become extra pieces of the next board.
-    fruitSpawn::DestroyListPos.assign({{2.0f, 8.0f}, {5.0f, 1.0f}, {2.0f, 3.0f}});
+    for (const model::GridPos entry : {model::GridPos{2, 8}, {5, 1}, {2, 3}}) gameSession().refills.push(entry);
     const int loadsBefore = app().engine().scenes().loadCount();
     app().engine().scenes().load("board_pieces");
     app().step(3);
     ASSERT_EQ(app().engine().scenes().loadCount(), loadsBefore + 1);
-    EXPECT_TRUE(fruitSpawn::DestroyListPos.empty());
+    EXPECT_TRUE(gameSession().refills.empty());
     EXPECT_EQ(spawner().id, 63);
     ASSERT_EQ(pieces().size(), 66u);
     std::vector<engine::Vec2> extras;
@@ -236,7 +234,7 @@ TEST_F(FruitSpawnRefill, ClearsInOneColumnKeepHeightIndicesConsecutive) {
         cleared.push_back(piece.gameObject().handle());
         piece.isDestroy = true;
     }
-    ASSERT_TRUE(app().stepUntil([] { return GlobalValues::FruitMap.size() < 63; }, 60));
+    ASSERT_TRUE(app().stepUntil([this] { return playState().FruitMap.size() < 63; }, 60));
     // Pieces that are being cleared keep their heights; so do their queue entries.
     const float clearedHeights[] = {1, 4, 6};
     for (std::size_t k = 0; k < cleared.size(); ++k) {

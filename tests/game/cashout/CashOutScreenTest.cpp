@@ -20,8 +20,8 @@
 #include "game/cashout/PendingCashOut.h"
 #include "game/cashout/SmtpMailSender.h"
 #include "game/core/GlobalValues.h"
-#include "game/core/PlayStateReset.h"
 #include "game/RegisterGameComponents.h"
+#include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 #include "platform/Log.h"
 #include "platform/mail/MailService.h"
@@ -52,19 +52,17 @@ protected:
     }
     void TearDown() override {
         app_.reset();
-        SmtpMailSender::settings = {};
         platform::setUrlOpener(nullptr);
-        resetPlayStateForTests();
     }
 
-    static void useRelay(const std::string& relay, const std::string& password) {
-        SmtpMailSender::settings.smtp.host = "localhost";
-        SmtpMailSender::settings.smtp.port = relays_->port(relay);
-        SmtpMailSender::settings.smtp.user = relays::kUser;
-        SmtpMailSender::settings.smtp.password = password;
-        SmtpMailSender::settings.smtp.caFile = (folder_->path() / "ca.pem").string();
-        SmtpMailSender::settings.recipient = "payouts@example.com";
-        SmtpMailSender::settings.contact = "help@example.com";
+    void useRelay(const std::string& relay, const std::string& password) {
+        gameSession().mail.smtp.host = "localhost";
+        gameSession().mail.smtp.port = relays_->port(relay);
+        gameSession().mail.smtp.user = relays::kUser;
+        gameSession().mail.smtp.password = password;
+        gameSession().mail.smtp.caFile = (folder_->path() / "ca.pem").string();
+        gameSession().mail.recipient = "payouts@example.com";
+        gameSession().mail.contact = "help@example.com";
     }
 
     headless::HeadlessApp& open(int coins, const std::string& scene = "cashout",
@@ -73,6 +71,7 @@ protected:
         options.firstScene = scene;
         options.dataFolder = std::move(dataFolder);
         options.registerComponents = registerGameComponents;
+        options.game = session_;
         app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
         app_->preferences().setInt("Coins", coins);
         app_->step(2);
@@ -111,6 +110,11 @@ protected:
         app_->step();
     }
 
+    /// The session of this case, shared by every app it starts.
+    GameSession& gameSession() const { return *session_; }
+    PlayState& playState() const { return session_->play; }
+
+    std::shared_ptr<GameSession> session_ = std::make_shared<GameSession>();
     std::unique_ptr<headless::HeadlessApp> app_;
 };
 
@@ -213,8 +217,8 @@ TEST_F(CashOutScreen, ARewardedVideoPaidWhileASendIsOpenIsKept) {
     // The relay holds its answer to the mail until the video has paid.
     useRelay("holddata", relays::kPassword);
     std::filesystem::remove(folder_->path() / "release-data");
-    GlobalValues::removeAds = 0;
-    GlobalValues::videoID = "house-video";
+    gameSession().ads.removeAds = 0;
+    gameSession().ads.videoID = "house-video";
     headless::HeadlessOptions options;
     options.firstScene = "loading";
     options.registerComponents = registerGameComponents;
@@ -222,6 +226,7 @@ TEST_F(CashOutScreen, ARewardedVideoPaidWhileASendIsOpenIsKept) {
     network.inventory = headless::repositoryAssets() / "ads" / "house.json";
     network.loadDelay = std::chrono::milliseconds(0);
     options.adNetwork = network;
+    options.game = session_;
     app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
     app_->preferences().setInt("Coins", 250000);
     app_->step();
@@ -358,7 +363,7 @@ TEST_F(CashOutScreen, WithoutAUsableContactAddressTheContactButtonSaysSo) {
         return true;
     });
     for (const char* contact : {"", "help@example.com?cc=other@example.net", "help@example.com&body=x"}) {
-        SmtpMailSender::settings.contact = contact;
+        gameSession().mail.contact = contact;
         open(0);
         tap(kContactButton);
         EXPECT_EQ(toast(), "No contact address is set up") << contact;

@@ -1,4 +1,4 @@
-// The class-level chain operations of the play state: membership by grid
+// The chain operations of the play state: membership by grid
 // position, points per member, and what a released chain does to its members.
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ protected:
         for (std::size_t i = 0; i < powers.size(); ++i) {
             engine::GameObject& piece = makePiece({0.0f, static_cast<float>(i)}, 1, powers[i]);
             pieceOf(piece).isSelected = true;
-            GlobalValues::FruitSelect.push_back(piece.handle());
+            playState().FruitSelect.push_back(piece.handle());
             members.push_back(&piece);
         }
         return members;
@@ -34,7 +34,7 @@ protected:
 
 TEST_F(ChainResolution, CheckFruitSelectDecidesMembershipByGridPosition) {
     const engine::GameObject& member = makePiece({2.0f, 3.0f});
-    GlobalValues::FruitSelect = {member.handle(), engine::ObjectHandle{}};
+    playState().FruitSelect = {member.handle(), engine::ObjectHandle{}};
 
     struct Case {
         engine::Vec2 cell;
@@ -85,9 +85,9 @@ TEST_P(ChainResolutionTable, ReleasedChainThawsOrMarksItsMembers) {
     const ResolutionCase& c = GetParam();
     const std::vector<engine::GameObject*> members = chainOf(c.powers);
 
-    GlobalValues::DestroyFruit(engine::ObjectHandle{});
+    GlobalValues::DestroyFruit(gameSession(), engine::ObjectHandle{});
 
-    EXPECT_TRUE(GlobalValues::FruitSelect.empty());
+    EXPECT_TRUE(playState().FruitSelect.empty());
     for (std::size_t i = 0; i < members.size(); ++i) {
         SCOPED_TRACE("member " + std::to_string(i));
         const Fruit& piece = pieceOf(*members[i]);
@@ -134,9 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ChainResolution, AMemberThatNoLongerExistsStillCountsTowardsTheLength) {
     const std::vector<engine::GameObject*> members = chainOf({0, 0});
-    GlobalValues::FruitSelect.push_back(engine::ObjectHandle{});
+    playState().FruitSelect.push_back(engine::ObjectHandle{});
 
-    GlobalValues::DestroyFruit(engine::ObjectHandle{});
+    GlobalValues::DestroyFruit(gameSession(), engine::ObjectHandle{});
 
     for (engine::GameObject* member : members) {
         EXPECT_TRUE(pieceOf(*member).isDestroy);
@@ -149,43 +149,43 @@ TEST_F(ChainResolution, AMemberAlreadyBeingClearedCountsTowardsTheLengthButScore
     app().step();
     pieceOf(clearing).isDestroy = true;
     app().step();
-    ASSERT_EQ(GlobalValues::Score, 10) << "its own points are in";
+    ASSERT_EQ(playState().Score, 10) << "its own points are in";
 
     engine::GameObject& second = makePiece({0.0f, 1.0f});
     engine::GameObject& third = makePiece({0.0f, 2.0f});
     app().step();
     for (engine::GameObject* member : {&clearing, &second, &third}) {
         pieceOf(*member).isSelected = true;
-        GlobalValues::FruitSelect.push_back(member->handle());
+        playState().FruitSelect.push_back(member->handle());
     }
 
-    GlobalValues::DestroyFruit(engine::ObjectHandle{});
+    GlobalValues::DestroyFruit(gameSession(), engine::ObjectHandle{});
     for (engine::GameObject* member : {&clearing, &second, &third}) {
         EXPECT_TRUE(pieceOf(*member).isDestroy);
         EXPECT_EQ(pieceOf(*member).Score, 10) << "a chain of three, not of two";
     }
 
     app().step();
-    EXPECT_EQ(GlobalValues::Score, 30) << "the piece already being cleared adds nothing again";
+    EXPECT_EQ(playState().Score, 30) << "the piece already being cleared adds nothing again";
 }
 
 TEST_F(ChainResolution, EachThawedMemberMakesOneThawSoundWhileSoundIsOn) {
     const engine::GameObject& thawSound = makeTemplate("thawSound");
     for (const bool sound : {true, false}) {
         SCOPED_TRACE(sound ? "sound on" : "sound off");
-        TraverseScreenScript::isMusic = sound;
+        gameSession().sound = sound;
         const int before = countNamed("thawSound");
         chainOf({-1, 0, -1});
-        GlobalValues::DestroyFruit(thawSound.handle());
+        GlobalValues::DestroyFruit(gameSession(), thawSound.handle());
         EXPECT_EQ(countNamed("thawSound") - before, sound ? 2 : 0);
     }
 }
 
 TEST_F(ChainResolution, AMissingThawSoundStillThawsEveryFrozenMember) {
-    TraverseScreenScript::isMusic = true;
+    gameSession().sound = true;
     const std::vector<engine::GameObject*> members = chainOf({-1, -1, 0});
 
-    GlobalValues::DestroyFruit(engine::ObjectHandle{});
+    GlobalValues::DestroyFruit(gameSession(), engine::ObjectHandle{});
 
     EXPECT_TRUE(pieceOf(*members[0]).UnFreeze);
     EXPECT_TRUE(pieceOf(*members[1]).UnFreeze);
@@ -193,10 +193,10 @@ TEST_F(ChainResolution, AMissingThawSoundStillThawsEveryFrozenMember) {
 }
 
 TEST_F(ChainResolution, ThawSoundsAreRemovedAfterOnePointTwoSeconds) {
-    TraverseScreenScript::isMusic = true;
+    gameSession().sound = true;
     const engine::GameObject& thawSound = makeTemplate("thawSound");
     chainOf({-1, 0, 0});
-    GlobalValues::DestroyFruit(thawSound.handle());
+    GlobalValues::DestroyFruit(gameSession(), thawSound.handle());
     ASSERT_EQ(countNamed("thawSound"), 1);
 
     app().stepSeconds(1.1f);
@@ -208,11 +208,11 @@ TEST_F(ChainResolution, ThawSoundsAreRemovedAfterOnePointTwoSeconds) {
 TEST_F(ChainResolution, DestroyLinesRemovesEverySegmentAndEmptiesTheList) {
     engine::GameObject& first = world().createObject("segment");
     engine::GameObject& second = world().createObject("segment");
-    GlobalValues::Lines = {first.handle(), engine::ObjectHandle{}, second.handle()};
+    playState().Lines = {first.handle(), engine::ObjectHandle{}, second.handle()};
 
-    GlobalValues::DestroyLines();
+    GlobalValues::DestroyLines(playState());
 
-    EXPECT_TRUE(GlobalValues::Lines.empty());
+    EXPECT_TRUE(playState().Lines.empty());
     EXPECT_TRUE(first.destroyRequested());
     EXPECT_TRUE(second.destroyRequested());
 }

@@ -6,7 +6,6 @@
 
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
-#include "game/core/PlayStateReset.h"
 #include "game/RegisterGameComponents.h"
 
 namespace orchard::game::test {
@@ -16,12 +15,9 @@ std::filesystem::path fixtureAssets() {
     return std::filesystem::path(sourceDir != nullptr ? sourceDir : ".") / "tests" / "fixtures";
 }
 
-CoreTest::CoreTest() { resetPlayStateForTests(); }
+CoreTest::CoreTest() = default;
 
-CoreTest::~CoreTest() {
-    app_.reset();
-    resetPlayStateForTests();
-}
+CoreTest::~CoreTest() = default;
 
 headless::HeadlessApp& CoreTest::startApp(const std::string& scene, std::uint32_t seed) {
     headless::HeadlessOptions options;
@@ -29,6 +25,7 @@ headless::HeadlessApp& CoreTest::startApp(const std::string& scene, std::uint32_
     options.seed = seed;
     options.firstScene = scene;
     options.registerComponents = registerGameComponents;
+    options.game = session_;
     app_.reset();
     app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
     if (!scene.empty()) app_->step();
@@ -46,7 +43,7 @@ engine::GameObject& CoreTest::makePiece(engine::Vec2 cell, int type, int power) 
     piece.positionMap = cell;
     piece.type = type;
     piece.FruitPower = power;
-    GlobalValues::FruitMap.push_back(object.handle());
+    playState().FruitMap.push_back(object.handle());
     return object;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up of the play core tests: a headless engine with the game's
-// components over the small scenes in tests/fixtures/scenes, the class-level
-// play state reset around every case, and pieces made from code where a
+// components over the small scenes in tests/fixtures/scenes, a session of its
+// own for every case, and pieces made from code where a
 // scene would hide the case.
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "engine/Math.h"
 #include "game/board/Fruit.h"
 #include "game/levels/Map.h"
+#include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 #include "TestLevels.h"
 
@@ -35,9 +36,13 @@ protected:
     /// Loads the fixture scene `scene` again (or another one) and runs its first frame.
     void loadScene(const std::string& scene);
     headless::HeadlessApp& app() { return *app_; }
+    /// The session of this case, shared by every app it starts (as a run's
+    /// state outlives its scenes); fresh for every case.
+    GameSession& gameSession() const { return *session_; }
+    PlayState& playState() const { return session_->play; }
     engine::World& world() { return app_->world(); }
 
-    /// A piece made from code at grid cell `cell`, listed in GlobalValues::FruitMap.
+    /// A piece made from code at grid cell `cell`, listed in playState().FruitMap.
     /// Its frame steps never run unless the test steps frames.
     engine::GameObject& makePiece(engine::Vec2 cell, int type = 1, int power = 0);
     /// An empty template named `name`.
@@ -48,6 +53,7 @@ protected:
     engine::GameObject& object(std::string_view name) const;
 
 private:
+    std::shared_ptr<GameSession> session_ = std::make_shared<GameSession>();
     std::unique_ptr<headless::HeadlessApp> app_;
 };
 

@@ -1,11 +1,15 @@
 #pragma once
-// The class-level play state a run starts with, checked field by field
-// against the values the game's rules give it.
+// The session a run starts with, checked field by field against the values
+// the game's rules give it.
+
+namespace orchard::game {
+class GameSession;
+}
 
 namespace orchard::game::test {
 
-/// Adds a failure for every field of GlobalValues, the refill queue and the
-/// sound flag that does not hold its first value.
-void expectFirstPlayState();
+/// Adds a failure for every field of the play state, the ad state, the
+/// refill queue and the sound flag of `game` that does not hold its first value.
+void expectFirstPlayState(const GameSession& game);
 
 }  // namespace orchard::game::test

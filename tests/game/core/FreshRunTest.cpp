@@ -1,14 +1,14 @@
-// The play state of a process that has not reset it: this binary holds this
-// one case so that nothing runs before it, whichever way it is started.
+// The session of a new run, as the app makes it.
 
 #include <gtest/gtest.h>
 
 #include "FirstPlayState.h"
+#include "game/session/GameSession.h"
 
 namespace orchard::game::test {
 namespace {
 
-TEST(FreshRun, ThePlayStateStartsWithItsFirstValues) { expectFirstPlayState(); }
+TEST(FreshRun, ThePlayStateStartsWithItsFirstValues) { expectFirstPlayState(GameSession{}); }
 
 }  // namespace
 }  // namespace orchard::game::test

@@ -24,15 +24,15 @@ constexpr int kTarget = 500;
 class LevelTimer : public CoreTest {
 protected:
     void startLevel(float limitTime) {
-        GlobalValues::Maps = std::make_shared<MapList>(MapList{makeLevel(1, kTarget, limitTime)});
-        GlobalValues::level = 1;
-        TraverseScreenScript::isMusic = true;
+        playState().Maps = std::make_shared<MapList>(MapList{makeLevel(1, kTarget, limitTime)});
+        playState().level = 1;
+        gameSession().sound = true;
         startApp("timer");
     }
 
     /// Runs frames until the start delay is over.
     void passStartDelay() {
-        ASSERT_TRUE(app().stepUntil([] { return GlobalValues::cdstart; }, 400));
+        ASSERT_TRUE(app().stepUntil([this] { return playState().cdstart; }, 400));
     }
     /// Runs frames until the level is decided.
     void runToDecision() {
@@ -50,23 +50,23 @@ TEST_F(LevelTimer, StartHidesTheGameOverScreenAndHoldsTheClockForTheDelay) {
     EXPECT_EQ(clock().dist, 2.0f);
 
     app().stepSeconds(kDelay - 3 * kFrame);
-    EXPECT_FALSE(GlobalValues::cdstart);
-    EXPECT_EQ(GlobalValues::Countdown, 10.0f);
+    EXPECT_FALSE(playState().cdstart);
+    EXPECT_EQ(playState().Countdown, 10.0f);
     EXPECT_EQ(bar().localScale().x, 1.0f);
 
     app().stepSeconds(4 * kFrame);
-    EXPECT_TRUE(GlobalValues::cdstart);
+    EXPECT_TRUE(playState().cdstart);
 }
 
 TEST_F(LevelTimer, BarAndCountdownRunTogetherToTheMarker) {
     startLevel(2.0f);
     passStartDelay();
-    const float left = GlobalValues::Countdown;
+    const float left = playState().Countdown;
     app().stepSeconds(1.0f);
-    const float elapsed = left - GlobalValues::Countdown;
+    const float elapsed = left - playState().Countdown;
     EXPECT_NEAR(elapsed, 1.0f, 2 * kFrame);
-    EXPECT_NEAR(bar().localScale().x, 1.0f - (2.0f - GlobalValues::Countdown) / 2.0f, 1e-4f);
-    EXPECT_NEAR(bar().localPosition().x, 1.0f - (2.0f - GlobalValues::Countdown), 1e-4f);
+    EXPECT_NEAR(bar().localScale().x, 1.0f - (2.0f - playState().Countdown) / 2.0f, 1e-4f);
+    EXPECT_NEAR(bar().localPosition().x, 1.0f - (2.0f - playState().Countdown), 1e-4f);
     EXPECT_EQ(bar().localScale().y, 1.0f);
     EXPECT_EQ(bar().localPosition().y, 4.0f);
 
@@ -79,17 +79,17 @@ TEST_F(LevelTimer, PauseFreezesCountdownAndBar) {
     startLevel(5.0f);
     passStartDelay();
     app().stepSeconds(0.5f);
-    GlobalValues::isPause = true;
-    const float countdown = GlobalValues::Countdown;
+    playState().isPause = true;
+    const float countdown = playState().Countdown;
     const engine::Vec3 scale = bar().localScale();
 
     app().stepSeconds(2.0f);
-    EXPECT_EQ(GlobalValues::Countdown, countdown);
+    EXPECT_EQ(playState().Countdown, countdown);
     EXPECT_EQ(bar().localScale(), scale);
 
-    GlobalValues::isPause = false;
+    playState().isPause = false;
     app().step();
-    EXPECT_LT(GlobalValues::Countdown, countdown);
+    EXPECT_LT(playState().Countdown, countdown);
 }
 
 struct EndCase {
@@ -105,22 +105,22 @@ TEST_P(LevelEnd, TheFinalScoreDecidesWinAndStars) {
     const EndCase& c = GetParam();
     startLevel(1.0f);
     passStartDelay();
-    GlobalValues::Score = kTarget + c.overTarget;
+    playState().Score = kTarget + c.overTarget;
     runToDecision();
 
-    EXPECT_LT(GlobalValues::Countdown, 0.0f);
-    EXPECT_GT(GlobalValues::Countdown, -2 * kFrame) << "decided in the first frame below 0";
+    EXPECT_LT(playState().Countdown, 0.0f);
+    EXPECT_GT(playState().Countdown, -2 * kFrame) << "decided in the first frame below 0";
     if (c.stars) {
-        EXPECT_EQ(GlobalValues::Stars, *c.stars);
+        EXPECT_EQ(playState().Stars, *c.stars);
         EXPECT_TRUE(object("WinUI").activeSelf());
         EXPECT_FALSE(object("GameOverUI").activeSelf());
-        EXPECT_FALSE(GlobalValues::isPause);
+        EXPECT_FALSE(playState().isPause);
         EXPECT_EQ(app().audio().playCount("lose"), 0);
     } else {
-        EXPECT_EQ(GlobalValues::Stars, 0);
+        EXPECT_EQ(playState().Stars, 0);
         EXPECT_FALSE(object("WinUI").activeSelf());
         EXPECT_TRUE(object("GameOverUI").activeSelf());
-        EXPECT_TRUE(GlobalValues::isPause);
+        EXPECT_TRUE(playState().isPause);
         app().step(2);
         EXPECT_EQ(app().audio().playCount("lose"), 1);
     }
@@ -137,18 +137,18 @@ INSTANTIATE_TEST_SUITE_P(Scores, LevelEnd,
 TEST_F(LevelTimer, ReachingTheTargetEarlyEndsNothingAndLaterPointsChangeNothing) {
     startLevel(1.0f);
     passStartDelay();
-    GlobalValues::Score = kTarget + 10;
+    playState().Score = kTarget + 10;
     app().stepSeconds(0.5f);
     EXPECT_FALSE(object("WinUI").activeSelf());
     EXPECT_FALSE(clock().gameover);
 
     runToDecision();
-    ASSERT_EQ(GlobalValues::Stars, 1);
-    GlobalValues::Score = kTarget + 500;
-    const float countdown = GlobalValues::Countdown;
+    ASSERT_EQ(playState().Stars, 1);
+    playState().Score = kTarget + 500;
+    const float countdown = playState().Countdown;
     app().stepSeconds(1.0f);
-    EXPECT_EQ(GlobalValues::Stars, 1);
-    EXPECT_EQ(GlobalValues::Countdown, countdown) << "no more counting once decided";
+    EXPECT_EQ(playState().Stars, 1);
+    EXPECT_EQ(playState().Countdown, countdown) << "no more counting once decided";
 }
 
 TEST_F(LevelTimer, TheLossSoundPlaysOnceAndGoesAfterItsTime) {
@@ -164,7 +164,7 @@ TEST_F(LevelTimer, TheLossSoundPlaysOnceAndGoesAfterItsTime) {
 
 TEST_F(LevelTimer, WithSoundOffALostLevelIsSilent) {
     startLevel(1.0f);
-    TraverseScreenScript::isMusic = false;
+    gameSession().sound = false;
     passStartDelay();
     runToDecision();
     app().step(2);
@@ -186,10 +186,10 @@ TEST_F(LevelTimer, ReloadingStartsANewDelay) {
     passStartDelay();
     runToDecision();
     loadScene("timer");
-    EXPECT_FALSE(GlobalValues::cdstart);
+    EXPECT_FALSE(playState().cdstart);
     EXPECT_FALSE(clock().gameover);
-    EXPECT_FALSE(GlobalValues::isPause);
-    EXPECT_EQ(GlobalValues::Countdown, 1.0f);
+    EXPECT_FALSE(playState().isPause);
+    EXPECT_EQ(playState().Countdown, 1.0f);
     passStartDelay();
 }
 

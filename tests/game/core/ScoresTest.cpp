@@ -22,7 +22,7 @@ class ChainBonus : public CoreTest {
 protected:
     ChainBonus() {
         startApp();
-        TraverseScreenScript::isMusic = true;
+        gameSession().sound = true;
         bonusEffects = {makeTemplate("bonus6").handle(), makeTemplate("bonus10").handle()};
         sounds = {engine::ObjectHandle{}, makeTemplate("releaseSound").handle(), engine::ObjectHandle{}};
     }
@@ -53,8 +53,8 @@ TEST_F(ChainBonus, BonusFollowsTheChainLength) {
           BonusCase{10, 1, 0, 1, 200, 2}, BonusCase{14, 1, 0, 1, 200, 2}, BonusCase{15, 1, 0, 1, 200, 3},
           BonusCase{30, 1, 0, 1, 200, 3}}) {
         SCOPED_TRACE("chain of " + std::to_string(c.length));
-        GlobalValues::FruitMap.clear();
-        GlobalValues::Score = 40;
+        playState().FruitMap.clear();
+        playState().Score = 40;
         releasedChain(c.length);
         pieceOf(makePiece({6.0f, 5.0f}, 1, -1));
         pieceOf(makePiece({6.0f, 6.0f}, 1, 2));
@@ -64,14 +64,14 @@ TEST_F(ChainBonus, BonusFollowsTheChainLength) {
         const int smallBefore = countNamed("bonus6");
         const int bigBefore = countNamed("bonus10");
 
-        Scores::ScoreBonusSpawn(bonusEffects, c.length, sounds);
+        Scores::ScoreBonusSpawn(gameSession(), bonusEffects, c.length, sounds);
 
         EXPECT_EQ(countNamed("releaseSound") - releaseBefore, c.releaseSounds);
         EXPECT_EQ(countNamed("bonus6") - smallBefore, c.smallBonusEffects);
         EXPECT_EQ(countNamed("bonus10") - bigBefore, c.bigBonusEffects);
-        EXPECT_EQ(GlobalValues::Score, 40 + c.points);
+        EXPECT_EQ(playState().Score, 40 + c.points);
         EXPECT_EQ(onlyCandidate.FruitPower, c.newPower);
-        for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) {
+        for (const engine::ObjectHandle& handle : playState().FruitMap) {
             const Fruit* piece = Fruit::of(handle);
             if (piece != &onlyCandidate && piece->FruitPower > 0) {
                 EXPECT_EQ(piece->FruitPower, 2) << "only the plain unselected piece may change";
@@ -85,10 +85,10 @@ TEST_F(ChainBonus, NoPieceIsConvertedWhenNoneQualifies) {
     makePiece({6.0f, 0.0f}, 1, -1);
     pieceOf(makePiece({6.0f, 1.0f})).isDestroy = true;
 
-    Scores::ScoreBonusSpawn(bonusEffects, 15, sounds);
+    Scores::ScoreBonusSpawn(gameSession(), bonusEffects, 15, sounds);
 
-    EXPECT_EQ(GlobalValues::Score, 200);
-    for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) EXPECT_LE(Fruit::of(handle)->FruitPower, 0);
+    EXPECT_EQ(playState().Score, 200);
+    for (const engine::ObjectHandle& handle : playState().FruitMap) EXPECT_LE(Fruit::of(handle)->FruitPower, 0);
 }
 
 TEST_F(ChainBonus, TheNewPowerPieceIsDrawnAmongAllQualifyingPieces) {
@@ -98,7 +98,7 @@ TEST_F(ChainBonus, TheNewPowerPieceIsDrawnAmongAllQualifyingPieces) {
 
     std::set<Fruit*> chosen;
     for (int round = 0; round < 100; ++round) {
-        Scores::ScoreBonusSpawn(bonusEffects, 6, sounds);
+        Scores::ScoreBonusSpawn(gameSession(), bonusEffects, 6, sounds);
         for (Fruit* candidate : candidates) {
             if (candidate->FruitPower == 1) chosen.insert(candidate);
             candidate->FruitPower = 0;
@@ -108,28 +108,28 @@ TEST_F(ChainBonus, TheNewPowerPieceIsDrawnAmongAllQualifyingPieces) {
 }
 
 TEST_F(ChainBonus, WithSoundOffThereIsNoReleaseSoundAndTheSameBonus) {
-    TraverseScreenScript::isMusic = false;
+    gameSession().sound = false;
     releasedChain(6);
 
-    Scores::ScoreBonusSpawn(bonusEffects, 6, sounds);
+    Scores::ScoreBonusSpawn(gameSession(), bonusEffects, 6, sounds);
 
     EXPECT_EQ(countNamed("releaseSound"), 0);
     EXPECT_EQ(countNamed("bonus6"), 1);
-    EXPECT_EQ(GlobalValues::Score, 100);
+    EXPECT_EQ(playState().Score, 100);
 }
 
 TEST_F(ChainBonus, MissingTemplatesShowNothingButKeepThePoints) {
     releasedChain(10);
     makePiece({6.0f, 0.0f});
 
-    Scores::ScoreBonusSpawn({}, 10, {});
+    Scores::ScoreBonusSpawn(gameSession(), {}, 10, {});
 
-    EXPECT_EQ(GlobalValues::Score, 200);
-    EXPECT_EQ(Fruit::of(GlobalValues::FruitMap.back())->FruitPower, 2);
+    EXPECT_EQ(playState().Score, 200);
+    EXPECT_EQ(Fruit::of(playState().FruitMap.back())->FruitPower, 2);
 }
 
 TEST_F(ChainBonus, SoundsGoAfterOnePointTwoSecondsAndEffectsAfterPointSeven) {
-    Scores::ScoreBonusSpawn(bonusEffects, 6, sounds);
+    Scores::ScoreBonusSpawn(gameSession(), bonusEffects, 6, sounds);
     app().stepSeconds(0.6f);
     EXPECT_EQ(countNamed("bonus6"), 1);
     app().stepSeconds(0.15f);

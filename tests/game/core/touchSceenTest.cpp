@@ -29,9 +29,9 @@ std::ostream& operator<<(std::ostream& out, const Cell& cell) { return out << "(
 class TouchInput : public CoreTest {
 protected:
     TouchInput() {
-        TraverseScreenScript::isMusic = true;
+        gameSession().sound = true;
         startApp("touch_board");
-        GlobalValues::cdstart = true;
+        playState().cdstart = true;
     }
 
     static engine::Vec2 at(Cell cell) {
@@ -59,9 +59,9 @@ protected:
         app().step();
     }
 
-    std::vector<Cell> chain() const {
+    std::vector<Cell> chain() {
         std::vector<Cell> cells;
-        for (const engine::ObjectHandle& member : GlobalValues::FruitSelect) {
+        for (const engine::ObjectHandle& member : playState().FruitSelect) {
             const Fruit* piece = Fruit::of(member);
             cells.push_back(piece != nullptr
                                 ? Cell{static_cast<int>(piece->positionMap.x), static_cast<int>(piece->positionMap.y)}
@@ -85,16 +85,16 @@ TEST_F(TouchInput, SlidingJoinsNeighboursOfTheKindWithSegmentsAtTheirAngles) {
     slide({{0, 1}, {1, 1}, {0, 2}, {1, 2}, {2, 3}});
 
     EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {2, 3}}));
-    ASSERT_EQ(GlobalValues::Lines.size(), 5u);
+    ASSERT_EQ(playState().Lines.size(), 5u);
     const float angles[] = {0.0f, 90.0f, 45.0f, 90.0f, -45.0f};
     for (std::size_t k = 0; k < 5; ++k) {
         SCOPED_TRACE("segment " + std::to_string(k));
-        const engine::GameObject* segment = GlobalValues::Lines[k].get();
+        const engine::GameObject* segment = playState().Lines[k].get();
         ASSERT_NE(segment, nullptr);
         EXPECT_EQ(segment->parent(), nullptr);
         EXPECT_FLOAT_EQ(segment->worldRotation(), angles[k]);
-        const engine::Vec3 a = GlobalValues::FruitSelect[k]->worldPosition();
-        const engine::Vec3 b = GlobalValues::FruitSelect[k + 1]->worldPosition();
+        const engine::Vec3 a = playState().FruitSelect[k]->worldPosition();
+        const engine::Vec3 b = playState().FruitSelect[k + 1]->worldPosition();
         EXPECT_FLOAT_EQ(segment->worldPosition().x, (a.x + b.x) * 0.5f);
         EXPECT_FLOAT_EQ(segment->worldPosition().y, (a.y + b.y) * 0.5f);
         EXPECT_FLOAT_EQ(segment->worldPosition().z, 0.005f);
@@ -108,13 +108,13 @@ TEST_F(TouchInput, SlidingJoinsNeighboursOfTheKindWithSegmentsAtTheirAngles) {
 TEST_F(TouchInput, ReleaseRemovesTheSegmentsAndResolvesTheChainInThatFrame) {
     press({0, 0});
     slide({{0, 1}, {0, 2}});
-    const std::vector<engine::ObjectHandle> segments = GlobalValues::Lines;
+    const std::vector<engine::ObjectHandle> segments = playState().Lines;
 
     release();
 
     EXPECT_FALSE(touch().isHold);
-    EXPECT_TRUE(GlobalValues::FruitSelect.empty());
-    EXPECT_TRUE(GlobalValues::Lines.empty());
+    EXPECT_TRUE(playState().FruitSelect.empty());
+    EXPECT_TRUE(playState().Lines.empty());
     for (const engine::ObjectHandle& segment : segments) EXPECT_FALSE(segment) << "segments are gone after the frame";
     for (const Cell& cell : std::vector<Cell>{{0, 0}, {0, 1}, {0, 2}}) {
         EXPECT_TRUE(fruit(cell).isDestroy) << cell;
@@ -128,26 +128,26 @@ TEST_F(TouchInput, PressAndReleaseInOneFrameOpenNoChainButStillReachThePauseButt
     app().releaseWorld(at({0, 0}));
     app().step();
     EXPECT_FALSE(touch().isHold);
-    EXPECT_TRUE(GlobalValues::FruitSelect.empty());
+    EXPECT_TRUE(playState().FruitSelect.empty());
     EXPECT_FALSE(fruit({0, 0}).isSelected);
 
     app().pressWorld({1.5f, 3.5f});
     app().releaseWorld({1.5f, 3.5f});
     app().step();
     EXPECT_TRUE(object("PauseUI").activeSelf());
-    EXPECT_TRUE(GlobalValues::isPause);
+    EXPECT_TRUE(playState().isPause);
 }
 
 TEST_F(TouchInput, APressDuringTheStartDelayIsIgnoredEvenWhenHeldPastIt) {
-    GlobalValues::cdstart = false;
+    playState().cdstart = false;
     app().pressWorld({1.5f, 3.5f});
     app().step();
     press({0, 0});
-    GlobalValues::cdstart = true;
+    playState().cdstart = true;
     slide({{0, 1}, {0, 2}});
 
     EXPECT_FALSE(touch().isHold);
-    EXPECT_TRUE(GlobalValues::FruitSelect.empty());
+    EXPECT_TRUE(playState().FruitSelect.empty());
     EXPECT_FALSE(object("PauseUI").activeSelf());
 }
 
@@ -155,7 +155,7 @@ TEST_F(TouchInput, APressOffTheBoardOpensTheChainAtThePieceItSlidesOnto) {
     app().pressWorld({0.1f, -2.5f});
     app().step();
     EXPECT_TRUE(touch().isHold);
-    EXPECT_TRUE(GlobalValues::FruitSelect.empty());
+    EXPECT_TRUE(playState().FruitSelect.empty());
 
     slide({{2, 0}});
     EXPECT_EQ(chain(), (std::vector<Cell>{{2, 0}}));
@@ -182,12 +182,12 @@ TEST_F(TouchInput, APieceThatIsNoNeighbourEndsTheDragAndTheChainResolvesNextFram
     EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}, {0, 1}}));
 
     app().step();
-    EXPECT_TRUE(GlobalValues::FruitSelect.empty());
+    EXPECT_TRUE(playState().FruitSelect.empty());
     EXPECT_TRUE(fruit({0, 0}).isDestroy);
     EXPECT_EQ(fruit({0, 0}).Score, -5);
 
     slide({{1, 0}, {1, 1}});
-    EXPECT_TRUE(GlobalValues::FruitSelect.empty()) << "the rest of that press does nothing";
+    EXPECT_TRUE(playState().FruitSelect.empty()) << "the rest of that press does nothing";
 }
 
 TEST_F(TouchInput, APieceOfTheKindOneCellPastTheLastMemberIsNoNeighbour) {
@@ -203,17 +203,17 @@ TEST_F(TouchInput, APieceOfTheKindOneCellPastTheLastMemberIsNoNeighbour) {
 TEST_F(TouchInput, SlidingBackTakesOffOneMemberAtATime) {
     press({0, 0});
     slide({{0, 1}, {0, 2}});
-    const engine::ObjectHandle lastSegment = GlobalValues::Lines.back();
+    const engine::ObjectHandle lastSegment = playState().Lines.back();
 
     slide({{0, 1}});
     EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}, {0, 1}}));
-    EXPECT_EQ(GlobalValues::Lines.size(), 1u);
+    EXPECT_EQ(playState().Lines.size(), 1u);
     EXPECT_FALSE(lastSegment);
     EXPECT_FALSE(fruit({0, 2}).isSelected);
 
     slide({{0, 0}});
     EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}}));
-    EXPECT_TRUE(GlobalValues::Lines.empty());
+    EXPECT_TRUE(playState().Lines.empty());
     EXPECT_FALSE(fruit({0, 1}).isSelected);
     EXPECT_TRUE(touch().isHold);
 }
@@ -229,7 +229,7 @@ protected:
 
 TEST_F(OlderMember, MovingOntoItOnlyMovesTheReferencePiece) {
     EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}, {0, 1}, {0, 2}, {1, 2}}));
-    EXPECT_EQ(GlobalValues::Lines.size(), 3u);
+    EXPECT_EQ(playState().Lines.size(), 3u);
     EXPECT_TRUE(touch().ObjStart == piece({0, 1}).handle());
     EXPECT_TRUE(touch().isHold);
 }
@@ -237,7 +237,7 @@ TEST_F(OlderMember, MovingOntoItOnlyMovesTheReferencePiece) {
 TEST_F(OlderMember, ANewPieceNeighbouringBothItAndTheLastMemberJoins) {
     slide({{1, 1}});
     EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}, {0, 1}, {0, 2}, {1, 2}, {1, 1}}));
-    EXPECT_FLOAT_EQ(GlobalValues::Lines.back()->worldRotation(), 0.0f) << "joined to the last member, D";
+    EXPECT_FLOAT_EQ(playState().Lines.back()->worldRotation(), 0.0f) << "joined to the last member, D";
 }
 
 TEST_F(OlderMember, ANewPieceMissingTheLastMemberEndsTheDrag) {
@@ -257,35 +257,35 @@ TEST_F(TouchInput, TheBackKeyTogglesThePauseScreenUntilTheLevelHasEnded) {
     app().pressBack();
     app().step();
     EXPECT_TRUE(pauseScreen.activeSelf());
-    EXPECT_TRUE(GlobalValues::isPause);
+    EXPECT_TRUE(playState().isPause);
     app().pressBack();
     app().step();
     EXPECT_FALSE(pauseScreen.activeSelf());
-    EXPECT_FALSE(GlobalValues::isPause);
+    EXPECT_FALSE(playState().isPause);
 
-    for (bool* endScreen : {&GlobalValues::isGameoverUI, &GlobalValues::isWinUI}) {
-        GlobalValues::isGameoverUI = false;
-        GlobalValues::isWinUI = false;
+    for (bool* endScreen : {&playState().isGameoverUI, &playState().isWinUI}) {
+        playState().isGameoverUI = false;
+        playState().isWinUI = false;
         *endScreen = true;
         for (const bool paused : {false, true}) {
-            GlobalValues::isPause = paused;
+            playState().isPause = paused;
             app().pressBack();
             app().step();
             EXPECT_FALSE(pauseScreen.activeSelf());
-            EXPECT_EQ(GlobalValues::isPause, paused);
+            EXPECT_EQ(playState().isPause, paused);
         }
     }
 }
 
 TEST_F(TouchInput, TheBackKeyWorksDuringTheStartDelay) {
-    GlobalValues::cdstart = false;
+    playState().cdstart = false;
     app().pressBack();
     app().step();
-    EXPECT_TRUE(GlobalValues::isPause);
+    EXPECT_TRUE(playState().isPause);
 }
 
 TEST_F(TouchInput, WithSoundOffNoDragSoundPlays) {
-    TraverseScreenScript::isMusic = false;
+    gameSession().sound = false;
     press({0, 0});
     slide({{0, 1}, {0, 2}});
     release();
@@ -334,7 +334,7 @@ protected:
     /// releases on the last cell.
     Game draw(const std::vector<Cell>& path, int cellsPerFrame) {
         startApp("swipe_board");
-        GlobalValues::cdstart = true;
+        playState().cdstart = true;
         app().pressWorld(at(path.front()));
         app().step();
         int sinceLastMove = 0;
@@ -347,13 +347,13 @@ protected:
             app().step();
         }
         Game game;
-        for (const engine::ObjectHandle& member : GlobalValues::FruitSelect) {
+        for (const engine::ObjectHandle& member : playState().FruitSelect) {
             const Fruit* piece = Fruit::of(member);
             game.chain.push_back(
                 piece != nullptr ? Cell{static_cast<int>(piece->positionMap.x), static_cast<int>(piece->positionMap.y)}
                                  : Cell{-1, -1});
         }
-        game.segments = GlobalValues::Lines.size();
+        game.segments = playState().Lines.size();
         app().releaseWorld(at(path.back()));
         app().step();
         for (int c = 0; c < 6; ++c)
@@ -361,7 +361,7 @@ protected:
                 game.pieceScores.push_back(
                     pieceOf(object("fruit_c" + std::to_string(c) + "_h" + std::to_string(h))).Score);
         app().stepSeconds(1.0f);
-        game.score = GlobalValues::Score;
+        game.score = playState().Score;
         return game;
     }
 };

@@ -51,13 +51,13 @@ bool shown(const engine::ObjectHandle& look) { return look && look->activeInHier
 bool winTheLevel(GameDriver& game) {
     PlayFixture play(game.app());
     play.startPlaying();
-    while (GlobalValues::Score < GlobalValues::TargetScore && GlobalValues::Countdown > 2.0f) {
-        const std::vector<Cell> chain = chainOf(9);
+    while (play.playState().Score < play.playState().TargetScore && play.playState().Countdown > 2.0f) {
+        const std::vector<Cell> chain = chainOf(play.gameSession(), 9);
         if (chain.size() < 3) return false;
         play.drag(chain);
         play.waitUntilSettled();
     }
-    return game.app().stepUntil([] { return GlobalValues::isWinUI; }, 90 * 60);
+    return game.app().stepUntil([&play] { return play.playState().isWinUI; }, 90 * 60);
 }
 
 std::shared_ptr<Map> recordOf(const MapList& list, int level) {
@@ -83,21 +83,21 @@ TEST(WholeGame, FromTheFirstSceneThroughAWinTheNextLevelAndPauseToASecondRun) {
         ASSERT_NE(welcome, nullptr);
         EXPECT_EQ(welcome->Coins->text, "0");
         EXPECT_TRUE(shown(welcome->soundButton[0])) << "sound is on at the first start";
-        EXPECT_TRUE(TraverseScreenScript::isMusic);
+        EXPECT_TRUE(game.gameSession().sound);
 
         ASSERT_TRUE(game.tap("play"));
         ASSERT_TRUE(game.waitForScene("play", 1.0f))
             << "the level map goes straight on into the highest unlocked level";
-        EXPECT_EQ(GlobalValues::level, 1);
+        EXPECT_EQ(game.playState().level, 1);
 
         ASSERT_TRUE(winTheLevel(game));
-        const int score = GlobalValues::Score;
-        ASSERT_GE(score, GlobalValues::TargetScore);
+        const int score = game.playState().Score;
+        ASSERT_GE(score, game.playState().TargetScore);
         EXPECT_EQ(game.app().preferences().getInt("Coins", -1), score);
 
         ASSERT_TRUE(game.tap("next"));
         ASSERT_TRUE(game.waitForScene("play", 1.0f));
-        EXPECT_EQ(GlobalValues::level, 2);
+        EXPECT_EQ(game.playState().level, 2);
 
         FileUtils file;
         file.path = levelFilePath(data.path());
@@ -112,9 +112,9 @@ TEST(WholeGame, FromTheFirstSceneThroughAWinTheNextLevelAndPauseToASecondRun) {
         PlayFixture play(game.app());
         play.waitForStart();
         ASSERT_TRUE(game.tap("pause"));
-        EXPECT_TRUE(GlobalValues::isPause);
+        EXPECT_TRUE(game.playState().isPause);
         ASSERT_TRUE(game.tap("sound"));
-        EXPECT_FALSE(TraverseScreenScript::isMusic);
+        EXPECT_FALSE(game.gameSession().sound);
         EXPECT_EQ(game.app().preferences().getInt("Sound", -1), 0);
         ASSERT_TRUE(game.tap("menu"));
         ASSERT_TRUE(game.waitForScene("welcome", 1.0f));
@@ -123,17 +123,17 @@ TEST(WholeGame, FromTheFirstSceneThroughAWinTheNextLevelAndPauseToASecondRun) {
         welcome = componentIn<WelcomeUI>(game.app());
         ASSERT_NE(welcome, nullptr);
         EXPECT_TRUE(shown(welcome->soundButton[1])) << "the welcome screen shows sound off";
-        EXPECT_FALSE(TraverseScreenScript::isMusic);
+        EXPECT_FALSE(game.gameSession().sound);
         EXPECT_EQ(welcome->Coins->text, std::to_string(score));
     }
 
     GameDriver second(data.path());
     ASSERT_TRUE(second.waitForScene("welcome", kLoadingSeconds + 0.5f));
     second.app().step();
-    EXPECT_FALSE(TraverseScreenScript::isMusic) << "the sound setting outlives the run";
+    EXPECT_FALSE(second.gameSession().sound) << "the sound setting outlives the run";
     ASSERT_TRUE(second.tap("play"));
     ASSERT_TRUE(second.waitForScene("play", 1.0f));
-    EXPECT_EQ(GlobalValues::level, 2) << "the second run starts at the highest unlocked level";
+    EXPECT_EQ(second.playState().level, 2) << "the second run starts at the highest unlocked level";
 }
 
 TEST(WholeGame, ALostLevelRestartsFromScoreZero) {
@@ -146,19 +146,19 @@ TEST(WholeGame, ALostLevelRestartsFromScoreZero) {
 
     PlayFixture play(game.app());
     play.startPlaying();
-    play.drag(chainOf(3));
+    play.drag(chainOf(play.gameSession(), 3));
     play.waitUntilSettled();
-    ASSERT_GT(GlobalValues::Score, 0);
-    ASSERT_TRUE(game.app().stepUntil([] { return GlobalValues::isGameoverUI; }, 90 * 60));
-    EXPECT_LT(GlobalValues::Score, GlobalValues::TargetScore);
+    ASSERT_GT(play.playState().Score, 0);
+    ASSERT_TRUE(game.app().stepUntil([&play] { return play.playState().isGameoverUI; }, 90 * 60));
+    EXPECT_LT(play.playState().Score, play.playState().TargetScore);
 
     const int loadsBefore = game.app().engine().scenes().loadCount();
     ASSERT_TRUE(game.tap("restart"));
     ASSERT_TRUE(game.app().stepUntil([&] { return game.app().engine().scenes().loadCount() > loadsBefore; }, 10));
     EXPECT_EQ(game.scene(), "play");
-    EXPECT_EQ(GlobalValues::level, 1);
-    EXPECT_EQ(GlobalValues::Score, 0);
-    EXPECT_FALSE(GlobalValues::isGameoverUI);
+    EXPECT_EQ(play.playState().level, 1);
+    EXPECT_EQ(play.playState().Score, 0);
+    EXPECT_FALSE(play.playState().isGameoverUI);
     EXPECT_EQ(game.app().preferences().getInt("Coins", 0), 0) << "a lost level pays nothing";
 }
 

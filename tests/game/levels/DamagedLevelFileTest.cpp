@@ -56,9 +56,9 @@ TEST(LevelMapWithDamagedFile, UnreadableFileIsKeptAsACopyAndTheGameGoesOnWithThe
         EXPECT_EQ(map.toast(), "Your saved levels were damaged: starting anew, a copy is kept");
 
         EXPECT_EQ(map.pendingScene(), "play") << "never without a level record";
-        EXPECT_EQ(GlobalValues::level, 1);
-        ASSERT_TRUE(GlobalValues::Maps);
-        EXPECT_EQ(GlobalValues::Maps->size(), 84u);
+        EXPECT_EQ(map.playState().level, 1);
+        ASSERT_TRUE(map.playState().Maps);
+        EXPECT_EQ(map.playState().Maps->size(), 84u);
         EXPECT_EQ(map.node(1).parent()->name(), "page0");
     }
 }
@@ -83,9 +83,9 @@ TEST(LevelMapWithDamagedFile, WithNoRoomForACopyTheFileIsLeftAsItIsAndTheDefault
     EXPECT_EQ(testing::readFile(map.levelFile()), "damaged");
     EXPECT_EQ(map.toast(), "Your saved levels could not be read: playing from level 1");
     EXPECT_EQ(map.pendingScene(), "play");
-    ASSERT_TRUE(GlobalValues::Maps);
-    EXPECT_EQ(GlobalValues::Maps->size(), 84u);
-    EXPECT_EQ(GlobalValues::level, 1);
+    ASSERT_TRUE(map.playState().Maps);
+    EXPECT_EQ(map.playState().Maps->size(), 84u);
+    EXPECT_EQ(map.playState().level, 1);
 }
 
 TEST(LevelMapWithDamagedFile, WhereNoFileCanBeWrittenTheDefaultListIsPlayedInMemory) {
@@ -96,9 +96,9 @@ TEST(LevelMapWithDamagedFile, WhereNoFileCanBeWrittenTheDefaultListIsPlayedInMem
     EXPECT_EQ(testing::readFile(map.app().dataFolder() / "DataFile"), "in the way");
     EXPECT_EQ(map.toast(), "Your progress cannot be saved");
     EXPECT_EQ(map.pendingScene(), "play");
-    ASSERT_TRUE(GlobalValues::Maps);
-    EXPECT_EQ(GlobalValues::Maps->size(), 84u);
-    EXPECT_EQ(GlobalValues::level, 1);
+    ASSERT_TRUE(map.playState().Maps);
+    EXPECT_EQ(map.playState().Maps->size(), 84u);
+    EXPECT_EQ(map.playState().level, 1);
 }
 
 TEST(LevelMapWithDamagedFile, UnplayableRecordIsResetAndTheOthersKeepTheirProgress) {
@@ -112,8 +112,8 @@ TEST(LevelMapWithDamagedFile, UnplayableRecordIsResetAndTheOthersKeepTheirProgre
     const std::string bytes = encodeMapList(levels);
     SelectMapFixture map{std::string_view(bytes)};
 
-    ASSERT_TRUE(Data::maps);
-    const MapList& read = *Data::maps;
+    ASSERT_TRUE(map.gameSession().levelMap);
+    const MapList& read = *map.gameSession().levelMap;
     ASSERT_EQ(read.size(), 84u);
     EXPECT_EQ(*read[2]->Fruits, (FruitSet{3, 4, 5, 6, 7}));
     EXPECT_EQ(read[4]->LimitTime, 69.0f);
@@ -128,7 +128,7 @@ TEST(LevelMapWithDamagedFile, UnplayableRecordIsResetAndTheOthersKeepTheirProgre
     testing::expectSameRecords(levels, readBack(map.levelFile()));
     EXPECT_EQ(map.toast(), "Some saved levels were damaged and start anew");
     EXPECT_EQ(map.pendingScene(), "play");
-    EXPECT_EQ(GlobalValues::level, 7) << "levels 1 to 7 are open";
+    EXPECT_EQ(map.playState().level, 7) << "levels 1 to 7 are open";
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ TEST(LevelMap, FirstStartWritesTheDefaultListAndPlacesItsNodesOnSixPages) {
     FileUtils file;
     file.path = map.levelFile();
     EXPECT_EQ(file.load().size(), 84u);
-    ASSERT_TRUE(Data::maps);
-    EXPECT_EQ(Data::maps->size(), 84u);
+    ASSERT_TRUE(map.gameSession().levelMap);
+    EXPECT_EQ(map.gameSession().levelMap->size(), 84u);
 
     EXPECT_EQ(levelsOnPage(map, 0), range(1, 16));
     EXPECT_EQ(levelsOnPage(map, 1), range(17, 32));
@@ -60,7 +60,7 @@ TEST(LevelMap, FirstStartWritesTheDefaultListAndPlacesItsNodesOnSixPages) {
         EXPECT_TRUE(map.node(level).getComponent<MapInf>()->Locked) << level;
     }
     EXPECT_FALSE(map.node(1).getComponent<MapInf>()->Locked);
-    EXPECT_EQ(selectMapMove::CurrentLvl, 1);
+    EXPECT_EQ(map.gameSession().currentLevel, 1);
 }
 
 struct Place {
@@ -126,17 +126,17 @@ TEST(LevelMap, PictureOfAnOpenNodeFollowsItsStars) {
 
 TEST(LevelMap, EnteringStartsTheHighestOpenLevelWithTheListJustRead) {
     SelectMapFixture map(levelsOpenTo(5));
-    EXPECT_EQ(selectMapMove::CurrentLvl, 5);
+    EXPECT_EQ(map.gameSession().currentLevel, 5);
     EXPECT_EQ(map.pendingScene(), "play");
-    EXPECT_EQ(GlobalValues::level, 5);
-    ASSERT_TRUE(GlobalValues::Maps);
-    EXPECT_EQ(GlobalValues::Maps, Data::maps) << "the play state shares the level map's list";
-    EXPECT_FALSE((*GlobalValues::Maps)[4]->Locked);
-    EXPECT_TRUE((*GlobalValues::Maps)[5]->Locked);
+    EXPECT_EQ(map.playState().level, 5);
+    ASSERT_TRUE(map.playState().Maps);
+    EXPECT_EQ(map.playState().Maps, map.gameSession().levelMap) << "the play state shares the level map's list";
+    EXPECT_FALSE((*map.playState().Maps)[4]->Locked);
+    EXPECT_TRUE((*map.playState().Maps)[5]->Locked);
 
     map.app().step();
     EXPECT_EQ(map.app().engine().scenes().activeScene(), "play");
-    EXPECT_EQ(GlobalValues::TargetScore, 900) << "level 5's record is in play";
+    EXPECT_EQ(map.playState().TargetScore, 900) << "level 5's record is in play";
 }
 
 TEST(LevelMap, LevelsPastTheSixthPageStayInTheListWithoutANodeAndAreNotStarted) {
@@ -150,12 +150,12 @@ TEST(LevelMap, LevelsPastTheSixthPageStayInTheListWithoutANodeAndAreNotStarted) 
     }
     levels[0]->Locked = true;
     SelectMapFixture map(std::move(levels));
-    ASSERT_TRUE(Data::maps);
-    EXPECT_EQ(Data::maps->size(), 100u);
+    ASSERT_TRUE(map.gameSession().levelMap);
+    EXPECT_EQ(map.gameSession().levelMap->size(), 100u);
     EXPECT_EQ(levelsOnPage(map, 5), range(81, 96));
-    EXPECT_EQ(selectMapMove::CurrentLvl, 0) << "only level 100 is open, and it has no node";
+    EXPECT_EQ(map.gameSession().currentLevel, 0) << "only level 100 is open, and it has no node";
     EXPECT_EQ(map.pendingScene(), "") << "no play scene without a level record";
-    EXPECT_FALSE(GlobalValues::Maps);
+    EXPECT_FALSE(map.playState().Maps);
 }
 
 }  // namespace

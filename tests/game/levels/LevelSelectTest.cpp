@@ -50,14 +50,14 @@ TEST(LevelSelect, TapOnAnOpenNodeStartsItsLevel) {
     auto map = heldMap(5);
     map->tap(map->node(3));
     EXPECT_EQ(map->pendingScene(), "play");
-    EXPECT_EQ(GlobalValues::level, 3);
+    EXPECT_EQ(map->playState().level, 3);
 }
 
 TEST(LevelSelect, TapOnALockedNodeDoesNothing) {
     auto map = heldMap(5);
     map->tap(map->node(6));
     EXPECT_EQ(map->pendingScene(), "");
-    EXPECT_EQ(GlobalValues::level, 5) << "still the level the start step handed on";
+    EXPECT_EQ(map->playState().level, 5) << "still the level the start step handed on";
     EXPECT_EQ(map->pageOnShow(), 0);
     EXPECT_EQ(map->markOn(), 0);
 }

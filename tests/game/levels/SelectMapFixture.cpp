@@ -7,7 +7,6 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Toasts.h"
 #include "engine/World.h"
-#include "game/core/PlayStateReset.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/LevelFilePath.h"
 #include "game/levels/MapListCodec.h"
@@ -33,10 +32,10 @@ SelectMapFixture::SelectMapFixture(std::string_view fileBytes, const Prepare& pr
 }
 
 void SelectMapFixture::start(const Prepare& prepare) {
-    resetPlayStateForTests();
     headless::HeadlessOptions options;
     options.firstScene = "select_map";
     options.registerComponents = registerGameComponents;
+    options.game = session_;
     app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
     if (bytes_) {
         std::filesystem::create_directories(levelFileFolder(app_->dataFolder()));
@@ -46,10 +45,7 @@ void SelectMapFixture::start(const Prepare& prepare) {
     app_->step();
 }
 
-SelectMapFixture::~SelectMapFixture() {
-    app_.reset();
-    resetPlayStateForTests();
-}
+SelectMapFixture::~SelectMapFixture() = default;
 
 std::string SelectMapFixture::levelFile() const { return levelFilePath(app_->dataFolder()); }
 

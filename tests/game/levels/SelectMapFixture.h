@@ -17,6 +17,7 @@
 
 #include "engine/GameObject.h"
 #include "game/levels/Map.h"
+#include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 
 namespace orchard::game::test {
@@ -29,7 +30,7 @@ public:
     /// Called with the data folder after the level list file is written, before the first frame.
     using Prepare = std::function<void(const std::filesystem::path& dataFolder)>;
 
-    /// Resets the class-level state, writes `file` as the level list file
+    /// With a fresh session, writes `file` as the level list file
     /// (no file when empty), runs `prepare`, loads "select_map" and runs its first frame.
     explicit SelectMapFixture(std::optional<MapList> file, const Prepare& prepare = {});
     /// The same with raw bytes as the level list file.
@@ -39,6 +40,9 @@ public:
     SelectMapFixture& operator=(const SelectMapFixture&) = delete;
 
     headless::HeadlessApp& app() { return *app_; }
+    /// The session of this case, shared by every app it starts.
+    GameSession& gameSession() const { return *session_; }
+    PlayState& playState() const { return session_->play; }
     /// The level list file's path in the data folder.
     std::string levelFile() const;
     /// The scene requested for the next frame, or "" when none.
@@ -67,6 +71,7 @@ private:
 
     /// The level list file written before the first frame; none when empty.
     std::optional<std::string> bytes_;
+    std::shared_ptr<GameSession> session_ = std::make_shared<GameSession>();
     std::unique_ptr<headless::HeadlessApp> app_;
 };
 

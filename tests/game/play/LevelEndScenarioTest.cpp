@@ -64,12 +64,12 @@ void holdChain(PlayFixture& play) {
 TEST(PlayScene, AChainStillHeldWhenTheTimeRunsOutIsDroppedWithoutPoints) {
     auto play = levelWithChain(100, false);
     holdChain(*play);
-    ASSERT_EQ(GlobalValues::FruitSelect.size(), 7u);
-    ASSERT_EQ(GlobalValues::Lines.size(), 6u);
-    ASSERT_TRUE(play->app().stepUntil([] { return GameOver::timeIsUp(); }, 600));
+    ASSERT_EQ(play->playState().FruitSelect.size(), 7u);
+    ASSERT_EQ(play->playState().Lines.size(), 6u);
+    ASSERT_TRUE(play->app().stepUntil([&play] { return GameOver::timeIsUp(play->playState()); }, 600));
     play->app().step();
-    EXPECT_TRUE(GlobalValues::FruitSelect.empty());
-    EXPECT_TRUE(GlobalValues::Lines.empty()) << "the segments go with the chain";
+    EXPECT_TRUE(play->playState().FruitSelect.empty());
+    EXPECT_TRUE(play->playState().Lines.empty()) << "the segments go with the chain";
     for (const Cell& cell : chainCells()) {
         const Fruit* piece = play->pieceAt(cell);
         ASSERT_NE(piece, nullptr) << "a member was cleared";
@@ -79,7 +79,7 @@ TEST(PlayScene, AChainStillHeldWhenTheTimeRunsOutIsDroppedWithoutPoints) {
     // Lifted after the end: nothing is scored, and the panel says what the board says.
     play->release(chainCells().back());
     play->app().stepSeconds(1.0f);
-    EXPECT_EQ(GlobalValues::Score, 0);
+    EXPECT_EQ(play->playState().Score, 0);
     EXPECT_TRUE(play->object("GameOverUI")->activeSelf());
     EXPECT_EQ(shownNumber(play->component<NumberShow>().scoreobj), "0");
     EXPECT_EQ(shownNumber(play->component<GameOverUI>().ScoreNumbers), "0");
@@ -88,11 +88,11 @@ TEST(PlayScene, AChainStillHeldWhenTheTimeRunsOutIsDroppedWithoutPoints) {
 
 TEST(PlayScene, TheTimeUpTakesNoNewPressNorThePauseButton) {
     auto play = levelWithChain(100, false);
-    ASSERT_TRUE(play->app().stepUntil([] { return GameOver::timeIsUp(); }, 600));
+    ASSERT_TRUE(play->app().stepUntil([&play] { return GameOver::timeIsUp(play->playState()); }, 600));
     play->drag(chainCells());
     play->app().pressBack();
     play->app().step();
-    EXPECT_EQ(GlobalValues::Score, 0);
+    EXPECT_EQ(play->playState().Score, 0);
     EXPECT_FALSE(play->object("PauseUI")->activeSelf());
 }
 
@@ -104,28 +104,28 @@ TEST(PlayScene, AChainReleasedInTimeCountsInFullOnThePanelTheCoinsAndTheBoard) {
         holdChain(*play);
         // Released in the last frames of the level: its pieces (and those the
         // power takes) are still clearing when the countdown passes 0.
-        ASSERT_TRUE(play->app().stepUntil([] { return GlobalValues::Countdown < 1.5f * kFrame; }, 600));
+        ASSERT_TRUE(play->app().stepUntil([&play] { return play->playState().Countdown < 1.5f * kFrame; }, 600));
         play->release(chainCells().back());
         bool waited = false;
         ASSERT_TRUE(play->app().stepUntil(
             [&] {
-                waited = waited || (GameOver::timeIsUp() && !play->component<GameOver>().gameover);
+                waited = waited || (GameOver::timeIsUp(play->playState()) && !play->component<GameOver>().gameover);
                 return play->object("WinUI")->activeSelf();
             },
             120));
         play->app().step();
-        EXPECT_GE(GlobalValues::Score, 240) << "seven pieces of 20 and the bonus of 100";
+        EXPECT_GE(play->playState().Score, 240) << "seven pieces of 20 and the bonus of 100";
         if (power) {
             EXPECT_TRUE(waited) << "the panel waited for points still coming in";
-            EXPECT_GT(GlobalValues::Score, 240) << "the power's pieces count too";
+            EXPECT_GT(play->playState().Score, 240) << "the power's pieces count too";
         }
-        const std::string score = std::to_string(GlobalValues::Score);
+        const std::string score = std::to_string(play->playState().Score);
         EXPECT_EQ(shownNumber(play->component<WinUI>().ScoreNumbers), score);
         EXPECT_EQ(shownNumber(play->component<NumberShow>().scoreobj), score);
-        EXPECT_EQ(play->app().preferences().getInt("Coins", 0), GlobalValues::Score);
-        EXPECT_FALSE(GameOver::piecesStillScoring());
+        EXPECT_EQ(play->app().preferences().getInt("Coins", 0), play->playState().Score);
+        EXPECT_FALSE(GameOver::piecesStillScoring(play->playState()));
         play->app().stepSeconds(1.0f);
-        EXPECT_EQ(std::to_string(GlobalValues::Score), score) << "nothing scores after the panel opened";
+        EXPECT_EQ(std::to_string(play->playState().Score), score) << "nothing scores after the panel opened";
     }
 }
 

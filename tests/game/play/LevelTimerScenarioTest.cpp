@@ -27,13 +27,13 @@ engine::GameObject& timeBar(const PlayFixture& play) { return *play.component<Ga
 TEST(PlayScene, NothingCountsDownDuringTheStartDelay) {
     auto play = shortLevel();
     play->app().stepSeconds(PlayFixture::kStartDelay - 0.05f);
-    EXPECT_FALSE(GlobalValues::cdstart);
-    EXPECT_EQ(GlobalValues::Countdown, kLimit);
+    EXPECT_FALSE(play->playState().cdstart);
+    EXPECT_EQ(play->playState().Countdown, kLimit);
     EXPECT_EQ(timeBar(*play).localScale().x, 1.0f);
 
     play->waitForStart();
     play->app().stepSeconds(1.0f);
-    EXPECT_NEAR(GlobalValues::Countdown, kLimit - 1.0f, 0.05f);
+    EXPECT_NEAR(play->playState().Countdown, kLimit - 1.0f, 0.05f);
     EXPECT_NEAR(timeBar(*play).localScale().x, 1.0f - 1.0f / kLimit, 0.01f);
 }
 
@@ -47,24 +47,24 @@ TEST(PlayScene, PauseButtonAndBackKeyHaltTheCountdownAndTheBar) {
     play->app().releaseWorld(button);
     play->app().step();
     EXPECT_TRUE(pauseScreen.activeSelf());
-    EXPECT_TRUE(GlobalValues::isPause);
-    const float halted = GlobalValues::Countdown;
+    EXPECT_TRUE(play->playState().isPause);
+    const float halted = play->playState().Countdown;
     const float barScale = timeBar(*play).localScale().x;
     play->app().stepSeconds(1.0f);
-    EXPECT_EQ(GlobalValues::Countdown, halted);
+    EXPECT_EQ(play->playState().Countdown, halted);
     EXPECT_EQ(timeBar(*play).localScale().x, barScale);
 
     play->app().pressBack();
     play->app().step();
     EXPECT_FALSE(pauseScreen.activeSelf());
-    EXPECT_FALSE(GlobalValues::isPause);
+    EXPECT_FALSE(play->playState().isPause);
     play->app().stepSeconds(0.5f);
-    EXPECT_LT(GlobalValues::Countdown, halted);
+    EXPECT_LT(play->playState().Countdown, halted);
 
     play->app().pressBack();
     play->app().step();
     EXPECT_TRUE(pauseScreen.activeSelf());
-    EXPECT_TRUE(GlobalValues::isPause);
+    EXPECT_TRUE(play->playState().isPause);
 }
 
 TEST(PlayScene, BackKeyWorksDuringTheStartDelayAndDoesNothingOnceALevelScreenShows) {
@@ -78,12 +78,12 @@ TEST(PlayScene, BackKeyWorksDuringTheStartDelayAndDoesNothingOnceALevelScreenSho
     EXPECT_FALSE(pauseScreen.activeSelf());
 
     // As the game-over and win screens do when they start.
-    for (bool* screenFlag : {&GlobalValues::isGameoverUI, &GlobalValues::isWinUI}) {
+    for (bool* screenFlag : {&play->playState().isGameoverUI, &play->playState().isWinUI}) {
         *screenFlag = true;
         play->app().pressBack();
         play->app().step();
         EXPECT_FALSE(pauseScreen.activeSelf());
-        EXPECT_FALSE(GlobalValues::isPause);
+        EXPECT_FALSE(play->playState().isPause);
         *screenFlag = false;
     }
 }
@@ -103,25 +103,25 @@ TEST_P(LevelEnd, IsDecidedWhenTheCountdownRunsOutByTheScoreAgainstTheTarget) {
     auto play = shortLevel();
     play->waitForStart();
     // Reached early: nothing happens before the time is up.
-    GlobalValues::Score = c.score;
-    play->app().stepUntil([] { return GlobalValues::Countdown < 0.05f; }, 600);
+    play->playState().Score = c.score;
+    play->app().stepUntil([&play] { return play->playState().Countdown < 0.05f; }, 600);
     EXPECT_FALSE(play->object("WinUI")->activeSelf());
     EXPECT_FALSE(play->object("GameOverUI")->activeSelf());
 
-    ASSERT_TRUE(play->app().stepUntil([] { return GlobalValues::Countdown < 0.0f; }, 10));
+    ASSERT_TRUE(play->app().stepUntil([&play] { return play->playState().Countdown < 0.0f; }, 10));
     EXPECT_EQ(play->object("WinUI")->activeSelf(), c.won);
     EXPECT_EQ(play->object("GameOverUI")->activeSelf(), !c.won);
-    EXPECT_EQ(GlobalValues::isPause, !c.won);
-    EXPECT_EQ(GlobalValues::Stars, c.stars);
+    EXPECT_EQ(play->playState().isPause, !c.won);
+    EXPECT_EQ(play->playState().Stars, c.stars);
     // The bar has run down to its end marker.
     const GameOver& clock = play->component<GameOver>();
     EXPECT_NEAR(timeBar(*play).localScale().x, 0.0f, 0.01f);
     EXPECT_NEAR(timeBar(*play).localPosition().x, clock.timebarend->localPosition().x, 0.02f);
 
     // Points arriving later change nothing; the loss sound plays once.
-    GlobalValues::Score += 1000;
+    play->playState().Score += 1000;
     play->app().stepSeconds(3.0f);
-    EXPECT_EQ(GlobalValues::Stars, c.stars);
+    EXPECT_EQ(play->playState().Stars, c.stars);
     EXPECT_EQ(play->object("GameOverUI")->activeSelf(), !c.won);
     EXPECT_EQ(play->app().audio().playCount("lose"), c.won ? 0 : 1);
 }
@@ -138,14 +138,14 @@ TEST(PlayScene, RestartingALostLevelStartsUnpausedWithAFullCountdownAndANewStart
     auto play = shortLevel();
     play->waitForStart();
     play->app().stepSeconds(kLimit + 0.5f);
-    ASSERT_TRUE(GlobalValues::isPause);
+    ASSERT_TRUE(play->playState().isPause);
 
     play->app().engine().scenes().load("play");
     play->app().step();
-    EXPECT_FALSE(GlobalValues::isPause);
-    EXPECT_FALSE(GlobalValues::cdstart);
-    EXPECT_EQ(GlobalValues::Countdown, kLimit);
-    EXPECT_EQ(GlobalValues::Score, 0);
+    EXPECT_FALSE(play->playState().isPause);
+    EXPECT_FALSE(play->playState().cdstart);
+    EXPECT_EQ(play->playState().Countdown, kLimit);
+    EXPECT_EQ(play->playState().Score, 0);
     EXPECT_FALSE(play->object("GameOverUI")->activeSelf());
     play->startPlaying();
     EXPECT_EQ(play->boardProblem(), "");

@@ -11,13 +11,13 @@
 #include "engine/GameObject.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/World.h"
+#include "game/board/BoardView.h"
 #include "game/board/Fruit.h"
 #include "game/board/fruitSpawn.h"
 #include "game/core/GlobalValues.h"
-#include "game/core/PlayStateReset.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/RegisterGameComponents.h"
-#include "game/shell/TraverseScreenScript.h"
+#include "game/session/GameSession.h"
 #include "HeadlessPlayer.h"
 
 namespace orchard::game::test {
@@ -39,11 +39,12 @@ bool isNaN(engine::Vec3 p) { return std::isnan(p.x) || std::isnan(p.y) || std::i
 }  // namespace
 
 PlayFixture::PlayFixture(PlayStart start) {
-    resetPlayStateForTests();
-    GlobalValues::Maps = start.levels ? start.levels : std::make_shared<MapList>(buildDefaultLevels());
-    GlobalValues::level = start.level;
-    TraverseScreenScript::isMusic = start.sound;
+    auto fresh = std::make_shared<GameSession>();
+    fresh->play.Maps = start.levels ? start.levels : std::make_shared<MapList>(buildDefaultLevels());
+    fresh->play.level = start.level;
+    fresh->sound = start.sound;
     headless::HeadlessOptions options;
+    options.game = fresh;
     options.seed = start.seed;
     options.firstScene = "play";
     options.registerComponents = registerGameComponents;
@@ -54,14 +55,12 @@ PlayFixture::PlayFixture(PlayStart start) {
 
 PlayFixture::PlayFixture(headless::HeadlessApp& running) : app_(&running) {}
 
-PlayFixture::~PlayFixture() {
-    if (!ownedApp_) return;
-    ownedApp_.reset();
-    resetPlayStateForTests();
-}
+PlayFixture::~PlayFixture() = default;
+
+GameSession& PlayFixture::gameSession() const { return session(app_->engine()); }
 
 void PlayFixture::waitForStart() {
-    if (!app_->stepUntil([] { return GlobalValues::cdstart; }, 600))
+    if (!app_->stepUntil([this] { return playState().cdstart; }, 600))
         throw std::runtime_error("the start delay did not end within 10 s");
 }
 
@@ -90,8 +89,7 @@ bool PlayFixture::inspectBoard(std::ostringstream* report) const {
         if (report != nullptr) ((*report << parts), ...) << "; ";
         return report == nullptr;
     };
-    if (!fruitSpawn::DestroyListPos.empty() && fault(fruitSpawn::DestroyListPos.size(), " refills queued"))
-        return false;
+    if (!gameSession().refills.empty() && fault(gameSession().refills.size(), " refills queued")) return false;
     const std::vector<Fruit*> listed = pieces();
     if (listed.size() != kPieces && fault(listed.size(), " pieces listed")) return false;
     std::array<std::array<bool, kHeights>, kColumns> taken{};
@@ -140,8 +138,8 @@ Fruit* PlayFixture::pieceAt(Cell cell) const {
 
 std::vector<Fruit*> PlayFixture::pieces() const {
     std::vector<Fruit*> result;
-    result.reserve(GlobalValues::FruitMap.size());
-    for (const engine::ObjectHandle& handle : GlobalValues::FruitMap) result.push_back(Fruit::of(handle));
+    result.reserve(playState().FruitMap.size());
+    for (const engine::ObjectHandle& handle : playState().FruitMap) result.push_back(Fruit::of(handle));
     return result;
 }
 
@@ -165,7 +163,7 @@ Fruit& PlayFixture::arrange(Cell cell, int type, int power) {
 }
 
 void PlayFixture::arrangeNoChains() {
-    const FruitSet& kinds = *GlobalValues::FruitCollect;
+    const FruitSet& kinds = *playState().FruitCollect;
     for (Fruit* piece : pieces()) {
         if (piece == nullptr) continue;
         const Cell cell = cellOf(*piece);
@@ -257,6 +255,8 @@ engine::GameObject* PlayFixture::object(const char* name) const {
     return nullptr;
 }
 
-std::vector<Cell> chainOf(int length) { return autoplay::findChain(autoplay::Board::read(), {.maxLength = length}); }
+std::vector<Cell> chainOf(const GameSession& game, int length) {
+    return autoplay::findChain(boardOf(game.play), {.maxLength = length});
+}
 
 }  // namespace orchard::game::test

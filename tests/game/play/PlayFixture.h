@@ -18,11 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "Board.h"
+#include "ChainSearch.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/ObjectHandle.h"
 #include "game/levels/Map.h"
+#include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 #include "TestLevels.h"
 
@@ -54,26 +55,28 @@ public:
     static constexpr float kRestingY0 = -0.12f;
     static constexpr float kRowStep = 0.64f;
 
-    /// Resets the play state, sets level, list and sound flag, loads "play"
-    /// and runs its first frame (after which the board holds its 63 pieces).
+    /// Starts an app with a fresh session holding level, list and sound flag,
+    /// loads "play" and runs its first frame (after which the board holds its
+    /// 63 pieces).
     explicit PlayFixture(PlayStart start = {});
     /// Works on `running`, an app that the caller owns and that has reached
-    /// the "play" scene by itself (a whole-game test); neither resets the
-    /// play state nor loads a scene.
+    /// the "play" scene by itself (a whole-game test), and on its session;
+    /// loads no scene.
     explicit PlayFixture(headless::HeadlessApp& running);
-    /// Resets the play state again when this fixture made the app, so no
-    /// case sees another's.
     ~PlayFixture();
     PlayFixture(const PlayFixture&) = delete;
     PlayFixture& operator=(const PlayFixture&) = delete;
 
     headless::HeadlessApp& app() { return *app_; }
+    /// The session of the app's engine.
+    GameSession& gameSession() const;
+    PlayState& playState() const { return gameSession().play; }
 
     /// The kind makeLevel's fifth slot holds: arrangeNoChains() leaves it
     /// unused, so cells arranged to it are the only pieces of their kind.
     static constexpr int kChainKind = 5;
 
-    /// Steps until the start delay is over (GlobalValues::cdstart).
+    /// Steps until the start delay is over (playState().cdstart).
     void waitForStart();
     /// waitForStart(), then waits for a settled board.
     /// @throws std::runtime_error when the board does not settle.
@@ -90,7 +93,7 @@ public:
 
     /// The listed piece at `cell` that is not being cleared, or nullptr.
     Fruit* pieceAt(Cell cell) const;
-    /// Every listed piece, in list order (GlobalValues::FruitMap).
+    /// Every listed piece, in list order (playState().FruitMap).
     std::vector<Fruit*> pieces() const;
     /// The grid cell a piece's positionMap names.
     static Cell cellOf(const Fruit& piece);
@@ -151,9 +154,9 @@ private:
 };
 
 /// A chain of exactly `length` pieces on the board of the play scene in
-/// progress when one exists, else the longest one found (the bot's bounded
+/// progress in `game` when one exists, else the longest one found (the bot's bounded
 /// search over paths of one kind through neighbouring cells); empty only on
 /// an empty board.
-std::vector<Cell> chainOf(int length);
+std::vector<Cell> chainOf(const GameSession& game, int length);
 
 }  // namespace orchard::game::test

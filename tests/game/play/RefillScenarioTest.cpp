@@ -80,7 +80,7 @@ TEST(PlayScene, ClearsInSeveralColumnsRefillInTheOrderTheyWereQueued) {
     play->drag(chain);
     std::vector<int> queued;
     for (int frame = 0; frame < 20 && queued.empty(); ++frame) {
-        for (const engine::Vec2 entry : fruitSpawn::DestroyListPos) queued.push_back(static_cast<int>(entry.x));
+        for (const model::GridPos entry : play->gameSession().refills) queued.push_back(entry.column);
         if (queued.empty()) play->app().step();
     }
     ASSERT_EQ(queued.size(), 4u);

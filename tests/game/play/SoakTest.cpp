@@ -96,7 +96,7 @@ TEST(PlaySoak, AutoplayKeepsTheBoardWholeAndTheScoreExact) {
     int moves = 0;
     while (play.app().engine().time().time() - start < seconds) {
         const int wanted = lengths[static_cast<std::size_t>(choose() % lengths.size())];
-        const std::vector<Cell> chain = chainOf(wanted);
+        const std::vector<Cell> chain = chainOf(play.gameSession(), wanted);
         ASSERT_FALSE(chain.empty());
         std::vector<Fruit*> members;
         for (const Cell& cell : chain) members.push_back(play.pieceAt(cell));
@@ -113,7 +113,7 @@ TEST(PlaySoak, AutoplayKeepsTheBoardWholeAndTheScoreExact) {
             1200);
         ++moves;
         ASSERT_TRUE(settled) << "move " << moves << ": " << play.boardProblem();
-        ASSERT_EQ(GlobalValues::Score, book.expected()) << "move " << moves << ", a chain of " << chain.size();
+        ASSERT_EQ(play.playState().Score, book.expected()) << "move " << moves << ", a chain of " << chain.size();
     }
     EXPECT_EQ(play.boardProblem(), "");
     // The run is only worth something if it saw the chains that matter.

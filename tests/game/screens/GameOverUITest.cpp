@@ -25,7 +25,7 @@ constexpr float kLimit = 1.0f;
 /// Loses level 1 with `score` against `target`.
 void loseWith(PlayFixture& play, int score) {
     play.waitForStart();
-    GlobalValues::Score = score;
+    play.playState().Score = score;
     ASSERT_TRUE(play.app().stepUntil([&] { return play.object("GameOverUI")->activeSelf(); }, 200));
     play.app().step();
 }
@@ -46,7 +46,7 @@ TEST_P(GameOverDigits, ShowScoreAndTargetOnceEachCentredUnderTheirLabels) {
     PlayFixture play(PlayStart{.levels = listOf(makeLevel(1, c.target, kLimit))});
     loseWith(play, c.score);
     const GameOverUI& screen = play.component<GameOverUI>();
-    EXPECT_TRUE(GlobalValues::isGameoverUI);
+    EXPECT_TRUE(play.playState().isGameoverUI);
     EXPECT_EQ(shownNumber(screen.ScoreNumbers), c.scoreRow);
     EXPECT_EQ(shownNumber(screen.BestScoreNumbers), c.targetRow);
     EXPECT_NEAR(shownCentre(screen.ScoreNumbers), 0.0f, 1e-4f);
@@ -70,11 +70,11 @@ TEST(GameOverPanel, RestartPlaysTheSameLevelAgainFromScoreZero) {
     tap(play.app(), childNamed(*play.object("GameOverUI"), "restart"));
     EXPECT_EQ(play.app().engine().scenes().pendingScene(), std::optional<std::string>("play"));
     play.app().step();
-    EXPECT_EQ(GlobalValues::level, 3);
-    EXPECT_EQ(GlobalValues::Score, 0);
-    EXPECT_EQ(GlobalValues::Countdown, kLimit);
-    EXPECT_FALSE(GlobalValues::isGameoverUI);
-    EXPECT_FALSE(GlobalValues::isPause);
+    EXPECT_EQ(play.playState().level, 3);
+    EXPECT_EQ(play.playState().Score, 0);
+    EXPECT_EQ(play.playState().Countdown, kLimit);
+    EXPECT_FALSE(play.playState().isGameoverUI);
+    EXPECT_FALSE(play.playState().isPause);
     EXPECT_FALSE(play.object("GameOverUI")->activeSelf());
 }
 

@@ -32,13 +32,15 @@ protected:
     /// The game's page is `page` (none when empty).
     void open(bool sound = true, const std::string& page = kPage) {
         play_.emplace(PlayStart{.levels = listOf(makeLevel(1, 1000, kLimit)), .sound = sound});
-        PauseScrips::MoreGamesUrl = page;
+        gameSession().gamePage = page;
         play_->waitForStart();
         tap(app(), *play_->object("pause"));
         ASSERT_TRUE(panel().activeSelf());
-        ASSERT_TRUE(GlobalValues::isPause);
+        ASSERT_TRUE(playState().isPause);
     }
     headless::HeadlessApp& app() { return play_->app(); }
+    PlayState& playState() { return play_->playState(); }
+    GameSession& gameSession() { return play_->gameSession(); }
     engine::GameObject& panel() const { return *play_->object("PauseUI"); }
     engine::GameObject& part(const char* name) const { return childNamed(panel(), name); }
     bool captionShown(const char* name) const { return part(name).getComponent<engine::SpriteRenderer>()->enabled(); }
@@ -75,7 +77,7 @@ TEST_F(PausePanel, SoundButtonsSwitchSoundOffAndOnAtOnceAndStoreIt) {
     EXPECT_TRUE(part("sound_pressed").activeSelf());
     app().releaseWorld(pointOf(part("sound")));
     app().step();
-    EXPECT_FALSE(TraverseScreenScript::isMusic);
+    EXPECT_FALSE(gameSession().sound);
     EXPECT_TRUE(soundEffMuted());
     EXPECT_EQ(app().preferences().getInt("Sound", -1), 0);
     EXPECT_TRUE(part("soundoff").activeSelf());
@@ -83,7 +85,7 @@ TEST_F(PausePanel, SoundButtonsSwitchSoundOffAndOnAtOnceAndStoreIt) {
     EXPECT_FALSE(part("sound_pressed").activeSelf());
 
     tap(app(), part("soundoff"));
-    EXPECT_TRUE(TraverseScreenScript::isMusic);
+    EXPECT_TRUE(gameSession().sound);
     EXPECT_FALSE(soundEffMuted());
     EXPECT_EQ(app().preferences().getInt("Sound", -1), 1);
     EXPECT_TRUE(part("sound").activeSelf());
@@ -92,15 +94,15 @@ TEST_F(PausePanel, SoundButtonsSwitchSoundOffAndOnAtOnceAndStoreIt) {
 
 TEST_F(PausePanel, ResumeClosesThePanelAndTheCountdownGoesOnFromWhereItStood) {
     open();
-    const float halted = GlobalValues::Countdown;
+    const float halted = playState().Countdown;
     app().stepSeconds(1.0f);
-    EXPECT_EQ(GlobalValues::Countdown, halted);
+    EXPECT_EQ(playState().Countdown, halted);
 
     tap(app(), part("resume"));
     EXPECT_FALSE(panel().activeSelf());
-    EXPECT_FALSE(GlobalValues::isPause);
+    EXPECT_FALSE(playState().isPause);
     app().stepSeconds(1.0f);
-    EXPECT_NEAR(GlobalValues::Countdown, halted - 1.0f, 0.05f);
+    EXPECT_NEAR(playState().Countdown, halted - 1.0f, 0.05f);
 }
 
 TEST_F(PausePanel, EachButtonShowsItsPressedLookAndHidesItsCaptionWhileHeld) {
@@ -183,7 +185,7 @@ TEST_F(PausePanel, MenuHidesItsCaptionWhilePressedAndLoadsWelcome) {
     app().releaseWorld(pointOf(part("menu")));
     app().step();
     EXPECT_EQ(app().engine().scenes().pendingScene(), std::optional<std::string>("welcome"));
-    EXPECT_TRUE(GlobalValues::isPause) << "cleared by the next play scene, not here";
+    EXPECT_TRUE(playState().isPause) << "cleared by the next play scene, not here";
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 
 #include "engine/Component.h"
 #include "engine/World.h"
-#include "game/core/PlayStateReset.h"
 #include "game/RegisterGameComponents.h"
 #include "game/screens/TouchButtons.h"
 #include "headless/HeadlessApp.h"
@@ -68,11 +67,7 @@ std::filesystem::path fixtureAssets() {
     return std::filesystem::path(sourceDir != nullptr ? sourceDir : ".") / "tests" / "fixtures";
 }
 
-class TouchButtonTable : public ::testing::TestWithParam<ButtonCase> {
-protected:
-    void SetUp() override { resetPlayStateForTests(); }
-    void TearDown() override { resetPlayStateForTests(); }
-};
+class TouchButtonTable : public ::testing::TestWithParam<ButtonCase> {};
 
 TEST_P(TouchButtonTable, CallsTheScreenAsTheMachineSays) {
     const ButtonCase& c = GetParam();

@@ -16,9 +16,9 @@
 #include "engine/ui/Text.h"
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
-#include "game/core/PlayStateReset.h"
 #include "game/RegisterGameComponents.h"
 #include "game/screens/WelcomeUI.h"
+#include "game/session/GameSession.h"
 #include "game/shell/TraverseScreenScript.h"
 #include "platform/Log.h"
 #include "ScreensTestSupport.h"
@@ -28,17 +28,16 @@ namespace {
 
 class WelcomeScreen : public ::testing::Test {
 protected:
-    WelcomeScreen() { resetPlayStateForTests(); }
-    ~WelcomeScreen() override {
-        app_.reset();
-        resetPlayStateForTests();
-    }
+    /// The session of this case, shared by every app it starts.
+    GameSession& gameSession() const { return *session_; }
+    PlayState& playState() const { return session_->play; }
 
     /// Opens "welcome" with the stored "Sound" and "Coins" given (absent when empty).
     headless::HeadlessApp& open(std::optional<int> sound = std::nullopt, std::optional<int> coins = std::nullopt) {
         headless::HeadlessOptions options;
         options.firstScene = "welcome";
         options.registerComponents = registerGameComponents;
+        options.game = session_;
         app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
         if (sound) app_->preferences().setInt("Sound", *sound);
         if (coins) app_->preferences().setInt("Coins", *coins);
@@ -58,19 +57,20 @@ protected:
     std::string coinsShown() const { return screen().Coins.get()->text; }
     int storedSound() const { return app_->preferences().getInt("Sound", -1); }
 
+    std::shared_ptr<GameSession> session_ = std::make_shared<GameSession>();
     std::unique_ptr<headless::HeadlessApp> app_;
 };
 
 TEST_F(WelcomeScreen, FirstStartHasSoundOnAndNoCoins) {
-    GlobalValues::TargetScore = 500;
+    playState().TargetScore = 500;
     open();
     EXPECT_TRUE(screen().SoundFLag);
-    EXPECT_TRUE(TraverseScreenScript::isMusic);
+    EXPECT_TRUE(gameSession().sound);
     EXPECT_TRUE(named("sound").activeSelf());
     EXPECT_FALSE(named("soundoff").activeSelf());
     EXPECT_FALSE(soundEffMuted());
     EXPECT_EQ(coinsShown(), "0");
-    EXPECT_EQ(GlobalValues::TargetScore, 0);
+    EXPECT_EQ(playState().TargetScore, 0);
     EXPECT_TRUE(named("soundb").survivesSceneLoads());
 }
 
@@ -79,7 +79,7 @@ class StoredSoundOff : public WelcomeScreen, public ::testing::WithParamInterfac
 TEST_P(StoredSoundOff, StartsWithSoundOff) {
     open(GetParam());
     EXPECT_FALSE(screen().SoundFLag);
-    EXPECT_FALSE(TraverseScreenScript::isMusic);
+    EXPECT_FALSE(gameSession().sound);
     EXPECT_TRUE(named("soundoff").activeSelf());
     EXPECT_FALSE(named("sound").activeSelf());
     EXPECT_TRUE(soundEffMuted());
@@ -91,14 +91,14 @@ TEST_F(WelcomeScreen, TheSoundControlTogglesAndStoresTheSetting) {
     open();
     tap(*app_, named("SoundControl"));
     EXPECT_EQ(storedSound(), 0);
-    EXPECT_FALSE(TraverseScreenScript::isMusic);
+    EXPECT_FALSE(gameSession().sound);
     EXPECT_TRUE(soundEffMuted());
     EXPECT_TRUE(named("soundoff").activeSelf());
     EXPECT_FALSE(named("sound").activeSelf());
 
     tap(*app_, named("SoundControl"));
     EXPECT_EQ(storedSound(), 1);
-    EXPECT_TRUE(TraverseScreenScript::isMusic);
+    EXPECT_TRUE(gameSession().sound);
     EXPECT_FALSE(soundEffMuted());
     EXPECT_TRUE(named("sound").activeSelf());
     EXPECT_FALSE(named("soundoff").activeSelf());

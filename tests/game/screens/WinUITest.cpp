@@ -53,11 +53,13 @@ protected:
         play_.emplace(PlayStart{.level = level, .levels = levels_, .sound = sound});
         app().preferences().setInt("Coins", coins);
         play_->waitForStart();
-        GlobalValues::Score = score;
+        playState().Score = score;
         ASSERT_TRUE(app().stepUntil([this] { return panel().activeSelf(); }, 200));
         app().step();
     }
     headless::HeadlessApp& app() { return play_->app(); }
+    PlayState& playState() { return play_->playState(); }
+    GameSession& gameSession() { return play_->gameSession(); }
     engine::GameObject& panel() const { return *play_->object("WinUI"); }
     void press(const char* button) { tap(app(), childNamed(panel(), button)); }
     Map& record(int level) const { return *(*levels_)[static_cast<std::size_t>(level - 1)]; }
@@ -84,9 +86,9 @@ protected:
 TEST_F(WinPanel, OpensWithTheStarsTheNumbersTheCoinsAndTheWinningSound) {
     win(12, 340, true, 1000);
     const WinUI& screen = play_->component<WinUI>();
-    EXPECT_TRUE(GlobalValues::isWinUI);
-    EXPECT_EQ(GlobalValues::Stars, 1) << "340 is below target + 50";
-    EXPECT_EQ(GlobalValues::BestScore, 340);
+    EXPECT_TRUE(playState().isWinUI);
+    EXPECT_EQ(playState().Stars, 1) << "340 is below target + 50";
+    EXPECT_EQ(playState().BestScore, 340);
     std::vector<std::string> stars;
     for (const auto& place : screen.StarsPos) stars.push_back(place.get()->sprite.name);
     EXPECT_EQ(stars, (std::vector<std::string>{"star_on", "star_off", "star_off"}));
@@ -133,7 +135,7 @@ TEST_F(WinPanel, EachButtonShowsOnlyItsOwnPressedLookWhileHeld) {
         EXPECT_FALSE(childNamed(panel(), (std::string(held) + "_pressed").c_str()).activeSelf());
     }
     EXPECT_FALSE(pending().has_value());
-    EXPECT_EQ(GlobalValues::level, 12);
+    EXPECT_EQ(playState().level, 12);
 }
 
 TEST_F(WinPanel, ShowsOneTwoOrThreeStarsByTheMarginOverTheTarget) {
@@ -177,10 +179,10 @@ TEST_F(WinPanel, NextStartsTheFollowingLevelWithoutSavingAgain) {
     press("next");
     EXPECT_FALSE(log.contains("saved!"));
     EXPECT_EQ(pending(), std::optional<std::string>("play"));
-    EXPECT_EQ(GlobalValues::level, 13);
+    EXPECT_EQ(playState().level, 13);
     app().step();
-    EXPECT_EQ(GlobalValues::TargetScore, 1300);
-    EXPECT_FALSE(GlobalValues::isWinUI);
+    EXPECT_EQ(playState().TargetScore, 1300);
+    EXPECT_FALSE(playState().isWinUI);
     EXPECT_FALSE(panel().activeSelf());
 }
 
@@ -201,7 +203,7 @@ TEST_F(WinPanel, RetryMenuAndTheBackKeyKeepTheWin) {
             press(leave.how);
         }
         EXPECT_EQ(pending(), std::optional<std::string>(leave.scene));
-        EXPECT_EQ(GlobalValues::level, 12);
+        EXPECT_EQ(playState().level, 12);
         app().step();
         EXPECT_EQ(app().engine().scenes().activeScene(), leave.scene);
         EXPECT_EQ(coins(), 340) << "the coins stay";
@@ -215,7 +217,7 @@ TEST_F(WinPanel, RetryMenuAndTheBackKeyKeepTheWin) {
     // The play button goes on to the level the win opened.
     play_->component<WelcomeUI>().Play();
     ASSERT_TRUE(app().stepUntil([this] { return app().engine().scenes().activeScene() == "play"; }, 10));
-    EXPECT_EQ(GlobalValues::level, 13);
+    EXPECT_EQ(playState().level, 13);
 }
 
 TEST_F(WinPanel, AfterTheLastLevelComesTheFirstAndNothingIsUnlocked) {
@@ -228,16 +230,16 @@ TEST_F(WinPanel, AfterTheLastLevelComesTheFirstAndNothingIsUnlocked) {
     std::vector<bool> lockedAfter;
     for (const auto& level : *levels_) lockedAfter.push_back(level->Locked);
     EXPECT_EQ(lockedAfter, lockedBefore);
-    EXPECT_EQ(GlobalValues::level, 1);
+    EXPECT_EQ(playState().level, 1);
     app().step();
-    EXPECT_EQ(GlobalValues::TargetScore, 100);
+    EXPECT_EQ(playState().TargetScore, 100);
 }
 
 TEST_F(WinPanel, ABetterEarlierWinKeepsItsStarsAndBestScore) {
     record(12).Stars = 3;
     record(12).HightScore = 900;
     win(12, 340);
-    EXPECT_EQ(GlobalValues::BestScore, 900);
+    EXPECT_EQ(playState().BestScore, 900);
     press("next");
     EXPECT_EQ(record(12).Stars, 3);
     EXPECT_EQ(record(12).HightScore, 900);
@@ -250,7 +252,7 @@ TEST_F(WinPanel, AFailingSaveTellsThePlayerAndNextStaysUntilItIsWritten) {
     std::ofstream(app().dataFolder() / "DataFile") << "not a folder";
     platform::LogCapture log;
     play_->waitForStart();
-    GlobalValues::Score = 340;
+    playState().Score = 340;
     ASSERT_TRUE(app().stepUntil([this] { return panel().activeSelf(); }, 200));
     app().step();
     EXPECT_FALSE(log.contains("saved!"));
@@ -260,7 +262,7 @@ TEST_F(WinPanel, AFailingSaveTellsThePlayerAndNextStaysUntilItIsWritten) {
 
     press("next");
     EXPECT_FALSE(log.contains("saved!"));
-    EXPECT_EQ(GlobalValues::level, 12);
+    EXPECT_EQ(playState().level, 12);
     EXPECT_FALSE(pending().has_value());
     app().step();
     EXPECT_TRUE(panel().activeSelf());
@@ -269,7 +271,7 @@ TEST_F(WinPanel, AFailingSaveTellsThePlayerAndNextStaysUntilItIsWritten) {
     std::filesystem::remove(app().dataFolder() / "DataFile");
     press("next");
     EXPECT_TRUE(log.contains("saved!"));
-    EXPECT_EQ(GlobalValues::level, 13);
+    EXPECT_EQ(playState().level, 13);
     EXPECT_EQ(pending(), std::optional<std::string>("play"));
     EXPECT_FALSE(readLevelFile()[12]->Locked);
 }

@@ -10,7 +10,6 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "game/core/PlayStateReset.h"
 #include "game/RegisterGameComponents.h"
 #include "headless/HeadlessApp.h"
 #include "platform/Preferences.h"
@@ -23,9 +22,6 @@ using platform::test::readFile;
 
 class DamagedPreferences : public ::testing::Test {
 protected:
-    DamagedPreferences() { resetPlayStateForTests(); }
-    ~DamagedPreferences() override { resetPlayStateForTests(); }
-
     /// The game from its first scene on the data folder.
     headless::HeadlessApp start() {
         headless::HeadlessOptions options;

@@ -14,8 +14,7 @@ class SoundKeeper : public CoreTest {};
 
 TEST_F(SoundKeeper, TheFirstKeeperSurvivesReloadingItsOwnScene) {
     startApp("sound_keeper");
-    const engine::GameObject* first =
-        TraverseScreenScript::traverScreen ? &TraverseScreenScript::traverScreen->gameObject() : nullptr;
+    const engine::GameObject* first = gameSession().soundKeeper ? &gameSession().soundKeeper->gameObject() : nullptr;
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->survivesSceneLoads());
 
@@ -24,8 +23,8 @@ TEST_F(SoundKeeper, TheFirstKeeperSurvivesReloadingItsOwnScene) {
 
     EXPECT_EQ(countNamed("SoundEff"), 1);
     EXPECT_EQ(countNamed("scenery"), 1);
-    ASSERT_TRUE(TraverseScreenScript::traverScreen);
-    EXPECT_EQ(&TraverseScreenScript::traverScreen->gameObject(), first);
+    ASSERT_TRUE(gameSession().soundKeeper);
+    EXPECT_EQ(&gameSession().soundKeeper->gameObject(), first);
 }
 
 TEST_F(SoundKeeper, AKeeperInAnotherSceneRemovesItself) {
@@ -36,12 +35,12 @@ TEST_F(SoundKeeper, AKeeperInAnotherSceneRemovesItself) {
 }
 
 TEST_F(SoundKeeper, RegistrationLeavesTheSoundFlagAsItWas) {
-    EXPECT_FALSE(TraverseScreenScript::isMusic) << "off until the welcome screen sets it";
+    EXPECT_FALSE(gameSession().sound) << "off until the welcome screen sets it";
     startApp("sound_keeper");
-    EXPECT_FALSE(TraverseScreenScript::isMusic);
-    TraverseScreenScript::isMusic = true;
+    EXPECT_FALSE(gameSession().sound);
+    gameSession().sound = true;
     loadScene("sound_keeper");
-    EXPECT_TRUE(TraverseScreenScript::isMusic);
+    EXPECT_TRUE(gameSession().sound);
 }
 
 TEST_F(SoundKeeper, ANewEngineRegistersItsOwnKeeper) {

@@ -8,24 +8,34 @@
 #include <string>
 #include <vector>
 
-#include "Board.h"
 #include "ChainSearch.h"
 #include "Strategy.h"
 
 namespace orchard::autoplay {
 namespace {
 
+using game::model::Board;
+
 /// A full board from rows of kind digits, top row first ('1'..'9'); a
 /// lower-case letter after a digit is not used: powers go in by setPower().
 Board boardOf(const std::vector<std::string>& rowsTopFirst) {
     Board board;
     for (int row = 0; row < kHeights; ++row)
-        for (int column = 0; column < kColumns; ++column) {
-            Square& square = board.at({column, kHeights - 1 - row});
-            square.present = true;
-            square.type = rowsTopFirst[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] - '0';
-        }
+        for (int column = 0; column < kColumns; ++column)
+            board.set({column, kHeights - 1 - row},
+                      {rowsTopFirst[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] - '0'});
     return board;
+}
+
+void setKind(Board& board, Cell cell, int kind) {
+    game::model::Cell contents = board.at(cell);
+    contents.kind = kind;
+    board.set(cell, contents);
+}
+
+/// The special of the piece on `cell`: -1 frozen, 1..3 a power.
+void setSpecial(Board& board, Cell cell, int code) {
+    board.set(cell, game::model::Cell::piece(board.at(cell).kind, code));
 }
 
 /// No two touching cells share a kind, except where a scenario writes its own.
@@ -35,9 +45,9 @@ const std::vector<std::string> kNoChains{"1212121", "3434343", "1212121", "34343
 void expectDrawable(const Board& board, const std::vector<Cell>& chain) {
     std::set<Cell> seen;
     for (std::size_t i = 0; i < chain.size(); ++i) {
-        ASSERT_TRUE(Board::onGrid(chain[i]));
+        ASSERT_TRUE(game::model::onGrid(chain[i]));
         EXPECT_TRUE(seen.insert(chain[i]).second) << "a cell twice";
-        EXPECT_EQ(board.at(chain[i]).type, board.at(chain.front()).type) << "mixed kinds";
+        EXPECT_EQ(board.at(chain[i]).kind, board.at(chain.front()).kind) << "mixed kinds";
         if (i > 0) {
             EXPECT_LE(std::abs(chain[i].column - chain[i - 1].column), 1);
             EXPECT_LE(std::abs(chain[i].height - chain[i - 1].height), 1);
@@ -51,21 +61,21 @@ TEST(ChainSearch, EachStrategyTakesTheChainItsPlayerWould) {
     rows[7] = "3434366";  // the 6s run up the right edge: five of them
     rows[6] = "1212166";
     Board board = boardOf(rows);
-    board.at({2, 3}).type = 7;  // a chain of three 7s with a frozen and a power piece
-    board.at({3, 3}).type = 7;
-    board.at({4, 3}).type = 7;
-    board.at({2, 3}).power = -1;
-    board.at({4, 3}).power = 2;
+    setKind(board, {2, 3}, 7);  // a chain of three 7s with a frozen and a power piece
+    setKind(board, {3, 3}, 7);
+    setKind(board, {4, 3}, 7);
+    setSpecial(board, {2, 3}, -1);
+    setSpecial(board, {4, 3}, 2);
 
     const std::vector<Cell> greedy = chooseChain(board, Strategy::Greedy);
     expectDrawable(board, greedy);
     EXPECT_EQ(greedy.size(), 5u);
-    EXPECT_EQ(board.at(greedy.front()).type, 6);
+    EXPECT_EQ(board.at(greedy.front()).kind, 6);
 
     const std::vector<Cell> powers = chooseChain(board, Strategy::Powers);
     expectDrawable(board, powers);
     EXPECT_EQ(powers.size(), 3u);
-    EXPECT_EQ(board.at(powers.front()).type, 7);
+    EXPECT_EQ(board.at(powers.front()).kind, 7);
 
     // The search goes column by column from the bottom left: the 5s come first.
     const std::vector<Cell> hasty = chooseChain(board, Strategy::Hasty);
@@ -77,11 +87,11 @@ TEST(ChainSearch, SpecialsInAChainTooShortToCountDoNotWinIt) {
     rows[8] = "5521216";
     rows[7] = "3434366";
     Board board = boardOf(rows);
-    board.at({0, 0}).power = 1;
-    board.at({1, 0}).power = 3;
+    setSpecial(board, {0, 0}, 1);
+    setSpecial(board, {1, 0}, 3);
     const std::vector<Cell> powers = chooseChain(board, Strategy::Powers);
     EXPECT_EQ(powers.size(), 3u) << "two power pieces in a chain of two fire nothing";
-    EXPECT_EQ(board.at(powers.front()).type, 6);
+    EXPECT_EQ(board.at(powers.front()).kind, 6);
 }
 
 TEST(ChainSearch, AOneKindBoardStaysBoundedAndDrawable) {

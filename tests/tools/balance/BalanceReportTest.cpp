@@ -1,5 +1,5 @@
-// The balance report of a tiny run: the same games give the same figures in
-// worker processes and in this one, and every figure agrees with the games
+// The balance report of a tiny run: the same games give the same figures on
+// worker threads and on this one, and every figure agrees with the games
 // and with the rules (level 1: target 500, 61 s after a 2.7 s start delay).
 
 #include <gtest/gtest.h>

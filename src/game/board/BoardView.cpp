@@ -1,0 +1,27 @@
+#include "game/board/BoardView.h"
+
+#include "game/board/Fruit.h"
+#include "game/session/GameSession.h"
+
+namespace orchard::game {
+
+model::Board boardOf(const PlayState& play) {
+    model::Board board;
+    for (const engine::ObjectHandle& handle : play.FruitMap) {
+        const Fruit* piece = Fruit::of(handle);
+        if (piece == nullptr || piece->isDestroy || !model::onGrid(piece->cell())) continue;
+        board.set(piece->cell(), piece->contents());
+    }
+    return board;
+}
+
+engine::ObjectHandle pieceOn(const PlayState& play, model::GridPos cell) {
+    engine::ObjectHandle found;
+    for (const engine::ObjectHandle& handle : play.FruitMap) {
+        const Fruit* piece = Fruit::of(handle);
+        if (piece != nullptr && !piece->isDestroy && piece->cell() == cell) found = handle;
+    }
+    return found;
+}
+
+}  // namespace orchard::game

@@ -1,0 +1,61 @@
+#pragma once
+// What a released chain is worth and does: the points of each cleared
+// member, the bonus of a long chain and the power piece it makes, and which
+// members clear, thaw or stay.
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "game/model/Board.h"
+
+namespace orchard::game::model {
+
+/// Points each cleared member of a chain of `length` pieces adds: -5 for
+/// two, 10 for three to five, 20 from six on, 0 for none or one.
+int pointsPerMember(int length);
+
+/// The extra a chain of some length earns on release.
+struct ChainBonus {
+    /// The release sound plays (every chain of two or more).
+    bool releaseSound = false;
+    /// Which bonus effect shows: -1 none, 0 for six to nine, 1 from ten.
+    int effect = -1;
+    /// Points added to the level score at once.
+    int points = 0;
+    /// The power (1..3) one other plain piece takes; 0 none.
+    int power = 0;
+};
+
+/// The bonus of a chain of `length` pieces: 100 and an area power for six
+/// to nine, 200 and a line power for ten to fourteen, 200 and a cross power
+/// from fifteen.
+ChainBonus chainBonus(int length);
+
+/// What one member of a released chain becomes.
+enum class MemberFate {
+    /// Marked for clearing, with the chain's points per member.
+    Cleared,
+    /// A frozen member loses its ice and stays as a plain piece.
+    Thawed,
+    /// Stays as it was (the chain did not count, or the piece is gone).
+    Kept,
+};
+
+struct Resolution {
+    /// One per member, in chain order.
+    std::vector<MemberFate> fates;
+    /// What each cleared member scores.
+    int pointsPerMember = 0;
+    /// Chains of one or two end with every member unmarked; longer chains
+    /// leave their cleared members marked.
+    bool unselectAll = false;
+};
+
+/// Resolves a released chain whose members stand on `members`, first to
+/// last; nullopt is a member whose piece is gone (it still counts towards
+/// the length). The chain counts when it has three or more members, or two
+/// plain ones.
+Resolution resolveChain(std::span<const std::optional<Cell>> members);
+
+}  // namespace orchard::game::model

@@ -1,0 +1,38 @@
+#pragma once
+// The player's progress over the level list: what a won level records (the
+// best score and the stars, never lowered) and the level it unlocks.
+//
+// Works on any list of level records with the members of the level file
+// (`Level`, `Stars`, `Locked`, `HightScore`), held by pointer, so that the
+// list that is saved is the one changed.
+
+#include <algorithm>
+
+namespace orchard::game::model {
+
+/// The level after `level`; after the last of `levelCount` comes the first.
+constexpr int nextLevel(int level, int levelCount) { return level >= levelCount ? 1 : level + 1; }
+
+/// Records a win of `level` with `score` and `stars` in `levels` (a list in
+/// level order): the record's best score and stars rise to them when they
+/// are higher, and the record of the next level number is unlocked. Records
+/// after that one are not looked at.
+/// @returns whether the list held a record of `level`.
+template <class LevelList>
+bool recordWin(LevelList& levels, int level, int score, int stars) {
+    bool found = false;
+    for (auto& record : levels) {
+        if (!record) continue;
+        if (record->Level == level) {
+            record->HightScore = std::max(record->HightScore, score);
+            record->Stars = std::max(record->Stars, stars);
+            found = true;
+        } else if (record->Level == level + 1) {
+            record->Locked = false;
+            break;
+        }
+    }
+    return found;
+}
+
+}  // namespace orchard::game::model

@@ -1,0 +1,130 @@
+#pragma once
+// One game's state for the whole run: the play state, the level list and the
+// level the map chose, the sound flag, the ad and mail settings and the ad
+// controller's flags. "Kept across scenes" means kept here. The session is
+// the engine's game slot (engine/GameContext.h), so each engine has its own
+// and two games can run side by side in one process; nothing of a game is
+// class-level. Components reach it with session(*this).
+//
+// Every field starts at its first value; putting a part back is assigning a
+// fresh value.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameContext.h"
+#include "engine/ObjectHandle.h"
+#include "game/levels/Map.h"
+#include "game/model/RefillQueue.h"
+#include "game/session/GameSession.h"
+#include "platform/mail/MailSettings.h"
+
+namespace orchard::engine {
+class Component;
+class Engine;
+}  // namespace orchard::engine
+
+namespace orchard::game {
+
+class Ads_Script;
+class TraverseScreenScript;
+
+/// The level in play: its number and values from the level record, the
+/// score and countdown, the pieces on the board, the chain and its segments,
+/// and the flags of the screens that cover the board.
+struct PlayState {
+    /// Frozen pieces the new board gets.
+    int FreezeFruit = 0;
+    /// Power pieces of power 1, 2 and 3 the new board gets.
+    int TypePower1 = 0;
+    int TypePower2 = 0;
+    int TypePower3 = 0;
+    /// The five fruit kinds. After level setup this is the record's own array
+    /// (shared, not copied).
+    std::shared_ptr<FruitSet> FruitCollect = std::make_shared<FruitSet>(FruitSet{1, 2, 3, 4, 8});
+    /// Time limit, seconds.
+    float LimitTime = 0.0f;
+    /// Number of the level in play, matched against Map::Level.
+    int level = 1;
+    int TargetScore = 0;
+    /// Score of the level in play; never left below 0 by a cleared piece.
+    int Score = 0;
+    /// Best score of the level, from the record; raised by the win screen.
+    int BestScore = 0;
+    /// Stars of a won level, 1 to 3.
+    int Stars = 0;
+    /// The level list the level select handed over; null until then.
+    std::shared_ptr<MapList> Maps;
+    /// Every piece on the board, in creation order.
+    std::vector<engine::ObjectHandle> FruitMap;
+    /// The chain being drawn, first to last.
+    std::vector<engine::ObjectHandle> FruitSelect;
+    /// The chain's segments; segment k joins members k and k + 1.
+    std::vector<engine::ObjectHandle> Lines;
+    /// Play is halted: the countdown does not run.
+    bool isPause = false;
+    /// The game-over screen is showing.
+    bool isGameoverUI = false;
+    /// The win screen is showing.
+    bool isWinUI = false;
+    /// Seconds left in the level.
+    float Countdown = 0.0f;
+    /// The start delay is over: touch input and countdown are live.
+    bool cdstart = false;
+};
+
+/// Advertising: the settings (read at start, never changed at run time) and
+/// the controller's state.
+struct AdState {
+    /// The persistent advertising object has been made in this run.
+    bool adsActive = false;
+    /// 0: advertisements on.
+    int removeAds = 0;
+    /// Ad unit identifiers; empty unless the settings give them.
+    std::string bannerID1;
+    std::string bannerID2;
+    std::string interstitialID;
+    std::string videoID;
+    /// The controller, from its start step on; reads empty once its object is gone.
+    engine::ComponentHandle<Ads_Script> current;
+    /// An interstitial has been closed and a new one must be requested.
+    bool Interstitial_Shown = false;
+    /// A rewarded video has been closed and a new one must be requested.
+    bool Reward_Video_Shown = false;
+    /// Banners have been hidden for good because advertising is off (removeAds 1).
+    bool Hide_Banner = false;
+    /// Banner 1 is hidden again as soon as it loads.
+    bool DontShowOnLoad1 = false;
+    /// Banner 2 likewise; set until ShowBanner2.
+    bool DontShowOnLoad2 = true;
+};
+
+class GameSession : public engine::GameContext {
+public:
+    PlayState play;
+    /// The refill queue: one entry per piece that left the board, served one
+    /// a frame by the spawner; entries outlive the scene.
+    model::RefillQueue refills;
+    /// The level list the level map read at its last start; null before.
+    std::shared_ptr<MapList> levelMap;
+    /// The highest unlocked level, set by the level map for the level select.
+    int currentLevel = 0;
+    /// Sound effects on. Written by the welcome and pause screens.
+    bool sound = false;
+    /// The sound-flag object kept across scene loads; empty until one wakes.
+    engine::ComponentHandle<TraverseScreenScript> soundKeeper;
+    AdState ads;
+    /// The cash-out mail settings, given by the app before the first scene.
+    platform::mail::MailSettings mail;
+    /// The game's page that the pause panel's "MORE" opens; empty: no button.
+    std::string gamePage;
+};
+
+/// The session of `engine`; an engine without one gets a fresh session on
+/// first use (tests and tools that set nothing up).
+GameSession& session(engine::Engine& engine);
+/// The session of the engine that runs `component`.
+GameSession& session(const engine::Component& component);
+
+}  // namespace orchard::game

@@ -1,0 +1,88 @@
+// What a released chain is worth and what becomes of its members.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/model/ChainRules.h"
+
+namespace orchard::game::model {
+namespace {
+
+TEST(ChainRules, PointsPerMemberFollowTheChainLength) {
+    const std::vector<std::pair<int, int>> table{{0, 0},  {1, 0},  {2, -5},  {3, 10},
+                                                 {5, 10}, {6, 20}, {15, 20}, {63, 20}};
+    for (const auto& [length, points] : table) EXPECT_EQ(pointsPerMember(length), points) << length;
+}
+
+TEST(ChainRules, LongChainsEarnABonusAndAPowerPiece) {
+    struct Case {
+        int length;
+        bool sound;
+        int effect;
+        int points;
+        int power;
+    };
+    for (const Case& c :
+         {Case{0, false, -1, 0, 0}, Case{1, false, -1, 0, 0}, Case{2, true, -1, 0, 0}, Case{5, true, -1, 0, 0},
+          Case{6, true, 0, 100, 1}, Case{9, true, 0, 100, 1}, Case{10, true, 1, 200, 2}, Case{14, true, 1, 200, 2},
+          Case{15, true, 1, 200, 3}, Case{40, true, 1, 200, 3}}) {
+        SCOPED_TRACE(c.length);
+        const ChainBonus bonus = chainBonus(c.length);
+        EXPECT_EQ(bonus.releaseSound, c.sound);
+        EXPECT_EQ(bonus.effect, c.effect);
+        EXPECT_EQ(bonus.points, c.points);
+        EXPECT_EQ(bonus.power, c.power);
+    }
+}
+
+constexpr int kPlain = 0;
+constexpr int kFrozen = -1;
+constexpr int kGone = 99;
+
+using Fate = MemberFate;
+
+struct ResolveCase {
+    std::string name;
+    std::vector<int> members;  ///< special codes, or kGone
+    std::vector<Fate> fates;
+    int points;
+    bool unselectAll;
+};
+
+class ResolveChain : public testing::TestWithParam<ResolveCase> {};
+
+TEST_P(ResolveChain, ClearsThawsOrKeepsEachMember) {
+    const ResolveCase& c = GetParam();
+    std::vector<std::optional<Cell>> members;
+    for (int code : c.members) members.push_back(code == kGone ? std::nullopt : std::optional(Cell::piece(3, code)));
+    const Resolution result = resolveChain(members);
+    EXPECT_EQ(result.fates, c.fates);
+    EXPECT_EQ(result.pointsPerMember, c.points);
+    EXPECT_EQ(result.unselectAll, c.unselectAll);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResolveChain,
+    testing::Values(
+        ResolveCase{"one", {kPlain}, {Fate::Kept}, 0, true},
+        ResolveCase{"two_plain", {kPlain, kPlain}, {Fate::Cleared, Fate::Cleared}, -5, true},
+        ResolveCase{"two_with_frozen", {kPlain, kFrozen}, {Fate::Kept, Fate::Kept}, -5, true},
+        ResolveCase{"two_with_power", {2, kPlain}, {Fate::Kept, Fate::Kept}, -5, true},
+        ResolveCase{"three_frozen", {kFrozen, kFrozen, kFrozen}, {Fate::Thawed, Fate::Thawed, Fate::Thawed}, 10, false},
+        ResolveCase{
+            "three_one_frozen", {kPlain, kFrozen, kPlain}, {Fate::Cleared, Fate::Thawed, Fate::Cleared}, 10, false},
+        ResolveCase{
+            "power_member_clears", {kPlain, 1, kPlain}, {Fate::Cleared, Fate::Cleared, Fate::Cleared}, 10, false},
+        ResolveCase{"gone_member_counts_in_length",
+                    {kPlain, kGone, kPlain, kPlain, kPlain, kPlain},
+                    {Fate::Cleared, Fate::Kept, Fate::Cleared, Fate::Cleared, Fate::Cleared, Fate::Cleared},
+                    20,
+                    false},
+        ResolveCase{"two_with_one_gone", {kPlain, kGone}, {Fate::Kept, Fate::Kept}, -5, true}),
+    [](const testing::TestParamInfo<ResolveCase>& param) { return param.param.name; });
+
+}  // namespace
+}  // namespace orchard::game::model

@@ -1,0 +1,56 @@
+// Two games in one process, each with its own app, engine, world and
+// session: what one player does never reaches the other's game.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/board/Fruit.h"
+#include "game/session/GameSession.h"
+#include "PlayFixture.h"
+
+namespace orchard::game::test {
+namespace {
+
+TEST(TwoSessions, PlayingOneGameLeavesTheOtherAsItWas) {
+    PlayFixture first({.level = 3, .levels = nullptr, .seed = 11, .sound = true});
+    PlayFixture second({.level = 17, .levels = nullptr, .seed = 12, .sound = false});
+    ASSERT_NE(&first.gameSession(), &second.gameSession());
+    EXPECT_EQ(first.playState().level, 3);
+    EXPECT_EQ(second.playState().level, 17);
+    EXPECT_NE(first.playState().TargetScore, second.playState().TargetScore);
+    EXPECT_TRUE(first.gameSession().sound);
+    EXPECT_FALSE(second.gameSession().sound);
+
+    first.startPlaying();
+    second.startPlaying();
+    const std::vector<Cell> chain = chainOf(first.gameSession(), 4);
+    ASSERT_GE(chain.size(), 3u);
+    const int secondCountdown = static_cast<int>(second.playState().Countdown * 60.0f);
+
+    // The first player draws a chain while the second game stands still.
+    first.press(chain.front());
+    for (std::size_t k = 1; k < chain.size(); ++k) first.moveTo(chain[k]);
+    EXPECT_EQ(first.playState().FruitSelect.size(), chain.size());
+    EXPECT_TRUE(second.playState().FruitSelect.empty());
+    first.release(chain.back());
+    ASSERT_TRUE(first.waitUntilSettled());
+
+    EXPECT_GT(first.playState().Score, 0);
+    EXPECT_EQ(second.playState().Score, 0);
+    EXPECT_TRUE(second.gameSession().refills.empty());
+    EXPECT_EQ(static_cast<int>(second.playState().Countdown * 60.0f), secondCountdown)
+        << "the second clock runs only with its own frames";
+    EXPECT_TRUE(second.boardSettled());
+    for (const Fruit* piece : second.pieces()) EXPECT_FALSE(piece->isSelected || piece->isDestroy);
+
+    // The second game pauses; the first goes on counting.
+    second.playState().isPause = true;
+    const float before = first.playState().Countdown;
+    first.app().step(30);
+    EXPECT_LT(first.playState().Countdown, before);
+    EXPECT_FALSE(first.playState().isPause);
+}
+
+}  // namespace
+}  // namespace orchard::game::test
