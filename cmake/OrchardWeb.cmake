@@ -55,6 +55,7 @@ add_subdirectory(src/platform)
 add_subdirectory(src/engine)
 add_subdirectory(src/engine/ui)
 add_subdirectory(src/game/levels)
+add_subdirectory(src/game/model)
 add_subdirectory(src/frontend_sdl)
 add_subdirectory(src/frontend_web)
 add_subdirectory(src/app)
@@ -66,16 +67,61 @@ target_link_libraries(orchard_web PRIVATE orchard_app orchard_web_frontend orcha
   nlohmann_json::nlohmann_json)
 orchard_warnings(orchard_web)
 set(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+# The font cut down to the characters the game can draw: ASCII and Latin-1
+# (typed addresses and names), the punctuation, arrows and signs its texts use.
+# Hinting stays, so the letters look as on the desktop. Debian's fonttools.
+set(font_subset "${CMAKE_BINARY_DIR}/DejaVuSans.ttf")
+set(font_characters "U+0020-007E,U+00A0-00FF,U+0131,U+0152-0153,U+2010-2027,U+2030,U+2039-203A,U+20AC,U+2122,U+2190-2193,U+2212,U+2715,U+FFFD")
+add_custom_command(OUTPUT "${font_subset}"
+  COMMAND /usr/bin/python3 -m fontTools.subset "${font}" "--unicodes=${font_characters}" --layout-features=kern
+    "--output-file=${font_subset}"
+  DEPENDS "${font}"
+  COMMENT "Cutting DejaVu Sans down to the characters the game draws"
+  VERBATIM)
+add_custom_target(orchard_web_font DEPENDS "${font_subset}")
+
+# The assets as the browser downloads them, the sounds in a smaller form (web/pack_assets.py).
+file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*")
+set(packed_assets "${CMAKE_BINARY_DIR}/assets")
+add_custom_command(OUTPUT "${packed_assets}/.packed"
+  COMMAND python3 "${PROJECT_SOURCE_DIR}/web/pack_assets.py" "${PROJECT_SOURCE_DIR}/assets" "${packed_assets}"
+  DEPENDS ${asset_files} "${PROJECT_SOURCE_DIR}/web/pack_assets.py"
+  COMMENT "Packing the assets for the browser"
+  VERBATIM)
+add_custom_target(orchard_web_assets DEPENDS "${packed_assets}/.packed")
+
 file(WRITE "${CMAKE_BINARY_DIR}/library_funcs.json" "[\"$autoResumeAudioContext\", \"$dynCall\"]")
 target_link_options(orchard_web PRIVATE
-  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
-  "-sEXPORTED_FUNCTIONS=_main,_orchard_web_state" "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString"
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMALLOC=emmalloc
+  "-sEXPORTED_FUNCTIONS=_main,_orchard_web_state,_orchard_web_stop" "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString"
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json"
-  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets" "SHELL:--preload-file ${font}@${font}")
+  "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/library_orchard.js"
+  "SHELL:--preload-file ${packed_assets}@/assets" "SHELL:--preload-file ${font_subset}@${font}")
+add_dependencies(orchard_web orchard_web_font orchard_web_assets)
 set_target_properties(orchard_web PROPERTIES OUTPUT_NAME orchard RUNTIME_OUTPUT_DIRECTORY "${web_out}"
-  LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/shell.html")
+  LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/library_orchard.js;${font_subset};${packed_assets}/.packed")
 # Emscripten's JS optimiser needs Debian's acorn, which a node from elsewhere
 # (such as NodeSource's) does not find by itself.
 set_property(TARGET orchard_web PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
-add_custom_command(TARGET orchard_web POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/web/shell.html" "${web_out}/index.html")
+
+# The web app's icons, rasterised from our SVG at build time as the desktop's
+# are, by the same tool built for node (node 20's fetch cannot read the
+# program's own file, hence --no-experimental-fetch): 192 and 512 pixels, and a maskable one whose art keeps to the
+# middle 80 % over the board's colour, for launchers that cut icons to shape.
+add_executable(web_icon_png tools/icons/main.cpp)
+target_link_libraries(web_icon_png PRIVATE orchard_sdl)
+target_link_options(web_icon_png PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json")
+set_property(TARGET web_icon_png PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+set(icon_svg "${PROJECT_SOURCE_DIR}/src/app/desktop/orchard.svg")
+set(maskable_svg "${CMAKE_BINARY_DIR}/icons/orchard-maskable.svg")
+set(web_icons "${web_out}/icons/192x192/apps/orchard.png" "${web_out}/icons/512x512/apps/orchard.png"
+  "${web_out}/icons/512x512/apps/orchard-maskable.png")
+add_custom_command(OUTPUT ${web_icons}
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${icon_svg} -DOUTPUT=${maskable_svg} -P "${PROJECT_SOURCE_DIR}/web/MaskableIcon.cmake"
+  COMMAND node --no-experimental-fetch "$<TARGET_FILE:web_icon_png>" "${icon_svg}" "${web_out}/icons" 192 512
+  COMMAND node --no-experimental-fetch "$<TARGET_FILE:web_icon_png>" "${maskable_svg}" "${web_out}/icons" 512
+  DEPENDS web_icon_png "${icon_svg}" "${PROJECT_SOURCE_DIR}/web/MaskableIcon.cmake"
+  COMMENT "Rasterising the web app's icons"
+  VERBATIM)
+add_custom_target(orchard_web_icons ALL DEPENDS ${web_icons})

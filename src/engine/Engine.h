@@ -63,6 +63,7 @@ namespace orchard::engine {
 
 class AudioBackend;
 class RenderBackend;
+class Renderer;
 
 struct EngineConfig {
     /// Folder holding scenes/, sprites/ and sounds/.
@@ -122,6 +123,10 @@ public:
     /// Asks the front end to end the application after this frame.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    /// Takes back a quit asked for: for a front end that cannot end the
+    /// application there (a browser page that is its tab's first), the game
+    /// goes on where it was.
+    void cancelQuit() { quitRequested_ = false; }
 
 private:
     void switchScene(const std::string& name);
@@ -148,6 +153,19 @@ private:
     std::shared_ptr<GameContext> game_;
     std::unique_ptr<World> world_;
     bool quitRequested_ = false;
+
+    /// A renderer to draw this frame, with what places it in the draw order.
+    struct DrawEntry {
+        const Renderer* renderer;
+        int sortingOrder;
+        float depth;
+        friend bool operator==(const DrawEntry&, const DrawEntry&) = default;
+    };
+    /// The visible renderers of the last sort, in registration order; that
+    /// sort's result; and this frame's list being gathered.
+    std::vector<DrawEntry> drawInput_;
+    std::vector<DrawEntry> drawOrder_;
+    std::vector<DrawEntry> drawScratch_;
 };
 
 }  // namespace orchard::engine

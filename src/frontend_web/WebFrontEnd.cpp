@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <deque>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/Engine.h"
+#include "platform/Log.h"
 
 namespace orchard::web {
 namespace {
@@ -15,10 +18,16 @@ namespace {
 // clang-format off
 
 // The back gesture: one history entry of our own is kept on top; going back
-// from it is counted and the entry put back, so the page itself stays.
+// from it is counted and the entry put back, so the page itself stays. A
+// reload on that entry finds it there already. Whether anything lies behind
+// the page is noted first: a page opened as its tab's first has nowhere to go.
+// (The history's length counts pages of every site, where the navigation
+// API's entries count only this one's.)
 EM_JS(void, orchardListenForBack, (), {
     Module.orchardBacks = 0;
-    history.pushState({orchard: true}, "");
+    const ours = !!(history.state && history.state.orchard);
+    Module.orchardCanLeave = history.length > (ours ? 2 : 1);
+    if (!ours) history.pushState({orchard: true}, "");
     window.addEventListener("popstate", function() {
         Module.orchardBacks++;
         history.pushState({orchard: true}, "");
@@ -32,13 +41,40 @@ EM_JS(int, orchardTakeBacks, (), {
 });
 
 EM_JS(void, orchardMarkFirstFrame, (), {
-    if (Module.orchardFirstFrameMs === undefined) Module.orchardFirstFrameMs = performance.now();
+    if (Module.orchardFirstFrameMs !== undefined) return;
+    Module.orchardFirstFrameMs = performance.now();
+    if (Module.orchardOnFirstFrame) Module.orchardOnFirstFrame();
 });
 
-// Past our own history entry and the page's (see orchardListenForBack).
-EM_JS(void, orchardLeavePage, (), {
-    if (Module.setStatus) Module.setStatus("Orchard has ended. Reload the page to play again.");
+// The page's notice over a phone held sideways (web/shell.html).
+EM_JS(int, orchardPageSideways, (), { return Module.orchardSideways && Module.orchardSideways.matches ? 1 : 0; });
+
+// Past our own history entry and the page's (see orchardListenForBack); the
+// page's notice stays for a browser that shows the page again.
+EM_JS(int, orchardLeavePage, (), {
+    if (!Module.orchardCanLeave) return 0;
+    if (Module.orchardEnded) Module.orchardEnded("");
     history.go(-2);
+    return 1;
+});
+
+EM_JS(void, orchardPageToast, (const char* text), {
+    if (Module.orchardToast) Module.orchardToast(UTF8ToString(text));
+});
+
+EM_JS(void, orchardPageEnded, (const char* why), {
+    const text = UTF8ToString(why);
+    console.error("Orchard stopped: " + text);
+    if (Module.orchardEnded) Module.orchardEnded(text);
+});
+
+EM_JS(void, orchardConsoleLine, (const char* line, int warning), {
+    const text = UTF8ToString(line);
+    if (warning) {
+        console.warn(text);
+    } else {
+        console.info(text);
+    }
 });
 
 // clang-format on
@@ -80,6 +116,11 @@ bool WebFrontEnd::frame() {
     const double start = emscripten_get_now();
     const double interval = parts_->lastStart < 0.0 ? kNominalMs : start - parts_->lastStart;
     parts_->lastStart = start;
+    if (orchardPageSideways() != 0) {
+        // The game stands still under the notice; the time spent sideways is not game time.
+        parts_->lastStart = -1.0;
+        return true;
+    }
     for (int backs = orchardTakeBacks(); backs > 0; --backs) engine().input().feedBack();
     const bool going = parts_->sdl.frame(static_cast<float>(std::min(interval, kLongestMs) / 1000.0));
     if (parts_->sdl.presentCount() > 0) orchardMarkFirstFrame();
@@ -89,6 +130,8 @@ bool WebFrontEnd::frame() {
     if (parts_->recent.size() > FrameTimes::kWindow) parts_->recent.pop_front();
     FrameTimes& times = parts_->times;
     ++times.frames;
+    times.totalWorkMs += work;
+    if (work > FrameTimes::kSlowMs) ++times.slowFrames;
     times.meanMs = times.maxMs = times.meanIntervalMs = 0.0;
     for (const auto& [ms, gap] : parts_->recent) {
         times.meanMs += ms;
@@ -111,7 +154,18 @@ void runBrowserLoop(std::function<void()> tick) {
 
 void stopBrowserLoop() { emscripten_cancel_main_loop(); }
 
-void leavePage() { orchardLeavePage(); }
+bool leavePage() { return orchardLeavePage() != 0; }
+
+void showPageToast(const std::string& text) { orchardPageToast(text.c_str()); }
+
+void showPageEnded(const std::string& why) { orchardPageEnded(why.c_str()); }
+
+void logToConsole() {
+    platform::setLogToStderr(false);
+    platform::setLogWriter([](std::string_view line, platform::LogLevel level) {
+        orchardConsoleLine(std::string(line).c_str(), level == platform::LogLevel::Warning ? 1 : 0);
+    });
+}
 
 void setStateQuery(std::function<std::string()> query) { stateQuery() = std::move(query); }
 

@@ -32,6 +32,11 @@ struct FrameTimes {
     /// Mean time between two animation frames over the same frames.
     double meanIntervalMs = 0.0;
     static constexpr int kWindow = 120;
+    /// The engine's work over all frames run, and how many of them took
+    /// longer than kSlowMs.
+    double totalWorkMs = 0.0;
+    int slowFrames = 0;
+    static constexpr double kSlowMs = 20.0;
 };
 
 class WebFrontEnd {
@@ -47,7 +52,9 @@ public:
     /// One animation frame: a back gesture since the last frame becomes the
     /// back key, then the SDL front end's frame with the time since the last
     /// one (the first counts 1/60 s; a gap over 0.25 s, such as a tab in the
-    /// background, counts as 0.25 s). Returns false once the game asked to quit.
+    /// background, counts as 0.25 s). While the page asks to turn a phone held
+    /// sideways, no frame runs and the time does not count. Returns false once
+    /// the game asked to quit.
     bool frame();
     const FrameTimes& frameTimes() const;
 
@@ -65,9 +72,22 @@ private:
 void stopBrowserLoop();
 
 /// After the game quit (the back key on the welcome screen): goes back past
-/// the page in the browser's history, as a phone's app goes away; where the
-/// page was opened first, it stays and says that the game has ended.
-void leavePage();
+/// the page in the browser's history, as a phone's app goes away, and returns
+/// true (the page says that the game has ended, with a reload button, should
+/// the browser show it again). Returns false, doing nothing, where the page is
+/// its tab's first and going back would leave nothing: the game goes on.
+bool leavePage();
+
+/// Sends the application log to the browser's console: its lines as info,
+/// its warnings as warnings (stderr would make every line an error or none).
+void logToConsole();
+
+/// Shows `text` briefly in the page's own toast, over the canvas.
+void showPageToast(const std::string& text);
+
+/// The game stopped for good on `why`: an error in the browser's console, and
+/// the page's notice with a reload button.
+void showPageEnded(const std::string& why);
 
 /// The page's read-only view of the game for its tests: `query` returns one
 /// JSON object, which the page gets from the exported function

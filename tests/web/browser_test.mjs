@@ -1,26 +1,41 @@
 // The browser test of the WebAssembly build: Debian's Chromium, headless, at a
 // phone's size with touch, driven by Playwright over CDP. It serves build/web
-// on loopback, opens the page with a fixed seed, goes from the loading scene
-// to the welcome screen, taps play (the level map opens level 1), draws chains
-// with touch events until level 1 is won, takes "next", reloads the page and
-// finds the coins and the unlocked level 2 kept in the browser's storage; on
-// the way it checks the back gesture, the touch that starts the sound, the
-// cash-out form's notice, and that the back key on the welcome screen leaves.
+// on loopback (gzip'd, as a host should, with a settings.conf of its own),
+// and checks:
+// - the download: all files together at most 1,000,000 bytes gzip'd; the
+//   manifest and its icons;
+// - on a throttled 1.6 Mbit/s link, the page's title art and progress bar
+//   before the program arrives (and when, as a figure);
+// - one tab: the loading scene, the welcome screen, the first touch starting
+//   the sound, level 1 won with touch chains, the back gesture pausing, the
+//   coins paid and level 2 unlocked (the frame figures at density 1);
+// - a second tab: it says the game is open in the other, runs nothing and
+//   writes nothing; "play here" takes the game over with the progress kept;
+// - the cash-out notice, the house video ad's 100 coins, the back gesture
+//   on the cash-out form, the level map;
+// - a reload offline (the service worker's copy), the site's data cleared
+//   under the open page (the player is told), the back key on the welcome
+//   screen of a tab's first page (the game stays) and of a page with a page
+//   behind it (it leaves);
+// - at density 3: the canvas's backing store capped, the frame figures while
+//   chains are drawn (printed, not checked: speed is for benchmarks), and the
+//   landscape notice pausing the game;
+// - no error or warning in any page's console.
 //
 //   node tests/web/browser_test.mjs [SITE_FOLDER]   (default: build/web)
 //   ORCHARD_WEB_SHOT=FILE   also saves the page mid-chain as PNG (docs/web.png)
 //   ORCHARD_CHROMIUM=PATH   the browser (default /usr/bin/chromium)
 //
 // The page's state is read through the web front end's read-only view,
-// orchard_web_state() (src/app/web/WebState.h): scene, score, coins, board.
-// Prints the figures (download size, first frame, frame times) and ends with
-// "N passed, N failed".
+// orchard_web_state() (src/app/web/WebState.h): scene, score, coins, board,
+// frame times. Prints the figures (sizes, first picture, frame times) and
+// ends with "N passed, N failed".
 import { chromium } from "playwright-core";
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
-import { readFileSync } from "node:fs";
+import { readFileSync, readdirSync } from "node:fs";
 import { gzipSync } from "node:zlib";
-import { extname, join, resolve } from "node:path";
+import { extname, join, relative, resolve } from "node:path";
 
 const site = resolve(process.argv[2] ?? "build/web");
 const shot = process.env.ORCHARD_WEB_SHOT;
@@ -36,33 +51,81 @@ function check(what, ok, detail = "") {
   return ok;
 }
 
-// --- A static server on loopback (an unused port) ---
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
-const server = createServer(async (request, response) => {
+// --- A static server on loopback (an unused port), gzip'd as a host should ---
+// The page's settings come from settings.conf beside it: here our house video
+// ad, loading in a fifth of a second (docs/settings.md).
+const testSettings = "videoID = house\nadLoadDelay = 0.2\n";
+// A page of the test's own that opens the game in a new tab, as a link does.
+const openerPage = '<!doctype html><link rel="icon" href="data:,"><a id="open" target="_blank">open</a>';
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream",
+  ".png": "image/png", ".webmanifest": "application/manifest+json", ".conf": "text/plain" };
+const zipped = new Map();
+// The slow link: every response of the second server shares 1.6 Mbit/s, sent
+// in slices at the times that rate allows, after a 40 ms round trip.
+const slowBytesPerSecond = 1.6e6 / 8;
+let slowFreeAt = 0;
+function sendSlowly(response, body) {
+  const slice = 4096;
+  let at = 0;
+  const next = () => {
+    if (at >= body.length) return response.end();
+    const part = body.subarray(at, at + slice);
+    at += part.length;
+    const now = Date.now();
+    slowFreeAt = Math.max(slowFreeAt, now) + (part.length / slowBytesPerSecond) * 1000;
+    response.write(part);
+    setTimeout(next, Math.max(0, slowFreeAt - Date.now()));
+  };
+  setTimeout(next, 40);
+}
+const serve = (slow) => async (request, response) => {
   const path = new URL(request.url, "http://localhost").pathname;
   const file = join(site, path === "/" ? "index.html" : path);
   try {
     if (!file.startsWith(site)) throw new Error("outside");
-    const body = await readFile(file);
-    response.writeHead(200, { "content-type": types[extname(file)] ?? "application/octet-stream", "cache-control": "no-store" });
-    response.end(body);
+    let body = path === "/settings.conf" ? Buffer.from(testSettings) : path === "/opener.html" ? Buffer.from(openerPage) : await readFile(file);
+    const headers = { "content-type": types[extname(file)] ?? "application/octet-stream", "cache-control": "no-store" };
+    if (/gzip/.test(request.headers["accept-encoding"] ?? "")) {
+      if (!zipped.has(file)) zipped.set(file, gzipSync(body, { level: 9 }));
+      body = zipped.get(file);
+      headers["content-encoding"] = "gzip";
+    }
+    response.writeHead(200, headers);
+    if (slow) sendSlowly(response, body);
+    else response.end(body);
   } catch {
     response.writeHead(404).end();
   }
-});
+};
+const server = createServer(serve(false));
+const slowServer = createServer(serve(true));
 await new Promise((done) => server.listen(0, "127.0.0.1", done));
-// Our house video ad on, loading in a fifth of a second (docs/settings.md).
-const url = `http://127.0.0.1:${server.address().port}/?seed=${seed}&ORCHARD_videoID=house&ORCHARD_adLoadDelay=0.2`;
+await new Promise((done) => slowServer.listen(0, "127.0.0.1", done));
+const origin = `http://127.0.0.1:${server.address().port}`;
+const url = `${origin}/?seed=${seed}`;
 
-// --- The download ---
+// --- The download, and the installable app's manifest and icons ---
+const siteFiles = (folder) => readdirSync(folder, { withFileTypes: true }).flatMap((entry) =>
+  entry.isDirectory() ? siteFiles(join(folder, entry.name)) : [join(folder, entry.name)]);
 let download = 0;
-for (const name of ["index.html", "orchard.js", "orchard.wasm", "orchard.data"]) {
-  const bytes = readFileSync(join(site, name));
-  const zipped = gzipSync(bytes, { level: 9 }).length;
-  download += zipped;
-  console.log(`figure: ${name} ${(bytes.length / 1024).toFixed(0)} KiB, gzip -9 ${(zipped / 1024).toFixed(0)} KiB`);
+for (const file of siteFiles(site)) {
+  const bytes = readFileSync(file);
+  const packed = gzipSync(bytes, { level: 9 }).length;
+  download += packed;
+  console.log(`figure: ${relative(site, file)} ${bytes.length} bytes, gzip -9 ${packed}`);
 }
-console.log(`figure: download, gzip'd: ${(download / 1024).toFixed(0)} KiB`);
+console.log(`figure: download, gzip'd: ${download} bytes`);
+check("the whole build is at most 1,000,000 bytes gzip'd", download <= 1000000, `${download} bytes`);
+const manifest = JSON.parse(readFileSync(join(site, "manifest.webmanifest"), "utf8"));
+const pngSize = (file) => {
+  const bytes = readFileSync(join(site, file));
+  return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
+};
+const icons = manifest.icons.map((icon) => `${icon.sizes}/${icon.purpose}=${pngSize(icon.src)}`).join(" ");
+check("the manifest makes an installable portrait app", manifest.name === "Orchard" && manifest.short_name &&
+  manifest.display === "standalone" && manifest.orientation === "portrait" && manifest.theme_color && manifest.background_color,
+  `${manifest.name}, ${manifest.display}, ${manifest.orientation}`);
+check("the icons are 192, 512 and a maskable 512 pixels", icons === "192x192/any=192x192 512x512/any=512x512 512x512/maskable=512x512", icons);
 
 const browser = await chromium.launch({
   executablePath: process.env.ORCHARD_CHROMIUM ?? "/usr/bin/chromium",
@@ -70,14 +133,29 @@ const browser = await chromium.launch({
   args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
   ],
 });
-const context = await browser.newContext({ viewport: phone, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
-const page = await context.newPage();
+const phoneContext = (deviceScaleFactor) =>
+  browser.newContext({ viewport: phone, deviceScaleFactor, hasTouch: true, isMobile: true });
+// Every page's errors: its console's error and warning lines (a 404 is an
+// error, a sound the game cannot load a warning) and what it threw.
 const errors = [];
-page.on("pageerror", (error) => errors.push(error.message));
-page.on("console", (message) => {
-  if (/Aborted|exception|orchard:/i.test(message.text())) errors.push(message.text());
-});
-const cdp = await context.newCDPSession(page);
+function watch(tab, name) {
+  tab.on("pageerror", (error) => errors.push(`${name}: ${error.message}`));
+  tab.on("console", (message) => {
+    // SDL 2.26 plays through a ScriptProcessorNode, which Chromium calls deprecated.
+    if (message.type() === "warning" && /ScriptProcessorNode is deprecated/.test(message.text())) return;
+    if (message.type() === "error" || message.type() === "warning") errors.push(`${name}: ${message.text()}`);
+  });
+}
+// The page and CDP session the helpers below drive.
+let page;
+let cdp;
+async function openTab(context, name, address) {
+  page = await context.newPage();
+  watch(page, name);
+  cdp = await context.newCDPSession(page);
+  if (address) await page.goto(address);
+  return page;
+}
 const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points.map((p) => ({ x: p.x, y: p.y, id: 1 })) });
 
 async function state() {
@@ -159,13 +237,83 @@ function longestChain(board) {
 }
 
 let status = 0;
+// The page's frame counters now, to measure a stretch of play between two reads.
+const frameMark = (s) => ({ frames: s.frames, work: s.frameWorkTotalMs, slow: s.frameSlow });
+const frameStretch = (from, to) => {
+  const frames = Math.max(to.frames - from.frames, 1);
+  return { frames, meanMs: (to.work - from.work) / frames, slowShare: (to.slow - from.slow) / frames };
+};
+// Chains drawn on the board, each the longest there is, until `done` says so.
+async function playChains(done) {
+  for (;;) {
+    const now = await until("board at rest or a panel", (s) => s.atRest || s.objects?.WinUI?.shown || s.objects?.GameOverUI?.shown, 90);
+    if (done(now)) return now;
+    const next = longestChain(now.board);
+    if (next.length < 3) {
+      await page.waitForTimeout(200);
+      continue;
+    }
+    await drag(next);
+  }
+}
+const noticeText = () => page.evaluate(() => (document.getElementById("notice").hidden ? "" : document.getElementById("notice-text").textContent));
+const toastText = () => page.evaluate(() => (document.getElementById("toast").hidden ? "" : document.getElementById("toast").textContent));
+async function untilPage(what, test, seconds) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const now = await test();
+    if (now) return now;
+    if (Date.now() > end) throw new Error(`${what}: not within ${seconds} s`);
+    await page.waitForTimeout(50);
+  }
+}
+
 try {
+  // --- The first picture on a slow link (1.6 Mbit/s, a fresh browser profile) ---
+  {
+    const slow = await phoneContext(1);
+    await openTab(slow, "slow link");
+    // Every value the progress bar takes, seen from the page's start.
+    await page.addInitScript(() => {
+      window.barValues = [];
+      document.addEventListener("DOMContentLoaded", () => {
+        const bar = document.getElementById("bar");
+        new MutationObserver(() => window.barValues.push(Number(bar.getAttribute("aria-valuenow"))))
+          .observe(bar, { attributes: true, attributeFilter: ["aria-valuenow"] });
+      });
+    });
+    await page.goto(`http://127.0.0.1:${slowServer.address().port}/?seed=${seed}`, { waitUntil: "commit" });
+    const paint = await page.waitForFunction(() => performance.getEntriesByName("first-contentful-paint")[0]?.startTime, null, { timeout: 15000, polling: 50 });
+    const firstPaint = await paint.jsonValue();
+    const art = await page.evaluate(() => {
+      const logo = document.querySelector("#splash svg").getBoundingClientRect();
+      return logo.width > 100 && logo.height > 20;
+    });
+    await page.waitForFunction(() => Module.orchardFirstFrameMs !== undefined, null, { timeout: 60000, polling: 100 });
+    const firstFrame = await page.evaluate(() => Module.orchardFirstFrameMs);
+    const bar = await page.evaluate(() => window.barValues);
+    const rising = bar.every((value, i) => i === 0 || value >= bar[i - 1]);
+    const progress = bar.filter((value) => value > 0 && value < 100).length;
+    // The page's own art is up before the program has arrived, which is when
+    // the last of its three downloads ends (times are figures, not checks).
+    const scriptArrived = await page.evaluate(() => Math.max(...["orchard.js", "orchard.wasm", "orchard.data"].map((name) =>
+      performance.getEntriesByName(new URL(name, location).href)[0]?.responseEnd ?? Infinity)));
+    console.log(`figure: 1.6 Mbit/s link: title art painted ${firstPaint.toFixed(0)} ms after navigation, the program in at ` +
+      `${scriptArrived.toFixed(0)} ms, the game's first frame at ${firstFrame.toFixed(0)} ms`);
+    check("on a slow link the title art and a rising progress bar show before the program arrives",
+      art && firstPaint < scriptArrived && progress > 0 && rising,
+      `art at ${firstPaint.toFixed(0)} ms, the program at ${scriptArrived.toFixed(0)} ms; the bar took ${progress} values between 0 and 100 %`);
+    await slow.close();
+  }
+
+  const context = await phoneContext(1);
+  await openTab(context, "tab A");
   // --- Loading → welcome ---
   await page.goto(url);
   const first = await until("first frame", (now) => now.frames > 0, 30);
   const firstFrameMs = await page.evaluate(() => Module.orchardFirstFrameMs);
   check("the loading scene is drawn", first.scene === "loading", `scene ${first.scene}`);
-  console.log(`figure: first frame of the loading scene ${firstFrameMs.toFixed(0)} ms after navigation`);
+  console.log(`figure: first frame of the loading scene ${firstFrameMs.toFixed(0)} ms after navigation (loopback)`);
   await until("welcome screen", (now) => now.objects?.play?.shown, 20);
   check("the welcome screen follows the loading scene", true);
   const coinsAtStart = (await state()).coins;
@@ -180,7 +328,6 @@ try {
     return context?.state ?? "none";
   });
   await tapObject("play");
-  // resume() takes a moment.
   let audioAfter = "none";
   for (let i = 0; i < 40 && audioAfter !== "running"; i++) {
     audioAfter = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
@@ -195,6 +342,7 @@ try {
   const chain = longestChain(now.board);
   check("the board has a chain of three or more", chain.length >= 3, `${chain.length} pieces`);
   const scoreBefore = now.score;
+  const playStart = frameMark(now);
   await drag(chain, async () => {
     if (shot) await page.screenshot({ path: shot });
   });
@@ -210,23 +358,10 @@ try {
   check("Escape resumes the level", true);
 
   // --- Chains until the level is won ---
-  const frameTimes = [];
-  for (;;) {
-    now = await until("board at rest or a panel", (s) => s.atRest || s.objects?.WinUI?.shown || s.objects?.GameOverUI?.shown, 90);
-    if (now.objects?.WinUI?.shown || now.objects?.GameOverUI?.shown) break;
-    frameTimes.push([now.frameMeanMs, now.frameMaxMs, now.frameIntervalMs]);
-    const next = longestChain(now.board);
-    if (next.length < 3) {
-      await page.waitForTimeout(200);
-      continue;
-    }
-    await drag(next);
-  }
-  const mean = (i) => frameTimes.reduce((sum, f) => sum + f[i], 0) / Math.max(frameTimes.length, 1);
-  console.log(
-    `figure: play frames: engine work ${mean(0).toFixed(2)} ms mean, ${Math.max(...frameTimes.map((f) => f[1])).toFixed(1)} ms largest; ` +
-      `${mean(2).toFixed(1)} ms between animation frames (${frameTimes.length} samples)`,
-  );
+  now = await playChains((s) => s.objects?.WinUI?.shown || s.objects?.GameOverUI?.shown);
+  const density1 = frameStretch(playStart, frameMark(now));
+  console.log(`figure: density 1, level 1 played: the engine's frame work ${density1.meanMs.toFixed(2)} ms mean, ` +
+    `${(density1.slowShare * 100).toFixed(1)} % of ${density1.frames} frames over 20 ms`);
   check("level 1 is won", now.objects?.WinUI?.shown === true, `score ${now.score}, target ${now.target}`);
   const won = await until("coins paid", (s) => s.coins > coinsAtStart, 5);
   check("the win pays coins", won.coins > coinsAtStart, `${coinsAtStart} → ${won.coins}`);
@@ -235,28 +370,95 @@ try {
   now = await until("level 2 unlocked and saved", (s) => s.unlocked >= 2 && s.level === 2 && !s.storagePending, 20);
   check("next unlocks level 2", true, `${now.unlocked} levels open`);
 
-  // --- Reload: the browser's storage kept coins and progress ---
-  await page.reload();
-  now = await until("welcome screen after the reload", (s) => s.storageReady && s.objects?.play?.shown, 30);
-  check("the coins survive a reload", now.coins === won.coins, `${now.coins}`);
+  // --- A second tab: the game is open in the first; "play here" takes it over ---
+  const tabA = page;
+  const copiesOf = (tab) => tab.evaluate(() => Module.orchardStorage?.copies ?? -1);
+  const copiesA = await copiesOf(tabA);
+  const tabB = await openTab(context, "tab B", url);
+  const told = await untilPage("the second tab's notice", noticeText, 10);
+  const idle = await page.evaluate(() => !Module.calledRun && !Module.orchardStorage);
+  check("a second tab says the game is open in another tab and starts nothing", /open in another tab/.test(told) && idle, told);
+  await page.click("#notice-button");
+  now = await until("the game in tab B", (s) => s.objects?.play?.shown, 30);
+  page = tabA;
+  const toldA = await untilPage("tab A's notice", noticeText, 5);
+  const closedA = await tabA.evaluate(() => Module.orchardWritesClosed === true);
+  page = tabB;
+  check("\"play here\" takes the game over with the progress kept", now.coins === won.coins && closedA &&
+    /open in another tab/.test(toldA), `tab B: ${now.coins} coins; tab A: "${toldA}"`);
+  // Tab B writes (the sound switch); tab A, stopped, copies nothing more.
+  const soundBefore = now.sound;
+  await tapObject("SoundControl");
+  now = await until("the sound switch saved", (s) => s.sound !== soundBefore && !s.storagePending, 10);
+  check("the tab that gave the game away writes nothing more", (await copiesOf(tabA)) === copiesA, `${copiesA} copies before, ${await copiesOf(tabA)} after`);
+  await tabA.close();
 
   // --- The cash-out form says that the browser cannot send its mail ---
   await tapObject("cashout");
   now = await until("the cash-out form", (s) => s.objects?.send?.shown, 20);
-  const told = "Cash-out mail cannot be sent from the browser version";
+  const cannot = "Cash-out mail cannot be sent from the browser version";
   now = await until("the cash-out notice", (s) => s.toast !== "", 5);
-  check("the cash-out form says mail cannot be sent from the browser", now.toast === told, now.toast);
+  check("the cash-out form says mail cannot be sent from the browser", now.toast === cannot, now.toast);
 
   // --- The rewarded video, loaded without a worker thread, pays 100 coins ---
   await page.waitForTimeout(500);
   await tapObject("video");
   now = await until("the video's reward", (s) => s.coins > won.coins, 20);
   check("the rewarded video loads in the browser and pays 100 coins", now.coins === won.coins + 100, `${won.coins} → ${now.coins}`);
+  const coinsKept = now.coins;
   await until("the video closed", (s) => s.objects?.back?.shown && !s.fullScreenAd, 10);
-  await tapObject("back");
+  await page.evaluate(() => history.back());
+  now = await until("the welcome screen after the cash-out form", (s) => s.scene === "welcome" && s.objects?.play?.shown, 10);
+  check("the back gesture on the cash-out form goes back to the welcome screen", true);
   await tapObject("play");
   now = await until("a level after the reload", (s) => s.scene === "play" && s.started, 30);
-  check("the level map opens the unlocked level 2 after a reload", now.level === 2, `level ${now.level}`);
+  check("the level map opens the unlocked level 2 in the new tab", now.level === 2, `level ${now.level}`);
+
+  // --- Offline after one visit: the service worker's copy ---
+  // The service worker keeps its list of files and the page's own address.
+  const keptFiles = JSON.parse(readFileSync(join(site, "sw.js"), "utf8").match(/const files = (\[.*\]);/)[1]).length + 1;
+  const offlineFiles = await untilPage("the offline copy complete", () => page.evaluate(async (wanted) => {
+    const names = (await caches.keys()).filter((name) => name.startsWith("orchard-"));
+    if (names.length !== 1) return 0;
+    const count = (await (await caches.open(names[0])).keys()).length;
+    return count >= wanted ? count : 0;
+  }, keptFiles), 20);
+  await context.setOffline(true);
+  await page.goto(`${url}&scene=welcome`);
+  now = await until("welcome screen offline", (s) => s.storageReady && s.objects?.play?.shown, 30);
+  check("the game opens offline after one visit, progress kept", now.coins === coinsKept, `${offlineFiles} files kept, ${now.coins} coins`);
+  await context.setOffline(false);
+
+  // --- The site's data cleared under the open page: the next save says so ---
+  await cdp.send("Storage.clearDataForOrigin", { origin, storageTypes: "indexeddb" });
+  const soundNow = now.sound;
+  await tapObject("SoundControl");
+  const cleared = await untilPage("the player told about the cleared data", toastText, 10);
+  check("a save after the site's data was cleared tells the player", /cleared/.test(cleared), cleared);
+  await until("the sound switch saved again", (s) => s.sound !== soundNow && !s.storagePending, 10);
+  await tabB.close();
+
+  // --- The back key on the welcome screen of a tab's first page: the game stays ---
+  // A link opening a new tab makes the page that tab's first (a page opened
+  // by the test itself has the blank page behind it).
+  const opener = await openTab(context, "opener", `${origin}/opener.html`);
+  await opener.evaluate((address) => { document.getElementById("open").href = address; }, `${url}&scene=welcome`);
+  const opened = context.waitForEvent("page");
+  await opener.click("#open");
+  page = await opened;
+  watch(page, "first page");
+  cdp = await context.newCDPSession(page);
+  await opener.close();
+  await until("welcome screen", (s) => s.objects?.play?.shown, 30);
+  const historyLength = await page.evaluate(() => history.length);
+  await page.evaluate(() => history.back());
+  await page.waitForTimeout(300);
+  await page.keyboard.press("Escape");
+  const how = await untilPage("how to leave", toastText, 5);
+  await page.waitForTimeout(500);
+  now = await state();
+  check("the back key on a first page's welcome screen keeps the game there", now.scene === "welcome" && now.objects?.play?.shown &&
+    page.url().startsWith(origin) && (await noticeText()) === "", `${now.scene}, "${how}", ${historyLength} history entries`);
 
   // --- The back key on the welcome screen leaves the page, as a phone's app goes ---
   await page.goto("about:blank");
@@ -265,15 +467,43 @@ try {
   await page.keyboard.press("Escape");
   await page.waitForURL("about:blank", { timeout: 5000 });
   check("the back key on the welcome screen leaves the page", true);
-  check("the page reported no error", errors.length === 0, errors.join(" | "));
+  await context.close();
+
+  // --- Density 3: the canvas capped, frames while chains are drawn, sideways ---
+  const dense = await phoneContext(3);
+  await openTab(dense, "density 3", `${url}&level=1`);
+  now = await until("level 1 at density 3", (s) => s.scene === "play" && s.started && s.atRest, 30);
+  const backing = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  check("the canvas's backing store is capped at 1920 px on its long side", Math.max(...backing) <= 1920 && Math.max(...backing) >= 1800,
+    `${backing[0]} × ${backing[1]} for ${phone.width} × ${phone.height} at density 3`);
+  const denseStart = frameMark(now);
+  const chainsUntil = Date.now() + 12000;
+  now = await playChains((s) => Date.now() > chainsUntil || s.objects?.WinUI?.shown || s.objects?.GameOverUI?.shown);
+  const density3 = frameStretch(denseStart, frameMark(now));
+  console.log(`figure: density 3, chains drawn: the engine's frame work ${density3.meanMs.toFixed(2)} ms mean, ` +
+    `${(density3.slowShare * 100).toFixed(1)} % of ${density3.frames} frames over 20 ms`);
+  console.log(`figure: density 3 against density 1: ${(density3.meanMs / density1.meanMs).toFixed(2)} times the frame work`);
+  await page.setViewportSize({ width: phone.height, height: phone.width });
+  const turned = await untilPage("the landscape notice", () => page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none"), 5);
+  const sideways = await state();
+  await page.waitForTimeout(500);
+  const later = await state();
+  await page.setViewportSize(phone);
+  now = await until("frames again upright", (s) => s.frames > later.frames, 5);
+  check("sideways, a notice asks to turn the phone and the game pauses", turned && later.frames === sideways.frames &&
+    later.countdown === sideways.countdown, `countdown ${sideways.countdown} → ${later.countdown} in 0.5 s sideways`);
+  await dense.close();
+
+  check("the pages reported no error", errors.length === 0, errors.join(" | "));
 } catch (error) {
   check("the browser test ran to its end", false, error.message);
-  await page.screenshot({ path: "build/web-test-failure.png" }).catch(() => {});
+  await page?.screenshot({ path: "build/web-test-failure.png" }).catch(() => {});
   console.log("(the page as it was: build/web-test-failure.png)");
   for (const line of errors) console.log("page: " + line);
 } finally {
   await browser.close();
   server.close();
+  slowServer.close();
 }
 console.log(`web: ${passed} passed, ${failed} failed`);
 if (failed > 0) status = 1;

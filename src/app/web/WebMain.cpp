@@ -1,11 +1,16 @@
 // The `orchard` app in a browser page (the WebAssembly build). The page passes
-// the app's options as its arguments (web/shell.html turns the page's query,
-// such as ?seed=7&level=3, into --seed 7 --level 3). The data folder lives on
-// the browser's persistent storage, which is read before the game starts; then
-// the browser's main loop runs one frame per animation frame.
+// the app's options as its arguments (web/shell.html turns the harmless ones of
+// the page's query, ?seed=7&level=3&scene=NAME, into --seed 7 --level 3 ...).
+// The settings come from the operator's settings.conf deployed beside the
+// page, which the page writes to kSettingsFile before the program starts. The
+// data folder lives on the browser's persistent storage, which is read before
+// the game starts; then the browser's main loop runs one frame per animation
+// frame.
+
+#include <emscripten.h>
 
 #include <cstdlib>
-#include <iostream>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
@@ -33,6 +38,10 @@ using namespace orchard;
 
 /// Where the page's file system holds the packed assets (see scripts/web).
 constexpr const char* kAssets = "/assets";
+/// Where the page puts the settings.conf it fetched from beside itself.
+constexpr const char* kSettingsFile = "/settings.conf";
+/// Said where the back key would end the game but the page has nowhere to go.
+constexpr const char* kHowToLeave = "To leave Orchard, close this tab";
 
 /// What the browser's main loop keeps between frames.
 struct WebRun {
@@ -51,7 +60,10 @@ struct WebRun {
         std::optional<app::ChosenLevel> chosen;
         if (options.level) chosen = app::chooseLevel(dataFolder, *options.level);
 
-        const platform::Settings settings = app::loadAppSettings(options.settingsFile);
+        // Only the deployed file: nothing of the page's address becomes a setting.
+        std::error_code absent;
+        const bool deployed = std::filesystem::exists(kSettingsFile, absent);
+        const platform::Settings settings = app::loadAppSettings(deployed ? kSettingsFile : "");
         const platform::ads::AdSettings ads =
             platform::ads::adSettingsFrom(settings, std::filesystem::path(kAssets) / "ads" / "house.json");
         const auto gameSession = std::make_shared<game::GameSession>();
@@ -79,10 +91,14 @@ struct WebRun {
         }
     }
 
-    void stop(const std::string& why) {
-        if (!why.empty()) std::cerr << "orchard: " << why << "\n";
+    void stop() {
         stopped = true;
         web::stopBrowserLoop();
+    }
+
+    void fail(const std::string& why) {
+        web::showPageEnded(why);
+        stop();
     }
 
     void tick() {
@@ -95,35 +111,55 @@ struct WebRun {
             try {
                 start();
             } catch (const std::exception& error) {
-                stop(error.what());
+                fail(error.what());
                 return;
             }
         }
         try {
             if (!frontEnd->frame()) {
-                stop("");
-                web::leavePage();
+                if (web::leavePage()) {
+                    stop();
+                } else {
+                    // Nothing behind the page: a phone's app would go to the
+                    // home screen, a page would only go blank.
+                    frontEnd->engine().cancelQuit();
+                    web::showPageToast(kHowToLeave);
+                }
             }
         } catch (const std::exception& error) {
-            stop(error.what());
+            fail(error.what());
         }
     }
 };
+
+WebRun*& theRun() {
+    static WebRun* run = nullptr;
+    return run;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const auto parsed = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* error = std::get_if<app::UsageError>(&parsed)) {
-        std::cerr << "orchard: " << error->message << "\n";
+        web::showPageEnded(error->message);
         return 2;
     }
     if (!std::holds_alternative<app::AppOptions>(parsed)) {
-        std::cerr << "orchard: --help and --version are for the desktop app\n";
+        web::showPageEnded("--help and --version are for the desktop app");
         return 2;
     }
+    web::logToConsole();
     platform::web::mountPersistentFolder();
     // Kept for the whole life of the page: the main loop never returns.
     auto* run = new WebRun(std::get<app::AppOptions>(parsed));
+    theRun() = run;
     web::runBrowserLoop([run] { run->tick(); });
+}
+
+/// For the page: another tab takes the game over (web/shell.html). The game
+/// stops after this frame and writes nothing more; copies to the browser's
+/// storage already started run to their end.
+extern "C" EMSCRIPTEN_KEEPALIVE void orchard_web_stop() {
+    if (theRun() != nullptr) theRun()->stop();
 }

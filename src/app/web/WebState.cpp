@@ -95,6 +95,8 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
     state["frameMeanMs"] = times.meanMs;
     state["frameMaxMs"] = times.maxMs;
     state["frameIntervalMs"] = times.meanIntervalMs;
+    state["frameWorkTotalMs"] = times.totalWorkMs;
+    state["frameSlow"] = times.slowFrames;
     return state.dump();
 }
 

@@ -15,7 +15,7 @@ namespace {
 // overlapping syncfs calls can lose data).
 EM_JS(void, orchardMountIdbfs, (const char* folder), {
     const path = UTF8ToString(folder);
-    const state = Module.orchardStorage = {ready: false, error: "", busy: false, again: false, copies: 0};
+    const state = Module.orchardStorage = {ready: false, error: "", busy: false, again: false, copies: 0, failures: 0};
     try {
         FS.mkdir(path);
     } catch (e) {
@@ -36,27 +36,43 @@ EM_JS(int, orchardStorageFailed, (), {
     return state && state.error ? 1 : 0;
 });
 
-EM_JS(void, orchardSyncIdbfs, (), {
+// A tab that handed the game to another (Module.orchardWritesClosed, set by
+// web/shell.html) copies nothing more. A copy that fails, as when the site's
+// data was cleared under the open page, drops the browser's connection, which
+// is then closed, tries once more on a new one (the whole folder is written
+// again) and tells the player either way.
+EM_JS(void, orchardSyncIdbfs, (const char* folder), {
     const state = Module.orchardStorage;
-    if (!state) return;
+    if (!state || Module.orchardWritesClosed) return;
     if (state.busy) {
         state.again = true;
         return;
     }
-    const run = function() {
+    const path = UTF8ToString(folder);
+    const run = function(retry) {
         state.busy = true;
         state.again = false;
         FS.syncfs(false, function(error) {
-            if (error) console.error("orchard: saving the data folder failed: " + error);
+            if (error && !retry) {
+                delete IDBFS.dbs[path];
+                run(true);
+                return;
+            }
             state.copies++;
-            if (state.again) {
-                run();
+            if (error) {
+                state.failures++;
+                console.error("orchard: saving the data folder failed: " + error);
+            }
+            if (retry && Module.orchardSaveTrouble) Module.orchardSaveTrouble(!error);
+            if (state.again && !Module.orchardWritesClosed) {
+                run(false);
             } else {
                 state.busy = false;
+                state.again = false;
             }
         });
     };
-    run();
+    run(false);
 });
 
 EM_JS(int, orchardSyncPending, (), {
@@ -80,7 +96,7 @@ bool persistentFolderReady() { return orchardStorageReady() != 0; }
 
 bool persistentFolderFailed() { return orchardStorageFailed() != 0; }
 
-void persistDataFolder() { orchardSyncIdbfs(); }
+void persistDataFolder() { orchardSyncIdbfs(kDataFolder); }
 
 bool persistPending() { return orchardSyncPending() != 0; }
 

@@ -20,6 +20,9 @@ bool persistentFolderReady();
 bool persistentFolderFailed();
 /// Starts copying the folder to the browser's storage. A copy asked for while
 /// one runs starts when that one ends, so the last write is always copied.
+/// A failed copy is tried once more on a new connection to the storage, and
+/// the page tells the player how that went. Nothing is copied once the page
+/// has handed the game to another tab.
 void persistDataFolder();
 /// True while a copy runs or waits; false once every write has reached storage.
 bool persistPending();
