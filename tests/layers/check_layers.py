@@ -10,6 +10,7 @@ layer of its longest listed prefix:
   engine        src/engine         the engine's core; uses platform
   engine/ui     src/engine/ui      the engine's widgets; use the engine's core and platform
   game/model    src/game/model     the rules; use nothing but the standard library
+  game/levels   src/game/levels    the level list file; uses platform only
   game          src/game           the game's components; use the rules, the engine, platform
   frontend_sdl  src/frontend_sdl   the window front end; uses the engine and platform
   frontend_web  src/frontend_web   the browser front end; uses the window front end too
@@ -32,7 +33,8 @@ LAYERS = {
     "engine": {"engine", "platform"},
     "engine/ui": {"engine/ui", "engine", "platform"},
     "game/model": {"game/model"},
-    "game": {"game", "game/model", "engine", "engine/ui", "platform"},
+    "game/levels": {"game/levels", "platform"},
+    "game": {"game", "game/model", "game/levels", "engine", "engine/ui", "platform"},
     "frontend_sdl": {"frontend_sdl", "engine", "engine/ui", "platform"},
     "frontend_web": {"frontend_web", "frontend_sdl", "engine", "engine/ui", "platform"},
     "headless": {"headless", "engine", "engine/ui", "platform"},

@@ -45,8 +45,7 @@ public:
     void update() override;
 
     /// Offers an interstitial, loads "select_map" and, with sound on, plays the
-    /// click and removes `soundb` 0.3 s later; with sound off `soundb` goes
-    /// unplayed at once instead of outliving the scene for nothing.
+    /// click and removes `soundb` 0.3 s later.
     void Play();
     /// Toggles the sound setting, its looks, "SoundEff" and the sound flag, and
     /// stores it under "Sound".

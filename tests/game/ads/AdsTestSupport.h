@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "../StepFailureWatch.h"
 #include "engine/RenderBackend.h"
 #include "game/ads/Ads_Script.h"
 #include "game/ads/AdServiceScript.h"
@@ -19,6 +20,9 @@ namespace orchard::game::test {
 
 class AdsTest : public ::testing::Test {
 protected:
+    /// Fails the case when a component step ends early.
+    StepFailureWatch stepFailures;
+
     AdsTest();
     ~AdsTest() override;
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../StepFailureWatch.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "game/board/Fruit.h"
@@ -33,6 +34,9 @@ struct BoardLevel {
 
 class BoardTest : public ::testing::Test {
 protected:
+    /// Fails the case when a component step ends early.
+    StepFailureWatch stepFailures;
+
     BoardTest();
     ~BoardTest() override;
 

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "../../platform/mail/RelaysTest.h"
+#include "../StepFailureWatch.h"
 #include "engine/SceneManager.h"
 #include "engine/Toasts.h"
 #include "engine/ui/Button.h"
@@ -46,6 +47,8 @@ constexpr engine::Vec2 kWelcomePayoutButton{1.95f, 1.5f};
 
 class CashOutScreen : public relays::RelaysTest {
 protected:
+    game::test::StepFailureWatch stepFailures;
+
     void SetUp() override {
         RelaysTest::SetUp();
         useRelay("good", relays::kPassword);

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "../StepFailureWatch.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "game/board/Fruit.h"
@@ -27,6 +28,9 @@ std::filesystem::path fixtureAssets();
 
 class CoreTest : public ::testing::Test {
 protected:
+    /// Fails the case when a component step ends early.
+    StepFailureWatch stepFailures;
+
     CoreTest();
     ~CoreTest() override;
 

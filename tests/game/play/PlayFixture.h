@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "../StepFailureWatch.h"
 #include "ChainSearch.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -47,6 +48,9 @@ struct PlayStart {
 
 class PlayFixture {
 public:
+    /// Fails the case when a component step ends early.
+    StepFailureWatch stepFailures;
+
     /// Seconds from the scene start until touch input comes alive.
     static constexpr float kStartDelay = 2.7f;
     /// Board-local y of the centre of a resting piece at height index 0, and

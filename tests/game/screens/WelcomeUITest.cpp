@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "../StepFailureWatch.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
@@ -28,6 +29,8 @@ namespace {
 
 class WelcomeScreen : public ::testing::Test {
 protected:
+    StepFailureWatch stepFailures;
+
     /// The session of this case, shared by every app it starts.
     GameSession& gameSession() const { return *session_; }
     PlayState& playState() const { return session_->play; }

@@ -1,4 +1,4 @@
-#include "game/levels/Data.h"
+#include "game/levelmap/Data.h"
 
 #include <filesystem>
 #include <string>
@@ -12,8 +12,8 @@
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/LevelFilePath.h"
 #include "game/levels/LevelListRead.h"
-#include "game/levels/MapInf.h"
-#include "game/levels/selectMapMove.h"
+#include "game/levelmap/MapInf.h"
+#include "game/levelmap/selectMapMove.h"
 #include "game/session/GameSession.h"
 #include "platform/Log.h"
 

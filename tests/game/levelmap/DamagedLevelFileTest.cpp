@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/core/GlobalValues.h"
-#include "game/levels/Data.h"
+#include "game/levelmap/Data.h"
 #include "game/levels/FileUtils.h"
 #include "game/levels/MapListCodec.h"
 #include "LevelTestSupport.h"

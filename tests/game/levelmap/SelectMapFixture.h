@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "../StepFailureWatch.h"
 #include "engine/GameObject.h"
 #include "game/levels/Map.h"
 #include "game/session/GameSession.h"
@@ -27,6 +28,9 @@ MapList levelsOpenTo(int open);
 
 class SelectMapFixture {
 public:
+    /// Fails the case when a component step ends early.
+    StepFailureWatch stepFailures;
+
     /// Called with the data folder after the level list file is written, before the first frame.
     using Prepare = std::function<void(const std::filesystem::path& dataFolder)>;
 

@@ -10,10 +10,10 @@
 
 #include "engine/SpriteRenderer.h"
 #include "game/core/GlobalValues.h"
-#include "game/levels/Data.h"
+#include "game/levelmap/Data.h"
 #include "game/levels/FileUtils.h"
-#include "game/levels/MapInf.h"
-#include "game/levels/selectMapMove.h"
+#include "game/levelmap/MapInf.h"
+#include "game/levelmap/selectMapMove.h"
 #include "SelectMapFixture.h"
 
 namespace orchard::game::test {

@@ -1,4 +1,4 @@
-#include "game/levels/selectMapMove.h"
+#include "game/levelmap/selectMapMove.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -7,8 +7,8 @@
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "game/core/GlobalValues.h"
-#include "game/levels/Data.h"
-#include "game/levels/MapInf.h"
+#include "game/levelmap/Data.h"
+#include "game/levelmap/MapInf.h"
 #include "game/session/GameSession.h"
 #include "platform/Log.h"
 
