@@ -2,7 +2,9 @@
 
 #include "app/AppLog.h"
 #include "app/AppOptions.h"
+#include "app/HeadlessReplay.h"
 #include "app/LevelStart.h"
+#include "app/ReplayFile.h"
 #include "app/RunApp.h"
 #include "frontend_sdl/SdlError.h"
 #include "platform/settings/Settings.h"
@@ -37,7 +39,10 @@ int main(int argc, char** argv) {
     const AppOptions& options = std::get<AppOptions>(parsed);
     startAppLog(options.verbose);
     try {
-        return runApp(options);
+        return options.headless ? runHeadlessReplay(options) : runApp(options);
+    } catch (const ReplayFileError& error) {
+        std::cerr << "orchard: " << error.what() << "\n";
+        return 2;
     } catch (const orchard::platform::SettingsFileError& error) {
         std::cerr << "orchard: " << error.what() << "\n";
         return 2;

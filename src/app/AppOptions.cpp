@@ -3,21 +3,10 @@
 #include "game/levels/DefaultLevels.h"
 
 #include <algorithm>
-#include <charconv>
+#include <map>
+#include <set>
 
 namespace orchard::app {
-
-namespace {
-
-template <typename Number>
-std::optional<Number> parseNumber(const std::string& text) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 std::string usageText(const std::vector<std::string>& scenes) {
     std::string sceneList;
@@ -38,6 +27,10 @@ std::string usageText(const std::vector<std::string>& scenes) {
            "  --seed N            seed the random source with N (0 to 4294967295)\n"
            "  --screenshot FILE   save the last frame as a PNG file and exit\n"
            "  --frames N          run N frames, then exit (1 with --screenshot unless given)\n"
+           "  --record FILE       write the game's input to FILE as a replay (docs/replay.md)\n"
+           "  --replay FILE       play the replay FILE in the window (the window's input is ignored)\n"
+           "  --headless          with --replay: play it without a window, as fast as it goes\n"
+           "  --state FILE        with --record or --replay: write the state at the end as JSON\n"
            "  --verbose           print every log line on the terminal, not only warnings\n"
            "  --help              show this text\n"
            "  --version           show the version\n"
@@ -62,54 +55,116 @@ std::string usageText(const std::vector<std::string>& scenes) {
            "level missing from the level list).\n";
 }
 
+bool isSceneName(const std::string& name) {
+    return !name.empty() && name.find_first_of("/\\") == std::string::npos && !name.starts_with(".");
+}
+
+namespace {
+
+/// Takes an option's value into the options; returns what is wrong, if anything.
+using ValueOption = std::optional<std::string> (*)(AppOptions&, const std::string&);
+
+std::optional<std::string> takeFile(std::filesystem::path& into, const std::string& option, const std::string& value) {
+    if (value.empty()) return option + " needs a file name";
+    into = value;
+    return std::nullopt;
+}
+
+// Each option its own entry: a name with no entry is refused, never taken for another.
+const std::map<std::string, ValueOption>& valueOptions() {
+    static const std::map<std::string, ValueOption> options{
+        {"--scene",
+         [](AppOptions& to, const std::string& value) -> std::optional<std::string> {
+             if (!isSceneName(value)) return "--scene takes a scene name, not a path: " + value;
+             to.scene = value;
+             return std::nullopt;
+         }},
+        {"--data-dir",
+         [](AppOptions& to, const std::string& value) -> std::optional<std::string> {
+             if (value.empty()) return "--data-dir needs a folder";
+             to.dataDir = value;
+             return std::nullopt;
+         }},
+        {"--settings",
+         [](AppOptions& to, const std::string& value) { return takeFile(to.settingsFile, "--settings", value); }},
+        {"--seed",
+         [](AppOptions& to, const std::string& value) -> std::optional<std::string> {
+             to.seed = parseWholeNumber<std::uint32_t>(value);
+             if (!to.seed) return "--seed takes a whole number from 0 to 4294967295: " + value;
+             return std::nullopt;
+         }},
+        {"--screenshot",
+         [](AppOptions& to, const std::string& value) { return takeFile(to.screenshot, "--screenshot", value); }},
+        {"--frames",
+         [](AppOptions& to, const std::string& value) -> std::optional<std::string> {
+             to.frames = parseWholeNumber<int>(value);
+             if (!to.frames || *to.frames < 1) return "--frames takes a number of 1 or more: " + value;
+             return std::nullopt;
+         }},
+        {"--level",
+         [](AppOptions& to, const std::string& value) -> std::optional<std::string> {
+             to.level = parseWholeNumber<int>(value);
+             if (!to.level || *to.level < 1 || *to.level > game::kLevelCount)
+                 return "--level takes a level number from 1 to " + std::to_string(game::kLevelCount) + ": " + value;
+             return std::nullopt;
+         }},
+        {"--record", [](AppOptions& to, const std::string& value) { return takeFile(to.record, "--record", value); }},
+        {"--replay", [](AppOptions& to, const std::string& value) { return takeFile(to.replay, "--replay", value); }},
+        {"--state", [](AppOptions& to, const std::string& value) { return takeFile(to.state, "--state", value); }},
+    };
+    return options;
+}
+
+using FlagOption = void (*)(AppOptions&);
+
+const std::map<std::string, FlagOption>& flagOptions() {
+    static const std::map<std::string, FlagOption> options{
+        {"--headless", [](AppOptions& to) { to.headless = true; }},
+        {"--verbose", [](AppOptions& to) { to.verbose = true; }},
+    };
+    return options;
+}
+
+/// What is wrong with the combination of options, if anything.
+std::optional<std::string> combinationError(const AppOptions& options) {
+    if (options.level && !options.scene.empty() && options.scene != "play")
+        return "--level starts the scene \"play\"; it cannot go with --scene " + options.scene;
+    if (options.headless && options.replay.empty()) return "--headless plays a replay: give --replay FILE";
+    if (!options.replay.empty()) {
+        // The replay file says how the game starts, and no input but its own is taken.
+        if (!options.scene.empty() || options.level || options.seed)
+            return "--replay starts the game as the file says; it cannot go with --scene, --level or --seed";
+        if (!options.record.empty()) return "--record cannot go with --replay: the replay is the record";
+        if (!options.screenshot.empty() || options.frames)
+            return "--replay runs to the end of the file; it cannot go with --screenshot or --frames";
+    }
+    if (!options.state.empty() && options.replay.empty() && options.record.empty())
+        return "--state writes the state at the end of a recorded or replayed game: give --record or --replay";
+    return std::nullopt;
+}
+
+}  // namespace
+
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     AppOptions options;
+    std::set<std::string> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         if (option == "--help" || option == "-h") return ShowHelp{};
         if (option == "--version") return ShowVersion{};
-        if (option == "--verbose") {
-            options.verbose = true;
+        const auto flag = flagOptions().find(option);
+        const auto valued = valueOptions().find(option);
+        if (flag == flagOptions().end() && valued == valueOptions().end())
+            return UsageError{"unknown option " + option};
+        if (!given.insert(option).second) return UsageError{option + " is given twice"};
+        if (flag != flagOptions().end()) {
+            flag->second(options);
             continue;
         }
-        if (option != "--scene" && option != "--data-dir" && option != "--seed" && option != "--screenshot" &&
-            option != "--frames" && option != "--level" && option != "--settings") {
-            return UsageError{"unknown option " + option};
-        }
         if (i + 1 >= arguments.size()) return UsageError{option + " needs a value"};
-        const std::string& value = arguments[++i];
-        if (option == "--scene") {
-            if (value.empty() || value.find_first_of("/\\") != std::string::npos || value.starts_with(".")) {
-                return UsageError{"--scene takes a scene name, not a path: " + value};
-            }
-            options.scene = value;
-        } else if (option == "--data-dir") {
-            if (value.empty()) return UsageError{"--data-dir needs a folder"};
-            options.dataDir = value;
-        } else if (option == "--settings") {
-            if (value.empty()) return UsageError{"--settings needs a file name"};
-            options.settingsFile = value;
-        } else if (option == "--seed") {
-            options.seed = parseNumber<std::uint32_t>(value);
-            if (!options.seed) return UsageError{"--seed takes a whole number from 0 to 4294967295: " + value};
-        } else if (option == "--screenshot") {
-            if (value.empty()) return UsageError{"--screenshot needs a file name"};
-            options.screenshot = value;
-        } else if (option == "--level") {
-            options.level = parseNumber<int>(value);
-            if (!options.level || *options.level < 1 || *options.level > game::kLevelCount) {
-                return UsageError{"--level takes a level number from 1 to " + std::to_string(game::kLevelCount) + ": " +
-                                  value};
-            }
-        } else {
-            options.frames = parseNumber<int>(value);
-            if (!options.frames || *options.frames < 1)
-                return UsageError{"--frames takes a number of 1 or more: " + value};
-        }
+        if (std::optional<std::string> wrong = valued->second(options, arguments[++i])) return UsageError{*wrong};
     }
-    if (options.level && !options.scene.empty() && options.scene != "play") {
-        return UsageError{"--level starts the scene \"play\"; it cannot go with --scene " + options.scene};
-    }
+    if (std::optional<std::string> wrong = combinationError(options)) return UsageError{*wrong};
     // The play scene needs a level handed over; alone it would show an empty board.
     if (options.scene == "play" && !options.level) options.level = 1;
     if (!options.screenshot.empty() && !options.frames) options.frames = 1;

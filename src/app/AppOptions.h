@@ -1,6 +1,7 @@
 #pragma once
 // The command line of the `orchard` app.
 
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -26,6 +27,14 @@ struct AppOptions {
     /// Level to start directly in "play", 1 to game::kLevelCount (1 for
     /// `--scene play` alone); none means the scene flow from the first scene.
     std::optional<int> level;
+    /// When set, the game's input is written to this replay file (docs/replay.md).
+    std::filesystem::path record;
+    /// When set, the game plays this replay file instead of taking input.
+    std::filesystem::path replay;
+    /// With `replay`: play it without a window, as fast as it goes.
+    bool headless = false;
+    /// When set, the state at the end of the game (JSON) is written here.
+    std::filesystem::path state;
     /// Every log line also on the terminal, not only warnings (--verbose).
     bool verbose = false;
 };
@@ -38,7 +47,21 @@ struct UsageError {
 };
 using ParsedCommandLine = std::variant<AppOptions, ShowHelp, ShowVersion, UsageError>;
 
-/// Parses the arguments after the program name.
+/// `text` as a whole number of type Number, all of it; none when it is not one
+/// or does not fit.
+template <typename Number>
+std::optional<Number> parseWholeNumber(const std::string& text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+/// True for a name --scene takes: not empty, no folder separator, not
+/// starting with '.', so that it cannot name a file outside scenes/.
+bool isSceneName(const std::string& name);
+
+/// Parses the arguments after the program name. Each option may be given once.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 /// The usage error for a --scene that names none of `scenes` (the names of

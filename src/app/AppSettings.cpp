@@ -29,6 +29,12 @@ void applyAdSettings(game::GameSession& game, const platform::ads::AdSettings& s
     game.ads.videoID = settings.videoID;
 }
 
+void switchAdsOff(game::GameSession& game) {
+    platform::ads::AdSettings off;
+    off.removeAds = 1;
+    applyAdSettings(game, off);
+}
+
 void applyMailSettings(game::GameSession& game, const platform::mail::MailSettings& settings) {
     platform::mail::guardLoadedPassword(settings);
     game.mail = settings;

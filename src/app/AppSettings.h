@@ -25,6 +25,11 @@ platform::Settings loadAppSettings(const std::filesystem::path& explicitFile);
 /// ad controller reads them.
 void applyAdSettings(game::GameSession& game, const platform::ads::AdSettings& settings);
 
+/// Ads off and no units in the session `game`. Ads come from a worker thread
+/// at times of their own, which no replay could repeat: recorded and replayed
+/// games run without them.
+void switchAdsOff(game::GameSession& game);
+
 /// Puts the relay, recipient and contact address into the session `game`,
 /// where the cash-out form reads them.
 void applyMailSettings(game::GameSession& game, const platform::mail::MailSettings& settings);

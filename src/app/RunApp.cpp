@@ -3,6 +3,10 @@
 #include "app/AppComponents.h"
 #include "app/AppSettings.h"
 #include "app/LevelStart.h"
+#include "app/ReplayFile.h"
+#include "app/ReplayPlayback.h"
+#include "app/ReplayRecorder.h"
+#include "app/ReplayStart.h"
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/cashout/SmtpMailSender.h"
@@ -14,11 +18,14 @@
 #include "platform/mail/MailService.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
+#include <thread>
 
 namespace orchard::app {
 
@@ -54,7 +61,67 @@ std::vector<std::string> sceneNames(const std::filesystem::path& assets) {
     return names;
 }
 
+namespace {
+
+/// A fixed frame time makes a counted run give the same picture every time,
+/// and a recorded game replay exactly.
+constexpr float kFrameTime = 1.0f / kReplayFps;
+
+/// Runs frames of the fixed frame time, held to the clock as a player sees
+/// them, until the window closes or the engine quits.
+std::function<bool()> pacedFrames(sdl::SdlFrontEnd& frontEnd) {
+    auto next = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
+    return [&frontEnd, next] {
+        *next +=
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(kFrameTime));
+        std::this_thread::sleep_until(*next);
+        return frontEnd.frame(kFrameTime);
+    };
+}
+
+/// A fresh folder for a replay's start data, removed with this object.
+class ReplayDataFolder {
+public:
+    ReplayDataFolder()
+        : path_(std::filesystem::temp_directory_path() / ("orchard-replay-" + std::to_string(std::random_device{}()))) {
+        std::filesystem::create_directories(path_);
+    }
+    ~ReplayDataFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ReplayDataFolder(const ReplayDataFolder&) = delete;
+    ReplayDataFolder& operator=(const ReplayDataFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+int replayInWindow(const AppOptions& options) {
+    const Replay replay = readReplayFile(options.replay);
+    const auto gameSession = std::make_shared<game::GameSession>();
+    switchAdsOff(*gameSession);
+    const ReplayDataFolder data;
+    sdl::SdlFrontEndConfig config;
+    config.assetsRoot = assetsFolder();
+    config.dataFolder = data.path();
+    config.seed = replay.header.seed;
+    config.registerComponents = registerAppComponents;
+    config.windowInput = false;
+    sdl::SdlFrontEnd frontEnd(config);
+    frontEnd.engine().setGame(gameSession);
+    writeStartData(replay.header, frontEnd.engine());
+    startRecordedScene(replay.header, frontEnd.engine());
+    const std::string state = playReplay(replay, frontEnd.engine(), pacedFrames(frontEnd));
+    if (!options.state.empty()) writeStateFile(options.state, state);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
 int runApp(const AppOptions& options) {
+    if (!options.replay.empty()) return replayInWindow(options);
     platform::DataFolderOptions folder;
     if (!options.dataDir.empty()) folder.commandLine = options.dataDir;
 
@@ -64,6 +131,7 @@ int runApp(const AppOptions& options) {
     std::optional<ChosenLevel> chosen;
     if (options.level) chosen = chooseLevel(dataFolder, *options.level);
 
+    const bool recording = !options.record.empty();
     const platform::Settings settings = loadAppSettings(options.settingsFile);
     const platform::ads::AdSettings ads =
         platform::ads::adSettingsFrom(settings, assetsFolder() / "ads" / "house.json");
@@ -72,7 +140,11 @@ int runApp(const AppOptions& options) {
     applyMailSettings(*gameSession, platform::mail::mailSettingsFrom(settings));
     applyGamePageSetting(*gameSession, settings);
     // Made before the front end so that it outlives the engine that draws its ads.
-    platform::ads::AdNetwork adNetwork(ads.network);
+    std::optional<platform::ads::AdNetwork> adNetwork;
+    if (recording)
+        switchAdsOff(*gameSession);
+    else
+        adNetwork.emplace(ads.network);
     // The same for the mail: a send outlives the form that started it; at exit
     // the service waits at most MailService::kExitWait for the relay.
     platform::mail::MailService mailService;
@@ -85,29 +157,48 @@ int runApp(const AppOptions& options) {
     // Counted runs are for screenshots and measurements: no waiting for vsync.
     config.vsync = !options.frames.has_value();
     sdl::SdlFrontEnd frontEnd(config);
-    frontEnd.engine().setAdNetwork(&adNetwork);
+    if (adNetwork) frontEnd.engine().setAdNetwork(&*adNetwork);
     frontEnd.engine().setMailService(&mailService);
     frontEnd.engine().setGame(gameSession);
     game::settleLeftOverCashOut(frontEnd.engine());
 
+    const std::string firstScene = options.scene.empty() ? kFirstScene : options.scene;
     if (chosen) {
         handToPlayState(*gameSession, *chosen, frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(kPlayScene);
     } else {
-        frontEnd.engine().scenes().load(options.scene.empty() ? kFirstScene : options.scene);
+        frontEnd.engine().scenes().load(firstScene);
     }
+    std::optional<ReplayRecorder> recorder;
+    if (recording)
+        recorder.emplace(frontEnd.engine(), options.record,
+                         recordedStart(dataFolder, config.seed, firstScene, options.level));
+
     if (!options.frames) {
-        frontEnd.runUntilClosed();
-        return EXIT_SUCCESS;
+        if (recording) {
+            const std::function<bool()> frame = pacedFrames(frontEnd);
+            while (frame()) {}
+        } else {
+            frontEnd.runUntilClosed();
+        }
+    } else {
+        for (int frame = 1; frame <= *options.frames; ++frame) {
+            if (frame == *options.frames && !options.screenshot.empty()) frontEnd.saveNextFrame(options.screenshot);
+            if (!frontEnd.frame(kFrameTime)) break;
+        }
     }
-    // A fixed frame time makes a counted run give the same picture every time.
-    constexpr float kFrameTime = 1.0f / 60.0f;
-    for (int frame = 1; frame <= *options.frames; ++frame) {
-        if (frame == *options.frames && !options.screenshot.empty()) frontEnd.saveNextFrame(options.screenshot);
-        if (!frontEnd.frame(kFrameTime)) break;
+    recorder.reset();
+    if (!options.state.empty()) {
+        // As a replay of the file ends: once the game has settled, without input.
+        engine::Engine& engine = frontEnd.engine();
+        writeStateFile(options.state, settle(engine, [&engine] {
+                           engine.frame(kFrameTime);
+                           return true;
+                       }));
     }
     // The answer to what the command line asked, not a log line: always shown.
     if (!options.screenshot.empty()) std::cout << "screenshot saved to " << options.screenshot.string() << std::endl;
+    if (recording) std::cout << "replay saved to " << options.record.string() << std::endl;
     return EXIT_SUCCESS;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +27,10 @@ struct ComponentType {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldDescriptor> fields;
     std::vector<ActionDescriptor> actions;
+    /// The type has a per-frame step or a draw pass of its own; the frame
+    /// skips the others' empty ones (true for types registered without T).
+    bool hasUpdate = true;
+    bool hasDraw = true;
 
     /// The field called `fieldName`, or nullptr.
     const FieldDescriptor* findField(std::string_view fieldName) const;
@@ -46,6 +51,8 @@ public:
         type.name = std::move(name);
         type.type = std::type_index(typeid(T));
         type.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        type.hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+        type.hasDraw = !std::is_same_v<decltype(&T::onDraw), void (Component::*)(DrawContext&)>;
         type.fields = std::move(list.fields());
         type.actions = std::move(list.actions());
         insert(std::move(type));

@@ -79,23 +79,23 @@ void Engine::switchScene(const std::string& name) {
 
 void Engine::draw() {
     render_.beginFrame(camera_);
-    struct Entry {
-        const Renderer* renderer;
-        float depth;
-    };
-    std::vector<Entry> visible;
+    drawScratch_.clear();
     for (const Renderer* renderer : world_->renderers()) {
         const GameObject& object = renderer->gameObject();
         if (renderer->enabled() && renderer->awoken() && !object.destroyRequested() && object.activeInHierarchy())
-            visible.push_back(Entry{renderer, object.worldPosition().z});
+            drawScratch_.push_back(DrawEntry{renderer, renderer->sortingOrder, object.worldPosition().z});
     }
-    // Back to front: lower sorting order first, then farther (larger z) first.
-    std::stable_sort(visible.begin(), visible.end(), [](const Entry& x, const Entry& y) {
-        if (x.renderer->sortingOrder != y.renderer->sortingOrder)
-            return x.renderer->sortingOrder < y.renderer->sortingOrder;
-        return x.depth > y.depth;
-    });
-    for (const Entry& entry : visible) entry.renderer->render(render_);
+    // Most frames draw what the last one drew at the same depths: its order stands.
+    if (drawScratch_ != drawInput_) {
+        std::swap(drawScratch_, drawInput_);
+        drawOrder_ = drawInput_;
+        // Back to front: lower sorting order first, then farther (larger z) first.
+        std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](const DrawEntry& x, const DrawEntry& y) {
+            if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
+            return x.depth > y.depth;
+        });
+    }
+    for (const DrawEntry& entry : drawOrder_) entry.renderer->render(render_);
 
     DrawContext context(camera_.screenWidth(), camera_.screenHeight());
     world_->runDrawPass(context);

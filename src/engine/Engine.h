@@ -39,6 +39,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/Assets.h"
 #include "engine/Camera.h"
@@ -67,6 +68,7 @@ namespace orchard::engine {
 
 class AudioBackend;
 class RenderBackend;
+class Renderer;
 
 struct EngineConfig {
     /// Folder holding scenes/, sprites/ and sounds/.
@@ -156,6 +158,19 @@ private:
     std::shared_ptr<GameContext> game_;
     std::unique_ptr<World> world_;
     bool quitRequested_ = false;
+
+    /// A renderer to draw this frame, with what places it in the draw order.
+    struct DrawEntry {
+        const Renderer* renderer;
+        int sortingOrder;
+        float depth;
+        friend bool operator==(const DrawEntry&, const DrawEntry&) = default;
+    };
+    /// The visible renderers of the last sort, in registration order; that
+    /// sort's result; and this frame's list being gathered.
+    std::vector<DrawEntry> drawInput_;
+    std::vector<DrawEntry> drawOrder_;
+    std::vector<DrawEntry> drawScratch_;
 };
 
 }  // namespace orchard::engine

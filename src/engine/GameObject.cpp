@@ -12,16 +12,17 @@ GameObject::GameObject(World& world, std::string name, ObjectHandle handle, std:
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    if (template_ || destroyed_) return false;
-    for (const GameObject* object = this; object != nullptr; object = object->parent_)
-        if (!object->activeSelf_) return false;
-    return true;
+bool GameObject::activeInHierarchy() const { return !template_ && !destroyed_ && chainActive_; }
+
+void GameObject::refreshChainActive() {
+    chainActive_ = activeSelf_ && (parent_ == nullptr || parent_->chainActive_);
+    for (GameObject* child : children_) child->refreshChainActive();
 }
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    refreshChainActive();
     if (active && !held_ && activeInHierarchy()) world_->wake(*this);
 }
 
@@ -40,6 +41,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPlacement) {
     parent_ = parent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
     placementChanged();
+    refreshChainActive();
 
     if (keepWorldPlacement) {
         const Vec3 parentScale = parent_ != nullptr ? parent_->worldScale() : Vec3{1.0f, 1.0f, 1.0f};

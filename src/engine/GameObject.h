@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Component.h"
@@ -14,6 +16,8 @@
 #include "engine/Transform.h"
 
 namespace orchard::engine {
+
+struct PhysicsBody;
 
 class World;
 
@@ -110,12 +114,19 @@ public:
     T& addComponent() {
         return static_cast<T&>(attach(std::make_unique<T>()));
     }
-    /// The first component of type T (or derived from it), or nullptr.
+    /// The first component of type T (or derived from it), or nullptr. The
+    /// answer is kept per type until a component is attached: components
+    /// are never removed from a living object, and the game asks every frame.
     template <class T>
     T* getComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const KnownComponent& known : knownComponents_)
+            if (known.type == type) return static_cast<T*>(known.component);
+        T* found = nullptr;
         for (const auto& component : components_)
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(component.get())) != nullptr) break;
+        knownComponents_.push_back({type, const_cast<std::remove_const_t<T>*>(found)});
+        return found;
     }
     /// A handle to the first component of type T; empty when there is none.
     template <class T>
@@ -137,15 +148,21 @@ public:
 
 private:
     friend class World;
+    friend class PhysicsWorld;
     GameObject(World& world, std::string name, ObjectHandle handle, std::uint32_t slot, bool isTemplate);
     /// Forgets the kept world matrices of this object and its descendants.
     void placementChanged();
+    /// Recomputes chainActive_ of this object and its descendants.
+    void refreshChainActive();
 
     World* world_;
     std::string name_;
     ObjectHandle handle_;
     std::uint32_t slot_;
     bool activeSelf_ = true;
+    /// This object and every ancestor are active: activeInHierarchy() without
+    /// walking up the chain, which the frame asks for every component.
+    bool chainActive_ = true;
     /// Made by a loader or a copy in progress: its components wake only when
     /// the World releases it, once all of its fields are filled.
     bool held_ = false;
@@ -161,6 +178,14 @@ private:
     mutable WorldMatrix worldMatrix_;
     mutable bool worldStale_ = true;
     std::vector<std::unique_ptr<Component>> components_;
+    /// getComponent's answers so far (a null component: none of that type).
+    struct KnownComponent {
+        const std::type_info* type;
+        void* component;
+    };
+    mutable std::vector<KnownComponent> knownComponents_;
+    /// The object's body in the physics world, kept by PhysicsWorld; null without one.
+    PhysicsBody* physicsBody_ = nullptr;
 };
 
 }  // namespace orchard::engine

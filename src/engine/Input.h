@@ -2,13 +2,36 @@
 // Input as the game sees it during one frame: the primary pointer (first touch
 // or left mouse button), the back key and typed text. A front end feeds events
 // between frames; the engine latches them at the start of the next frame, so a
-// press and a release fed before one frame are both seen in that frame.
+// press and a release fed before one frame are both seen in that frame, and
+// every pointer event fed before a frame is kept, in order, as that frame's
+// path (a fast swipe feeds several moves between two frames).
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 
 namespace orchard::engine {
+
+/// One pointer event as a front end fed it.
+struct PointerSample {
+    enum class Kind { Down, Move, Up };
+    Kind kind = Kind::Move;
+    /// Screen pixels, origin at the bottom left.
+    Vec2 position;
+    friend bool operator==(const PointerSample&, const PointerSample&) = default;
+};
+
+/// Any event a front end feeds, as handed to a feed listener (recording).
+struct FedInput {
+    enum class Kind { PointerDown, PointerMove, PointerUp, Back, Text };
+    Kind kind = Kind::PointerMove;
+    /// Pointer events only: screen pixels, origin at the bottom left.
+    Vec2 position;
+    /// Text only, UTF-8 ("\b" is a backspace).
+    std::string text;
+};
 
 class Input {
 public:
@@ -20,12 +43,22 @@ public:
     bool pointerWentUp() const { return current_.wentUp; }
     /// The pointer is held down at the end of the events of this frame.
     bool pointerHeld() const { return current_.held; }
-    /// Pointer position in screen pixels, origin at the bottom left.
+    /// Pointer position in screen pixels, origin at the bottom left: where the
+    /// last event of this frame (or of an earlier one) left it.
     Vec2 pointerPosition() const { return current_.position; }
+    /// Where the pointer was at the end of the last frame: this frame's path
+    /// starts here and runs through pointerSamples().
+    Vec2 pointerPathStart() const { return current_.pathStart; }
+    /// Every pointer event of this frame, in the order fed; empty when the
+    /// pointer did not move, go down or go up.
+    const std::vector<PointerSample>& pointerSamples() const { return current_.samples; }
     /// The back key (Escape on a desktop) went down during this frame.
     bool backWentDown() const { return current_.back; }
     /// Text typed during this frame, UTF-8.
     const std::string& typedText() const { return current_.text; }
+
+    /// Frames latched so far: events fed now are seen by frame latchedFrames() + 1.
+    long latchedFrames() const { return latchedFrames_; }
 
     // --- What a front end feeds between frames (positions in pixels, origin bottom left) ---
 
@@ -35,11 +68,16 @@ public:
     void feedBack();
     void feedText(const std::string& utf8);
 
+    /// Called with every event fed, before it is taken in (a recorder keeps
+    /// them). Empty: none. Set it between frames.
+    void setFeedListener(std::function<void(const FedInput&)> listener) { listener_ = std::move(listener); }
+
     /// Makes the events fed since the last frame the current frame's input.
     /// Called by the engine at the start of each frame.
     void latch();
-    /// Takes this frame's pointer edges, back key and text away from the game
-    /// (something drawn above the scene had them); the pointer reads as not held.
+    /// Takes this frame's pointer edges, path, back key and text away from the
+    /// game (something drawn above the scene had them); the pointer reads as
+    /// not held.
     void withhold();
 
 private:
@@ -49,10 +87,17 @@ private:
         bool held = false;
         bool back = false;
         Vec2 position;
+        Vec2 pathStart;
+        std::vector<PointerSample> samples;
         std::string text;
     };
+    void feedPointer(PointerSample::Kind kind, Vec2 position);
+    void notify(FedInput event);
+
     State current_;
     State fed_;
+    long latchedFrames_ = 0;
+    std::function<void(const FedInput&)> listener_;
 };
 
 }  // namespace orchard::engine

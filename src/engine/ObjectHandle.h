@@ -31,7 +31,7 @@ class ObjectHandle {
 public:
     ObjectHandle() = default;
     ObjectHandle(std::weak_ptr<const ObjectTable> table, std::uint32_t index, std::uint32_t generation)
-        : table_(std::move(table)), index_(index), generation_(generation) {}
+        : table_(std::move(table)), tableSeen_(table_.lock().get()), index_(index), generation_(generation) {}
 
     /// The object, or nullptr once it has been destroyed.
     GameObject* get() const;
@@ -48,6 +48,10 @@ public:
 
 private:
     std::weak_ptr<const ObjectTable> table_;
+    /// The table while `table_` has not expired: read without locking, as
+    /// handles are used on the frame loop's thread only, where nothing can
+    /// destroy the table between the check and the read.
+    const ObjectTable* tableSeen_ = nullptr;
     std::uint32_t index_ = 0;
     std::uint32_t generation_ = 0;
 };
@@ -78,9 +82,9 @@ private:
 };
 
 inline GameObject* ObjectHandle::get() const {
-    const std::shared_ptr<const ObjectTable> table = table_.lock();
-    if (!table || index_ >= table->slots.size()) return nullptr;
-    const ObjectTable::Slot& slot = table->slots[index_];
+    // expired() only reads the count; lock() would change it twice a call.
+    if (tableSeen_ == nullptr || table_.expired() || index_ >= tableSeen_->slots.size()) return nullptr;
+    const ObjectTable::Slot& slot = tableSeen_->slots[index_];
     return slot.generation == generation_ ? slot.object : nullptr;
 }
 

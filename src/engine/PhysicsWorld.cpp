@@ -39,8 +39,10 @@ b2BodyType toBox2D(BodyType type) {
     return b2_dynamicBody;
 }
 
+}  // namespace
+
 /// One object's body and the placement last exchanged with it.
-struct Body {
+struct PhysicsBody {
     GameObject* object = nullptr;
     b2Body* body = nullptr;
     Vec2 syncedPosition;
@@ -49,6 +51,10 @@ struct Body {
     float frozenX = 0.0f;
     bool freezeX = false;
 };
+
+namespace {
+
+using Body = PhysicsBody;
 
 struct QueuedContact {
     ObjectHandle a;
@@ -110,11 +116,6 @@ struct PhysicsWorld::Impl {
     float accumulator = 0.0f;
 
     Impl() { world.SetContactListener(&contacts); }
-
-    Body* find(const GameObject& object) const {
-        const auto found = bodies.find(&object);
-        return found != bodies.end() ? found->second.get() : nullptr;
-    }
 
     void applySettings(Body& record) {
         const GameObject& object = *record.object;
@@ -249,12 +250,12 @@ std::size_t PhysicsWorld::awakeBodyCount() const {
 }
 
 bool PhysicsWorld::isAwake(const GameObject& object) const {
-    const Body* record = impl_->find(object);
+    const Body* record = object.physicsBody_;
     return record != nullptr && isMovingAndAwake(*record->body);
 }
 
 void PhysicsWorld::attach(GameObject& object) {
-    Body* record = impl_->find(object);
+    Body* record = object.physicsBody_;
     if (record == nullptr) {
         auto made = std::make_unique<Body>();
         made->object = &object;
@@ -267,32 +268,34 @@ void PhysicsWorld::attach(GameObject& object) {
         def.enabled = takesPart(object);
         made->body = impl_->world.CreateBody(&def);
         record = made.get();
+        object.physicsBody_ = record;
         impl_->bodies.emplace(&object, std::move(made));
     }
     impl_->applySettings(*record);
 }
 
 void PhysicsWorld::detach(GameObject& object) {
-    Body* record = impl_->find(object);
+    Body* record = object.physicsBody_;
     if (record == nullptr) return;
     impl_->world.DestroyBody(record->body);
+    object.physicsBody_ = nullptr;
     impl_->bodies.erase(&object);
 }
 
 Vec2 PhysicsWorld::velocity(const GameObject& object) const {
-    const Body* record = impl_->find(object);
+    const Body* record = object.physicsBody_;
     return record != nullptr ? fromBox2D(record->body->GetLinearVelocity()) : Vec2{};
 }
 
 void PhysicsWorld::setVelocity(GameObject& object, Vec2 velocity) {
-    if (Body* record = impl_->find(object)) {
+    if (Body* record = object.physicsBody_) {
         record->body->SetLinearVelocity(toBox2D(velocity));
         record->body->SetAwake(true);
     }
 }
 
 void PhysicsWorld::addForce(GameObject& object, Vec2 force) {
-    if (Body* record = impl_->find(object)) record->body->ApplyForceToCenter(toBox2D(force), true);
+    if (Body* record = object.physicsBody_) record->body->ApplyForceToCenter(toBox2D(force), true);
 }
 
 GameObject* PhysicsWorld::overlapPoint(Vec2 worldPoint) {

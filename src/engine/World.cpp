@@ -66,8 +66,11 @@ Component& World::attachComponent(GameObject& object, std::unique_ptr<Component>
     attached.object_ = &object;
     attached.type_ = registry_.find(std::type_index(typeid(attached)));
     object.components_.push_back(std::move(component));
+    object.knownComponents_.clear();
     if (object.isTemplate()) return attached;
     components_.push_back(&attached);
+    if (attached.type_ == nullptr || attached.type_->hasUpdate) updaters_.push_back(&attached);
+    if (attached.type_ == nullptr || attached.type_->hasDraw) drawers_.push_back(&attached);
     if (auto* renderer = dynamic_cast<Renderer*>(&attached)) renderers_.push_back(renderer);
     if (!object.held_ && object.activeInHierarchy()) wakeComponent(attached);
     return attached;
@@ -139,16 +142,16 @@ bool runsSteps(const Component& component) {
 }  // namespace
 
 void World::runFrameSteps() {
-    const std::size_t count = components_.size();
+    const std::size_t count = updaters_.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (Component* component = components_[i]; runsSteps(*component))
+        if (Component* component = updaters_[i]; runsSteps(*component))
             runGuarded(*component, "update", [component] { component->update(); });
 }
 
 void World::runDrawPass(DrawContext& context) {
-    const std::size_t count = components_.size();
+    const std::size_t count = drawers_.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (Component* component = components_[i]; runsSteps(*component))
+        if (Component* component = drawers_[i]; runsSteps(*component))
             runGuarded(*component, "onDraw", [component, &context] { component->onDraw(context); });
 }
 
@@ -178,6 +181,7 @@ GameObject& World::copyTree(const GameObject& original, ObjectRemap& remap) {
     GameObject& copy = makeObject(original.name_, false);
     copy.held_ = true;
     copy.activeSelf_ = original.activeSelf_;
+    copy.refreshChainActive();
     copy.setLocal(original.local_);
     remap.add(original, copy);
     for (const auto& component : original.components_) {
@@ -190,6 +194,7 @@ GameObject& World::copyTree(const GameObject& original, ObjectRemap& remap) {
         childCopy.parent_ = &copy;
         copy.children_.push_back(&childCopy);
         childCopy.placementChanged();
+        childCopy.refreshChainActive();
     }
     return copy;
 }
@@ -343,6 +348,8 @@ void World::destroyNow(const std::vector<GameObject*>& roots) {
     std::erase_if(templates_, objectGone);
     std::erase_if(pendingDestruction_, objectGone);
     std::erase_if(components_, componentGone);
+    std::erase_if(updaters_, componentGone);
+    std::erase_if(drawers_, componentGone);
     std::erase_if(startQueue_, componentGone);
     std::erase_if(renderers_, componentGone);
 

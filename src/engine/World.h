@@ -133,6 +133,10 @@ private:
     std::vector<GameObject*> objects_;
     std::vector<GameObject*> templates_;
     std::vector<Component*> components_;
+    /// The components of components_ (in its order) with a per-frame step or
+    /// a draw pass of their own: the frame calls only these.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> drawers_;
     std::vector<Component*> startQueue_;
     std::vector<Renderer*> renderers_;
     std::vector<GameObject*> pendingDestruction_;

@@ -47,10 +47,12 @@ struct SdlFrontEnd::Parts {
     platform::Preferences preferences;
     engine::Engine engine;
     EventTranslator translator;
+    bool windowInput = true;
     bool closed = false;
 };
 
 SdlFrontEnd::SdlFrontEnd(SdlFrontEndConfig config) : parts_(std::make_unique<Parts>(config)) {
+    parts_->windowInput = config.windowInput;
     engine::ui::registerWidgetComponents(parts_->engine.registry());
     if (config.registerComponents) config.registerComponents(parts_->engine.registry());
 }
@@ -68,6 +70,9 @@ bool SdlFrontEnd::pumpEvents() {
         std::visit(
             [&](const auto& translatedEvent) {
                 using Event = std::decay_t<decltype(translatedEvent)>;
+                constexpr bool isInput = std::is_same_v<Event, PointerEvent> || std::is_same_v<Event, BackKeyEvent> ||
+                                         std::is_same_v<Event, TextEvent> || std::is_same_v<Event, BackspaceEvent>;
+                if (isInput && !parts_->windowInput) return;
                 if constexpr (std::is_same_v<Event, PointerEvent>) {
                     const engine::Vec2 at{translatedEvent.position.x, translatedEvent.position.y};
                     if (translatedEvent.action == PointerAction::Down) input.feedPointerDown(at);

@@ -28,6 +28,9 @@ struct SdlFrontEndConfig {
     int windowWidth = 540;
     int windowHeight = 960;
     bool vsync = true;
+    /// False: the window's pointer, key and text events are dropped (a replay
+    /// feeds the engine's input itself); closing and resizing still work.
+    bool windowInput = true;
 };
 
 class SdlFrontEnd {

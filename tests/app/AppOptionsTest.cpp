@@ -30,6 +30,17 @@ TEST(AppOptions, ReadsEveryOptionAndDefaultsTheFramesOfAScreenshot) {
     EXPECT_EQ(std::get<AppOptions>(parseCommandLine({"--level", "9", "--scene", "play"})).level, 9);
     EXPECT_EQ(std::get<AppOptions>(parseCommandLine({"--scene", "play"})).level, 1) << "not an empty board";
     EXPECT_FALSE(std::get<AppOptions>(parseCommandLine({"--scene", "loading"})).level.has_value());
+
+    const auto replay = parseCommandLine({"--state", "s.json", "--headless", "--replay", "r.txt"});
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(replay));
+    EXPECT_TRUE(std::get<AppOptions>(replay).headless);
+    EXPECT_EQ(std::get<AppOptions>(replay).replay, "r.txt");
+    EXPECT_EQ(std::get<AppOptions>(replay).state, "s.json");
+    const auto record = parseCommandLine({"--level", "5", "--record", "r.txt", "--frames", "9"});
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(record));
+    EXPECT_EQ(std::get<AppOptions>(record).record, "r.txt");
+    EXPECT_EQ(std::get<AppOptions>(record).frames, 9) << "each option to its own field, none taken for --frames";
+    EXPECT_FALSE(std::get<AppOptions>(record).headless);
     EXPECT_FALSE(std::get<AppOptions>(plain).verbose);
     EXPECT_TRUE(std::get<AppOptions>(parseCommandLine({"--verbose", "--level", "2"})).verbose) << "takes no value";
 }
@@ -81,7 +92,34 @@ TEST(AppOptions, RejectsMalformedCommandLinesWithAMessageNamingTheOption) {
         {"--level", "85"},
         {"--level"},
         {"--level", "3", "--scene", "welcome"},
+        {"--headless"},
+        {"--headless", "--record", "r.txt"},
+        {"--replay", "r.txt", "--scene", "play"},
+        {"--replay", "r.txt", "--level", "2"},
+        {"--replay", "r.txt", "--seed", "2"},
+        {"--replay", "r.txt", "--frames", "3"},
+        {"--replay", "r.txt", "--screenshot", "a.png"},
+        {"--record", "a.txt", "--replay", "b.txt"},
+        {"--state", "s.json"},
+        {"--replay", ""},
+        {"--record", ""},
+        {"--state"},
     };
+    // Every option once only, also with the same value.
+    const std::vector<std::vector<std::string>> once = {
+        {"--scene", "welcome"},    {"--data-dir", "/tmp/o"}, {"--settings", "s.conf"}, {"--seed", "3"},
+        {"--screenshot", "a.png"}, {"--frames", "2"},        {"--level", "4"},         {"--record", "r.txt"},
+        {"--replay", "r.txt"},     {"--state", "s.json"},    {"--headless"},
+    };
+    for (const auto& option : once) {
+        std::vector<std::string> twice = option;
+        twice.insert(twice.end(), option.begin(), option.end());
+        if (option[0] == "--headless" || option[0] == "--state") twice.insert(twice.end(), {"--replay", "r.txt"});
+        const auto parsed = parseCommandLine(twice);
+        const auto* error = std::get_if<UsageError>(&parsed);
+        ASSERT_NE(error, nullptr) << option[0];
+        EXPECT_EQ(error->message, option[0] + " is given twice");
+    }
     for (const auto& arguments : cases) {
         const auto parsed = parseCommandLine(arguments);
         const auto* error = std::get_if<UsageError>(&parsed);

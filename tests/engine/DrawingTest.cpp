@@ -31,13 +31,23 @@ std::vector<std::string> drawnSprites(const headless::NullRenderBackend& render)
 TEST(Drawing, SpritesGoBackToFrontAndHiddenOnesAreLeftOut) {
     headless::HeadlessApp app(fixtureOptions());
     World& world = app.world();
-    addSprite(world, "front", 2, 0.0f);
+    SpriteRenderer& front = addSprite(world, "front", 2, 0.0f);
     addSprite(world, "far", 0, 5.0f);
-    addSprite(world, "near", 0, -1.0f);
-    addSprite(world, "hidden", 0, 0.0f).gameObject().setActive(false);
+    SpriteRenderer& near = addSprite(world, "near", 0, -1.0f);
+    GameObject& hidden = addSprite(world, "hidden", 0, 0.0f).gameObject();
+    hidden.setActive(false);
     addSprite(world, "switched off", 0, 0.0f).setEnabled(false);
     app.step();
     EXPECT_EQ(drawnSprites(app.render()), (std::vector<std::string>{"far", "near", "front"}));
+
+    // The order follows changes made between frames.
+    near.gameObject().setLocalPosition({0.0f, 0.0f, 9.0f});
+    app.step();
+    EXPECT_EQ(drawnSprites(app.render()), (std::vector<std::string>{"near", "far", "front"}));
+    front.sortingOrder = -1;
+    hidden.setActive(true);
+    app.step();
+    EXPECT_EQ(drawnSprites(app.render()), (std::vector<std::string>{"front", "near", "far", "hidden"}));
 }
 
 class Overlay : public Component {

@@ -135,6 +135,41 @@ TEST(Engine, InputFedBetweenFramesIsSeenInTheNextFrameOnly) {
     EXPECT_EQ(input.pointerPosition(), (Vec2{6.0f, 7.0f}));
 }
 
+TEST(Engine, EveryPointerEventOfAFrameIsKeptInOrderAsItsPath) {
+    headless::HeadlessApp app(fixtureOptions("lifecycle"));
+    app.step();
+    Input& input = app.engine().input();
+    std::vector<FedInput::Kind> heard;
+    input.setFeedListener([&](const FedInput& event) { heard.push_back(event.kind); });
+    app.pressScreen({10.0f, 20.0f});
+    app.step();
+    app.moveScreen({30.0f, 20.0f});
+    app.moveScreen({50.0f, 40.0f});
+    app.releaseScreen({60.0f, 40.0f});
+    app.pressScreen({5.0f, 5.0f});
+    app.pressBack();
+    app.step();
+    using Kind = PointerSample::Kind;
+    EXPECT_EQ(input.pointerPathStart(), (Vec2{10.0f, 20.0f})) << "where the last frame left the pointer";
+    EXPECT_EQ(input.pointerSamples(), (std::vector<PointerSample>{{Kind::Move, {30.0f, 20.0f}},
+                                                                  {Kind::Move, {50.0f, 40.0f}},
+                                                                  {Kind::Up, {60.0f, 40.0f}},
+                                                                  {Kind::Down, {5.0f, 5.0f}}}));
+    EXPECT_EQ(input.latchedFrames(), 3);
+    EXPECT_EQ(heard, (std::vector<FedInput::Kind>{FedInput::Kind::PointerDown, FedInput::Kind::PointerMove,
+                                                  FedInput::Kind::PointerMove, FedInput::Kind::PointerUp,
+                                                  FedInput::Kind::PointerDown, FedInput::Kind::Back}));
+
+    app.step();
+    EXPECT_TRUE(input.pointerSamples().empty()) << "a frame without events has an empty path";
+    EXPECT_EQ(input.pointerPathStart(), (Vec2{5.0f, 5.0f}));
+    app.moveScreen({7.0f, 7.0f});
+    app.step();
+    input.withhold();
+    EXPECT_TRUE(input.pointerSamples().empty());
+    EXPECT_FALSE(input.pointerHeld());
+}
+
 class Thrower : public Component {
 public:
     int calls = 0;

@@ -138,6 +138,42 @@ TEST(World, HandlesOfAnEngineThatIsGoneReadAsEmpty) {
     EXPECT_FALSE(handle);
 }
 
+TEST(World, ActiveInTheHierarchyFollowsEveryAncestorThroughMovesAndCopies) {
+    headless::HeadlessApp app(fixtureOptions("lifecycle"));
+    app.step();
+    World& world = app.world();
+    GameObject& root = world.createObject("root");
+    GameObject& middle = world.createObject("middle", &root);
+    GameObject& leaf = world.createObject("leaf", &middle);
+    GameObject& elsewhere = world.createObject("elsewhere");
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    root.setActive(false);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    leaf.setParent(&elsewhere);
+    EXPECT_TRUE(leaf.activeInHierarchy()) << "moved out from under the switched-off root";
+    leaf.setParent(&middle);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+
+    GameObject& copy = world.instantiate(root);
+    EXPECT_FALSE(copy.child(0)->child(0)->activeInHierarchy()) << "a copy of a switched-off tree";
+    copy.setActive(true);
+    EXPECT_TRUE(copy.child(0)->child(0)->activeInHierarchy());
+    root.setActive(true);
+    middle.setActive(false);
+    EXPECT_TRUE(root.activeInHierarchy());
+    EXPECT_FALSE(leaf.activeInHierarchy());
+}
+
+TEST(World, AComponentLookupSeesAComponentAttachedAfterIt) {
+    headless::HeadlessApp app(fixtureOptions("lifecycle"));
+    app.step();
+    GameObject& object = app.world().createObject("late");
+    EXPECT_EQ(object.getComponent<Recorder>(), nullptr);
+    Recorder& recorder = object.addComponent<Recorder>();
+    EXPECT_EQ(object.getComponent<Recorder>(), &recorder);
+    EXPECT_EQ(object.getComponent<Component>(), &recorder) << "a base type finds it too";
+}
+
 TEST(World, FindSeesOnlyActiveObjectsOutsideTemplates) {
     headless::HeadlessApp app(fixtureOptions("lifecycle"));
     app.step();

@@ -29,7 +29,7 @@ int frameBoundFor(int level) {
     return static_cast<int>(kMarginSeconds / kFrameTime);
 }
 
-GameRecord playHeadless(const GameSetup& setup) {
+GameRecord playHeadless(const GameSetup& setup, const AroundGame& around) {
     GameRecord record{setup, {}};
     {
         headless::HeadlessOptions options;
@@ -40,7 +40,13 @@ GameRecord playHeadless(const GameSetup& setup) {
         options.registerComponents = game::registerGameComponents;
         headless::HeadlessApp app(std::move(options));
         autoplay::HeadlessPlayer player(app);
-        record.result = autoplay::playLevel(player, setup.strategy, frameBoundFor(setup.level));
+        const auto play = [&] {
+            record.result = autoplay::playLevel(player, setup.strategy, frameBoundFor(setup.level));
+        };
+        if (around)
+            around(app, play);
+        else
+            play();
     }
     return record;
 }

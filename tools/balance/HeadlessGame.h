@@ -3,9 +3,11 @@
 // strategy, played by the bot through the real play scene headless.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "Bot.h"
+#include "headless/HeadlessApp.h"
 #include "Strategy.h"
 
 namespace orchard::game {
@@ -38,8 +40,12 @@ std::shared_ptr<game::GameSession> sessionForLevel(int level);
 /// and a margin; a game that runs past it was not decided.
 int frameBoundFor(int level);
 
+/// Runs `play` (the bot's game) on `app`, which has its first scene requested
+/// and no frame run yet: a hook for what must watch the whole game.
+using AroundGame = std::function<void(headless::HeadlessApp& app, const std::function<void()>& play)>;
+
 /// Plays `setup` with a session of its own on a new headless app seeded with
-/// setup.seed. Games on different threads do not meet.
-GameRecord playHeadless(const GameSetup& setup);
+/// setup.seed, inside `around` when given. Games on different threads do not meet.
+GameRecord playHeadless(const GameSetup& setup, const AroundGame& around = {});
 
 }  // namespace orchard::balance

@@ -84,6 +84,8 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             options.chart = value();
         } else if (option == "--screenshot") {
             options.screenshot = value();
+        } else if (option == "--record") {
+            options.record = value();
         } else if (option == "--replay") {
             GameSetup setup;
             setup.level = static_cast<int>(ranges(value(), 1, game::kLevelCount, "--replay LEVEL").front());
@@ -97,6 +99,9 @@ Options parseOptions(const std::vector<std::string>& arguments) {
         }
     }
     if (options.screenshot && !options.replay) throw UsageError("--screenshot goes with --replay");
+    if (options.record && !options.replay) throw UsageError("--record goes with --replay");
+    if (options.record && options.screenshot)
+        throw UsageError("--record plays the game headless; it cannot go with --screenshot");
     for (const long level : ranges(levels, 1, game::kLevelCount, "--levels"))
         options.levels.push_back(static_cast<int>(level));
     if (seeds.find_first_of("-,") == std::string::npos) {

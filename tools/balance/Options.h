@@ -27,18 +27,20 @@ struct Options {
     /// --replay LEVEL SEED STRATEGY: one game in the window instead of a report.
     std::optional<GameSetup> replay;
     std::optional<std::filesystem::path> screenshot;
+    /// With --replay: play the game headless and write it to this replay file.
+    std::optional<std::filesystem::path> record;
 };
 
 /// --levels 1-84 (a list such as 1,5,10-12), --seeds 20 (seeds 1 to 20, or a
 /// range such as 5-9), --strategy greedy (a list, or "all"), --jobs N (every
 /// core), --out FILE.md (stdout), --chart FILE.svg; or --replay LEVEL SEED
-/// STRATEGY [--screenshot FILE.png]. Defaults in brackets.
+/// STRATEGY [--screenshot FILE.png | --record FILE]. Defaults in brackets.
 /// @throws UsageError naming what is wrong.
 Options parseOptions(const std::vector<std::string>& arguments);
 
 inline constexpr const char* kUsage =
     "usage: orchard-balance [--levels 1-84] [--seeds 20 | A-B] [--strategy greedy|powers|hasty|all[,...]]\n"
     "                       [--jobs N] [--out REPORT.md] [--chart CHART.svg]\n"
-    "       orchard-balance --replay LEVEL SEED STRATEGY [--screenshot FILE.png]\n";
+    "       orchard-balance --replay LEVEL SEED STRATEGY [--screenshot FILE.png | --record REPLAY.txt]\n";
 
 }  // namespace orchard::balance

@@ -5,6 +5,7 @@
 //
 //     orchard-balance --levels 1-84 --seeds 20 --strategy greedy --out docs/balance.md --chart docs/balance.svg
 //     orchard-balance --replay 12 3 greedy --screenshot /tmp/level12.png
+//     orchard-balance --replay 12 3 greedy --record /tmp/level12.replay
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -21,6 +22,7 @@
 
 #include "Chart.h"
 #include "Options.h"
+#include "RecordGame.h"
 #include "RecordLine.h"
 #include "Replay.h"
 #include "Report.h"
@@ -109,6 +111,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     try {
         const Options options = parseOptions(arguments);
+        if (options.replay && options.record) {
+            std::cout << toLine(recordHeadless(*options.replay, *options.record)) << "\n";
+            return EXIT_SUCCESS;
+        }
         if (options.replay) {
             std::cout << toLine(replayInWindow(*options.replay, options.screenshot)) << "\n";
             return EXIT_SUCCESS;

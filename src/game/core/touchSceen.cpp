@@ -1,5 +1,8 @@
 #include "game/core/touchSceen.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -22,6 +25,11 @@ namespace orchard::game {
 
 namespace {
 
+/// The longest step of the finger's walk between two samples, world units: well
+/// under a piece (0.64 across on the board), so a fast swipe steps on every
+/// piece the same path drawn slowly would.
+constexpr float kWalkStep = 0.1f;
+
 bool isPiece(const engine::GameObject& object) { return object.name().find("fruit") != std::string_view::npos; }
 
 }  // namespace
@@ -39,22 +47,56 @@ void touchSceen::update() {
         return;
     }
     const engine::Input& pointer = input();
-    if (pointer.pointerWentDown() && session(*this).play.cdstart) {
-        ObjStart.reset();
-        typeF = -1;
-        isHold = true;
-        ms = false;
-        start = false;
-        checkPause(pointer.pointerPosition());
-    }
-    if (pointer.pointerWentUp() && session(*this).play.cdstart) isHold = false;
-
+    soundTakenThisFrame_ = false;
+    const bool endedOnTheWay = followPath(pointer);
     if (isHold)
         checkTouch(pointer.pointerPosition());
-    else
+    else if (!endedOnTheWay)
         resolveChain();
 
     handleBackKey();
+}
+
+bool touchSceen::followPath(const engine::Input& pointer) {
+    using Kind = engine::PointerSample::Kind;
+    const std::vector<engine::PointerSample>& samples = pointer.pointerSamples();
+    engine::Vec2 from = pointer.pointerPathStart();
+    bool endedOnTheWay = false;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const engine::PointerSample& sample = samples[i];
+        // The frame's last point is stepped on after the walk, as a resting finger is.
+        const bool last = i + 1 == samples.size();
+        if (sample.kind == Kind::Down && session(*this).play.cdstart) {
+            resolveChain();  // a chain ended earlier in this frame, or a release never reported
+            endedOnTheWay = false;
+            // A press released within the same frame is a tap: no chain, the pause button only.
+            const bool tap = std::any_of(samples.begin() + static_cast<std::ptrdiff_t>(i) + 1, samples.end(),
+                                         [](const engine::PointerSample& later) { return later.kind == Kind::Up; });
+            ObjStart.reset();
+            typeF = -1;
+            isHold = !tap;
+            ms = false;
+            start = false;
+            checkPause(sample.position);
+            if (isHold && !last) checkTouch(sample.position);
+        } else if (sample.kind == Kind::Move && isHold) {
+            endedOnTheWay = walk(from, sample.position, !last);
+        } else if (sample.kind == Kind::Up && isHold) {
+            endedOnTheWay = walk(from, sample.position, !(sample.position == from));
+            if (session(*this).play.cdstart) isHold = false;
+        }
+        from = sample.position;
+    }
+    return endedOnTheWay;
+}
+
+bool touchSceen::walk(engine::Vec2 from, engine::Vec2 to, bool stepOnEnd) {
+    const float length = (camera().screenToWorld(to) - camera().screenToWorld(from)).length();
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / kWalkStep)));
+    for (int k = 1; k < steps && isHold; ++k)
+        checkTouch(from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps)));
+    if (stepOnEnd && isHold) checkTouch(to);
+    return !isHold;
 }
 
 void touchSceen::resolveChain() {
@@ -117,9 +159,14 @@ void touchSceen::checkTouch(engine::Vec2 pos) {
         ObjStart = touched;
     }
 
-    if (!ms && session(*this).sound) {
-        if (auto* dragSound = gameObject().getComponent<engine::AudioSource>()) dragSound->play();
-        ms = true;
+    // Once a frame, at its first step onto a piece: a step accepted later in
+    // the frame sounds in the next one, however many points the walk took.
+    if (!soundTakenThisFrame_) {
+        soundTakenThisFrame_ = true;
+        if (!ms && session(*this).sound) {
+            if (auto* dragSound = gameObject().getComponent<engine::AudioSource>()) dragSound->play();
+            ms = true;
+        }
     }
 
     const model::ChainView<engine::ObjectHandle> view{chain, ObjStart, typeF};

@@ -8,6 +8,9 @@
 // screen from the "pause" button and toggles it with the back key. Once the
 // level's time is up it takes no input: a chain still held then is dropped
 // without points.
+// The finger is followed along every pointer sample of a frame, in steps
+// shorter than a piece, so a swipe of any speed meets the pieces that the same
+// path drawn slowly would.
 // The drag sound is the AudioSource on the same object.
 
 #include <array>
@@ -19,7 +22,8 @@
 
 namespace orchard::engine {
 class GameObject;
-}
+class Input;
+}  // namespace orchard::engine
 
 namespace orchard::game {
 
@@ -60,6 +64,15 @@ public:
     static float rotationz(const engine::GameObject& obj, const engine::GameObject& selected);
 
 private:
+    /// Presses, releases and the path of this frame's pointer samples, in order;
+    /// leaves the frame's last point to the resting step of update().
+    /// @returns true when a step on the way ended the drag (its chain is then
+    /// resolved in the next frame, as after any step that ends it).
+    bool followPath(const engine::Input& pointer);
+    /// Steps on the points between `from` and `to` (screen pixels), at most
+    /// kWalkStep apart, and on `to` itself when `stepOnEnd`; stops once the drag
+    /// ends. @returns true when the drag has ended.
+    bool walk(engine::Vec2 from, engine::Vec2 to, bool stepOnEnd);
     /// The object of the collider under the screen point `pos`, or nullptr.
     engine::GameObject* hitTest(engine::Vec2 pos) const;
     /// Runs the chain resolution; with an empty chain only length tests.
@@ -68,6 +81,9 @@ private:
     /// members unselected, nothing scored.
     void dropChain();
     void handleBackKey();
+
+    /// The drag sound step has run in this frame (it runs once a frame).
+    bool soundTakenThisFrame_ = false;
 };
 
 }  // namespace orchard::game

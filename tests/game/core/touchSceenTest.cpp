@@ -152,7 +152,7 @@ TEST_F(TouchInput, APressDuringTheStartDelayIsIgnoredEvenWhenHeldPastIt) {
 }
 
 TEST_F(TouchInput, APressOffTheBoardOpensTheChainAtThePieceItSlidesOnto) {
-    app().pressWorld({-2.5f, 3.0f});
+    app().pressWorld({0.1f, -2.5f});
     app().step();
     EXPECT_TRUE(touch().isHold);
     EXPECT_TRUE(playState().FruitSelect.empty());
@@ -172,7 +172,12 @@ TEST_F(TouchInput, ANeighbourOfAnotherKindIsIgnoredAndTheDragGoesOn) {
 
 TEST_F(TouchInput, APieceThatIsNoNeighbourEndsTheDragAndTheChainResolvesNextFrame) {
     press({0, 0});
-    slide({{0, 1}, {3, 0}});
+    slide({{0, 1}});
+    // Through the gaps between the pieces, one frame: on (3, 0) without passing another piece.
+    app().moveWorld({-1.1f, -1.1f});
+    app().moveWorld({0.5f, -1.1f});
+    app().moveWorld(at({3, 0}));
+    app().step();
     EXPECT_FALSE(touch().isHold) << "the finger is still down";
     EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}, {0, 1}}));
 
@@ -295,6 +300,94 @@ TEST_F(TouchInput, TheDragSoundPlaysAgainOnlyAfterAnAcceptedStep) {
     // comes in the next frame over a piece. Resting or the other kind adds none.
     EXPECT_EQ(app().audio().playCount("drag"), 3);
 }
+
+// A fast finger: the same path as one cell a frame, but each frame's events
+// two or three cells apart (tests/fixtures/scenes/swipe_board.json: 6 x 6
+// pieces of one kind at the board's spacing, so a piece the walk strays onto
+// would join the chain or end it).
+struct Swipe {
+    const char* name;
+    std::vector<Cell> path;
+    int cellsPerFrame;
+};
+
+std::ostream& operator<<(std::ostream& out, const Swipe& swipe) {
+    return out << swipe.name << " at " << swipe.cellsPerFrame;
+}
+
+class FastSwipe : public CoreTest, public ::testing::WithParamInterface<Swipe> {
+protected:
+    struct Game {
+        std::vector<Cell> chain;
+        std::size_t segments = 0;
+        std::vector<int> pieceScores;
+        int score = 0;
+        friend bool operator==(const Game&, const Game&) = default;
+    };
+
+    static engine::Vec2 at(Cell cell) {
+        return {-1.7f + 0.68f * static_cast<float>(cell.c), -1.7f + 0.68f * static_cast<float>(cell.h)};
+    }
+
+    /// Presses on the path's first cell, then one move a frame: onto every
+    /// `cellsPerFrame`-th cell of a straight leg and onto every turn, then
+    /// releases on the last cell.
+    Game draw(const std::vector<Cell>& path, int cellsPerFrame) {
+        startApp("swipe_board");
+        playState().cdstart = true;
+        app().pressWorld(at(path.front()));
+        app().step();
+        int sinceLastMove = 0;
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            const bool corner = i + 1 == path.size() || path[i + 1].c - path[i].c != path[i].c - path[i - 1].c ||
+                                path[i + 1].h - path[i].h != path[i].h - path[i - 1].h;
+            if (++sinceLastMove < cellsPerFrame && !corner) continue;
+            sinceLastMove = 0;
+            app().moveWorld(at(path[i]));
+            app().step();
+        }
+        Game game;
+        for (const engine::ObjectHandle& member : playState().FruitSelect) {
+            const Fruit* piece = Fruit::of(member);
+            game.chain.push_back(
+                piece != nullptr ? Cell{static_cast<int>(piece->positionMap.x), static_cast<int>(piece->positionMap.y)}
+                                 : Cell{-1, -1});
+        }
+        game.segments = playState().Lines.size();
+        app().releaseWorld(at(path.back()));
+        app().step();
+        for (int c = 0; c < 6; ++c)
+            for (int h = 0; h < 6; ++h)
+                game.pieceScores.push_back(
+                    pieceOf(object("fruit_c" + std::to_string(c) + "_h" + std::to_string(h))).Score);
+        app().stepSeconds(1.0f);
+        game.score = playState().Score;
+        return game;
+    }
+};
+
+TEST_P(FastSwipe, ScoresAsTheSameChainDrawnOneCellAFrame) {
+    const Swipe& swipe = GetParam();
+    const Game slow = draw(swipe.path, 1);
+    const Game fast = draw(swipe.path, swipe.cellsPerFrame);
+    EXPECT_EQ(slow.chain, swipe.path) << "drawn slowly, every cell of the path joins";
+    EXPECT_EQ(fast.chain, slow.chain);
+    EXPECT_EQ(fast.segments, slow.segments);
+    EXPECT_EQ(fast.pieceScores, slow.pieceScores);
+    EXPECT_EQ(fast.score, slow.score);
+    EXPECT_GT(fast.score, 0);
+}
+
+const std::vector<Cell> kColumn{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}};
+const std::vector<Cell> kRowAndBack{{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {5, 3}, {4, 3}, {3, 3}, {2, 3}};
+const std::vector<Cell> kDiagonal{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
+const std::vector<Cell> kZigzag{{0, 5}, {1, 4}, {2, 3}, {3, 2}, {3, 1}, {3, 0}, {4, 1}, {5, 2}, {5, 3}, {5, 4}};
+
+INSTANTIATE_TEST_SUITE_P(TwoAndThreeCellsAFrame, FastSwipe,
+                         ::testing::Values(Swipe{"column", kColumn, 2}, Swipe{"column", kColumn, 3},
+                                           Swipe{"row and back", kRowAndBack, 2}, Swipe{"row and back", kRowAndBack, 3},
+                                           Swipe{"diagonal", kDiagonal, 2}, Swipe{"diagonal", kDiagonal, 3},
+                                           Swipe{"zigzag", kZigzag, 2}, Swipe{"zigzag", kZigzag, 3}));
 
 }  // namespace
 }  // namespace orchard::game::test

@@ -1,0 +1,86 @@
+#include "app/ReplayStart.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "app/LevelStart.h"
+#include "app/RunApp.h"
+#include "engine/Engine.h"
+#include "game/levels/DefaultLevels.h"
+#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFilePath.h"
+#include "game/session/GameSession.h"
+#include "platform/Preferences.h"
+
+namespace orchard::app {
+
+namespace {
+
+game::MapList storedLevels(const std::filesystem::path& dataFolder) {
+    try {
+        game::FileUtils file;
+        file.path = game::levelFilePath(dataFolder);
+        if (std::filesystem::exists(file.path)) return file.load();
+    } catch (const std::exception&) {
+        // The game moves a damaged file aside and starts from the default table.
+    }
+    return game::buildDefaultLevels();
+}
+
+}  // namespace
+
+ReplayHeader recordedStart(const std::filesystem::path& dataFolder, std::uint32_t seed, const std::string& scene,
+                           std::optional<int> level) {
+    ReplayHeader header;
+    header.seed = seed;
+    header.scene = level ? kPlayScene : scene;
+    header.level = level;
+    const platform::Preferences preferences(platform::preferencesFile(dataFolder));
+    header.coins = std::max(0, preferences.getInt("Coins", 0));
+    header.sound = preferences.getInt("Sound", 1) == 1;
+    const game::MapList defaults = game::buildDefaultLevels();
+    for (const auto& record : storedLevels(dataFolder)) {
+        if (!record || record->Level < 1 || record->Level > game::kLevelCount) continue;
+        const auto standard = std::find_if(defaults.begin(), defaults.end(),
+                                           [&](const auto& entry) { return entry->Level == record->Level; });
+        const LevelProgress progress{record->Level, std::clamp(record->Stars, 0, 3), record->Locked,
+                                     std::max(0, record->HightScore)};
+        const bool same = standard != defaults.end() && (*standard)->Stars == progress.stars &&
+                          (*standard)->Locked == progress.locked && (*standard)->HightScore == progress.best;
+        const bool listed = std::any_of(header.progress.begin(), header.progress.end(),
+                                        [&](const LevelProgress& entry) { return entry.level == progress.level; });
+        if (!same && !listed) header.progress.push_back(progress);
+    }
+    return header;
+}
+
+void writeStartData(const ReplayHeader& header, engine::Engine& engine) {
+    if (platform::Preferences* preferences = engine.preferences()) {
+        preferences->setInt("Coins", header.coins);
+        preferences->setInt("Sound", header.sound ? 1 : 0);
+    }
+    game::FileUtils file;
+    file.Maps = game::buildDefaultLevels();
+    for (const LevelProgress& progress : header.progress) {
+        for (const auto& record : file.Maps) {
+            if (record->Level != progress.level) continue;
+            record->Stars = progress.stars;
+            record->Locked = progress.locked;
+            record->HightScore = progress.best;
+        }
+    }
+    file.path = game::levelFilePath(engine.dataFolder());
+    std::filesystem::create_directories(std::filesystem::path(file.path).parent_path());
+    file.Save();
+}
+
+void startRecordedScene(const ReplayHeader& header, engine::Engine& engine) {
+    if (header.level) {
+        handToPlayState(game::session(engine), chooseLevel(engine.dataFolder(), *header.level), engine.preferences());
+        engine.scenes().load(kPlayScene);
+    } else {
+        engine.scenes().load(header.scene);
+    }
+}
+
+}  // namespace orchard::app

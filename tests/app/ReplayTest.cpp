@@ -1,0 +1,118 @@
+// Recorded games through the real programs: the bot's game of the balance
+// report written as a replay, then played by `orchard --headless --replay`.
+
+#include "app/ReplayFile.h"
+
+#include "../platform/TempFolder.h"
+#include "OrchardProcess.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace orchard::app {
+namespace {
+
+using platform::test::readFile;
+
+class BotReplay : public ::testing::Test {
+protected:
+    /// The bot's game of level 3 with seed 7, greedy: its record line's fields.
+    static void SetUpTestSuite() {
+        folder_ = new platform::test::TempFolder;
+        const test::Outcome bot =
+            test::runOrchard("", ORCHARD_BALANCE_BINARY, "--replay 3 7 greedy --record '" + file().string() + "'");
+        ASSERT_EQ(bot.status, 0) << bot.output;
+        // The record line among the log's: "LEVEL SEED STRATEGY DECIDED WON STARS SCORE ...".
+        const std::size_t start = bot.output.find("3 7 greedy ");
+        ASSERT_NE(start, std::string::npos) << bot.output;
+        std::istringstream line(bot.output.substr(start));
+        std::string strategy;
+        line >> level_ >> seed_ >> strategy >> decided_ >> won_ >> stars_ >> score_;
+    }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+    static std::filesystem::path file() { return folder_->path() / "bot.replay"; }
+
+    static nlohmann::json replayHeadless(const std::filesystem::path& replay, const std::string& name) {
+        const std::filesystem::path state = folder_->path() / name;
+        const test::Outcome run =
+            test::runOrchard(test::kNoDisplay, ORCHARD_APP_BINARY,
+                             "--headless --replay '" + replay.string() + "' --state '" + state.string() + "'");
+        EXPECT_EQ(run.status, 0) << run.output;
+        return nlohmann::json::parse(readFile(state));
+    }
+
+    static platform::test::TempFolder* folder_;
+    static int level_, seed_, decided_, won_, stars_, score_;
+};
+
+platform::test::TempFolder* BotReplay::folder_ = nullptr;
+int BotReplay::level_ = 0, BotReplay::seed_ = 0, BotReplay::decided_ = 0, BotReplay::won_ = 0, BotReplay::stars_ = 0,
+    BotReplay::score_ = 0;
+
+TEST_F(BotReplay, ScoresWhatTheBotScoredAndTheSameEveryTime) {
+    ASSERT_EQ(decided_, 1);
+    const nlohmann::json first = replayHeadless(file(), "first.json");
+    EXPECT_EQ(first["scene"], "play");
+    EXPECT_EQ(first["level"], 3);
+    EXPECT_EQ(first["score"], score_);
+    EXPECT_EQ(first["stars"], won_ == 1 ? stars_ : 0);
+    EXPECT_EQ(first["won"], won_ == 1);
+    EXPECT_EQ(first["coins"], won_ == 1 ? score_ : 0) << "a win pays its score";
+    EXPECT_GT(score_, 0);
+    EXPECT_EQ(replayHeadless(file(), "second.json"), first);
+}
+
+TEST_F(BotReplay, FewerMovesAlongStraightLegsGiveTheSameGame) {
+    Replay replay = readReplayFile(file());
+    // Drops every other move that lies on a straight line between its
+    // neighbours (within a pixel): the finger then jumps two cells a frame.
+    std::vector<ReplayEvent> thinned;
+    int dropped = 0;
+    bool dropNext = true;
+    for (std::size_t i = 0; i < replay.events.size(); ++i) {
+        const ReplayEvent& event = replay.events[i];
+        const bool inside = i > 0 && i + 1 < replay.events.size() && event.kind == ReplayEvent::Kind::Move &&
+                            replay.events[i + 1].kind == ReplayEvent::Kind::Move;
+        if (inside) {
+            const ReplayEvent& before = thinned.back();
+            const ReplayEvent& after = replay.events[i + 1];
+            const bool straight = std::fabs((event.x - before.x) - (after.x - event.x)) < 1.0f &&
+                                  std::fabs((event.y - before.y) - (after.y - event.y)) < 1.0f;
+            if (straight && dropNext) {
+                ++dropped;
+                dropNext = false;
+                continue;
+            }
+        }
+        dropNext = true;
+        thinned.push_back(event);
+    }
+    ASSERT_GT(dropped, 10) << "the bot's game should have straight legs to thin";
+    replay.events = thinned;
+    const std::filesystem::path thin = folder_->path() / "thin.replay";
+    {
+        std::ofstream out(thin);
+        writeReplay(out, replay);
+    }
+    EXPECT_EQ(replayHeadless(thin, "thin.json"), replayHeadless(file(), "full.json")) << dropped << " moves fewer";
+}
+
+TEST(Replay, ABrokenFileIsAWrongCommandLineNamingItsLine) {
+    platform::test::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "broken.replay";
+    platform::test::writeFile(file, "orchard-replay 1\nscene ../../secret\n");
+    const test::Outcome run =
+        test::runOrchard(test::kNoDisplay, ORCHARD_APP_BINARY, "--headless --replay '" + file.string() + "'");
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("broken.replay, line 2"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace orchard::app

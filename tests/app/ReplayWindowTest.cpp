@@ -1,0 +1,92 @@
+// A game recorded through the real window and its SDL events, played again
+// without a window and in the window: the same final state every time.
+
+#include "../platform/TempFolder.h"
+#include "app/AppComponents.h"
+#include "app/AppSettings.h"
+#include "app/GameState.h"
+#include "app/ReplayPlayback.h"
+#include "app/ReplayRecorder.h"
+#include "app/ReplayStart.h"
+#include "app/RunApp.h"
+#include "Bot.h"
+#include "engine/Engine.h"
+#include "frontend_sdl/SdlFrontEnd.h"
+#include "game/session/GameSession.h"
+#include "OrchardProcess.h"
+#include "SdlPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace orchard::app {
+namespace {
+
+using platform::test::readFile;
+
+/// The start delay (2.7 s) and a few of the bot's chains.
+constexpr int kRecordedFrames = 400;
+constexpr float kFrameTime = 1.0f / kReplayFps;
+
+std::string stateOf(const std::filesystem::path& replay, const std::filesystem::path& state, const char* mode,
+                    const char* environment) {
+    const test::Outcome run =
+        test::runOrchard(environment, ORCHARD_APP_BINARY,
+                         std::string(mode) + " --replay '" + replay.string() + "' --state '" + state.string() + "'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    return readFile(state);
+}
+
+TEST(RecordedInTheWindow, ReplaysToTheSameStateHeadlessAndInTheWindow) {
+    platform::test::TempFolder folder;
+    const std::filesystem::path replay = folder.path() / "window.replay";
+    std::filesystem::create_directories(folder.path() / "data");
+    std::string recordedState;
+    {
+        sdl::SdlFrontEndConfig config;
+        config.assetsRoot = assetsFolder();
+        config.dataFolder = folder.path() / "data";
+        config.seed = 11;
+        config.registerComponents = registerAppComponents;
+        config.vsync = false;
+        const auto gameSession = std::make_shared<game::GameSession>();
+        switchAdsOff(*gameSession);
+        sdl::SdlFrontEnd frontEnd(config);
+        frontEnd.engine().setGame(gameSession);
+        const ReplayHeader header = recordedStart(config.dataFolder, config.seed, "play", 2);
+        startRecordedScene(header, frontEnd.engine());
+        {
+            const ReplayRecorder recorder(frontEnd.engine(), replay, header);
+            // The bot's drags as mouse events in SDL's queue, through the event translation.
+            autoplay::SdlPlayer player(frontEnd, config.windowHeight, kFrameTime);
+            autoplay::playLevel(player, autoplay::Strategy::Greedy, kRecordedFrames);
+        }
+        recordedState = settle(frontEnd.engine(), [&frontEnd] { return frontEnd.frame(kFrameTime); });
+    }
+    const std::string replayText = readFile(replay);
+    EXPECT_NE(replayText.find(" down "), std::string::npos) << replayText;
+    EXPECT_EQ(recordedState.find("\"score\":0,"), std::string::npos) << "the bot scored: " << recordedState;
+
+    EXPECT_EQ(stateOf(replay, folder.path() / "headless.json", "--headless", test::kNoDisplay), recordedState + "\n");
+    EXPECT_EQ(stateOf(replay, folder.path() / "window.json", "", ""), recordedState + "\n");
+}
+
+TEST(RecordedInTheWindow, TheAppsOwnRecordingReplaysToItsState) {
+    platform::test::TempFolder folder;
+    const std::filesystem::path replay = folder.path() / "app.replay";
+    const std::filesystem::path state = folder.path() / "recorded.json";
+    const test::Outcome run = test::runOrchard("", ORCHARD_APP_BINARY,
+                                               "--data-dir '" + (folder.path() / "data").string() +
+                                                   "' --level 4 --seed 9 --frames 200 --record '" + replay.string() +
+                                                   "' --state '" + state.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string replayText = readFile(replay);
+    EXPECT_NE(replayText.find("\nlevel 4\n"), std::string::npos) << replayText;
+    EXPECT_NE(replayText.find("\n200 end\n"), std::string::npos) << replayText;
+    EXPECT_EQ(stateOf(replay, folder.path() / "headless.json", "--headless", test::kNoDisplay), readFile(state));
+}
+
+}  // namespace
+}  // namespace orchard::app
