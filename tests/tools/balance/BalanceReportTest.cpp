@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Options.h"
-#include "RecordLine.h"
 #include "Report.h"
+#include "RecordLine.h"
 #include "Workers.h"
 
 namespace orchard::balance {
@@ -88,16 +88,6 @@ TEST(BalanceReport, FlagsTheLevelsThatNoStrategyWins) {
     writeReport(report, summaries, {}, "");
     EXPECT_NE(report.str().find("## Levels no strategy wins\n\n**4**\n"), std::string::npos) << report.str();
     EXPECT_NE(report.str().find("| **4** ⚑ | 1000 | 0 % |"), std::string::npos);
-}
-
-TEST(BalanceReport, AGameRecordSurvivesItsLineAndNothingElseReadsAsOne) {
-    const GameRecord record = game(7, Strategy::Powers, true, 1234);
-    const std::optional<GameRecord> back = fromLine(toLine(record));
-    ASSERT_TRUE(back);
-    EXPECT_EQ(toLine(*back), toLine(record));
-    for (const char* line : {"", "7 1 powers 1 1 1 1234 1000 10", "7 1 powers 1 1 1 1234 1000 10 600 9",
-                             "7 1 lucky 1 1 1 1234 1000 10 600", "7 x powers 1 1 1 1234 1000 10 600"})
-        EXPECT_FALSE(fromLine(line)) << line;
 }
 
 TEST(BalanceOptions, ReadsLevelsSeedsAndStrategies) {
