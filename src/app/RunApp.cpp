@@ -9,6 +9,7 @@
 #include "app/ReplayStart.h"
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
+#include "game/ads/InstallAds.h"
 #include "game/cashout/SmtpMailSender.h"
 #include "game/session/GameSession.h"
 #include "platform/ads/AdNetwork.h"
@@ -157,8 +158,10 @@ int runApp(const AppOptions& options) {
     // Counted runs are for screenshots and measurements: no waiting for vsync.
     config.vsync = !options.frames.has_value();
     sdl::SdlFrontEnd frontEnd(config);
-    if (adNetwork) frontEnd.engine().setAdNetwork(&*adNetwork);
-    frontEnd.engine().setMailService(&mailService);
+    if (adNetwork) game::installAds(frontEnd.engine(), *adNetwork);
+    // The cash-out form finds the service; a finished send's outcome reaches it at step 1b.
+    frontEnd.engine().services().provide(mailService);
+    frontEnd.engine().services().addStep([&mailService] { mailService.dispatchOutcomes(); });
     frontEnd.engine().setGame(gameSession);
     game::settleLeftOverCashOut(frontEnd.engine());
 

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/AdOverlay.h"
 #include "engine/DrawContext.h"
 #include "engine/EngineComponents.h"
 #include "engine/RenderBackend.h"
 #include "engine/Renderer.h"
 #include "engine/SceneLoader.h"
-#include "platform/ads/AdNetwork.h"
-#include "platform/mail/MailService.h"
 #include "platform/Preferences.h"
 
 namespace orchard::engine {
@@ -38,25 +35,19 @@ Engine::~Engine() {
     routines_.clear();
 }
 
-void Engine::setAdNetwork(platform::ads::AdNetwork* network) {
-    adNetwork_ = network;
-    if (network == nullptr) return;
-    network->setImageSink(
-        [this](const std::string& sprite, const std::string& svg) { render_.provideSprite(sprite, svg); });
-}
-
 void Engine::frame(float deltaSeconds) {
     input_.latch();
-    // An ad open when the frame begins holds the whole frame, the one in which
-    // it closes included, so the game loses no time to it.
-    time_.beginFrame(deltaSeconds, adNetwork_ != nullptr && adNetwork_->fullScreen().isOpen());
+    // An overlay covering the screen when the frame begins holds the whole
+    // frame, the one in which it uncovers included, so the game loses no time to it.
+    const bool held =
+        std::any_of(overlays_.begin(), overlays_.end(), [](const auto& overlay) { return overlay->holdsGameClock(); });
+    time_.beginFrame(deltaSeconds, held);
     toasts_.advance(deltaSeconds);
-    if (adNetwork_ != nullptr) {
-        stepAds(*adNetwork_, input_, audio_, time_.frameDuration(),
-                AdLayout(camera_.screenWidth(), camera_.screenHeight()));
-        adNetwork_->dispatchEvents();
-    }
-    if (mailService_ != nullptr) mailService_->dispatchOutcomes();
+    // The topmost overlay has the first claim on the input.
+    const ScreenSize screen{camera_.screenWidth(), camera_.screenHeight()};
+    for (auto overlay = overlays_.rbegin(); overlay != overlays_.rend(); ++overlay)
+        (*overlay)->step(input_, audio_, time_.frameDuration(), screen);
+    services_.runSteps();
     if (std::optional<std::string> next = scenes_.takePending()) switchScene(*next);
     world_->runStartSteps();
     world_->runFrameSteps();
@@ -100,7 +91,8 @@ void Engine::draw() {
     DrawContext context(camera_.screenWidth(), camera_.screenHeight());
     world_->runDrawPass(context);
     context.flush(render_);
-    if (adNetwork_ != nullptr) drawAds(*adNetwork_, render_, AdLayout(camera_.screenWidth(), camera_.screenHeight()));
+    const ScreenSize screen{camera_.screenWidth(), camera_.screenHeight()};
+    for (const auto& overlay : overlays_) overlay->draw(render_, screen);
     toasts_.draw(camera_, render_);
     render_.present();
 }

@@ -4,16 +4,15 @@
 // Frame order (Engine::frame), kept exactly:
 //   1. input               the events fed since the last frame become this
 //                          frame's input; game time advances by the frame time,
-//                          unless a full-screen ad is open (then the frame is
-//                          held: game time stands still, see Time.h)
-//   1b. ads               the open full-screen ad's clock advances (by the
-//                          wall-clock frame duration) and it takes
-//                          this frame's input (or a banner takes a press on it);
-//                          then the handlers of every ad event waiting since the
-//                          last frame run (AdNetwork::dispatchEvents), the one
-//                          point where the ad network's events reach the game;
-//                          then the outcome of a finished send of the mail
-//                          service, if any (MailService::dispatchOutcomes)
+//                          unless an overlay covers the screen
+//                          (Overlay::holdsGameClock: then the frame is held,
+//                          game time stands still, see Time.h)
+//   1b. overlays and       each overlay steps (Overlay::step, the last added
+//       services           first) with the wall-clock frame duration and may
+//                          take this frame's input; then the steps of the
+//                          app's services run in the order added
+//                          (Services::addStep), the one point where what
+//                          their threads finished reaches the game
 //   2. pending scene switch a scene requested during the last frame replaces
 //                          the current one (survivors kept); its objects wake
 //   3. start steps due     start() of every component that has not started and
@@ -26,11 +25,11 @@
 //                          since the last frame, are destroyed (the one point
 //                          where destruction is applied)
 //   7. drawing             sprite and other renderers back to front, then the
-//                          immediate-mode pass (onDraw), then the ads, then
-//                          the notices (Toasts) above all
+//                          immediate-mode pass (onDraw), then the overlays in
+//                          the order added, then the notices (Toasts) above all
 //   8. present
-// Everything runs on the calling thread; nothing is locked here (the ad
-// network's own queue carries its worker's events to step 1b).
+// Everything runs on the calling thread; nothing is locked here (a service
+// with a thread of its own carries its results to its step at 1b).
 //
 // A component step (any of the calls above, or a routine) that throws a
 // std::exception ends there: the failure is logged with the object, the
@@ -46,23 +45,19 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameContext.h"
 #include "engine/Input.h"
+#include "engine/Overlay.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Random.h"
 #include "engine/Routines.h"
 #include "engine/SceneManager.h"
+#include "engine/Services.h"
 #include "engine/Time.h"
 #include "engine/Toasts.h"
 #include "engine/World.h"
 
 namespace orchard::platform {
 class Preferences;
-namespace ads {
-class AdNetwork;
 }
-namespace mail {
-class MailService;
-}
-}  // namespace orchard::platform
 
 namespace orchard::engine {
 
@@ -113,16 +108,12 @@ public:
     /// The application's persistent data folder, as the front end gave it.
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
-    /// The ad network whose events and ads the frame handles (step 1b and
-    /// drawing); not owned, and it must outlive the engine. Null: no ads.
-    /// The network's downloaded images become sprites of the render backend.
-    void setAdNetwork(platform::ads::AdNetwork* network);
-    platform::ads::AdNetwork* adNetwork() { return adNetwork_; }
-
-    /// The mail service whose outcomes the frame hands to the game (step 1b);
-    /// not owned, and it must outlive the engine. Null: no mail can be sent.
-    void setMailService(platform::mail::MailService* service) { mailService_ = service; }
-    platform::mail::MailService* mailService() { return mailService_; }
+    /// What the app installed for the whole run, reached by type, and their
+    /// steps at 1b.
+    Services& services() { return services_; }
+    /// Lays `overlay` above the scene and the overlays added before it; the
+    /// engine keeps it until it is destroyed.
+    void addOverlay(std::unique_ptr<Overlay> overlay) { overlays_.push_back(std::move(overlay)); }
 
     /// The game's state for this engine's run, shared with whoever made it
     /// (the app, a test); null until the game installs one.
@@ -155,8 +146,8 @@ private:
     AudioBackend& audio_;
     platform::Preferences* preferences_;
     std::filesystem::path dataFolder_;
-    platform::ads::AdNetwork* adNetwork_ = nullptr;
-    platform::mail::MailService* mailService_ = nullptr;
+    Services services_;
+    std::vector<std::unique_ptr<Overlay>> overlays_;
     // Declared before the world, so destroyed after it: no component's
     // destruction step finds the game state gone.
     std::shared_ptr<GameContext> game_;

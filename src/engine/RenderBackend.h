@@ -3,7 +3,7 @@
 // it; the headless front end records the calls. The engine calls, once per
 // frame: beginFrame, drawSprite/drawText in back-to-front order, then
 // drawScreenTexture for the immediate-mode pass in back-to-front order, then
-// the ads and the notices above everything (Toasts), then present.
+// the overlays and the notices above everything (Toasts), then present.
 
 #include <algorithm>
 #include <string_view>

@@ -1,8 +1,9 @@
 #pragma once
 // Game time: the frame's duration, the time since the engine started and the
 // frame count. Advanced once per frame by the engine, at the start of the frame.
-// Game time stands still in a frame held by a full-screen ad (as a phone app is
-// paused while an ad covers it): the frame still runs, with a duration of 0.
+// Game time stands still in a frame held by an overlay that covers the screen
+// (as a phone app is paused while something covers it): the frame still runs,
+// with a duration of 0.
 
 #include <cstdint>
 
@@ -26,7 +27,7 @@ public:
     /// Duration of the current frame in seconds (game time); 0 in a held frame.
     float deltaTime() const { return deltaTime_; }
     /// Duration of the current frame on the wall clock (clamped like
-    /// deltaTime), held or not: for what keeps time above the game, the ads.
+    /// deltaTime), held or not: for what keeps time above the game, the overlays.
     float frameDuration() const { return frameDuration_; }
     /// The current frame is held: game time does not advance in it.
     bool held() const { return held_; }

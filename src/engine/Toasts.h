@@ -1,6 +1,6 @@
 #pragma once
 // Short notices for the player at the bottom of the screen, drawn above
-// everything else (scene, fade, panels and ads). Each stays long enough to be
+// everything else (scene, fade, panels and overlays). Each stays long enough to be
 // read (a base time and a time per character), wrapped to the screen's width
 // in at most three lines; a notice that comes while another shows waits its
 // turn. The engine owns the one queue, advances it with the frame's real time
@@ -60,7 +60,7 @@ public:
     static float maxLineWidth(int screenWidth, int screenHeight);
     static int pixelSize(int screenHeight);
 
-    /// Draws the current notice, if any; called by the engine after the ads.
+    /// Draws the current notice, if any; called by the engine after the overlays.
     void draw(const Camera& camera, RenderBackend& backend);
 
 private:

@@ -43,12 +43,10 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(std::move(options))
     config.dataFolder = dataFolder_;
     engine_ = std::make_unique<engine::Engine>(std::move(config), render_, audio_, preferences_.get());
     engine::ui::registerWidgetComponents(engine_->registry());
-    if (options_.adNetwork) {
-        adNetwork_ = std::make_unique<platform::ads::AdNetwork>(*options_.adNetwork);
-        engine_->setAdNetwork(adNetwork_.get());
-    }
+    // As the app installs it; an ad network is the game's to install (installAds).
     mailService_ = std::make_unique<platform::mail::MailService>();
-    engine_->setMailService(mailService_.get());
+    engine_->services().provide(*mailService_);
+    engine_->services().addStep([service = mailService_.get()] { service->dispatchOutcomes(); });
     if (options_.game) engine_->setGame(options_.game);
     if (options_.registerComponents) options_.registerComponents(engine_->registry());
     if (!options_.firstScene.empty()) engine_->scenes().load(options_.firstScene);
@@ -57,7 +55,6 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(std::move(options))
 HeadlessApp::~HeadlessApp() {
     engine_.reset();
     mailService_.reset();
-    adNetwork_.reset();
     preferences_.reset();
     if (ownsDataFolder_) {
         std::error_code ignored;

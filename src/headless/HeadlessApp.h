@@ -19,7 +19,6 @@
 #include "engine/Engine.h"
 #include "headless/NullAudioBackend.h"
 #include "headless/NullRenderBackend.h"
-#include "platform/ads/AdNetwork.h"
 #include "platform/mail/MailService.h"
 #include "platform/Preferences.h"
 
@@ -36,9 +35,6 @@ struct HeadlessOptions {
     int screenHeight = 960;
     /// Requested before the first frame when not empty.
     std::string firstScene;
-    /// When set, the app runs our ad network with these options (its worker
-    /// is a real thread: tests wait for it with AdNetwork::waitIdle).
-    std::optional<platform::ads::AdNetworkOptions> adNetwork;
     /// Registers the components beyond the engine's own and its widgets,
     /// which the app registers first.
     std::function<void(engine::ComponentRegistry&)> registerComponents;
@@ -65,10 +61,9 @@ public:
     NullAudioBackend& audio() { return audio_; }
     platform::Preferences& preferences() { return *preferences_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
-    /// The mail service the engine hands to the cash-out form; made with the app.
+    /// The mail service the cash-out form finds among the engine's services;
+    /// made with the app.
     platform::mail::MailService& mailService() { return *mailService_; }
-    /// The ad network, or nullptr when the options asked for none.
-    platform::ads::AdNetwork* adNetwork() { return adNetwork_.get(); }
 
     /// Runs `frames` frames of the fixed frame time.
     void step(int frames = 1);
@@ -97,7 +92,6 @@ private:
     NullRenderBackend render_;
     NullAudioBackend audio_;
     std::unique_ptr<platform::Preferences> preferences_;
-    std::unique_ptr<platform::ads::AdNetwork> adNetwork_;
     std::unique_ptr<platform::mail::MailService> mailService_;
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -20,9 +20,9 @@ void clear(NullRenderBackend::Frame& frame) {
 void NullRenderBackend::beginFrame(const engine::Camera&) { clear(building_); }
 
 void NullRenderBackend::drawSprite(const engine::SpriteInstance& sprite) {
-    // Made in place: a frame records a call for every sprite it draws.
-    building_.sprites.emplace_back(std::string(sprite.sprite), sprite.world, sprite.color, sprite.flipX, sprite.flipY,
-                                   sprite.sortingOrder, building_.calls++);
+    // Moved in, not copied: a frame records a call for every sprite it draws.
+    building_.sprites.push_back(SpriteCall{std::string(sprite.sprite), sprite.world, sprite.color, sprite.flipX,
+                                           sprite.flipY, sprite.sortingOrder, building_.calls++});
 }
 
 void NullRenderBackend::drawText(const engine::TextInstance& text) {

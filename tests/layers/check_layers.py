@@ -7,14 +7,18 @@ the wrong way, naming the file, the line and the arrow, and exits 1 if there is 
 The layers, bottom up (the README's layout section says the same); a folder belongs to the
 layer of its longest listed prefix:
   platform      src/platform       phone-side services; uses nothing of ours
-  engine        src/engine         the engine's core; uses platform
-  engine/ui     src/engine/ui      the engine's widgets; use the engine's core and platform
+  platform/ads  src/platform/ads   the ad network; uses platform
+  platform/mail src/platform/mail  the cash-out mail; uses platform
+  engine        src/engine         the engine's core; uses platform, but neither the ad network
+                                   nor the mail: what the app installs reaches it as a service
+  engine/ui     src/engine/ui      the engine's widgets; use the engine's core and platform (idem)
   game/model    src/game/model     the rules; use nothing but the standard library
   game/levels   src/game/levels    the level list file; uses platform only
   game          src/game           the game's components; use the rules, the engine, platform
-  frontend_sdl  src/frontend_sdl   the window front end; uses the engine and platform
+  frontend_sdl  src/frontend_sdl   the window front end; uses the engine, platform and the ad
+                                   network's image checks
   frontend_web  src/frontend_web   the browser front end; uses the window front end too
-  headless      src/headless       the test front end; uses the engine and platform
+  headless      src/headless       the test front end; uses the engine, platform and the mail
   app           src/app, main.cpp  wires everything
 Tools and tests may use every layer, so they are not read here.
 
@@ -29,15 +33,17 @@ import re
 import sys
 
 LAYERS = {
-    "platform": {"platform"},
+    "platform": {"platform", "platform/ads", "platform/mail"},
+    "platform/ads": {"platform/ads", "platform"},
+    "platform/mail": {"platform/mail", "platform"},
     "engine": {"engine", "platform"},
     "engine/ui": {"engine/ui", "engine", "platform"},
     "game/model": {"game/model"},
     "game/levels": {"game/levels", "platform"},
-    "game": {"game", "game/model", "game/levels", "engine", "engine/ui", "platform"},
-    "frontend_sdl": {"frontend_sdl", "engine", "engine/ui", "platform"},
-    "frontend_web": {"frontend_web", "frontend_sdl", "engine", "engine/ui", "platform"},
-    "headless": {"headless", "engine", "engine/ui", "platform"},
+    "game": {"game", "game/model", "game/levels", "engine", "engine/ui", "platform", "platform/ads", "platform/mail"},
+    "frontend_sdl": {"frontend_sdl", "engine", "engine/ui", "platform", "platform/ads"},
+    "frontend_web": {"frontend_web", "frontend_sdl", "engine", "engine/ui", "platform", "platform/ads"},
+    "headless": {"headless", "engine", "engine/ui", "platform", "platform/mail"},
     "app": None,  # may use every layer
 }
 # Longest prefix first, so that src/engine/ui wins over src/engine.

@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 
 #include "platform/LogFile.h"
+#include "ScopedVariable.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -70,31 +71,7 @@ TEST(LogFile, CannotBeOpenedInAFolderThatIsAFile) {
     EXPECT_THROW(logToFile(folder.path() / "state" / "orchard.log"), std::system_error);
 }
 
-/// Sets an environment variable for one scope, then restores it.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value != nullptr) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedVariable() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using test::ScopedVariable;
 
 TEST(LogFile, LivesInTheStateFolderOfTheXdgRules) {
     struct Case {

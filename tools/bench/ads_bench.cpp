@@ -7,6 +7,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
+
+#include "game/ads/InstallAds.h"
 
 #include "headless/HeadlessApp.h"
 #include "platform/ads/AdNetwork.h"
@@ -50,9 +53,10 @@ BENCHMARK(DispatchWaitingEvents)->Arg(1)->Arg(16)->Arg(256);
 
 void HeadlessFrame(benchmark::State& state) {
     platform::setLogToStderr(false);
-    headless::HeadlessOptions options;
-    if (state.range(0) != 0) options.adNetwork = idleNetwork();
-    headless::HeadlessApp app(options);
+    std::optional<platform::ads::AdNetwork> network;
+    if (state.range(0) != 0) network.emplace(idleNetwork());
+    headless::HeadlessApp app;
+    if (network) game::installAds(app.engine(), *network);
     for (auto _ : state) app.step();
 }
 BENCHMARK(HeadlessFrame)->ArgName("withAdNetwork")->Arg(0)->Arg(1);

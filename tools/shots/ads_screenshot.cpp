@@ -24,6 +24,7 @@
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/ads/Ads_Script.h"
+#include "game/ads/InstallAds.h"
 #include "game/session/GameSession.h"
 #include "platform/ads/AdNetwork.h"
 
@@ -80,7 +81,7 @@ int shoot(const std::filesystem::path& folder, const std::string& scene) {
     config.vsync = false;
     {
         sdl::SdlFrontEnd frontEnd(config);
-        frontEnd.engine().setAdNetwork(&network);
+        game::installAds(frontEnd.engine(), network);
         frontEnd.engine().setGame(session);
         Shooter shooter(frontEnd, network);
         // The first scene makes the advertising object that every later scene uses.

@@ -25,6 +25,7 @@
 #include "app/web/WebState.h"
 #include "engine/Engine.h"
 #include "frontend_web/WebFrontEnd.h"
+#include "game/ads/InstallAds.h"
 #include "game/session/GameSession.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/DataFolder.h"
@@ -78,7 +79,7 @@ struct WebRun {
         config.seed = options.seed ? *options.seed : std::random_device{}();
         config.registerComponents = app::registerAppComponents;
         frontEnd = std::make_unique<web::WebFrontEnd>(config);
-        frontEnd->engine().setAdNetwork(adNetwork.get());
+        game::installAds(frontEnd->engine(), *adNetwork);
         frontEnd->engine().setGame(gameSession);
         web::setStateQuery([this] { return app::webStateJson(frontEnd->engine(), frontEnd->frameTimes()); });
 

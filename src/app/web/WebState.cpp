@@ -86,7 +86,7 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
     }
     state["objects"] = std::move(objects);
     state["toast"] = std::string(engine.toasts().current());
-    platform::ads::AdNetwork* ads = engine.adNetwork();
+    const auto* ads = engine.services().find<platform::ads::AdNetwork>();
     state["fullScreenAd"] = ads != nullptr && ads->fullScreen().isOpen();
 
     state["storageReady"] = platform::web::persistentFolderReady();

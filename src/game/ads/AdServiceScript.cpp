@@ -28,6 +28,11 @@ std::string formatAmount(double amount) {
     return error == std::errc() ? std::string(buffer, end) : std::string("?");
 }
 
+/// The ad network the app installed (installAds), or null: no ads.
+platform::ads::AdNetwork* adNetworkOf(engine::Engine& engine) {
+    return engine.services().find<platform::ads::AdNetwork>();
+}
+
 }  // namespace
 
 void AdServiceScript::describe(engine::FieldList<AdServiceScript>& fields) {
@@ -44,7 +49,7 @@ void AdServiceScript::describe(engine::FieldList<AdServiceScript>& fields) {
 }
 
 void AdServiceScript::start() {
-    platform::ads::AdNetwork* network = engine().adNetwork();
+    platform::ads::AdNetwork* network = adNetworkOf(engine());
     if (network == nullptr) return;
     rewardBasedVideo = network->rewardBasedVideo();
     rewardBasedVideo->OnAdLoaded = [this] { HandleRewardBasedVideoLoaded(); };
@@ -83,7 +88,7 @@ std::shared_ptr<platform::ads::BannerView> AdServiceScript::makeBanner(const std
                                                                        void (AdServiceScript::*loaded)(),
                                                                        void (AdServiceScript::*opened)(),
                                                                        void (AdServiceScript::*closed)()) {
-    auto banner = engine().adNetwork()->createBannerView(unit, platform::ads::AdSize::Banner(), position);
+    auto banner = adNetworkOf(engine())->createBannerView(unit, platform::ads::AdSize::Banner(), position);
     banner->OnAdLoaded = [this, loaded] { (this->*loaded)(); };
     banner->OnAdFailedToLoad = [this](const std::string& message) { HandleAdFailedToLoad(message); };
     banner->OnAdOpening = [this, opened] { (this->*opened)(); };
@@ -94,7 +99,7 @@ std::shared_ptr<platform::ads::BannerView> AdServiceScript::makeBanner(const std
 }
 
 void AdServiceScript::RequestBanner1() {
-    if (engine().adNetwork() == nullptr) return;
+    if (adNetworkOf(engine()) == nullptr) return;
     // The old view is hidden, not destroyed: its owner is gone once it is replaced.
     if (bannerView1) bannerView1->Hide();
     bannerView1 = makeBanner(session(*this).ads.bannerID1, AdPosition::Bottom, &AdServiceScript::HandleAdLoaded1,
@@ -102,7 +107,7 @@ void AdServiceScript::RequestBanner1() {
 }
 
 void AdServiceScript::RequestBanner2() {
-    if (engine().adNetwork() == nullptr) return;
+    if (adNetworkOf(engine()) == nullptr) return;
     if (bannerView2) bannerView2->Hide();
     bannerView2 = makeBanner(session(*this).ads.bannerID2, AdPosition::Top, &AdServiceScript::HandleAdLoaded2,
                              &AdServiceScript::HandleAdOpened2, &AdServiceScript::HandleAdClosed2);
@@ -125,7 +130,7 @@ void AdServiceScript::HideBanner2() {
 }
 
 void AdServiceScript::RequestInterstitial() {
-    platform::ads::AdNetwork* network = engine().adNetwork();
+    platform::ads::AdNetwork* network = adNetworkOf(engine());
     if (network == nullptr) return;
     interstitial = network->createInterstitial(session(*this).ads.interstitialID);
     interstitial->OnAdLoaded = [this] { HandleInterstitialLoaded(); };
@@ -159,7 +164,7 @@ void AdServiceScript::ShowInterstitial() {
 void AdServiceScript::ShowRewardBasedVideo() {
     if (checkIsVideoLoaded()) {
         // The video is heard only while the game's sound is on.
-        engine().adNetwork()->setApplicationMuted(!session(*this).sound);
+        adNetworkOf(engine())->setApplicationMuted(!session(*this).sound);
         rewardBasedVideo->Show();
     } else {
         logLine("Reward based video ad is not ready yet.");

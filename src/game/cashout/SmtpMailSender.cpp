@@ -101,7 +101,7 @@ void SmtpMailSender::SendSmtpMail() {
         engine::ui::showToast(engine(), *reason);
         return;
     }
-    platform::mail::MailService* service = engine().mailService();
+    platform::mail::MailService* service = engine().services().find<platform::mail::MailService>();
     platform::Preferences* stored = preferences();
     if (service == nullptr || stored == nullptr) {
         platform::logLine("cash-out mail not sent: no mail service or no stored preferences");
@@ -164,7 +164,7 @@ void SmtpMailSender::RewardedVideo() {
 void SmtpMailSender::Back() { scenes().load("welcome"); }
 
 bool SmtpMailSender::sending() const {
-    const platform::mail::MailService* service = engine().mailService();
+    const platform::mail::MailService* service = engine().services().find<platform::mail::MailService>();
     return service != nullptr && service->busy();
 }
 

@@ -57,7 +57,7 @@ std::shared_ptr<InterstitialAd> AdNetwork::createInterstitial(std::string adUnit
 }
 
 void AdNetwork::dispatchEvents() {
-    if (!options_.workerThread) serveDue(std::chrono::steady_clock::now());
+    if (!options_.workerThread) serveDue(options_.clock());
     for (const AdEvent& event : events_.takeAll()) {
         if (!event.image.empty() && imageSink_) imageSink_(event.creative, event.image);
         const auto found = objects_.find(event.target);
@@ -113,11 +113,15 @@ void AdNetwork::waitIdle() {
     idle_.wait(lock, [this] { return !busy_ && (jobs_.empty() || held_); });
 }
 
+bool AdNetwork::loadInProgress() {
+    std::lock_guard lock(mutex_);
+    return busy_;
+}
+
 void AdNetwork::queueLoad(std::uint64_t target, AdFormat format, std::string adUnitId) {
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back(
-            LoadJob{target, format, std::move(adUnitId), std::chrono::steady_clock::now() + options_.loadDelay});
+        jobs_.push_back(LoadJob{target, format, std::move(adUnitId), options_.clock() + options_.loadDelay});
     }
     wake_.notify_all();
 }

@@ -54,6 +54,9 @@ struct AdNetworkOptions {
     /// thread (false: no thread is started; a load's delay is counted on the
     /// steady clock and its serving, file reads included, runs in the frame).
     bool workerThread = threadsAvailable();
+    /// The clock that counts a load's delay without a worker, read on the
+    /// frame thread (tests put in a clock of their own).
+    std::function<std::chrono::steady_clock::time_point()> clock = [] { return std::chrono::steady_clock::now(); };
 };
 
 class AdNetwork {
@@ -109,6 +112,9 @@ public:
     /// it serves every pending load at once, their delays cut short, and
     /// queues their events (unless held).
     void waitIdle();
+    /// The worker has taken a load and not yet finished it (its delay
+    /// included). Any thread; for tests that stop the network mid-load.
+    bool loadInProgress();
 
     /// For AdObject: the next object id, and queuing a load on the worker.
     std::uint64_t nextObjectId() { return nextId_++; }

@@ -11,14 +11,16 @@
 #include <vector>
 
 #include "AdsTestSupport.h"
-#include "engine/AdOverlay.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "game/ads/AdOverlay.h"
 #include "game/ads/AdsCalling.h"
 #include "game/core/GlobalValues.h"
 #include "game/screens/FullScreenAd.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "ScreensTestSupport.h"
 
 namespace orchard::game::test {
 namespace {
@@ -91,7 +93,7 @@ TEST_F(AdsTest, AnInterstitialGoesThroughItsEventsAndANewOneIsRequestedTheFrameA
 
     ShowFullScreenAd(app().engine());
     app().step();
-    tap(engine::AdLayout(540, 960).card);
+    tap(AdLayout(540, 960).card);
     closeInterstitial();
     EXPECT_FALSE(adOpen());
     EXPECT_NE(wrapper().interstitial, first) << "requested again in the frame after the close";
@@ -212,7 +214,7 @@ TEST_F(AdsTest, ClosingAVideoEarlyAddsNothingAndRequestsANewOne) {
     settle();
     controller().ShowRewarded();
     app().stepSeconds(2.0f);
-    tap(engine::AdLayout(540, 960).close);
+    tap(AdLayout(540, 960).close);
     EXPECT_FALSE(adOpen());
     EXPECT_EQ(coins(), 0);
     EXPECT_FALSE(log.contains("Rewarded.."));
@@ -286,9 +288,22 @@ TEST_F(AdsTest, AdsCallingWithoutAnAdsObjectDoesNothing) {
 }
 
 TEST_F(AdsTest, WithoutAControllerTheScreensGoStraightOn) {
-    headless::HeadlessApp bare;
-    ShowFullScreenAd(bare.engine());
-    SUCCEED();
+    startApp(0, "loading", true);
+    loadScene("welcome");
+    settle();
+    ASSERT_TRUE(controller().IsInterReady()) << "an interstitial waits, for the controller that is about to go";
+    engine::GameObject* advertising = app().world().find("Ads");
+    ASSERT_NE(advertising, nullptr);
+    app().world().destroy(*advertising);
+    app().step();
+    ASSERT_EQ(gameSession().ads.current.get(), nullptr);
+
+    ShowFullScreenAd(app().engine());
+    EXPECT_FALSE(adOpen());
+    test::tap(app(), *app().world().find("play"));
+    EXPECT_FALSE(adOpen());
+    app().step();
+    EXPECT_EQ(app().engine().scenes().activeScene(), "select_map") << "the welcome screen's play did its own work";
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "AdsTestSupport.h"
-#include "engine/AdOverlay.h"
 #include "engine/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdOverlay.h"
 #include "game/core/GlobalValues.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/screens/FullScreenAd.h"

@@ -3,10 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/AdOverlay.h"
 #include "engine/GameObject.h"
 #include "engine/Toasts.h"
 #include "engine/World.h"
+#include "game/ads/AdOverlay.h"
+#include "game/ads/InstallAds.h"
 #include "game/core/GlobalValues.h"
 #include "game/RegisterGameComponents.h"
 #include "platform/Preferences.h"
@@ -40,9 +41,10 @@ headless::HeadlessApp& AdsTest::startApp(int removeAds, const std::string& scene
     network.inventory = sourceDir() / "assets" / "ads" / "house.json";
     network.loadDelay = std::chrono::milliseconds(0);
     network.interstitialSpacing = interstitialSpacing;
-    options.adNetwork = network;
     app_.reset();
+    network_ = std::make_unique<platform::ads::AdNetwork>(network);
     app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
+    installAds(app_->engine(), *network_);
     app_->step();
     return *app_;
 }
@@ -79,7 +81,7 @@ void AdsTest::tap(const engine::ScreenRect& rect) {
 
 void AdsTest::closeInterstitial() {
     app_->stepSeconds(3.0f);
-    tap(engine::AdLayout(540, 960).close);
+    tap(AdLayout(540, 960).close);
 }
 
 int AdsTest::coins() const { return app_->preferences().getInt("Coins", 0); }

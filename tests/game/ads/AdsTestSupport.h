@@ -15,6 +15,7 @@
 #include "game/ads/AdServiceScript.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
+#include "platform/ads/AdNetwork.h"
 
 namespace orchard::game::test {
 
@@ -42,12 +43,12 @@ protected:
     /// The session of this case, shared by every app it starts.
     GameSession& gameSession() const { return *session_; }
     PlayState& playState() const { return session_->play; }
-    platform::ads::AdNetwork& network() { return *app_->adNetwork(); }
+    platform::ads::AdNetwork& network() { return *network_; }
     /// The controller and wrapper of the advertising object; fail the test when missing.
     Ads_Script& controller() const;
     AdServiceScript& wrapper() const;
     /// A full-screen ad is on screen.
-    bool adOpen() const { return app_->adNetwork()->fullScreen().isOpen(); }
+    bool adOpen() const { return network_->fullScreen().isOpen(); }
     /// Presses and releases at the centre of `rect`, one frame each.
     void tap(const engine::ScreenRect& rect);
     /// Waits out an interstitial's count and presses its close control.
@@ -61,6 +62,8 @@ protected:
 
 private:
     std::shared_ptr<GameSession> session_ = std::make_shared<GameSession>();
+    // Declared before the app: the network outlives the engine that draws its ads.
+    std::unique_ptr<platform::ads::AdNetwork> network_;
     std::unique_ptr<headless::HeadlessApp> app_;
 };
 

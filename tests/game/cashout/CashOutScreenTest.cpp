@@ -18,12 +18,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/ads/InstallAds.h"
 #include "game/cashout/PendingCashOut.h"
 #include "game/cashout/SmtpMailSender.h"
 #include "game/core/GlobalValues.h"
 #include "game/RegisterGameComponents.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/Log.h"
 #include "platform/mail/MailService.h"
 #include "platform/Preferences.h"
@@ -118,6 +120,8 @@ protected:
     PlayState& playState() const { return session_->play; }
 
     std::shared_ptr<GameSession> session_ = std::make_shared<GameSession>();
+    // Declared before the app, which may draw its ads: it outlives the engine.
+    std::unique_ptr<platform::ads::AdNetwork> adNetwork_;
     std::unique_ptr<headless::HeadlessApp> app_;
 };
 
@@ -228,23 +232,24 @@ TEST_F(CashOutScreen, ARewardedVideoPaidWhileASendIsOpenIsKept) {
     platform::ads::AdNetworkOptions network;
     network.inventory = headless::repositoryAssets() / "ads" / "house.json";
     network.loadDelay = std::chrono::milliseconds(0);
-    options.adNetwork = network;
+    adNetwork_ = std::make_unique<platform::ads::AdNetwork>(network);
     options.game = session_;
     app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
+    installAds(app_->engine(), *adNetwork_);
     app_->preferences().setInt("Coins", 250000);
     app_->step();
     app_->engine().scenes().load("cashout");
     app_->step(2);
-    app_->adNetwork()->waitIdle();
+    adNetwork_->waitIdle();
     app_->step();
 
     fill("player@example.org", "100000", "acct");
     tap(kSendButton);
     ASSERT_TRUE(form().sending());
     tap(kVideoButton);
-    ASSERT_TRUE(app_->adNetwork()->fullScreen().isOpen()) << "the video button opens the rewarded video";
+    ASSERT_TRUE(adNetwork_->fullScreen().isOpen()) << "the video button opens the rewarded video";
     app_->stepSeconds(6.1f);
-    EXPECT_FALSE(app_->adNetwork()->fullScreen().isOpen());
+    EXPECT_FALSE(adNetwork_->fullScreen().isOpen());
     EXPECT_EQ(storedCoins(), 250100);
     ASSERT_TRUE(form().sending()) << "the relay still holds its answer";
     relays::writeFile(folder_->path() / "release-data", "");

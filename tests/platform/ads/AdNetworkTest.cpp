@@ -179,14 +179,25 @@ TEST(AdNetwork, HeldLoadsStayPendingUntilReleased) {
 }
 
 TEST(AdNetwork, StoppingCutsALongLoadShort) {
+    // Long enough to tell a cut from a wait, short enough that a delay that is
+    // not cut fails here with its figure instead of at ctest's timeout.
+    constexpr auto kDelay = std::chrono::seconds(20);
     AdNetworkOptions options = quick();
-    options.loadDelay = std::chrono::hours(1);
+    options.loadDelay = kDelay;
     auto network = std::make_unique<AdNetwork>(options);
     auto interstitial = network->createInterstitial("house-interstitial");
     interstitial->LoadAd(AdRequest::Builder().Build());
     interstitial.reset();
-    network.reset();  // would hang for an hour if the delay were not interruptible
-    SUCCEED();
+    const auto queued = std::chrono::steady_clock::now();
+    while (!network->loadInProgress()) {
+        ASSERT_LT(std::chrono::steady_clock::now() - queued, kDelay / 4) << "the worker never took the load";
+        std::this_thread::yield();
+    }
+    const auto stopping = std::chrono::steady_clock::now();
+    network.reset();
+    const auto took = std::chrono::steady_clock::now() - stopping;
+    EXPECT_LT(took, kDelay / 4) << "stopping took "
+                                << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
 }
 
 TEST(AdNetwork, ABannerShowsWhenLoadedAndATapOpensLeavesAndCloses) {
@@ -288,14 +299,20 @@ TEST(AdNetworkWithoutWorker, ALoadIsServedAndHandledAtDispatchOnTheFrameThread) 
 }
 
 TEST(AdNetworkWithoutWorker, ALoadWaitsForItsDelayAcrossFrames) {
-    AdNetwork network(withoutWorker(std::chrono::milliseconds(150)));
+    AdNetworkOptions options = withoutWorker(std::chrono::milliseconds(150));
+    std::chrono::steady_clock::time_point now{std::chrono::seconds(1000)};
+    options.clock = [&now] { return now; };
+    AdNetwork network(options);
     auto interstitial = network.createInterstitial("house-interstitial");
     interstitial->LoadAd(AdRequest::Builder().Build());
     network.dispatchEvents();
     EXPECT_FALSE(interstitial->IsLoaded()) << "served before its delay";
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    now += std::chrono::milliseconds(149);
     network.dispatchEvents();
-    EXPECT_TRUE(interstitial->IsLoaded());
+    EXPECT_FALSE(interstitial->IsLoaded()) << "served a millisecond early";
+    now += std::chrono::milliseconds(1);
+    network.dispatchEvents();
+    EXPECT_TRUE(interstitial->IsLoaded()) << "served once its delay is over";
 }
 
 TEST(AdNetworkWithoutWorker, WaitIdleServesPendingLoadsAtOnceUnlessHeld) {

@@ -1,4 +1,4 @@
-#include "engine/AdOverlay.h"
+#include "game/ads/AdOverlay.h"
 
 #include <algorithm>
 #include <climits>
@@ -9,9 +9,12 @@
 #include "engine/Input.h"
 #include "platform/ads/AdNetwork.h"
 
-namespace orchard::engine {
+namespace orchard::game {
 namespace {
 
+using engine::Color;
+using engine::ScreenRect;
+using engine::Vec2;
 using platform::ads::AdFormat;
 using platform::ads::AdPosition;
 
@@ -52,14 +55,17 @@ ScreenRect AdLayout::mark(const ScreenRect& ad) {
     return {ad.x + inset, ad.y + ad.height - inset - height, height * 56.0f / 32.0f, height};
 }
 
-void stepAds(platform::ads::AdNetwork& network, Input& input, AudioBackend& audio, float deltaSeconds,
-             const AdLayout& layout) {
-    platform::ads::FullScreenAdView& screen = network.fullScreen();
+bool AdOverlay::holdsGameClock() const { return network_.fullScreen().isOpen(); }
+
+void AdOverlay::step(engine::Input& input, engine::AudioBackend& audio, float frameSeconds,
+                     engine::ScreenSize screenSize) {
+    const AdLayout layout(screenSize.width, screenSize.height);
+    platform::ads::FullScreenAdView& screen = network_.fullScreen();
     if (screen.isOpen()) {
         const float before = std::ceil(screen.secondsLeft());
-        screen.advance(deltaSeconds);
+        screen.advance(frameSeconds);
         const float after = std::ceil(screen.secondsLeft());
-        if (screen.format() == AdFormat::RewardedVideo && after != before && !network.applicationMuted())
+        if (screen.format() == AdFormat::RewardedVideo && after != before && !network_.applicationMuted())
             audio.play(after == 0 ? "star" : "click", false, 1.0f, false);
         const Vec2 at = input.pointerPosition();
         if (input.backWentDown()) screen.close();
@@ -72,25 +78,26 @@ void stepAds(platform::ads::AdNetwork& network, Input& input, AudioBackend& audi
         input.withhold();
         return;
     }
-    network.interstitialPacing().countPlay(deltaSeconds);
+    network_.interstitialPacing().countPlay(frameSeconds);
     if (!input.pointerWentDown()) return;
-    for (const auto& banner : network.bannersOnScreen()) {
+    for (const auto& banner : network_.bannersOnScreen()) {
         if (!inside(layout.banner(*banner), input.pointerPosition())) continue;
-        network.tapBanner(*banner);
+        network_.tapBanner(*banner);
         input.withhold();
         return;
     }
 }
 
-void drawAds(const platform::ads::AdNetwork& network, RenderBackend& render, const AdLayout& layout) {
+void AdOverlay::draw(engine::RenderBackend& render, engine::ScreenSize screenSize) const {
+    const AdLayout layout(screenSize.width, screenSize.height);
     const Color opaque{1, 1, 1, 1};
-    for (const auto& banner : network.bannersOnScreen()) {
+    for (const auto& banner : network_.bannersOnScreen()) {
         const ScreenRect at = layout.banner(*banner);
         render.drawScreenTexture(banner->creative(), at, opaque, kAdDepth);
         render.drawScreenTexture("ad_mark", AdLayout::mark(at), opaque, kAdDepth);
     }
 
-    const platform::ads::FullScreenAdView& screen = network.fullScreen();
+    const platform::ads::FullScreenAdView& screen = network_.fullScreen();
     if (!screen.isOpen()) return;
     render.drawScreenTexture("fade", {0, 0, layout.width, layout.height}, Color{1, 1, 1, 0.88f}, kAdDepth);
     ScreenRect card = layout.card;
@@ -115,4 +122,4 @@ void drawAds(const platform::ads::AdNetwork& network, RenderBackend& render, con
     render.drawScreenTexture("ad_close", layout.close, closeTint, kAdDepth);
 }
 
-}  // namespace orchard::engine
+}  // namespace orchard::game

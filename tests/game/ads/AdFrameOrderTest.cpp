@@ -1,40 +1,60 @@
-// Where the ad network meets the frame: its events are handled right after
-// input, before the scene switch and the game's steps, and the ads are drawn
-// after everything else.
+// Where the ad network meets the frame once the app installed it: its events
+// are handled right after input, before the scene switch and the game's steps,
+// and the ads are drawn after everything else but the notices.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
+#include "../../engine/Recorder.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Toasts.h"
+#include "game/ads/InstallAds.h"
 #include "platform/ads/AdNetwork.h"
-#include "Recorder.h"
 
-namespace orchard::engine::test {
+namespace orchard::game::test {
 namespace {
 
-using ::testing::ElementsAre;
+using engine::GameObject;
+using engine::test::callLog;
+using engine::test::fixtureOptions;
 
-headless::HeadlessOptions withHouseAds() {
-    headless::HeadlessOptions options = fixtureOptions("frame_order");
+platform::ads::AdNetworkOptions houseAds() {
     const char* root = std::getenv("ORCHARD_SOURCE_DIR");
     platform::ads::AdNetworkOptions network;
     network.inventory =
         (std::filesystem::path(root != nullptr ? root : ".") / "assets" / "ads" / "house.json").string();
     network.loadDelay = std::chrono::milliseconds(0);
-    options.adNetwork = network;
-    return options;
+    return network;
 }
 
-TEST(EngineAds, WaitingAdEventsAreHandledBeforeTheFramesStartAndFrameSteps) {
-    headless::HeadlessApp app(withHouseAds());
+/// The engine tests' frame-order scene with our ad network installed as the app installs it.
+struct WithHouseAds {
+    WithHouseAds() { installAds(app.engine(), network); }
+    /// An interstitial of the house unit, loaded, its loaded event handled in one frame.
+    std::shared_ptr<platform::ads::InterstitialAd> loadedInterstitial() {
+        auto interstitial = network.createInterstitial("house");
+        interstitial->LoadAd(platform::ads::AdRequest::Builder().Build());
+        network.waitIdle();
+        app.step();
+        return interstitial;
+    }
+    platform::ads::AdNetwork network{houseAds()};
+    headless::HeadlessApp app{fixtureOptions("frame_order")};
+};
 
-    auto interstitial = app.adNetwork()->createInterstitial("house");
+TEST(AdOverlay, WaitingAdEventsAreHandledBeforeTheFramesStartAndFrameSteps) {
+    WithHouseAds ads;
+    headless::HeadlessApp& app = ads.app;
+
+    auto interstitial = ads.network.createInterstitial("house");
     interstitial->OnAdLoaded = [] { callLog().push_back("ad loaded"); };
     interstitial->LoadAd(platform::ads::AdRequest::Builder().Build());
-    app.adNetwork()->waitIdle();
+    ads.network.waitIdle();
     EXPECT_TRUE(callLog().empty()) << "nothing is handled between frames";
     app.step();
     ASSERT_GE(callLog().size(), 2u);
@@ -49,12 +69,10 @@ TEST(EngineAds, WaitingAdEventsAreHandledBeforeTheFramesStartAndFrameSteps) {
     EXPECT_EQ(drawn.back().sprite, "ad_close") << "the open ad is the last thing drawn";
 }
 
-TEST(EngineAds, AnOpenFullScreenAdHoldsGameTimeWhileItsOwnClockRuns) {
-    headless::HeadlessApp app(withHouseAds());
-    auto interstitial = app.adNetwork()->createInterstitial("house");
-    interstitial->LoadAd(platform::ads::AdRequest::Builder().Build());
-    app.adNetwork()->waitIdle();
-    app.step();
+TEST(AdOverlay, AnOpenFullScreenAdHoldsGameTimeWhileItsOwnClockRuns) {
+    WithHouseAds ads;
+    headless::HeadlessApp& app = ads.app;
+    auto interstitial = ads.loadedInterstitial();
     GameObject* doomed = app.world().find("doomed");
     ASSERT_NE(doomed, nullptr);
     app.world().destroy(*doomed, 0.5f);
@@ -65,22 +83,20 @@ TEST(EngineAds, AnOpenFullScreenAdHoldsGameTimeWhileItsOwnClockRuns) {
     EXPECT_EQ(app.engine().time().time(), before) << "game time stands still";
     EXPECT_EQ(app.engine().time().deltaTime(), 0.0f);
     EXPECT_GT(app.engine().time().frameDuration(), 0.0f);
-    EXPECT_NEAR(app.adNetwork()->fullScreen().elapsed(), 3.1f, 0.02f) << "the ad's own clock runs";
+    EXPECT_NEAR(ads.network.fullScreen().elapsed(), 3.1f, 0.02f) << "the ad's own clock runs";
     EXPECT_EQ(app.world().find("doomed"), doomed) << "its timed removal waits";
 
-    app.adNetwork()->fullScreen().close();
-    ASSERT_FALSE(app.adNetwork()->fullScreen().isOpen());
+    ads.network.fullScreen().close();
+    ASSERT_FALSE(ads.network.fullScreen().isOpen());
     app.stepSeconds(0.5f);
     EXPECT_EQ(app.world().find("doomed"), nullptr);
     EXPECT_NEAR(app.engine().time().time(), before + 0.5f, 0.02f);
 }
 
-TEST(EngineAds, ANoticeIsDrawnAboveAnOpenFullScreenAd) {
-    headless::HeadlessApp app(withHouseAds());
-    auto interstitial = app.adNetwork()->createInterstitial("house");
-    interstitial->LoadAd(platform::ads::AdRequest::Builder().Build());
-    app.adNetwork()->waitIdle();
-    app.step();
+TEST(AdOverlay, ANoticeIsDrawnAboveAnOpenFullScreenAd) {
+    WithHouseAds ads;
+    headless::HeadlessApp& app = ads.app;
+    auto interstitial = ads.loadedInterstitial();
     interstitial->Show();
     app.engine().toasts().show("100 Coins Added");
     app.step();
@@ -94,4 +110,4 @@ TEST(EngineAds, ANoticeIsDrawnAboveAnOpenFullScreenAd) {
 }
 
 }  // namespace
-}  // namespace orchard::engine::test
+}  // namespace orchard::game::test

@@ -1,36 +1,37 @@
-// An ad whose image the network downloaded: the engine makes it a sprite of
-// the render backend before the loaded event is handled, and the overlay draws
-// the ad with it.
+// An ad whose image the network downloaded: once the app installed the
+// network, the image becomes a sprite of the render backend before the loaded
+// event is handled, and the overlay draws the ad with it.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "../platform/ads/InventoryServer.h"
+#include "../../engine/Recorder.h"
+#include "../../platform/ads/InventoryServer.h"
 #include "engine/Engine.h"
+#include "game/ads/InstallAds.h"
 #include "platform/ads/AdNetwork.h"
-#include "Recorder.h"
 
-namespace orchard::engine::test {
+namespace orchard::game::test {
 namespace {
 
-TEST(EngineAds, ADownloadedImageBecomesASpriteThatTheOverlayDraws) {
+TEST(AdOverlay, ADownloadedImageBecomesASpriteThatTheOverlayDraws) {
     platform::ads::test::InventoryServer server;
     ASSERT_TRUE(server.running()) << "python3 http server did not start";
-    headless::HeadlessOptions options = fixtureOptions("frame_order");
-    platform::ads::AdNetworkOptions network;
-    network.inventory = server.url("/image/relative.json");
-    network.loadDelay = std::chrono::milliseconds(0);
-    options.adNetwork = network;
-    headless::HeadlessApp app(options);
+    platform::ads::AdNetworkOptions options;
+    options.inventory = server.url("/image/relative.json");
+    options.loadDelay = std::chrono::milliseconds(0);
+    platform::ads::AdNetwork network(options);
+    headless::HeadlessApp app(engine::test::fixtureOptions("frame_order"));
+    installAds(app.engine(), network);
 
-    auto interstitial = app.adNetwork()->createInterstitial("remote");
+    auto interstitial = network.createInterstitial("remote");
     bool spriteBeforeHandler = false;
     interstitial->OnAdLoaded = [&] {
         spriteBeforeHandler = app.render().providedSprites().contains("ad_download:spring");
     };
     interstitial->LoadAd(platform::ads::AdRequest::Builder().Build());
-    app.adNetwork()->waitIdle();
+    network.waitIdle();
     app.step();
     EXPECT_TRUE(spriteBeforeHandler);
     const auto& provided = app.render().providedSprites();
@@ -46,4 +47,4 @@ TEST(EngineAds, ADownloadedImageBecomesASpriteThatTheOverlayDraws) {
 }
 
 }  // namespace
-}  // namespace orchard::engine::test
+}  // namespace orchard::game::test
