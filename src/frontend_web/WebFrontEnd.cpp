@@ -36,10 +36,10 @@ EM_JS(void, orchardListenForBack, (), {
 
 // SDL asks for the canvas's WebGL context without a way to keep its drawing
 // buffer: the context is asked for with it kept, so that a frame draws only
-// what changed onto the last picture (see keptPictureConfig below). Setting
-// the canvas's size clears it, even to the size it has, which SDL does on
-// every resize of the page without telling when the size stays: that is
-// noted, for orchardTakePictureLost.
+// what changed onto the last picture (see keptPictureConfig below). SDL sets
+// the canvas's size on every resize of the page, also to the size it has, and
+// then tells nothing; a browser may clear the buffer whenever the size is set,
+// so every setting is noted, for orchardTakePictureLost.
 EM_JS(void, orchardKeepDrawingBuffer, (), {
     const canvas = Module.canvas;
     const getContext = canvas.getContext;

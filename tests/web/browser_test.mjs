@@ -519,9 +519,10 @@ try {
 
   // The picture drawn a changed box at a time is the picture drawn whole. The
   // level paused, only the hints and glows under the panel move (a few per
-  // cent of the pixels); a page a little lower leaves the canvas its size, but
-  // setting that size clears it, and the whole picture is drawn again (a
-  // canvas left cleared differs almost everywhere).
+  // cent of the pixels); a page a little lower leaves the canvas its size,
+  // which SDL sets again, which a browser may take as a clear: the whole
+  // picture is then drawn again (a canvas left cleared differs almost
+  // everywhere).
   await page.evaluate(() => history.back());
   now = await until("pause panel at density 3", (s) => s.objects?.PauseUI?.shown, 5);
   now = await until("the pause panel in place", (s) => s.frames > now.frames + 30, 5);
@@ -535,7 +536,7 @@ try {
   await until("frames after the canvas was cleared", (s) => s.frames > afterResize.frames + 5, 5);
   await keepPicture("whole");
   const differing = await differingShare("boxByBox", "whole");
-  check("the picture drawn box by box is the picture drawn whole, also after the canvas is cleared",
+  check("the picture drawn box by box is the picture drawn whole, also after the canvas's size is set again",
     resized === backing.join(" × ") && differing < 0.05,
     `${(differing * 100).toFixed(2)} % of the pixels differ (between two frames box by box, what moves: ` +
     `${(moving * 100).toFixed(2)} %), the canvas ${resized}`);
