@@ -27,21 +27,22 @@ void Ads_Script::start() {
 }
 
 void Ads_Script::update() {
+    AdState& state = session(*this).ads;
     AdServiceScript* wrapper = ads.get();
-    if (session(*this).ads.Reward_Video_Shown) {
-        session(*this).ads.Reward_Video_Shown = false;
+    if (state.Reward_Video_Shown) {
+        state.Reward_Video_Shown = false;
         if (wrapper != nullptr) wrapper->RequestRewardBasedVideo();
     }
-    if (session(*this).ads.removeAds != 0) {
-        if (session(*this).ads.removeAds == 1 && !session(*this).ads.Hide_Banner) {
-            session(*this).ads.Hide_Banner = true;
+    if (state.removeAds != 0) {
+        if (state.removeAds == 1 && !state.Hide_Banner) {
+            state.Hide_Banner = true;
             HideBanner1();
             HideBanner2();
         }
         return;
     }
-    if (session(*this).ads.Interstitial_Shown) {
-        session(*this).ads.Interstitial_Shown = false;
+    if (state.Interstitial_Shown) {
+        state.Interstitial_Shown = false;
         if (wrapper != nullptr) wrapper->RequestInterstitial();
     }
 }

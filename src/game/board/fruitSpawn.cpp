@@ -72,7 +72,8 @@ bool fruitSpawn::prepareTemplate(engine::GameObject& objSpawn, int kind) const {
 }
 
 void fruitSpawn::start() {
-    session(*this).play.FruitMap.clear();
+    GameSession& game = session(*this);
+    game.play.FruitMap.clear();
     engine::GameObject* fruitTemplate = fruits.get();
     engine::GameObject* board = screenscale.get();
     if (fruitTemplate == nullptr || board == nullptr) return;
@@ -80,7 +81,7 @@ void fruitSpawn::start() {
     for (int i = 0; i < kColumns; ++i) {
         for (int j = 0; j < kInitialHeight; ++j) {
             temp = random().range(0, 5);
-            if (!prepareTemplate(*fruitTemplate, levelKind(session(*this).play, temp))) return;
+            if (!prepareTemplate(*fruitTemplate, levelKind(game.play, temp))) return;
             auto& piece = *fruitTemplate->getComponent<Fruit>();
             piece.fruitID = j;
             piece.positionMap = {static_cast<float>(i), static_cast<float>(j)};
@@ -90,14 +91,14 @@ void fruitSpawn::start() {
             copy.setParent(board, true);
             copy.setLocalPosition({localposx[static_cast<std::size_t>(i)],
                                    kDropBase + kInitialDropStep * static_cast<float>(j), kInitialDepth});
-            session(*this).play.FruitMap.push_back(copy.handle());
+            game.play.FruitMap.push_back(copy.handle());
             ++id;
         }
     }
-    addEffect(session(*this).play.FreezeFruit, -1);
-    addEffect(session(*this).play.TypePower1, 1);
-    addEffect(session(*this).play.TypePower2, 2);
-    addEffect(session(*this).play.TypePower3, 3);
+    addEffect(game.play.FreezeFruit, -1);
+    addEffect(game.play.TypePower1, 1);
+    addEffect(game.play.TypePower2, 2);
+    addEffect(game.play.TypePower3, 3);
 }
 
 void fruitSpawn::addEffect(int c, int power) {
@@ -143,15 +144,16 @@ void fruitSpawn::checkSpawn() {
 }
 
 bool fruitSpawn::FruitSpawn(engine::GameObject& objSpawn, model::GridPos posMap) {
+    GameSession& game = session(*this);
     const int column = posMap.column;
     const auto columnX = static_cast<float>(column);
     engine::GameObject* board = screenscale.get();
     if (column < 0 || column >= kColumns || board == nullptr) return false;
-    if (!prepareTemplate(objSpawn, levelKind(session(*this).play, random().range(0, 5)))) return false;
+    if (!prepareTemplate(objSpawn, levelKind(game.play, random().range(0, 5)))) return false;
 
     int inColumn = 0;
     float columnTop = -std::numeric_limits<float>::infinity();
-    for (const engine::ObjectHandle& handle : session(*this).play.FruitMap) {
+    for (const engine::ObjectHandle& handle : game.play.FruitMap) {
         const Fruit* piece = Fruit::of(handle);
         if (piece == nullptr || piece->positionMap.x != columnX) continue;
         ++inColumn;
@@ -173,7 +175,7 @@ bool fruitSpawn::FruitSpawn(engine::GameObject& objSpawn, model::GridPos posMap)
     copy.setLocalScale({1.0f, 1.0f, 1.0f});
     copy.setLocalPosition({localposx[col], dropY, depth});
     copy.getComponent<Fruit>()->FruitPower = 0;
-    session(*this).play.FruitMap.push_back(copy.handle());
+    game.play.FruitMap.push_back(copy.handle());
     return true;
 }
 

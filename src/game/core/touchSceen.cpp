@@ -117,12 +117,13 @@ void touchSceen::dropChain() {
 }
 
 void touchSceen::handleBackKey() {
-    if (!input().backWentDown() || session(*this).play.isGameoverUI || session(*this).play.isWinUI) return;
+    PlayState& play = session(*this).play;
+    if (!input().backWentDown() || play.isGameoverUI || play.isWinUI) return;
     engine::GameObject* pauseScreen = PauseUI.get();
     if (pauseScreen == nullptr) return;
-    const bool open = !session(*this).play.isPause;
+    const bool open = !play.isPause;
     pauseScreen->setActive(open);
-    session(*this).play.isPause = open;
+    play.isPause = open;
 }
 
 engine::GameObject* touchSceen::hitTest(engine::Vec2 pos) const {

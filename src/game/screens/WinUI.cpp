@@ -49,19 +49,19 @@ void WinUI::describe(engine::FieldList<WinUI>& fields) {
 }
 
 void WinUI::start() {
-    session(*this).play.isWinUI = true;
-    showScore(session(*this).play.Score, ScoreNumbers, number);
-    if (session(*this).play.BestScore < session(*this).play.Score)
-        session(*this).play.BestScore = session(*this).play.Score;
+    PlayState& play = session(*this).play;
+    play.isWinUI = true;
+    showScore(play.Score, ScoreNumbers, number);
+    if (play.BestScore < play.Score) play.BestScore = play.Score;
     // The second row shows the level's target, as on the game-over screen.
-    showScore(session(*this).play.TargetScore, BestScoreNumbers, number);
-    showStars(session(*this).play.Stars);
+    showScore(play.TargetScore, BestScoreNumbers, number);
+    showStars(play.Stars);
     if (platform::Preferences* stored = preferences())
-        stored->setInt("Coins", addCoins(stored->getInt("Coins", 0), session(*this).play.Score));
+        stored->setInt("Coins", addCoins(stored->getInt("Coins", 0), play.Score));
     // The win is kept as the coins are, whichever button (or none) follows.
-    saved_ = Save(session(*this).play.level);
-    showNumberText(Score, session(*this).play.Score);
-    showNumberText(TargetScore, session(*this).play.TargetScore);
+    saved_ = Save(play.level);
+    showNumberText(Score, play.Score);
+    showNumberText(TargetScore, play.TargetScore);
     if (session(*this).sound) spawnTimedCopy(sound, kWinSoundSeconds);
 }
 
@@ -76,15 +76,16 @@ void WinUI::showStars(int star) {
 }
 
 bool WinUI::Save(int lv) {
-    if (!session(*this).play.Maps) {
+    PlayState& play = session(*this).play;
+    if (!play.Maps) {
         platform::logWarning("no level list to record the win of level " + std::to_string(lv) + " in");
         engine::ui::showToast(engine(), "Your progress could not be saved");
         return false;
     }
-    model::recordWin(*session(*this).play.Maps, lv, session(*this).play.BestScore, session(*this).play.Stars);
+    model::recordWin(*play.Maps, lv, play.BestScore, play.Stars);
     FileUtils file;
     file.path = levelFilePath(engine().dataFolder());
-    file.Maps = *session(*this).play.Maps;
+    file.Maps = *play.Maps;
     try {
         // A level started without passing the level map may have no folder yet.
         std::filesystem::create_directories(levelFileFolder(engine().dataFolder()));
@@ -114,6 +115,7 @@ void WinUI::unSelect() {
 }
 
 void WinUI::addAction(const std::string& nameobj) {
+    PlayState& play = session(*this).play;
     if (nameobj == "retry") {
         ShowFullScreenAd(engine());
         scenes().load("play");
@@ -121,9 +123,9 @@ void WinUI::addAction(const std::string& nameobj) {
         ShowFullScreenAd(engine());
         // The win was saved when the panel opened; a save that failed then
         // is tried once more, and the level stays until it has been written.
-        if (!saved_) saved_ = Save(session(*this).play.level);
+        if (!saved_) saved_ = Save(play.level);
         if (!saved_) return;
-        session(*this).play.level = model::nextLevel(session(*this).play.level, kLevelCount);
+        play.level = model::nextLevel(play.level, kLevelCount);
         scenes().load("play");
     } else if (nameobj == "menu") {
         ShowFullScreenAd(engine());
