@@ -21,7 +21,10 @@ namespace orchard::sdl {
 // engine goes (and stops its sounds) before the devices it draws and plays on.
 struct SdlFrontEnd::Parts {
     explicit Parts(const SdlFrontEndConfig& config)
-        : window(WindowSettings{.width = config.windowWidth, .height = config.windowHeight, .vsync = config.vsync}),
+        : window(WindowSettings{.width = config.windowWidth,
+                                .height = config.windowHeight,
+                                .vsync = config.vsync,
+                                .keepsPicture = config.windowKeepsPicture}),
           render(window, config.assetsRoot / "sprites"),
           audio(engine::Assets(config.assetsRoot).soundsFolder(), AudioOpening::Later),
           preferences(platform::preferencesFile(config.dataFolder)),
@@ -132,6 +135,8 @@ void SdlFrontEnd::runUntilClosed() {
 }
 
 void SdlFrontEnd::saveNextFrame(std::filesystem::path file) { parts_->render.saveNextFrame(std::move(file)); }
+
+void SdlFrontEnd::redrawNextFrame() { parts_->render.redrawNextFrame(); }
 
 void SdlFrontEnd::resizeWindow(int width, int height) {
     parts_->window.resize(width, height);

@@ -28,6 +28,9 @@ struct SdlFrontEndConfig {
     int windowWidth = 540;
     int windowHeight = 960;
     bool vsync = true;
+    /// The window's drawing buffer keeps its picture between presents (see
+    /// WindowSettings::keepsPicture).
+    bool windowKeepsPicture = false;
     /// False: the window's pointer, key and text events are dropped (a replay
     /// feeds the engine's input itself); closing and resizing still work.
     bool windowInput = true;
@@ -59,6 +62,9 @@ public:
 
     /// Saves the next presented frame as PNG (just before it is shown).
     void saveNextFrame(std::filesystem::path file);
+    /// The window lost its picture without SDL saying so: the next frame is
+    /// drawn whole.
+    void redrawNextFrame();
     /// Resizes the window (window units) and follows the new layout.
     void resizeWindow(int width, int height);
     /// Frames presented so far.

@@ -30,6 +30,7 @@ RendererHandle makeRenderer(SDL_Window* window, bool vsync) {
 SdlWindow::SdlWindow(const WindowSettings& settings)
     : window_(makeWindow(settings)),
       renderer_(makeRenderer(window_.get(), settings.vsync)),
+      keepsPicture_(settings.keepsPicture),
       logicalWidth_(settings.width),
       logicalHeight_(settings.height) {
     checkSdl(SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND), "SDL_SetRenderDrawBlendMode");
@@ -37,6 +38,11 @@ SdlWindow::SdlWindow(const WindowSettings& settings)
 }
 
 void SdlWindow::fitCanvas(int drawableWidth, int drawableHeight) {
+    if (keepsPicture_) {
+        canvasWidth_ = drawableWidth;
+        canvasHeight_ = drawableHeight;
+        return;
+    }
     if (canvas_ && canvasWidth_ == drawableWidth && canvasHeight_ == drawableHeight) return;
     checkSdl(SDL_SetRenderTarget(renderer_.get(), nullptr), "SDL_SetRenderTarget");
     canvas_.reset();
@@ -60,7 +66,7 @@ bool SdlWindow::refreshLayout() {
     int drawableWidth = 0;
     int drawableHeight = 0;
     // The output size is the target's while one is set: the window's is asked for without.
-    checkSdl(SDL_SetRenderTarget(renderer_.get(), nullptr), "SDL_SetRenderTarget");
+    if (canvas_) checkSdl(SDL_SetRenderTarget(renderer_.get(), nullptr), "SDL_SetRenderTarget");
     checkSdl(SDL_GetRendererOutputSize(renderer_.get(), &drawableWidth, &drawableHeight), "SDL_GetRendererOutputSize");
     if (canvas_) checkSdl(SDL_SetRenderTarget(renderer_.get(), canvas_.get()), "SDL_SetRenderTarget");
     fitCanvas(drawableWidth, drawableHeight);
@@ -88,6 +94,10 @@ void SdlWindow::beginFrame(Rgba bars, Rgba background, std::optional<PixelRect> 
 
 void SdlWindow::present() {
     SDL_Renderer* renderer = renderer_.get();
+    if (!canvas_) {
+        SDL_RenderPresent(renderer);
+        return;
+    }
     checkSdl(SDL_SetRenderTarget(renderer, nullptr), "SDL_SetRenderTarget");
     checkSdl(SDL_RenderCopy(renderer, canvas_.get(), nullptr, nullptr), "SDL_RenderCopy(canvas)");
     SDL_RenderPresent(renderer);

@@ -9,7 +9,10 @@
 // already does that from the window's coordinates.
 // Frames are drawn into a canvas texture the size of the drawable, which is
 // copied to the window on present: it keeps the last picture, so that a frame
-// can redraw only the part of it that changed.
+// can redraw only the part of it that changed. Where the window's own drawing
+// buffer keeps its picture (a browser's canvas asked to), frames are drawn onto
+// it directly: the copy of every pixel on every present, and the render target
+// switches, whose completeness checks make a browser wait for its GPU, go.
 
 #include "frontend_sdl/ScreenMapping.h"
 #include "frontend_sdl/SdlHandles.h"
@@ -27,6 +30,9 @@ struct WindowSettings {
     bool vsync = true;
     /// Hidden windows are used by tests and benchmarks that never show a frame.
     bool hidden = false;
+    /// The window's drawing buffer keeps its picture from one present to the
+    /// next, so that frames draw onto it directly.
+    bool keepsPicture = false;
 };
 
 /// An RGBA colour, 0..255 per channel.
@@ -67,11 +73,14 @@ public:
     int refreshRate() const;
 
 private:
-    /// Makes the canvas the drawable's size when it is not (or is missing).
+    /// Makes the canvas the drawable's size when it is not (or is missing);
+    /// without a canvas, notes the drawable's size.
     void fitCanvas(int drawableWidth, int drawableHeight);
 
     WindowHandle window_;
     RendererHandle renderer_;
+    bool keepsPicture_;
+    /// None where the window keeps its picture itself.
     TextureHandle canvas_;
     int canvasWidth_ = 0;
     int canvasHeight_ = 0;

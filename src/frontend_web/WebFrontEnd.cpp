@@ -34,6 +34,38 @@ EM_JS(void, orchardListenForBack, (), {
     });
 });
 
+// SDL asks for the canvas's WebGL context without a way to keep its drawing
+// buffer: the context is asked for with it kept, so that a frame draws only
+// what changed onto the last picture (see keptPictureConfig below). SDL sets
+// the canvas's size on every resize of the page, also to the size it has, and
+// then tells nothing; a browser may clear the buffer whenever the size is set,
+// so every setting is noted, for orchardTakePictureLost.
+EM_JS(void, orchardKeepDrawingBuffer, (), {
+    const canvas = Module.canvas;
+    const getContext = canvas.getContext;
+    canvas.getContext = function(type, attributes) {
+        if (!String(type).startsWith("webgl")) return getContext.call(canvas, type, attributes);
+        return getContext.call(canvas, type, Object.assign({}, attributes, {preserveDrawingBuffer: true}));
+    };
+    for (const side of ["width", "height"]) {
+        const size = Object.getOwnPropertyDescriptor(HTMLCanvasElement.prototype, side);
+        Object.defineProperty(canvas, side, {
+            configurable: true,
+            get: function() { return size.get.call(canvas); },
+            set: function(value) {
+                size.set.call(canvas, value);
+                Module.orchardPictureLost = true;
+            },
+        });
+    }
+});
+
+EM_JS(int, orchardTakePictureLost, (), {
+    const lost = !!Module.orchardPictureLost;
+    Module.orchardPictureLost = false;
+    return lost ? 1 : 0;
+});
+
 EM_JS(int, orchardTakeBacks, (), {
     const count = Module.orchardBacks || 0;
     Module.orchardBacks = 0;
@@ -91,10 +123,16 @@ std::function<std::string()>& stateQuery() {
 
 void runTick() { loopTick()(); }
 
+sdl::SdlFrontEndConfig keptPictureConfig(sdl::SdlFrontEndConfig config) {
+    orchardKeepDrawingBuffer();
+    config.windowKeepsPicture = true;
+    return config;
+}
+
 }  // namespace
 
 struct WebFrontEnd::Parts {
-    explicit Parts(sdl::SdlFrontEndConfig config) : sdl(std::move(config)) {}
+    explicit Parts(sdl::SdlFrontEndConfig config) : sdl(keptPictureConfig(std::move(config))) {}
 
     sdl::SdlFrontEnd sdl;
     double lastStart = -1.0;
@@ -122,6 +160,7 @@ bool WebFrontEnd::frame() {
         return true;
     }
     for (int backs = orchardTakeBacks(); backs > 0; --backs) engine().input().feedBack();
+    if (orchardTakePictureLost() != 0) parts_->sdl.redrawNextFrame();
     const bool going = parts_->sdl.frame(static_cast<float>(std::min(interval, kLongestMs) / 1000.0));
     if (parts_->sdl.presentCount() > 0) orchardMarkFirstFrame();
 

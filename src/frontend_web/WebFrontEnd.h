@@ -6,6 +6,8 @@
 //   (runBrowserLoop), where the desktop front end runs a loop of its own;
 // - the browser's back gesture (the history going back) as the back key,
 //   beside Escape, which SDL already reports;
+// - the canvas's WebGL drawing buffer kept from frame to frame, so that the
+//   SDL window draws onto it directly and a frame draws only what changed;
 // - the measurements the page shows its tests: when the first frame was
 //   presented and how long frames take.
 // Touch needs nothing of its own: SDL's finger events already make the first

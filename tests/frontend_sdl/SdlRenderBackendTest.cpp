@@ -107,7 +107,24 @@ TEST_F(SdlRenderBackendTest, AStretchedSpriteWhoseSideIsNoWholeTexelCountStillRe
         EXPECT_TRUE(testing::near(pixelAt(x, 480), kRed)) << "x " << x << ": no pale strip at the right edge";
 }
 
-TEST_F(SdlRenderBackendTest, DrawsAFrameAgainOnlyWhenItsPictureChanges) {
+// The same, drawn through the canvas texture or straight onto a window that
+// keeps its picture (as the browser's canvas does); the software renderer's
+// window does.
+class SdlRenderBackendRedrawTest : public SdlRenderBackendTest, public ::testing::WithParamInterface<bool> {
+protected:
+    WindowSettings windowSettings() const override {
+        WindowSettings settings = SdlRenderBackendTest::windowSettings();
+        settings.keepsPicture = GetParam();
+        return settings;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(CanvasOrKeptWindow, SdlRenderBackendRedrawTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? "OnTheKeptWindow" : "ThroughTheCanvas";
+                         });
+
+TEST_P(SdlRenderBackendRedrawTest, DrawsAFrameAgainOnlyWhenItsPictureChanges) {
     backend_->present();  // the set-up's empty frame
     ASSERT_EQ(backend_->drawnCount(), 1);
     // A frame of two sprites: one fixed at the top, one at `x`.

@@ -10,7 +10,11 @@ namespace orchard::sdl::testing {
 
 void SdlTestWindow::SetUp() {
     runtime_ = std::make_unique<SdlRuntime>();
-    window_ = std::make_unique<SdlWindow>(WindowSettings{.title = "test", .width = 540, .height = 960, .vsync = false});
+    window_ = std::make_unique<SdlWindow>(windowSettings());
+}
+
+WindowSettings SdlTestWindow::windowSettings() const {
+    return WindowSettings{.title = "test", .width = 540, .height = 960, .vsync = false};
 }
 
 void SdlTestWindow::TearDown() {

@@ -17,6 +17,8 @@ namespace orchard::sdl::testing {
 class SdlTestWindow : public ::testing::Test {
 protected:
     void SetUp() override;
+    /// The window SetUp() opens: 540 × 960, no vsync.
+    virtual WindowSettings windowSettings() const;
 
     /// The pixel at drawable (x, y), origin top-left, as drawn so far this frame.
     Rgba pixelAt(int x, int y) const;

@@ -17,9 +17,10 @@
 //   under the open page (the player is told), the back key on the welcome
 //   screen of a tab's first page (the game stays) and of a page with a page
 //   behind it (it leaves);
-// - at density 3: the canvas's backing store capped, the frame figures while
-//   chains are drawn (printed, not checked: speed is for benchmarks), and the
-//   landscape notice pausing the game;
+// - at density 3: the canvas's backing store capped and keeping its picture,
+//   the frame figures while chains are drawn (printed, not checked: speed is
+//   for benchmarks), the landscape notice pausing the game, and the picture
+//   drawn box by box equal to the picture drawn whole;
 // - no error or warning in any page's console.
 //
 //   node tests/web/browser_test.mjs [SITE_FOLDER]   (default: build/web)
@@ -238,11 +239,14 @@ function longestChain(board) {
 
 let status = 0;
 // The page's frame counters now, to measure a stretch of play between two reads.
-const frameMark = (s) => ({ frames: s.frames, work: s.frameWorkTotalMs, slow: s.frameSlow });
+const frameMark = (s) => ({ frames: s.frames, work: s.frameWorkTotalMs, slow: s.frameSlow, at: Date.now() });
 const frameStretch = (from, to) => {
   const frames = Math.max(to.frames - from.frames, 1);
-  return { frames, meanMs: (to.work - from.work) / frames, slowShare: (to.slow - from.slow) / frames };
+  return { frames, meanMs: (to.work - from.work) / frames, slowShare: (to.slow - from.slow) / frames,
+    perSecond: (frames * 1000) / Math.max(to.at - from.at, 1) };
 };
+const frameFigure = (stretch) => `the engine's frame work ${stretch.meanMs.toFixed(2)} ms mean, ` +
+  `${(stretch.slowShare * 100).toFixed(1)} % of ${stretch.frames} frames over 20 ms, ${stretch.perSecond.toFixed(1)} frames a second`;
 // Chains drawn on the board, each the longest there is, until `done` says so.
 async function playChains(done) {
   for (;;) {
@@ -256,6 +260,25 @@ async function playChains(done) {
     await drag(next);
   }
 }
+// The canvas's pixels, kept in the page as window[name].
+const keepPicture = (name) => page.evaluate((name) => {
+  const copy = document.createElement("canvas");
+  copy.width = Module.canvas.width;
+  copy.height = Module.canvas.height;
+  const context = copy.getContext("2d");
+  context.drawImage(Module.canvas, 0, 0);
+  window[name] = context.getImageData(0, 0, copy.width, copy.height).data;
+}, name);
+// The share of pixels of two kept pictures that differ by more than 2 in a
+// channel (the copy's rounding).
+const differingShare = (a, b) => page.evaluate(([a, b]) => {
+  const [p, q] = [window[a], window[b]];
+  if (p.length !== q.length) return 1;
+  let count = 0;
+  for (let i = 0; i < p.length; i += 4)
+    if (Math.abs(p[i] - q[i]) > 2 || Math.abs(p[i + 1] - q[i + 1]) > 2 || Math.abs(p[i + 2] - q[i + 2]) > 2) count++;
+  return count / (p.length / 4);
+}, [a, b]);
 const noticeText = () => page.evaluate(() => (document.getElementById("notice").hidden ? "" : document.getElementById("notice-text").textContent));
 const toastText = () => page.evaluate(() => (document.getElementById("toast").hidden ? "" : document.getElementById("toast").textContent));
 async function untilPage(what, test, seconds) {
@@ -360,8 +383,7 @@ try {
   // --- Chains until the level is won ---
   now = await playChains((s) => s.objects?.WinUI?.shown || s.objects?.GameOverUI?.shown);
   const density1 = frameStretch(playStart, frameMark(now));
-  console.log(`figure: density 1, level 1 played: the engine's frame work ${density1.meanMs.toFixed(2)} ms mean, ` +
-    `${(density1.slowShare * 100).toFixed(1)} % of ${density1.frames} frames over 20 ms`);
+  console.log(`figure: density 1, level 1 played: ${frameFigure(density1)}`);
   check("level 1 is won", now.objects?.WinUI?.shown === true, `score ${now.score}, target ${now.target}`);
   const won = await until("coins paid", (s) => s.coins > coinsAtStart, 5);
   check("the win pays coins", won.coins > coinsAtStart, `${coinsAtStart} → ${won.coins}`);
@@ -474,14 +496,16 @@ try {
   await openTab(dense, "density 3", `${url}&level=1`);
   now = await until("level 1 at density 3", (s) => s.scene === "play" && s.started && s.atRest, 30);
   const backing = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  const kept = await page.evaluate(() =>
+    (Module.canvas.getContext("webgl2") ?? Module.canvas.getContext("webgl"))?.getContextAttributes().preserveDrawingBuffer);
+  check("the canvas keeps its picture between frames, so that a frame draws only what changed", kept === true, `preserveDrawingBuffer ${kept}`);
   check("the canvas's backing store is capped at 1920 px on its long side", Math.max(...backing) <= 1920 && Math.max(...backing) >= 1800,
     `${backing[0]} × ${backing[1]} for ${phone.width} × ${phone.height} at density 3`);
   const denseStart = frameMark(now);
   const chainsUntil = Date.now() + 12000;
   now = await playChains((s) => Date.now() > chainsUntil || s.objects?.WinUI?.shown || s.objects?.GameOverUI?.shown);
   const density3 = frameStretch(denseStart, frameMark(now));
-  console.log(`figure: density 3, chains drawn: the engine's frame work ${density3.meanMs.toFixed(2)} ms mean, ` +
-    `${(density3.slowShare * 100).toFixed(1)} % of ${density3.frames} frames over 20 ms`);
+  console.log(`figure: density 3, chains drawn: ${frameFigure(density3)}`);
   console.log(`figure: density 3 against density 1: ${(density3.meanMs / density1.meanMs).toFixed(2)} times the frame work`);
   await page.setViewportSize({ width: phone.height, height: phone.width });
   const turned = await untilPage("the landscape notice", () => page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none"), 5);
@@ -492,6 +516,30 @@ try {
   now = await until("frames again upright", (s) => s.frames > later.frames, 5);
   check("sideways, a notice asks to turn the phone and the game pauses", turned && later.frames === sideways.frames &&
     later.countdown === sideways.countdown, `countdown ${sideways.countdown} → ${later.countdown} in 0.5 s sideways`);
+
+  // The picture drawn a changed box at a time is the picture drawn whole. The
+  // level paused, only the hints and glows under the panel move (a few per
+  // cent of the pixels); a page a little lower leaves the canvas its size,
+  // which SDL sets again, which a browser may take as a clear: the whole
+  // picture is then drawn again (a canvas left cleared differs almost
+  // everywhere).
+  await page.evaluate(() => history.back());
+  now = await until("pause panel at density 3", (s) => s.objects?.PauseUI?.shown, 5);
+  now = await until("the pause panel in place", (s) => s.frames > now.frames + 30, 5);
+  await keepPicture("boxByBox");
+  await until("a few frames more", (s) => s.frames > now.frames + 40, 5);
+  await keepPicture("boxByBoxLater");
+  const moving = await differingShare("boxByBox", "boxByBoxLater");
+  await page.setViewportSize({ width: phone.width, height: phone.height - 40 });
+  const resized = await page.evaluate(() => [Module.canvas.width, Module.canvas.height].join(" × "));
+  const afterResize = await state();
+  await until("frames after the canvas was cleared", (s) => s.frames > afterResize.frames + 5, 5);
+  await keepPicture("whole");
+  const differing = await differingShare("boxByBox", "whole");
+  check("the picture drawn box by box is the picture drawn whole, also after the canvas's size is set again",
+    resized === backing.join(" × ") && differing < 0.05,
+    `${(differing * 100).toFixed(2)} % of the pixels differ (between two frames box by box, what moves: ` +
+    `${(moving * 100).toFixed(2)} %), the canvas ${resized}`);
   await dense.close();
 
   check("the pages reported no error", errors.length === 0, errors.join(" | "));
