@@ -17,6 +17,7 @@
 #include "game/core/Scores.h"
 #include "game/core/TimedCopy.h"
 #include "game/model/Powers.h"
+#include "game/screens/ButtonLooks.h"
 #include "game/session/GameSession.h"
 #include "game/shell/TraverseScreenScript.h"
 
@@ -29,14 +30,6 @@ constexpr float kThawEffectLifetime = 0.5f;
 constexpr float kEffectDepth = 0.003f;
 constexpr float kEffectScale = 1.23f;
 constexpr int kThawEntry = 6;
-
-/// Shows or hides a referenced object; false when it is gone.
-bool setShown(const engine::ObjectHandle& handle, bool shown) {
-    engine::GameObject* object = handle.get();
-    if (object == nullptr) return false;
-    object->setActive(shown);
-    return true;
-}
 
 }  // namespace
 
