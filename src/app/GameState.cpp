@@ -24,9 +24,10 @@ std::string gameStateJson(engine::Engine& engine) {
     state["score"] = play.Score;
     state["target"] = play.TargetScore;
     state["coins"] = engine.preferences() != nullptr ? engine.preferences()->getInt("Coins", 0) : 0;
-    state["won"] = play.isWinUI;
-    state["lost"] = play.isGameoverUI;
-    state["stars"] = play.isWinUI ? play.Stars : 0;
+    const bool won = play.flow.phase() == game::model::Phase::Won;
+    state["won"] = won;
+    state["lost"] = play.flow.phase() == game::model::Phase::Lost;
+    state["stars"] = won ? play.Stars : 0;
     return state.dump();
 }
 

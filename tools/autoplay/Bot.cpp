@@ -13,8 +13,6 @@ namespace {
 /// A piece slower than this (world units per second) has come to rest.
 constexpr float kRestSpeed = 0.02f;
 
-bool decided(const game::PlayState& play) { return play.isWinUI || play.isGameoverUI; }
-
 /// The player with a frame count and a bound on it.
 class BoundedPlayer final : public Player {
 public:
@@ -56,8 +54,8 @@ GameResult playLevel(Player& player, Strategy strategy, int maxFrames) {
     // at rest on two frames running is one whose pieces stand where the grid
     // says.
     int restingFrames = 0;
-    while (!decided(play)) {
-        restingFrames = play.cdstart && boardAtRest(game) ? restingFrames + 1 : 0;
+    while (!play.flow.decided()) {
+        restingFrames = play.flow.started() && boardAtRest(game) ? restingFrames + 1 : 0;
         if (restingFrames < 2) {
             if (!bounded.step()) break;
             continue;
@@ -74,8 +72,8 @@ GameResult playLevel(Player& player, Strategy strategy, int maxFrames) {
         ++result.chains;
         restingFrames = 0;
     }
-    result.decided = decided(play);
-    result.won = play.isWinUI;
+    result.decided = play.flow.decided();
+    result.won = play.flow.phase() == game::model::Phase::Won;
     result.stars = result.won ? play.Stars : 0;
     result.score = play.Score;
     result.targetScore = play.TargetScore;

@@ -171,7 +171,8 @@ void onePlayFrame(benchmark::State& state) {
         app::handToPlayState(game::session(frontEnd.engine()), chosen, frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(app::kPlayScene);
         for (int frame = 0; frame < 360; ++frame) frontEnd.frame(1.0f / 60);  // start delay, landing, rest
-        if (!game::session(frontEnd.engine()).play.cdstart) throw std::runtime_error("the start delay did not end");
+        if (!game::session(frontEnd.engine()).play.flow.started())
+            throw std::runtime_error("the start delay did not end");
         for (auto _ : state) frontEnd.frame(1.0f / 60);
         state.counters["objects"] = static_cast<double>(frontEnd.engine().world().objects().size());
         state.counters["pieces"] = static_cast<double>(game::session(frontEnd.engine()).play.FruitMap.size());

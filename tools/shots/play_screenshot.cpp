@@ -96,7 +96,7 @@ int shoot(const std::filesystem::path& output, int level, std::uint32_t seed) {
         if (!runUntil(
                 hand,
                 [&] {
-                    return game::session(frontEnd.engine()).play.cdstart &&
+                    return game::session(frontEnd.engine()).play.flow.started() &&
                            autoplay::boardAtRest(game::session(frontEnd.engine()));
                 },
                 15.0f)) {

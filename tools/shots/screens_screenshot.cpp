@@ -155,7 +155,7 @@ bool isShowing(engine::Engine& engine, const char* name) {
 /// Level kLevel past its start delay, and 1.5 s more for the board to settle.
 bool playing(Shot& shot) {
     shot.startLevel();
-    return shot.runUntil([&shot] { return game::session(shot.engine()).play.cdstart; }, 6.0f) && shot.frames(90);
+    return shot.runUntil([&shot] { return game::session(shot.engine()).play.flow.started(); }, 6.0f) && shot.frames(90);
 }
 
 /// Ends the level's countdown with the score at its target + 120 when `won`,

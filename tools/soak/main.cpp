@@ -71,7 +71,8 @@ int soak(double seconds, const std::filesystem::path& data) {
         const int level = play.level;
         const float limit = play.LimitTime;
         if (++rounds % kMenuEvery == 0) {
-            require(game.app().stepUntil([&play] { return play.cdstart; }, 10 * 60), "the start delay did not end");
+            require(game.app().stepUntil([&play] { return play.flow.started(); }, 10 * 60),
+                    "the start delay did not end");
             require(game.tap("pause") && game.tap("menu"), "the pause panel's menu did not answer");
             welcomeToPlay(game);
             continue;

@@ -41,7 +41,7 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
     state["score"] = play.Score;
     state["target"] = play.TargetScore;
     state["countdown"] = play.Countdown;
-    state["started"] = play.cdstart;
+    state["started"] = play.flow.started();
     if (platform::Preferences* stored = engine.preferences()) {
         state["coins"] = stored->getInt("Coins", 0);
         state["sound"] = stored->getInt("Sound", 1);

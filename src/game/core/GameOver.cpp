@@ -25,7 +25,6 @@ void GameOver::start() {
     // whatever is missing is skipped, and the level still starts and ends.
     cdtime = session(*this).play.LimitTime;
     if (engine::GameObject* gameOverScreen = GameOverUI.get()) gameOverScreen->setActive(false);
-    gameover = false;
     const engine::GameObject* bar = TimeBar.get();
     const engine::GameObject* barEnd = timebarend.get();
     if (bar != nullptr && barEnd != nullptr) dist = bar->localPosition().x - barEnd->localPosition().x;
@@ -34,17 +33,17 @@ void GameOver::start() {
 
 engine::Routine GameOver::startDelay() {
     co_await wait(delaytime);
-    session(*this).play.cdstart = true;
+    session(*this).play.flow.apply(model::FlowEvent::StartDelayOver);
 }
 
 void GameOver::update() {
-    if (gameover) return;
-    if (!session(*this).play.isPause && session(*this).play.cdstart) timeCountdown();
+    const model::Phase phase = session(*this).play.flow.phase();
+    if (phase == model::Phase::Playing || phase == model::Phase::TimeUp) timeCountdown();
 }
 
 void GameOver::timeCountdown() {
     PlayState& play = session(*this).play;
-    if (!timeIsUp(play)) {
+    if (play.flow.phase() == model::Phase::Playing && !model::timeIsUp(play.Countdown)) {
         const float dt = time().deltaTime();
         engine::GameObject* bar = TimeBar.get();
         // A level without a positive limit has no bar rate; it is decided in
@@ -59,16 +58,16 @@ void GameOver::timeCountdown() {
         }
         play.Countdown -= dt;
     }
+    if (model::timeIsUp(play.Countdown)) play.flow.apply(model::FlowEvent::TimeRanOut);
 
-    if (!timeIsUp(play)) return;
+    if (play.flow.phase() != model::Phase::TimeUp) return;
     // Chains released in time still count: the panel waits until their
     // pieces (and the pieces their powers took) have added their points, so
     // the panel, the coins and the score above the board show one number.
     if (piecesStillScoring(play)) return;
-    gameover = true;
     const model::LevelOutcome outcome = model::decideLevel(play.Score, play.TargetScore);
+    play.flow.apply(outcome.won ? model::FlowEvent::Win : model::FlowEvent::Lose);
     if (!outcome.won) {
-        play.isPause = true;
         if (engine::GameObject* gameOverScreen = GameOverUI.get()) gameOverScreen->setActive(true);
         if (!ms && session(*this).sound) {
             spawnTimedCopy(sound, kEndOfLevelSoundLifetime);
@@ -79,8 +78,6 @@ void GameOver::timeCountdown() {
         if (engine::GameObject* winScreen = WinUI.get()) winScreen->setActive(true);
     }
 }
-
-bool GameOver::timeIsUp(const PlayState& play) { return play.cdstart && model::timeIsUp(play.Countdown); }
 
 bool GameOver::piecesStillScoring(const PlayState& play) {
     for (const engine::ObjectHandle& handle : play.FruitMap) {

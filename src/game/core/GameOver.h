@@ -23,8 +23,6 @@ public:
     engine::ObjectHandle GameOverUI;
     /// The win screen, kept hidden by the scene until the level is won.
     engine::ObjectHandle WinUI;
-    /// The level has been decided; no more counting.
-    bool gameover = false;
     /// The level's time limit in seconds, taken at start.
     float cdtime = 0.0f;
     /// The loss sound has been played.
@@ -43,16 +41,14 @@ public:
     void start() override;
     void update() override;
 
-    /// Waits `delaytime` seconds, then sets the play state's cdstart.
+    /// Waits `delaytime` seconds, then ends the start delay of the play state's flow.
     engine::Routine startDelay();
-    /// One frame of the countdown and the bar; once the countdown has fallen
-    /// below 0 it stops, and the level is decided in the first frame in which
-    /// no piece marked for clearing is still to add its points.
+    /// One frame of the countdown and the bar while playing; once the
+    /// countdown has fallen below 0 the time is up and it stops, and the level
+    /// is decided (won or lost) in the first frame in which no piece marked
+    /// for clearing is still to add its points.
     void timeCountdown();
 
-    /// The time of the level in `play` has run out (the start delay is over
-    /// and the countdown is below 0); from then on no chain counts.
-    static bool timeIsUp(const PlayState& play);
     /// Some piece on the board of `play` is marked for clearing and has not
     /// yet added its points.
     static bool piecesStillScoring(const PlayState& play);

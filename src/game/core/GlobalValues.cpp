@@ -23,10 +23,7 @@ void GlobalValues::start() {
     play.Score = 0;
     play.FruitSelect.clear();
     play.Lines.clear();
-    play.isPause = false;
-    play.isGameoverUI = false;
-    play.isWinUI = false;
-    play.cdstart = false;
+    play.flow = {};
 }
 
 void GlobalValues::setMapinf(PlayState& play, int lv) {

@@ -14,7 +14,6 @@
 #include "engine/PhysicsWorld.h"
 #include "engine/World.h"
 #include "game/board/Fruit.h"
-#include "game/core/GameOver.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
 #include "game/model/Chain.h"
@@ -42,7 +41,7 @@ void touchSceen::describe(engine::FieldList<touchSceen>& fields) {
 }
 
 void touchSceen::update() {
-    if (GameOver::timeIsUp(session(*this).play)) {
+    if (session(*this).play.flow.timeIsUp()) {
         dropChain();
         return;
     }
@@ -66,7 +65,7 @@ bool touchSceen::followPath(const engine::Input& pointer) {
         const engine::PointerSample& sample = samples[i];
         // The frame's last point is stepped on after the walk, as a resting finger is.
         const bool last = i + 1 == samples.size();
-        if (sample.kind == Kind::Down && session(*this).play.cdstart) {
+        if (sample.kind == Kind::Down && session(*this).play.flow.started()) {
             resolveChain();  // a chain ended earlier in this frame, or a release never reported
             endedOnTheWay = false;
             // A press released within the same frame is a tap: no chain, the pause button only.
@@ -83,7 +82,7 @@ bool touchSceen::followPath(const engine::Input& pointer) {
             endedOnTheWay = walk(from, sample.position, !last);
         } else if (sample.kind == Kind::Up && isHold) {
             endedOnTheWay = walk(from, sample.position, !(sample.position == from));
-            if (session(*this).play.cdstart) isHold = false;
+            if (session(*this).play.flow.started()) isHold = false;
         }
         from = sample.position;
     }
@@ -117,13 +116,12 @@ void touchSceen::dropChain() {
 }
 
 void touchSceen::handleBackKey() {
-    PlayState& play = session(*this).play;
-    if (!input().backWentDown() || play.isGameoverUI || play.isWinUI) return;
+    if (!input().backWentDown()) return;
     engine::GameObject* pauseScreen = PauseUI.get();
     if (pauseScreen == nullptr) return;
-    const bool open = !play.isPause;
-    pauseScreen->setActive(open);
-    play.isPause = open;
+    model::GameFlow& flow = session(*this).play.flow;
+    if (flow.apply(flow.paused() ? model::FlowEvent::Resume : model::FlowEvent::Pause))
+        pauseScreen->setActive(flow.paused());
 }
 
 engine::GameObject* touchSceen::hitTest(engine::Vec2 pos) const {
@@ -135,8 +133,7 @@ void touchSceen::checkPause(engine::Vec2 pos) {
     if (hit == nullptr || hit->name() != "pause") return;
     engine::GameObject* pauseScreen = PauseUI.get();
     if (pauseScreen == nullptr) return;
-    pauseScreen->setActive(true);
-    session(*this).play.isPause = true;
+    if (session(*this).play.flow.apply(model::FlowEvent::Pause)) pauseScreen->setActive(true);
 }
 
 void touchSceen::checkTouch(engine::Vec2 pos) {

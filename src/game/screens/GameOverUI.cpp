@@ -22,7 +22,6 @@ void GameOverUI::describe(engine::FieldList<GameOverUI>& fields) {
 }
 
 void GameOverUI::start() {
-    session(*this).play.isGameoverUI = true;
     showScore(session(*this).play.Score, ScoreNumbers, number);
     // The second row shows the level's target, not the best score.
     showScore(session(*this).play.TargetScore, BestScoreNumbers, number);

@@ -85,7 +85,7 @@ void PauseScrips::addAction(const std::string& nameobj) {
         scenes().load("welcome");
     } else if (nameobj == "resume") {
         setShown(pausebr, false);
-        session(*this).play.isPause = false;
+        session(*this).play.flow.apply(model::FlowEvent::Resume);
     } else if (nameobj == "restart") {
         ShowFullScreenAd(engine());
         scenes().load("play");

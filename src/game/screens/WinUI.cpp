@@ -50,7 +50,6 @@ void WinUI::describe(engine::FieldList<WinUI>& fields) {
 
 void WinUI::start() {
     PlayState& play = session(*this).play;
-    play.isWinUI = true;
     showScore(play.Score, ScoreNumbers, number);
     if (play.BestScore < play.Score) play.BestScore = play.Score;
     // The second row shows the level's target, as on the game-over screen.

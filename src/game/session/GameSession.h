@@ -16,8 +16,8 @@
 #include "engine/GameContext.h"
 #include "engine/ObjectHandle.h"
 #include "game/levels/Map.h"
+#include "game/model/GameFlow.h"
 #include "game/model/RefillQueue.h"
-#include "game/session/GameSession.h"
 #include "platform/mail/MailSettings.h"
 
 namespace orchard::engine {
@@ -32,7 +32,7 @@ class TraverseScreenScript;
 
 /// The level in play: its number and values from the level record, the
 /// score and countdown, the pieces on the board, the chain and its segments,
-/// and the flags of the screens that cover the board.
+/// and the level's phase.
 struct PlayState {
     /// Frozen pieces the new board gets.
     int FreezeFruit = 0;
@@ -62,16 +62,10 @@ struct PlayState {
     std::vector<engine::ObjectHandle> FruitSelect;
     /// The chain's segments; segment k joins members k and k + 1.
     std::vector<engine::ObjectHandle> Lines;
-    /// Play is halted: the countdown does not run.
-    bool isPause = false;
-    /// The game-over screen is showing.
-    bool isGameoverUI = false;
-    /// The win screen is showing.
-    bool isWinUI = false;
     /// Seconds left in the level.
     float Countdown = 0.0f;
-    /// The start delay is over: touch input and countdown are live.
-    bool cdstart = false;
+    /// Counting down the start delay, playing, paused, time up, won or lost.
+    model::GameFlow flow;
 };
 
 /// Advertising: the settings (read at start, never changed at run time) and

@@ -42,14 +42,14 @@ void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
 
 void startLevel(headless::HeadlessApp& app) {
     app.stepSeconds(2.8f);  // past the start delay
-    ASSERT_TRUE(session(app.engine()).play.cdstart);
+    ASSERT_TRUE(session(app.engine()).play.flow.started());
 }
 
 void pause(headless::HeadlessApp& app) {
     startLevel(app);
     app.pressBack();
     app.step();
-    ASSERT_TRUE(session(app.engine()).play.isPause);
+    ASSERT_TRUE(session(app.engine()).play.flow.paused());
 }
 
 /// Ends the level at once with `score`, then waits for its panel.

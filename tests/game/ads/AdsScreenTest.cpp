@@ -26,7 +26,7 @@ protected:
         startApp(0, "play", true);
         settle();
         app().stepSeconds(2.8f);  // past the start delay: touch and countdown are live
-        ASSERT_TRUE(playState().cdstart);
+        ASSERT_TRUE(playState().flow.started());
     }
     /// The screen textures of the last frame, in the order they were drawn.
     std::vector<std::string> drawn() {
@@ -49,7 +49,7 @@ TEST_F(AdsOverPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownStandsStill)
     app().releaseWorld({0.0f, -4.0f});
     app().pressBack();
     app().step();
-    EXPECT_FALSE(playState().isPause) << "the back key went to the ad, which cannot close yet";
+    EXPECT_FALSE(playState().flow.paused()) << "the back key went to the ad, which cannot close yet";
     EXPECT_TRUE(adOpen());
     EXPECT_EQ(playState().Countdown, countdown);
 
@@ -94,13 +94,13 @@ TEST_F(AdsOverPlay, TheStartDelayWaitsWhileAnAdIsOpenAndTheVideoKeepsItsOwnTime)
             closeInterstitial();
             ASSERT_FALSE(adOpen());
         }
-        EXPECT_FALSE(playState().cdstart) << "about 1 s of the 2.7 s start delay has passed";
+        EXPECT_FALSE(playState().flow.started()) << "about 1 s of the 2.7 s start delay has passed";
         EXPECT_EQ(playState().Countdown, playState().LimitTime);
     }
     app().stepSeconds(1.5f);
-    EXPECT_FALSE(playState().cdstart);
+    EXPECT_FALSE(playState().flow.started());
     app().stepSeconds(0.3f);
-    EXPECT_TRUE(playState().cdstart) << "2.7 s of play after the scene began";
+    EXPECT_TRUE(playState().flow.started()) << "2.7 s of play after the scene began";
 }
 
 TEST_F(AdsOverPlay, TheCountdownOfAnInterstitialFallsToItsClose) {

@@ -29,11 +29,8 @@ void expectFirstPlayState(const GameSession& game) {
     EXPECT_TRUE(game.play.FruitMap.empty());
     EXPECT_TRUE(game.play.FruitSelect.empty());
     EXPECT_TRUE(game.play.Lines.empty());
-    EXPECT_FALSE(game.play.isPause);
-    EXPECT_FALSE(game.play.isGameoverUI);
-    EXPECT_FALSE(game.play.isWinUI);
     EXPECT_EQ(game.play.Countdown, 0.0f);
-    EXPECT_FALSE(game.play.cdstart);
+    EXPECT_EQ(game.play.flow.phase(), model::Phase::CountingDown);
     EXPECT_TRUE(game.refills.empty());
     EXPECT_FALSE(game.soundKeeper);
     EXPECT_FALSE(game.sound);

@@ -32,11 +32,11 @@ protected:
 
     /// Runs frames until the start delay is over.
     void passStartDelay() {
-        ASSERT_TRUE(app().stepUntil([this] { return playState().cdstart; }, 400));
+        ASSERT_TRUE(app().stepUntil([this] { return playState().flow.started(); }, 400));
     }
     /// Runs frames until the level is decided.
     void runToDecision() {
-        ASSERT_TRUE(app().stepUntil([this] { return clock().gameover; }, 2000));
+        ASSERT_TRUE(app().stepUntil([this] { return playState().flow.decided(); }, 2000));
     }
 
     GameOver& clock() { return *object("clock").getComponent<GameOver>(); }
@@ -50,12 +50,12 @@ TEST_F(LevelTimer, StartHidesTheGameOverScreenAndHoldsTheClockForTheDelay) {
     EXPECT_EQ(clock().dist, 2.0f);
 
     app().stepSeconds(kDelay - 3 * kFrame);
-    EXPECT_FALSE(playState().cdstart);
+    EXPECT_FALSE(playState().flow.started());
     EXPECT_EQ(playState().Countdown, 10.0f);
     EXPECT_EQ(bar().localScale().x, 1.0f);
 
     app().stepSeconds(4 * kFrame);
-    EXPECT_TRUE(playState().cdstart);
+    EXPECT_TRUE(playState().flow.started());
 }
 
 TEST_F(LevelTimer, BarAndCountdownRunTogetherToTheMarker) {
@@ -79,7 +79,7 @@ TEST_F(LevelTimer, PauseFreezesCountdownAndBar) {
     startLevel(5.0f);
     passStartDelay();
     app().stepSeconds(0.5f);
-    playState().isPause = true;
+    ASSERT_TRUE(playState().flow.apply(model::FlowEvent::Pause));
     const float countdown = playState().Countdown;
     const engine::Vec3 scale = bar().localScale();
 
@@ -87,7 +87,7 @@ TEST_F(LevelTimer, PauseFreezesCountdownAndBar) {
     EXPECT_EQ(playState().Countdown, countdown);
     EXPECT_EQ(bar().localScale(), scale);
 
-    playState().isPause = false;
+    ASSERT_TRUE(playState().flow.apply(model::FlowEvent::Resume));
     app().step();
     EXPECT_LT(playState().Countdown, countdown);
 }
@@ -114,13 +114,13 @@ TEST_P(LevelEnd, TheFinalScoreDecidesWinAndStars) {
         EXPECT_EQ(playState().Stars, *c.stars);
         EXPECT_TRUE(object("WinUI").activeSelf());
         EXPECT_FALSE(object("GameOverUI").activeSelf());
-        EXPECT_FALSE(playState().isPause);
+        EXPECT_EQ(playState().flow.phase(), model::Phase::Won);
         EXPECT_EQ(app().audio().playCount("lose"), 0);
     } else {
         EXPECT_EQ(playState().Stars, 0);
         EXPECT_FALSE(object("WinUI").activeSelf());
         EXPECT_TRUE(object("GameOverUI").activeSelf());
-        EXPECT_TRUE(playState().isPause);
+        EXPECT_EQ(playState().flow.phase(), model::Phase::Lost);
         app().step(2);
         EXPECT_EQ(app().audio().playCount("lose"), 1);
     }
@@ -140,7 +140,7 @@ TEST_F(LevelTimer, ReachingTheTargetEarlyEndsNothingAndLaterPointsChangeNothing)
     playState().Score = kTarget + 10;
     app().stepSeconds(0.5f);
     EXPECT_FALSE(object("WinUI").activeSelf());
-    EXPECT_FALSE(clock().gameover);
+    EXPECT_FALSE(playState().flow.decided());
 
     runToDecision();
     ASSERT_EQ(playState().Stars, 1);
@@ -176,7 +176,7 @@ TEST_F(LevelTimer, ALevelWithoutTimeIsDecidedAtOnceWithoutBreakingTheBar) {
     startLevel(0.0f);
     passStartDelay();
     app().step();
-    EXPECT_TRUE(clock().gameover);
+    EXPECT_TRUE(playState().flow.decided());
     EXPECT_TRUE(std::isfinite(bar().localScale().x));
     EXPECT_TRUE(std::isfinite(bar().localPosition().x));
 }
@@ -186,9 +186,7 @@ TEST_F(LevelTimer, ReloadingStartsANewDelay) {
     passStartDelay();
     runToDecision();
     loadScene("timer");
-    EXPECT_FALSE(playState().cdstart);
-    EXPECT_FALSE(clock().gameover);
-    EXPECT_FALSE(playState().isPause);
+    EXPECT_EQ(playState().flow.phase(), model::Phase::CountingDown);
     EXPECT_EQ(playState().Countdown, 1.0f);
     passStartDelay();
 }

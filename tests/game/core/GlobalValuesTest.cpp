@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../FlowInPhase.h"
 #include "CoreTestSupport.h"
 #include "engine/World.h"
 #include "FirstPlayState.h"
@@ -32,10 +33,8 @@ TEST(PlayStateReset, AFreshSessionHoldsEveryFirstValueWhateverAnotherHolds) {
     used.play.Stars = 3;
     used.play.Maps = std::make_shared<MapList>();
     used.play.FruitSelect.emplace_back();
-    used.play.isPause = true;
-    used.play.isWinUI = true;
+    used.play.flow = flowIn(model::Phase::Won);
     used.play.Countdown = 12.5f;
-    used.play.cdstart = true;
     used.refills.push({3, 8});
     used.sound = true;
 
@@ -120,18 +119,12 @@ TEST_F(PlayState, RestartingALostLevelStartsUnpausedWithAnEmptyChain) {
     playState().FruitSelect = {leftover.handle()};
     playState().Lines = {leftover.handle()};
     playState().FruitMap = {leftover.handle()};
-    playState().isPause = true;
-    playState().isGameoverUI = true;
-    playState().isWinUI = true;
-    playState().cdstart = true;
+    playState().flow = flowIn(model::Phase::Lost);
     playState().Countdown = -0.01f;
 
     loadScene("play_state");
 
-    EXPECT_FALSE(playState().isPause);
-    EXPECT_FALSE(playState().isGameoverUI);
-    EXPECT_FALSE(playState().isWinUI);
-    EXPECT_FALSE(playState().cdstart);
+    EXPECT_EQ(playState().flow.phase(), model::Phase::CountingDown);
     EXPECT_TRUE(playState().FruitSelect.empty());
     EXPECT_TRUE(playState().Lines.empty());
     EXPECT_EQ(playState().FruitMap.size(), 1u) << "the spawner owns the board list";

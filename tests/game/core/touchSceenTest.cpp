@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../FlowInPhase.h"
 #include "CoreTestSupport.h"
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
@@ -31,7 +32,7 @@ protected:
     TouchInput() {
         gameSession().sound = true;
         startApp("touch_board");
-        playState().cdstart = true;
+        playState().flow = flowIn(model::Phase::Playing);
     }
 
     static engine::Vec2 at(Cell cell) {
@@ -135,15 +136,15 @@ TEST_F(TouchInput, PressAndReleaseInOneFrameOpenNoChainButStillReachThePauseButt
     app().releaseWorld({1.5f, 3.5f});
     app().step();
     EXPECT_TRUE(object("PauseUI").activeSelf());
-    EXPECT_TRUE(playState().isPause);
+    EXPECT_TRUE(playState().flow.paused());
 }
 
 TEST_F(TouchInput, APressDuringTheStartDelayIsIgnoredEvenWhenHeldPastIt) {
-    playState().cdstart = false;
+    playState().flow = {};
     app().pressWorld({1.5f, 3.5f});
     app().step();
     press({0, 0});
-    playState().cdstart = true;
+    ASSERT_TRUE(playState().flow.apply(model::FlowEvent::StartDelayOver));
     slide({{0, 1}, {0, 2}});
 
     EXPECT_FALSE(touch().isHold);
@@ -257,31 +258,28 @@ TEST_F(TouchInput, TheBackKeyTogglesThePauseScreenUntilTheLevelHasEnded) {
     app().pressBack();
     app().step();
     EXPECT_TRUE(pauseScreen.activeSelf());
-    EXPECT_TRUE(playState().isPause);
+    EXPECT_TRUE(playState().flow.paused());
     app().pressBack();
     app().step();
     EXPECT_FALSE(pauseScreen.activeSelf());
-    EXPECT_FALSE(playState().isPause);
+    EXPECT_FALSE(playState().flow.paused());
 
-    for (bool* endScreen : {&playState().isGameoverUI, &playState().isWinUI}) {
-        playState().isGameoverUI = false;
-        playState().isWinUI = false;
-        *endScreen = true;
-        for (const bool paused : {false, true}) {
-            playState().isPause = paused;
-            app().pressBack();
-            app().step();
-            EXPECT_FALSE(pauseScreen.activeSelf());
-            EXPECT_EQ(playState().isPause, paused);
-        }
+    // The time is up (the result waits for points still coming), won or lost.
+    for (const model::Phase ended : {model::Phase::TimeUp, model::Phase::Won, model::Phase::Lost}) {
+        SCOPED_TRACE(static_cast<int>(ended));
+        playState().flow = flowIn(ended);
+        app().pressBack();
+        app().step();
+        EXPECT_FALSE(pauseScreen.activeSelf());
+        EXPECT_EQ(playState().flow.phase(), ended);
     }
 }
 
 TEST_F(TouchInput, TheBackKeyWorksDuringTheStartDelay) {
-    playState().cdstart = false;
+    playState().flow = {};
     app().pressBack();
     app().step();
-    EXPECT_TRUE(playState().isPause);
+    EXPECT_TRUE(playState().flow.paused());
 }
 
 TEST_F(TouchInput, WithSoundOffNoDragSoundPlays) {
@@ -334,7 +332,7 @@ protected:
     /// releases on the last cell.
     Game draw(const std::vector<Cell>& path, int cellsPerFrame) {
         startApp("swipe_board");
-        playState().cdstart = true;
+        playState().flow = flowIn(model::Phase::Playing);
         app().pressWorld(at(path.front()));
         app().step();
         int sinceLastMove = 0;

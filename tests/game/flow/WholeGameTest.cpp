@@ -57,7 +57,10 @@ bool winTheLevel(GameDriver& game) {
         play.drag(chain);
         play.waitUntilSettled();
     }
-    return game.app().stepUntil([&play] { return play.playState().isWinUI; }, 90 * 60);
+    if (!game.app().stepUntil([&play] { return play.playState().flow.phase() == model::Phase::Won; }, 90 * 60))
+        return false;
+    game.app().step();  // the panel opens in the frame after the decision
+    return true;
 }
 
 std::shared_ptr<Map> recordOf(const MapList& list, int level) {
@@ -112,7 +115,7 @@ TEST(WholeGame, FromTheFirstSceneThroughAWinTheNextLevelAndPauseToASecondRun) {
         PlayFixture play(game.app());
         play.waitForStart();
         ASSERT_TRUE(game.tap("pause"));
-        EXPECT_TRUE(game.playState().isPause);
+        EXPECT_TRUE(game.playState().flow.paused());
         ASSERT_TRUE(game.tap("sound"));
         EXPECT_FALSE(game.gameSession().sound);
         EXPECT_EQ(game.app().preferences().getInt("Sound", -1), 0);
@@ -149,7 +152,7 @@ TEST(WholeGame, ALostLevelRestartsFromScoreZero) {
     play.drag(chainOf(play.gameSession(), 3));
     play.waitUntilSettled();
     ASSERT_GT(play.playState().Score, 0);
-    ASSERT_TRUE(game.app().stepUntil([&play] { return play.playState().isGameoverUI; }, 90 * 60));
+    ASSERT_TRUE(game.app().stepUntil([&play] { return play.playState().flow.phase() == model::Phase::Lost; }, 90 * 60));
     EXPECT_LT(play.playState().Score, play.playState().TargetScore);
 
     const int loadsBefore = game.app().engine().scenes().loadCount();
@@ -158,7 +161,7 @@ TEST(WholeGame, ALostLevelRestartsFromScoreZero) {
     EXPECT_EQ(game.scene(), "play");
     EXPECT_EQ(play.playState().level, 1);
     EXPECT_EQ(play.playState().Score, 0);
-    EXPECT_FALSE(play.playState().isGameoverUI);
+    EXPECT_NE(play.playState().flow.phase(), model::Phase::Lost);
     EXPECT_EQ(game.app().preferences().getInt("Coins", 0), 0) << "a lost level pays nothing";
 }
 

@@ -249,7 +249,7 @@ TEST(PlayScene, ADragWhileAPanelShowsReachesThePanelAndClearsNothing) {
         for (const Cell& cell : chain) EXPECT_FALSE(play->pieceAt(cell)->isSelected);
 
         panel.setActive(false);
-        play->playState().isPause = false;
+        play->playState().flow.apply(model::FlowEvent::Resume);
         EXPECT_EQ(play->cellsClearedBy([&] { play->drag(chain); }), chain) << "the same drag counts once it is gone";
     }
 }

@@ -66,7 +66,7 @@ TEST(PlayScene, AChainStillHeldWhenTheTimeRunsOutIsDroppedWithoutPoints) {
     holdChain(*play);
     ASSERT_EQ(play->playState().FruitSelect.size(), 7u);
     ASSERT_EQ(play->playState().Lines.size(), 6u);
-    ASSERT_TRUE(play->app().stepUntil([&play] { return GameOver::timeIsUp(play->playState()); }, 600));
+    ASSERT_TRUE(play->app().stepUntil([&play] { return play->playState().flow.timeIsUp(); }, 600));
     play->app().step();
     EXPECT_TRUE(play->playState().FruitSelect.empty());
     EXPECT_TRUE(play->playState().Lines.empty()) << "the segments go with the chain";
@@ -88,7 +88,7 @@ TEST(PlayScene, AChainStillHeldWhenTheTimeRunsOutIsDroppedWithoutPoints) {
 
 TEST(PlayScene, TheTimeUpTakesNoNewPressNorThePauseButton) {
     auto play = levelWithChain(100, false);
-    ASSERT_TRUE(play->app().stepUntil([&play] { return GameOver::timeIsUp(play->playState()); }, 600));
+    ASSERT_TRUE(play->app().stepUntil([&play] { return play->playState().flow.timeIsUp(); }, 600));
     play->drag(chainCells());
     play->app().pressBack();
     play->app().step();
@@ -109,7 +109,7 @@ TEST(PlayScene, AChainReleasedInTimeCountsInFullOnThePanelTheCoinsAndTheBoard) {
         bool waited = false;
         ASSERT_TRUE(play->app().stepUntil(
             [&] {
-                waited = waited || (GameOver::timeIsUp(play->playState()) && !play->component<GameOver>().gameover);
+                waited = waited || (play->playState().flow.phase() == model::Phase::TimeUp);
                 return play->object("WinUI")->activeSelf();
             },
             120));

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "../FlowInPhase.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "game/core/GameOver.h"
@@ -27,7 +28,7 @@ engine::GameObject& timeBar(const PlayFixture& play) { return *play.component<Ga
 TEST(PlayScene, NothingCountsDownDuringTheStartDelay) {
     auto play = shortLevel();
     play->app().stepSeconds(PlayFixture::kStartDelay - 0.05f);
-    EXPECT_FALSE(play->playState().cdstart);
+    EXPECT_FALSE(play->playState().flow.started());
     EXPECT_EQ(play->playState().Countdown, kLimit);
     EXPECT_EQ(timeBar(*play).localScale().x, 1.0f);
 
@@ -47,7 +48,7 @@ TEST(PlayScene, PauseButtonAndBackKeyHaltTheCountdownAndTheBar) {
     play->app().releaseWorld(button);
     play->app().step();
     EXPECT_TRUE(pauseScreen.activeSelf());
-    EXPECT_TRUE(play->playState().isPause);
+    EXPECT_TRUE(play->playState().flow.paused());
     const float halted = play->playState().Countdown;
     const float barScale = timeBar(*play).localScale().x;
     play->app().stepSeconds(1.0f);
@@ -57,14 +58,14 @@ TEST(PlayScene, PauseButtonAndBackKeyHaltTheCountdownAndTheBar) {
     play->app().pressBack();
     play->app().step();
     EXPECT_FALSE(pauseScreen.activeSelf());
-    EXPECT_FALSE(play->playState().isPause);
+    EXPECT_FALSE(play->playState().flow.paused());
     play->app().stepSeconds(0.5f);
     EXPECT_LT(play->playState().Countdown, halted);
 
     play->app().pressBack();
     play->app().step();
     EXPECT_TRUE(pauseScreen.activeSelf());
-    EXPECT_TRUE(play->playState().isPause);
+    EXPECT_TRUE(play->playState().flow.paused());
 }
 
 TEST(PlayScene, BackKeyWorksDuringTheStartDelayAndDoesNothingOnceALevelScreenShows) {
@@ -77,14 +78,14 @@ TEST(PlayScene, BackKeyWorksDuringTheStartDelayAndDoesNothingOnceALevelScreenSho
     play->app().step();
     EXPECT_FALSE(pauseScreen.activeSelf());
 
-    // As the game-over and win screens do when they start.
-    for (bool* screenFlag : {&play->playState().isGameoverUI, &play->playState().isWinUI}) {
-        *screenFlag = true;
+    // As when the game-over and win screens show.
+    for (const model::Phase ended : {model::Phase::Lost, model::Phase::Won}) {
+        SCOPED_TRACE(static_cast<int>(ended));
+        play->playState().flow = flowIn(ended);
         play->app().pressBack();
         play->app().step();
         EXPECT_FALSE(pauseScreen.activeSelf());
-        EXPECT_FALSE(play->playState().isPause);
-        *screenFlag = false;
+        EXPECT_EQ(play->playState().flow.phase(), ended);
     }
 }
 
@@ -111,7 +112,7 @@ TEST_P(LevelEnd, IsDecidedWhenTheCountdownRunsOutByTheScoreAgainstTheTarget) {
     ASSERT_TRUE(play->app().stepUntil([&play] { return play->playState().Countdown < 0.0f; }, 10));
     EXPECT_EQ(play->object("WinUI")->activeSelf(), c.won);
     EXPECT_EQ(play->object("GameOverUI")->activeSelf(), !c.won);
-    EXPECT_EQ(play->playState().isPause, !c.won);
+    EXPECT_EQ(play->playState().flow.phase(), c.won ? model::Phase::Won : model::Phase::Lost);
     EXPECT_EQ(play->playState().Stars, c.stars);
     // The bar has run down to its end marker.
     const GameOver& clock = play->component<GameOver>();
@@ -138,12 +139,11 @@ TEST(PlayScene, RestartingALostLevelStartsUnpausedWithAFullCountdownAndANewStart
     auto play = shortLevel();
     play->waitForStart();
     play->app().stepSeconds(kLimit + 0.5f);
-    ASSERT_TRUE(play->playState().isPause);
+    ASSERT_EQ(play->playState().flow.phase(), model::Phase::Lost);
 
     play->app().engine().scenes().load("play");
     play->app().step();
-    EXPECT_FALSE(play->playState().isPause);
-    EXPECT_FALSE(play->playState().cdstart);
+    EXPECT_EQ(play->playState().flow.phase(), model::Phase::CountingDown);
     EXPECT_EQ(play->playState().Countdown, kLimit);
     EXPECT_EQ(play->playState().Score, 0);
     EXPECT_FALSE(play->object("GameOverUI")->activeSelf());

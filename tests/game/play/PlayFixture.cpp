@@ -60,7 +60,7 @@ PlayFixture::~PlayFixture() = default;
 GameSession& PlayFixture::gameSession() const { return session(app_->engine()); }
 
 void PlayFixture::waitForStart() {
-    if (!app_->stepUntil([this] { return playState().cdstart; }, 600))
+    if (!app_->stepUntil([this] { return playState().flow.started(); }, 600))
         throw std::runtime_error("the start delay did not end within 10 s");
 }
 

@@ -80,7 +80,7 @@ public:
     /// unused, so cells arranged to it are the only pieces of their kind.
     static constexpr int kChainKind = 5;
 
-    /// Steps until the start delay is over (playState().cdstart).
+    /// Steps until the start delay is over (playState().flow.started()).
     void waitForStart();
     /// waitForStart(), then waits for a settled board.
     /// @throws std::runtime_error when the board does not settle.

@@ -45,11 +45,11 @@ TEST(TwoSessions, PlayingOneGameLeavesTheOtherAsItWas) {
     for (const Fruit* piece : second.pieces()) EXPECT_FALSE(piece->isSelected || piece->isDestroy);
 
     // The second game pauses; the first goes on counting.
-    second.playState().isPause = true;
+    ASSERT_TRUE(second.playState().flow.apply(model::FlowEvent::Pause));
     const float before = first.playState().Countdown;
     first.app().step(30);
     EXPECT_LT(first.playState().Countdown, before);
-    EXPECT_FALSE(first.playState().isPause);
+    EXPECT_FALSE(first.playState().flow.paused());
 }
 
 }  // namespace

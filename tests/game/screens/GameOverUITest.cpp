@@ -46,7 +46,7 @@ TEST_P(GameOverDigits, ShowScoreAndTargetOnceEachCentredUnderTheirLabels) {
     PlayFixture play(PlayStart{.levels = listOf(makeLevel(1, c.target, kLimit))});
     loseWith(play, c.score);
     const GameOverUI& screen = play.component<GameOverUI>();
-    EXPECT_TRUE(play.playState().isGameoverUI);
+    EXPECT_EQ(play.playState().flow.phase(), model::Phase::Lost);
     EXPECT_EQ(shownNumber(screen.ScoreNumbers), c.scoreRow);
     EXPECT_EQ(shownNumber(screen.BestScoreNumbers), c.targetRow);
     EXPECT_NEAR(shownCentre(screen.ScoreNumbers), 0.0f, 1e-4f);
@@ -73,8 +73,7 @@ TEST(GameOverPanel, RestartPlaysTheSameLevelAgainFromScoreZero) {
     EXPECT_EQ(play.playState().level, 3);
     EXPECT_EQ(play.playState().Score, 0);
     EXPECT_EQ(play.playState().Countdown, kLimit);
-    EXPECT_FALSE(play.playState().isGameoverUI);
-    EXPECT_FALSE(play.playState().isPause);
+    EXPECT_EQ(play.playState().flow.phase(), model::Phase::CountingDown);
     EXPECT_FALSE(play.object("GameOverUI")->activeSelf());
 }
 

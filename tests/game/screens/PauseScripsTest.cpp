@@ -36,7 +36,7 @@ protected:
         play_->waitForStart();
         tap(app(), *play_->object("pause"));
         ASSERT_TRUE(panel().activeSelf());
-        ASSERT_TRUE(playState().isPause);
+        ASSERT_TRUE(playState().flow.paused());
     }
     headless::HeadlessApp& app() { return play_->app(); }
     PlayState& playState() { return play_->playState(); }
@@ -100,7 +100,7 @@ TEST_F(PausePanel, ResumeClosesThePanelAndTheCountdownGoesOnFromWhereItStood) {
 
     tap(app(), part("resume"));
     EXPECT_FALSE(panel().activeSelf());
-    EXPECT_FALSE(playState().isPause);
+    EXPECT_FALSE(playState().flow.paused());
     app().stepSeconds(1.0f);
     EXPECT_NEAR(playState().Countdown, halted - 1.0f, 0.05f);
 }
@@ -185,7 +185,7 @@ TEST_F(PausePanel, MenuHidesItsCaptionWhilePressedAndLoadsWelcome) {
     app().releaseWorld(pointOf(part("menu")));
     app().step();
     EXPECT_EQ(app().engine().scenes().pendingScene(), std::optional<std::string>("welcome"));
-    EXPECT_TRUE(playState().isPause) << "cleared by the next play scene, not here";
+    EXPECT_TRUE(playState().flow.paused()) << "cleared by the next play scene, not here";
 }
 
 }  // namespace

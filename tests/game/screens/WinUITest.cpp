@@ -86,7 +86,7 @@ protected:
 TEST_F(WinPanel, OpensWithTheStarsTheNumbersTheCoinsAndTheWinningSound) {
     win(12, 340, true, 1000);
     const WinUI& screen = play_->component<WinUI>();
-    EXPECT_TRUE(playState().isWinUI);
+    EXPECT_EQ(playState().flow.phase(), model::Phase::Won);
     EXPECT_EQ(playState().Stars, 1) << "340 is below target + 50";
     EXPECT_EQ(playState().BestScore, 340);
     std::vector<std::string> stars;
@@ -182,7 +182,7 @@ TEST_F(WinPanel, NextStartsTheFollowingLevelWithoutSavingAgain) {
     EXPECT_EQ(playState().level, 13);
     app().step();
     EXPECT_EQ(playState().TargetScore, 1300);
-    EXPECT_FALSE(playState().isWinUI);
+    EXPECT_EQ(playState().flow.phase(), model::Phase::CountingDown);
     EXPECT_FALSE(panel().activeSelf());
 }
 
