@@ -7,7 +7,6 @@
 #include "engine/Engine.h"
 #include "game/board/Fruit.h"
 #include "game/session/GameSession.h"
-#include "platform/Preferences.h"
 
 namespace orchard::app {
 
@@ -23,7 +22,7 @@ std::string gameStateJson(engine::Engine& engine) {
     state["level"] = play.level;
     state["score"] = play.Score;
     state["target"] = play.TargetScore;
-    state["coins"] = engine.preferences() != nullptr ? engine.preferences()->getInt("Coins", 0) : 0;
+    state["coins"] = game::session(engine).coins.amount();
     const bool won = play.flow.phase() == game::model::Phase::Won;
     state["won"] = won;
     state["lost"] = play.flow.phase() == game::model::Phase::Lost;

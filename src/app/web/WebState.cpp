@@ -43,7 +43,7 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
     state["countdown"] = play.Countdown;
     state["started"] = play.flow.started();
     if (platform::Preferences* stored = engine.preferences()) {
-        state["coins"] = stored->getInt("Coins", 0);
+        state["coins"] = gameSession.coins.amount();
         state["sound"] = stored->getInt("Sound", 1);
     }
     int unlocked = 0;

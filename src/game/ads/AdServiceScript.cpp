@@ -1,8 +1,6 @@
 #include "game/ads/AdServiceScript.h"
 
 #include <charconv>
-#include <cstdint>
-#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/ui/Toast.h"
@@ -13,7 +11,6 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/CharConv.h"
 #include "platform/Log.h"
-#include "platform/Preferences.h"
 
 namespace orchard::game {
 namespace {
@@ -220,14 +217,8 @@ void AdServiceScript::HandleRewardBasedVideoStarted() { logLine("HandleRewardBas
 
 void AdServiceScript::HandleRewardBasedVideoRewarded(const platform::ads::Reward& reward) {
     logLine("Rewarded..");
-    if (platform::Preferences* stored = preferences()) {
-        const int coins = stored->getInt("Coins", 0);
-        // A full balance stays full: adding past the top would wrap it negative.
-        const int raised = coins > std::numeric_limits<std::int32_t>::max() - kRewardCoins
-                               ? std::numeric_limits<std::int32_t>::max()
-                               : coins + kRewardCoins;
-        stored->setInt("Coins", raised);
-    }
+    // A full balance stays full: adding past the top would wrap it negative.
+    session(*this).coins.add(kRewardCoins);
     engine::ui::showToast(engine(), "100 Coins Added");
     logLine("HandleRewardBasedVideoRewarded event received for " + formatAmount(reward.amount) + " " + reward.type);
 }

@@ -80,7 +80,7 @@ public:
     void HandleRewardBasedVideoFailedToLoad(const std::string& message);
     void HandleRewardBasedVideoOpened();
     void HandleRewardBasedVideoStarted();
-    /// Logs "Rewarded..", stores "Coins" + 100 (held at INT32_MAX rather than
+    /// Logs "Rewarded..", adds 100 to the coin balance (held at INT32_MAX rather than
     /// wrapping), shows "100 Coins Added", then logs the reported reward.
     void HandleRewardBasedVideoRewarded(const platform::ads::Reward& reward);
     void HandleRewardBasedVideoClosed();

@@ -1,10 +1,10 @@
 #include "game/cashout/PendingCashOut.h"
 
-#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <random>
 
+#include "game/session/CoinBalance.h"
 #include "platform/Preferences.h"
 
 namespace orchard::game {
@@ -36,20 +36,21 @@ bool recordPending(platform::Preferences& preferences, const PendingCashOut& req
     return preferences.change({{kIdKey, request.id}, {kCoinsKey, request.coins}});
 }
 
-bool settleAccepted(platform::Preferences& preferences, const PendingCashOut& request) {
-    const int balance = preferences.getInt("Coins", 0);
-    return preferences.change(
-        {{"Coins", std::max(0, balance - request.coins)}, {kIdKey, std::nullopt}, {kCoinsKey, std::nullopt}});
+bool settleAccepted(CoinBalance& balance, const PendingCashOut& request) {
+    return balance.take(request.coins, {{kIdKey, std::nullopt}, {kCoinsKey, std::nullopt}});
 }
 
 void dropPending(platform::Preferences& preferences) {
     preferences.change({{kIdKey, std::nullopt}, {kCoinsKey, std::nullopt}});
 }
 
-std::optional<PendingCashOut> settleLeftOver(platform::Preferences& preferences) {
+std::optional<PendingCashOut> settleLeftOver(CoinBalance& balance) {
+    platform::Preferences* stored = balance.store();
+    if (stored == nullptr) return std::nullopt;
+    platform::Preferences& preferences = *stored;
     const std::optional<PendingCashOut> left = pendingCashOut(preferences);
     if (left) {
-        settleAccepted(preferences, *left);
+        settleAccepted(balance, *left);
     } else if (preferences.getInt(kIdKey, 0) != 0 || preferences.getInt(kCoinsKey, 0) != 0) {
         dropPending(preferences);
     }

@@ -20,6 +20,8 @@ class Preferences;
 
 namespace orchard::game {
 
+class CoinBalance;
+
 struct PendingCashOut {
     /// From 1 to INT_MAX.
     int id = 0;
@@ -35,14 +37,15 @@ std::string requestIdText(int id);
 
 /// Records `request` before its mail goes. @returns whether it reached the disk.
 bool recordPending(platform::Preferences& preferences, const PendingCashOut& request);
-/// The relay took the mail: "Coins" less the request's coins, and the record
-/// gone, in one write. @returns whether it reached the disk (if not, both
-/// hold for this run and the next start takes the coins off).
-bool settleAccepted(platform::Preferences& preferences, const PendingCashOut& request);
+/// The relay took the mail: the balance less the request's coins, and the
+/// record gone, in one write. @returns whether it reached the disk (if not,
+/// both hold for this run and the next start takes the coins off).
+bool settleAccepted(CoinBalance& balance, const PendingCashOut& request);
 /// The relay refused the mail for certain: the record goes.
 void dropPending(platform::Preferences& preferences);
 /// At start: takes a request left by an earlier run off the balance (never
-/// below 0) and drops its record. @returns that request, or none.
-std::optional<PendingCashOut> settleLeftOver(platform::Preferences& preferences);
+/// below 0) and drops its record, both kept in the balance's store.
+/// @returns that request, or none.
+std::optional<PendingCashOut> settleLeftOver(CoinBalance& balance);
 
 }  // namespace orchard::game

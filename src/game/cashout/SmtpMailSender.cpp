@@ -11,7 +11,6 @@
 #include "game/cashout/CashOutRequest.h"
 #include "game/cashout/NotSentNotice.h"
 #include "game/cashout/PendingCashOut.h"
-#include "game/screens/CoinBalance.h"
 #include "game/screens/ScoreDigits.h"
 #include "game/session/GameSession.h"
 #include "platform/Log.h"
@@ -26,10 +25,10 @@ namespace {
 
 /// Applies a send's outcome on the frame loop, whether or not the form is still open.
 void applyOutcome(engine::Engine& engine, const PendingCashOut& request, const platform::mail::SmtpOutcome& outcome) {
-    platform::Preferences* stored = engine.preferences();
+    CoinBalance& balance = session(engine).coins;
     const std::string id = requestIdText(request.id);
     if (outcome.ok()) {
-        if (stored == nullptr || !settleAccepted(*stored, request)) {
+        if (!settleAccepted(balance, request)) {
             platform::logWarning("cash-out request " + id + " sent; its deduction could not be saved");
             engine::ui::showToast(engine, "Sent, but the balance could not be saved: it is updated at the next start");
             return;
@@ -42,16 +41,14 @@ void applyOutcome(engine::Engine& engine, const PendingCashOut& request, const p
         engine::ui::showToast(engine, "The request may not have arrived; send it again (it keeps its request ID)");
         return;
     }
-    if (stored != nullptr) dropPending(*stored);
+    if (platform::Preferences* stored = balance.store()) dropPending(*stored);
     engine::ui::showToast(engine, notSentNotice(outcome.reached));
 }
 
 }  // namespace
 
 void settleLeftOverCashOut(engine::Engine& engine) {
-    platform::Preferences* stored = engine.preferences();
-    if (stored == nullptr) return;
-    const std::optional<PendingCashOut> left = settleLeftOver(*stored);
+    const std::optional<PendingCashOut> left = settleLeftOver(session(engine).coins);
     if (!left) return;
     platform::logLine("cash-out request " + requestIdText(left->id) +
                       " of an earlier run taken off: " + std::to_string(left->coins) + " coins");
@@ -102,7 +99,7 @@ void SmtpMailSender::SendSmtpMail() {
         return;
     }
     platform::mail::MailService* service = engine().services().find<platform::mail::MailService>();
-    platform::Preferences* stored = preferences();
+    platform::Preferences* stored = session(*this).coins.store();
     if (service == nullptr || stored == nullptr) {
         platform::logLine("cash-out mail not sent: no mail service or no stored preferences");
         engine::ui::showToast(engine(), "Requests cannot be sent from here");
@@ -117,7 +114,7 @@ void SmtpMailSender::SendSmtpMail() {
         return input != nullptr ? input->text : std::string();
     };
     const CashOutForm form{text(email), text(coins), text(bitcoinAddress), bitcoinflag_};
-    CashOutCheck check = checkCashOut(form, storedCoins(*this), session(*this).mail.recipient);
+    CashOutCheck check = checkCashOut(form, session(*this).coins.amount(), session(*this).mail.recipient);
     if (!check.log.empty()) platform::logLine(check.log);
     if (!check.request) {
         engine::ui::showToast(engine(), check.toast);
@@ -180,6 +177,6 @@ void SmtpMailSender::showMethod() {
     look(paypalbtn, !bitcoinflag_);
 }
 
-void SmtpMailSender::showBalance() { showNumberText(balance, storedCoins(*this)); }
+void SmtpMailSender::showBalance() { showNumberText(balance, session(*this).coins.amount()); }
 
 }  // namespace orchard::game

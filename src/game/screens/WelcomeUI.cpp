@@ -9,7 +9,6 @@
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
 #include "game/screens/ButtonLooks.h"
-#include "game/screens/CoinBalance.h"
 #include "game/screens/FullScreenAd.h"
 #include "game/screens/ScoreDigits.h"
 #include "game/screens/SoundSwitch.h"
@@ -73,7 +72,7 @@ void WelcomeUI::showSoundLooks() {
     setShown(soundButton[1], !SoundFLag);
 }
 
-void WelcomeUI::showCoins() { showNumberText(Coins, storedCoins(*this)); }
+void WelcomeUI::showCoins() { showNumberText(Coins, session(*this).coins.amount()); }
 
 void WelcomeUI::holdeffect(const std::string& nameobj) {
     if (nameobj == "sound")

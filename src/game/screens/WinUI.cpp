@@ -18,12 +18,10 @@
 #include "game/levels/LevelFilePath.h"
 #include "game/model/Progress.h"
 #include "game/screens/ButtonLooks.h"
-#include "game/screens/CoinBalance.h"
 #include "game/screens/FullScreenAd.h"
 #include "game/session/GameSession.h"
 #include "game/shell/TraverseScreenScript.h"
 #include "platform/Log.h"
-#include "platform/Preferences.h"
 
 namespace orchard::game {
 
@@ -55,8 +53,7 @@ void WinUI::start() {
     // The second row shows the level's target, as on the game-over screen.
     showScore(play.TargetScore, BestScoreNumbers, number);
     showStars(play.Stars);
-    if (platform::Preferences* stored = preferences())
-        stored->setInt("Coins", addCoins(stored->getInt("Coins", 0), play.Score));
+    session(*this).coins.add(play.Score);
     // The win is kept as the coins are, whichever button (or none) follows.
     saved_ = Save(play.level);
     showNumberText(Score, play.Score);

@@ -9,7 +9,9 @@ GameSession& session(engine::Engine& engine) {
     if (engine.game() == nullptr) engine.setGame(std::make_shared<GameSession>());
     // The game slot holds nothing but sessions: only this file and the app
     // fill it, always with a GameSession.
-    return static_cast<GameSession&>(*engine.game());
+    auto& game = static_cast<GameSession&>(*engine.game());
+    game.coins.keepIn(engine.preferences());
+    return game;
 }
 
 GameSession& session(const engine::Component& component) { return session(component.engine()); }

@@ -1,7 +1,7 @@
 #pragma once
 // One game's state for the whole run: the play state, the level list and the
-// level the map chose, the sound flag, the ad and mail settings and the ad
-// controller's flags. "Kept across scenes" means kept here. The session is
+// level the map chose, the sound flag, the coin balance, the ad and mail
+// settings and the ad controller's flags. "Kept across scenes" means kept here. The session is
 // the engine's game slot (engine/GameContext.h), so each engine has its own
 // and two games can run side by side in one process; nothing of a game is
 // class-level. Components reach it with session(*this).
@@ -18,6 +18,7 @@
 #include "game/levels/Map.h"
 #include "game/model/GameFlow.h"
 #include "game/model/RefillQueue.h"
+#include "game/session/CoinBalance.h"
 #include "platform/mail/MailSettings.h"
 
 namespace orchard::engine {
@@ -104,6 +105,9 @@ public:
     std::shared_ptr<MapList> levelMap;
     /// The highest unlocked level, set by the level map for the level select.
     int currentLevel = 0;
+    /// The coin balance, kept in the stored preferences of the engine this
+    /// session runs in (bound by session(engine)).
+    CoinBalance coins;
     /// Sound effects on. Written by the welcome and pause screens.
     bool sound = false;
     /// The sound-flag object kept across scene loads; empty until one wakes.
@@ -116,7 +120,8 @@ public:
 };
 
 /// The session of `engine`; an engine without one gets a fresh session on
-/// first use (tests and tools that set nothing up).
+/// first use (tests and tools that set nothing up). Keeps the session's coin
+/// balance in the engine's stored preferences.
 GameSession& session(engine::Engine& engine);
 /// The session of the engine that runs `component`.
 GameSession& session(const engine::Component& component);

@@ -6,6 +6,7 @@
 
 #include "../../platform/TempFolder.h"
 #include "game/cashout/PendingCashOut.h"
+#include "game/session/CoinBalance.h"
 #include "platform/Preferences.h"
 
 namespace orchard::game {
@@ -29,8 +30,10 @@ TEST_P(PendingAtStart, IsTakenOffOnceOrDropped) {
                                         ", \"CashOutRequest\": " + std::to_string(GetParam().id) +
                                         ", \"CashOutRequestCoins\": " + std::to_string(GetParam().coins) + "}");
     platform::Preferences stored(file);
-    EXPECT_EQ(settleLeftOver(stored).has_value(), GetParam().settled);
-    EXPECT_EQ(settleLeftOver(stored), std::nullopt) << "only once";
+    CoinBalance balance;
+    balance.keepIn(&stored);
+    EXPECT_EQ(settleLeftOver(balance).has_value(), GetParam().settled);
+    EXPECT_EQ(settleLeftOver(balance), std::nullopt) << "only once";
     const platform::Preferences reread(file);
     EXPECT_EQ(reread.getInt("Coins", -1), GetParam().balanceAfter);
     EXPECT_EQ(pendingCashOut(reread), std::nullopt);
