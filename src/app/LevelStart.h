@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 
 namespace orchard::platform {
 class Preferences;
@@ -38,7 +38,7 @@ public:
 struct ChosenLevel {
     int level = 1;
     /// Never null.
-    std::shared_ptr<game::MapList> maps;
+    std::shared_ptr<game::LevelList> maps;
 };
 
 /// Reads the level list file of `dataFolder`, or takes the default table when

@@ -16,7 +16,7 @@ namespace orchard::app {
 
 namespace {
 
-game::MapList storedLevels(const std::filesystem::path& dataFolder) {
+game::LevelList storedLevels(const std::filesystem::path& dataFolder) {
     try {
         game::FileUtils file;
         file.path = game::levelFilePath(dataFolder);
@@ -38,7 +38,7 @@ ReplayHeader recordedStart(const std::filesystem::path& dataFolder, std::uint32_
     const platform::Preferences preferences(platform::preferencesFile(dataFolder));
     header.coins = std::max(0, preferences.getInt("Coins", 0));
     header.sound = preferences.getInt("Sound", 1) == 1;
-    const game::MapList defaults = game::buildDefaultLevels();
+    const game::LevelList defaults = game::buildDefaultLevels();
     for (const auto& record : storedLevels(dataFolder)) {
         if (!record || record->Level < 1 || record->Level > game::kLevelCount) continue;
         const auto standard = std::find_if(defaults.begin(), defaults.end(),

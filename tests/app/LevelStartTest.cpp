@@ -29,7 +29,7 @@ protected:
     std::string levelFile() const { return game::levelFilePath(data()); }
 
     /// Writes `maps` as the data folder's level list file.
-    void writeLevelFile(game::MapList maps) const {
+    void writeLevelFile(game::LevelList maps) const {
         std::filesystem::create_directories(game::levelFileFolder(data()));
         game::FileUtils file;
         file.path = levelFile();
@@ -61,7 +61,7 @@ TEST_F(LevelStartTest, WithoutALevelFileItTakesTheDefaultTableAndWritesNothing) 
 }
 
 TEST_F(LevelStartTest, ThePlaySceneGetsTheRecordAndProgressOfTheLevelFile) {
-    game::MapList maps = game::buildDefaultLevels();
+    game::LevelList maps = game::buildDefaultLevels();
     maps[2]->TargetScore = 777;
     maps[2]->LimitTime = 42.0f;
     maps[2]->HightScore = 1234;
@@ -79,7 +79,7 @@ TEST_F(LevelStartTest, ThePlaySceneGetsTheRecordAndProgressOfTheLevelFile) {
 }
 
 TEST_F(LevelStartTest, ALevelMissingFromTheFileIsRefused) {
-    game::MapList maps = game::buildDefaultLevels();
+    game::LevelList maps = game::buildDefaultLevels();
     maps.erase(maps.begin() + 4);
     writeLevelFile(maps);
     EXPECT_THROW(chooseLevel(data(), 5), LevelNotInList);

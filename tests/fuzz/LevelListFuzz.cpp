@@ -14,9 +14,9 @@
 
 namespace {
 
-using orchard::game::MapList;
+using orchard::game::LevelList;
 
-void checkAgainstGraph(std::string_view bytes, const MapList& direct) {
+void checkAgainstGraph(std::string_view bytes, const LevelList& direct) {
     if (!orchard::fuzz::sameList(orchard::game::decodeMapListGraph(bytes), direct)) std::abort();
 }
 
@@ -24,7 +24,7 @@ void checkAgainstGraph(std::string_view bytes, const MapList& direct) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (const std::optional<MapList> direct = orchard::game::readWrittenLayout(bytes)) {
+    if (const std::optional<LevelList> direct = orchard::game::readWrittenLayout(bytes)) {
         checkAgainstGraph(bytes, *direct);
         return 0;
     }

@@ -15,11 +15,11 @@
 #include "game/levels/NrbfError.h"
 #include "SameMaps.h"
 
-using orchard::game::MapList;
+using orchard::game::LevelList;
 
 namespace {
 
-std::optional<MapList> readThroughTheGraph(std::string_view bytes) {
+std::optional<LevelList> readThroughTheGraph(std::string_view bytes) {
     try {
         return orchard::game::decodeMapListGraph(bytes);
     } catch (const orchard::game::nrbf::NrbfError&) {
@@ -27,7 +27,7 @@ std::optional<MapList> readThroughTheGraph(std::string_view bytes) {
     }
 }
 
-bool everyRecordPresent(const MapList& maps) {
+bool everyRecordPresent(const LevelList& maps) {
     for (const auto& map : maps) {
         if (!map || !map->Fruits) return false;
     }
@@ -38,13 +38,13 @@ bool everyRecordPresent(const MapList& maps) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::optional<MapList> quick = orchard::game::readWrittenLayout(bytes);
-    const std::optional<MapList> general = readThroughTheGraph(bytes);
+    const std::optional<LevelList> quick = orchard::game::readWrittenLayout(bytes);
+    const std::optional<LevelList> general = readThroughTheGraph(bytes);
     if (quick && !(general && orchard::fuzz::sameList(*quick, *general))) std::abort();
     if (!general || !everyRecordPresent(*general)) return 0;
 
     const std::string written = orchard::game::encodeMapList(*general);
-    const std::optional<MapList> again = orchard::game::readWrittenLayout(written);
+    const std::optional<LevelList> again = orchard::game::readWrittenLayout(written);
     if (!again || !orchard::fuzz::sameList(*again, *general)) std::abort();
     return 0;
 }

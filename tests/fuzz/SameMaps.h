@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <cstring>
 
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 
 namespace orchard::fuzz {
 
-inline bool sameRecord(const game::Map& a, const game::Map& b) {
+inline bool sameRecord(const game::LevelRecord& a, const game::LevelRecord& b) {
     // LimitTime bit for bit: a NaN must read back as the same NaN.
     return a.Level == b.Level && a.TargetScore == b.TargetScore &&
            std::memcmp(&a.LimitTime, &b.LimitTime, sizeof a.LimitTime) == 0 && *a.Fruits == *b.Fruits &&
@@ -17,7 +17,7 @@ inline bool sameRecord(const game::Map& a, const game::Map& b) {
            a.Stars == b.Stars && a.Locked == b.Locked && a.HightScore == b.HightScore;
 }
 
-inline bool sameList(const game::MapList& a, const game::MapList& b) {
+inline bool sameList(const game::LevelList& a, const game::LevelList& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (!a[i] || !b[i] || !a[i]->Fruits || !b[i]->Fruits || !sameRecord(*a[i], *b[i])) return false;

@@ -20,7 +20,7 @@ std::filesystem::path scratchFile() {
 }
 
 void BM_EncodeLevelList(benchmark::State& state) {
-    const MapList maps = buildDefaultLevels();
+    const LevelList maps = buildDefaultLevels();
     for (auto _ : state) {
         benchmark::DoNotOptimize(encodeMapList(maps));
     }

@@ -2,7 +2,7 @@
 
 namespace orchard::tools {
 
-nlohmann::ordered_json levelsToJson(const game::MapList& maps) {
+nlohmann::ordered_json levelsToJson(const game::LevelList& maps) {
     nlohmann::ordered_json records = nlohmann::ordered_json::array();
     for (const auto& map : maps) {
         nlohmann::ordered_json record;

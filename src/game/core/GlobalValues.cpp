@@ -31,7 +31,7 @@ void GlobalValues::start() {
 
 void GlobalValues::setMapinf(PlayState& play, int lv) {
     if (!play.Maps) return;
-    for (const std::shared_ptr<Map>& record : *play.Maps) {
+    for (const std::shared_ptr<LevelRecord>& record : *play.Maps) {
         if (!record || record->Level != lv) continue;
         play.TargetScore = record->TargetScore;
         play.LimitTime = record->LimitTime;

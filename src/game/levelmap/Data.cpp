@@ -9,11 +9,11 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Toast.h"
 #include "engine/World.h"
+#include "game/levelmap/MapInf.h"
+#include "game/levelmap/selectMapMove.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/LevelFilePath.h"
 #include "game/levels/LevelListRead.h"
-#include "game/levelmap/MapInf.h"
-#include "game/levelmap/selectMapMove.h"
 #include "game/session/GameSession.h"
 #include "platform/Log.h"
 
@@ -35,9 +35,9 @@ void Data::start() {
 
     // An unexpected failure while reading then leaves an empty list, which the
     // select will not start, rather than the list of an earlier visit.
-    session(*this).levelMap = std::make_shared<MapList>();
+    session(*this).levelMap = std::make_shared<LevelList>();
     LevelListRead read = readLevelList(path);
-    session(*this).levelMap = std::make_shared<MapList>(std::move(read.maps));
+    session(*this).levelMap = std::make_shared<LevelList>(std::move(read.maps));
     if (!read.notice.empty()) engine::ui::showToast(engine(), read.notice);
 
     pos.clear();
@@ -45,17 +45,17 @@ void Data::start() {
         for (int row = 0; row < 4; ++row)
             for (const float x : pox_x) pos.push_back({x, hight * static_cast<float>(row), 0.0f});
 
-    for (const std::shared_ptr<Map>& map : *session(*this).levelMap) showMap(*map);
+    for (const std::shared_ptr<LevelRecord>& map : *session(*this).levelMap) showMap(*map);
 }
 
-void Data::showMap(const Map& map_) {
+void Data::showMap(const LevelRecord& map_) {
     if (map_.Level < 1 || map_.Level > kPages * kNodesPerPage) return;
     engine::GameObject* page = parent[static_cast<std::size_t>((map_.Level - 1) / kNodesPerPage)].get();
     if (page == nullptr) return;
     Show(map_, *page);
 }
 
-void Data::Show(const Map& mapt_, engine::GameObject& page) {
+void Data::Show(const LevelRecord& mapt_, engine::GameObject& page) {
     const engine::GameObject* nodeTemplate = ObjMap.get();
     if (nodeTemplate == nullptr) return;
     engine::GameObject& node = world().instantiate(*nodeTemplate);
@@ -74,7 +74,7 @@ void Data::Show(const Map& mapt_, engine::GameObject& page) {
     }
 }
 
-void Data::setStar(const Map& m, engine::GameObject& O) const {
+void Data::setStar(const LevelRecord& m, engine::GameObject& O) const {
     auto* picture = O.getComponent<engine::SpriteRenderer>();
     if (picture == nullptr) return;
     if (m.Locked) {
@@ -84,7 +84,7 @@ void Data::setStar(const Map& m, engine::GameObject& O) const {
     }
 }
 
-void Data::setNumber(const Map& m, engine::GameObject& o) const {
+void Data::setNumber(const LevelRecord& m, engine::GameObject& o) const {
     engine::GameObject* number = o.child(0);
     if (number == nullptr) return;
     if (m.Locked) {

@@ -19,7 +19,7 @@
 #include "engine/Math.h"
 #include "engine/ObjectHandle.h"
 #include "engine/Sprite.h"
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 
 namespace orchard::engine {
 class GameObject;
@@ -52,14 +52,14 @@ public:
 
 private:
     /// Places the node of `map_` on its page; levels above 96 get none.
-    void showMap(const Map& map_);
+    void showMap(const LevelRecord& map_);
     /// Places one node for `mapt_` under the page object `page`.
-    void Show(const Map& mapt_, engine::GameObject& page);
+    void Show(const LevelRecord& mapt_, engine::GameObject& page);
     /// The state picture of node `O`.
-    void setStar(const Map& m, engine::GameObject& O) const;
+    void setStar(const LevelRecord& m, engine::GameObject& O) const;
     /// The number of node `o`: nothing on a locked node, one digit up to 9,
     /// two from 10 to 99 (the number moves to x 0.08), unchanged from 100.
-    void setNumber(const Map& m, engine::GameObject& o) const;
+    void setNumber(const LevelRecord& m, engine::GameObject& o) const;
     /// Writes the default level list file; a failure is logged and left to
     /// the reading that follows.
     void defaultMap() const;

@@ -35,9 +35,9 @@ void selectMapMove::playLvl() { startLevel(session(*this).currentLevel); }
 
 void selectMapMove::startLevel(int level) {
     const auto& list = session(*this).levelMap;
-    const bool known = list && std::any_of(list->begin(), list->end(), [level](const std::shared_ptr<Map>& map) {
-                           return map && map->Level == level;
-                       });
+    const bool known =
+        list && std::any_of(list->begin(), list->end(),
+                            [level](const std::shared_ptr<LevelRecord>& map) { return map && map->Level == level; });
     if (!known) {
         platform::logWarning("no level " + std::to_string(level) + " in the level list; staying on the map");
         return;

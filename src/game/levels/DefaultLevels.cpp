@@ -42,13 +42,13 @@ std::array<std::int32_t, kTunedLevels> targetScores() {
 
 }  // namespace
 
-MapList buildDefaultLevels() {
+LevelList buildDefaultLevels() {
     const std::array<std::int32_t, kTunedLevels> scores = targetScores();
-    MapList maps;
+    LevelList maps;
     maps.reserve(kLevelCount);
     for (int i = 0; i < kLevelCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        auto map = std::make_shared<Map>();
+        auto map = std::make_shared<LevelRecord>();
         map->Level = i + 1;
         map->LimitTime = static_cast<float>(i + i + 61);
         map->Fruits = std::make_shared<FruitSet>(kFruitSets[index]);

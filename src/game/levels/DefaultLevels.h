@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 
 namespace orchard::game {
 
@@ -13,7 +13,7 @@ inline constexpr int kLevelCount = 84;
 
 /// The default table: levels 1 to 84 in order, only level 1 unlocked, no stars,
 /// no scores; every record has its own Fruits array.
-MapList buildDefaultLevels();
+LevelList buildDefaultLevels();
 
 /// Creates the data folder's "DataFile" folder (no error when it exists) and
 /// writes the default table to the level list file in it, replacing any file there.

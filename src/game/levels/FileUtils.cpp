@@ -13,7 +13,7 @@ namespace orchard::game {
 
 void FileUtils::Save() { platform::writeFileAtomically(path, encodeMapList(Maps)); }
 
-MapList FileUtils::load() const {
+LevelList FileUtils::load() const {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw std::system_error(errno, std::generic_category(), "cannot open the level list file " + path);
@@ -25,11 +25,11 @@ MapList FileUtils::load() const {
     return decodeMapList(bytes);
 }
 
-void FileUtils::Update(std::shared_ptr<Map> map) {
+void FileUtils::Update(std::shared_ptr<LevelRecord> map) {
     if (!map) {
         throw std::invalid_argument("FileUtils::Update: no record given");
     }
-    for (std::shared_ptr<Map>& slot : Maps) {
+    for (std::shared_ptr<LevelRecord>& slot : Maps) {
         if (slot && slot->Level == map->Level) {
             slot = std::move(map);
             break;

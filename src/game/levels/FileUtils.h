@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 
 namespace orchard::game {
 
@@ -12,7 +12,7 @@ namespace orchard::game {
 class FileUtils {
 public:
     /// The records Save writes. Starts empty; callers that save put their list here.
-    MapList Maps;
+    LevelList Maps;
     /// Full path of the level list file. Starts empty; set before every use.
     std::string path;
 
@@ -28,12 +28,12 @@ public:
     /// @throws std::system_error when the file cannot be read; nrbf::NrbfError when
     ///         it is damaged or cut short; nrbf::MapListTypeError when its root is
     ///         not a list of level records.
-    MapList load() const;
+    LevelList load() const;
 
     /// Puts `map` itself (not a copy) in the place of the first record with its
     /// Level, then saves. With no such record the list is saved unchanged.
     /// @throws std::invalid_argument when `map` is null; otherwise as Save.
-    void Update(std::shared_ptr<Map> map);
+    void Update(std::shared_ptr<LevelRecord> map);
 };
 
 }  // namespace orchard::game

@@ -22,7 +22,7 @@ constexpr const char* kNotSaved = "Your progress cannot be saved";
 
 /// Keeps a copy of the file at `path`, then writes `maps` in its place.
 /// @returns the notice for the player when something failed, else `done`.
-std::string replaceKeepingCopy(const std::string& path, const MapList& maps, const char* done, const char* noCopy) {
+std::string replaceKeepingCopy(const std::string& path, const LevelList& maps, const char* done, const char* noCopy) {
     try {
         const std::filesystem::path copy = platform::keepDamagedCopy(path);
         platform::logWarning("level list file kept as " + copy.string());

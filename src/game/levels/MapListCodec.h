@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 
 namespace orchard::game {
 
@@ -15,7 +15,7 @@ namespace orchard::game {
 /// the capacity a list reaches by appending, slots past the end written as a run
 /// of nulls), every record, every record's own `Fruits` array, message end.
 /// @throws std::invalid_argument when a record or its `Fruits` is null.
-std::string encodeMapList(const MapList& maps);
+std::string encodeMapList(const LevelList& maps);
 
 /// Decodes a whole stream whose root is a list of level records, returning its
 /// first `_size` records in list order. Files in the layout encodeMapList writes
@@ -26,10 +26,10 @@ std::string encodeMapList(const MapList& maps);
 /// member names, their order and their types.
 /// @throws nrbf::NrbfError for a damaged or cut-short stream,
 ///         nrbf::MapListTypeError when its root is not a list of level records.
-MapList decodeMapList(std::string_view bytes);
+LevelList decodeMapList(std::string_view bytes);
 
 /// decodeMapList with no direct pass: every stream through the object graph.
 /// Same results and errors; kept callable so that the two ways can be compared.
-MapList decodeMapListGraph(std::string_view bytes);
+LevelList decodeMapListGraph(std::string_view bytes);
 
 }  // namespace orchard::game

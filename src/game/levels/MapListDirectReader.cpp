@@ -140,7 +140,7 @@ class DirectPass {
 public:
     explicit DirectPass(std::string_view bytes) : in_(bytes) {}
 
-    std::optional<MapList> read() {
+    std::optional<LevelList> read() {
         std::int32_t size = 0;
         if (!header() || !list(size) || static_cast<std::uint64_t>(size) * kMinBytesPerRecord > in_.remaining() ||
             !itemArray(size)) {
@@ -152,11 +152,11 @@ public:
         const auto count = static_cast<std::size_t>(size);
         // (new[] rather than make_shared<T[]>, which the browser build's libc++ lacks.)
         const std::shared_ptr<FruitSet[]> fruits(new FruitSet[count]());
-        const auto records = std::make_shared<std::vector<Map>>();
+        const auto records = std::make_shared<std::vector<LevelRecord>>();
         records->reserve(count);
         for (std::int32_t i = 0; i < size; ++i) {
-            Map& map = records->emplace_back(
-                Map{.Fruits = std::shared_ptr<FruitSet>(fruits, &fruits[static_cast<std::size_t>(i)])});
+            LevelRecord& map = records->emplace_back(
+                LevelRecord{.Fruits = std::shared_ptr<FruitSet>(fruits, &fruits[static_cast<std::size_t>(i)])});
             if (!mapRecord(i, map)) return std::nullopt;
         }
         if (!ids_.distinct(size)) return std::nullopt;
@@ -164,10 +164,10 @@ public:
             if (!fruitsArray(i, fruits[static_cast<std::size_t>(i)])) return std::nullopt;
         }
         if (!in_.record(RecordType::MessageEnd) || !in_.atEnd()) return std::nullopt;
-        MapList maps;
+        LevelList maps;
         maps.reserve(count);
-        for (Map& map : *records) {
-            maps.push_back(std::shared_ptr<Map>(records, &map));
+        for (LevelRecord& map : *records) {
+            maps.push_back(std::shared_ptr<LevelRecord>(records, &map));
         }
         return maps;
     }
@@ -249,7 +249,7 @@ private:
 
     // Record `index`: the first carries the class description, the others
     // refer to it. Its Fruits are left for their own array further on.
-    bool mapRecord(std::int32_t index, Map& map) {
+    bool mapRecord(std::int32_t index, LevelRecord& map) {
         const bool described =
             index == 0 ? in_.record(RecordType::ClassWithMembersAndTypes) && in_.i32Equal(ids_.firstRecord) &&
                              in_.textEqual(kMapClass) && classDescription(kMapMembers) && in_.i32Equal(ids_.library)
@@ -295,6 +295,6 @@ private:
 
 }  // namespace
 
-std::optional<MapList> readWrittenLayout(std::string_view bytes) { return DirectPass(bytes).read(); }
+std::optional<LevelList> readWrittenLayout(std::string_view bytes) { return DirectPass(bytes).read(); }
 
 }  // namespace orchard::game

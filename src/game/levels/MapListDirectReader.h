@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 
 namespace orchard::game {
 
@@ -20,6 +20,6 @@ namespace orchard::game {
 /// object. (Their memory is allocated in one block for the records and one for
 /// the arrays, each freed with the last pointer into it.) Never throws on
 /// account of the input; what it allocates is bounded by the input's length.
-std::optional<MapList> readWrittenLayout(std::string_view bytes);
+std::optional<LevelList> readWrittenLayout(std::string_view bytes);
 
 }  // namespace orchard::game

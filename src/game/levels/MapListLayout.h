@@ -43,7 +43,7 @@ inline constexpr std::array<MemberDeclaration, 3> kListMembers = {{
     {"_version", BinaryType::Primitive, PrimitiveType::Int32},
 }};
 
-/// `Map`'s members in declaration order; the order is part of the format.
+/// The stream class `Map`'s members (the fields of LevelRecord) in declaration order; the order is part of the format.
 inline constexpr std::array<MemberDeclaration, 11> kMapMembers = {{
     {"Level", BinaryType::Primitive, PrimitiveType::Int32},
     {"TargetScore", BinaryType::Primitive, PrimitiveType::Int32},

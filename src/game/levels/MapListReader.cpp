@@ -78,7 +78,7 @@ class MapListBuilder {
 public:
     explicit MapListBuilder(const Graph& graph) : graph_(graph) {}
 
-    MapList build() {
+    LevelList build() {
         const ClassObject& list = classObject(graph_.rootId, "the root object");
         checkMembers(list, kListMembers, "the root object (a list of level records)");
         const std::int32_t size = primitive<std::int32_t>(list, 1, "the list");
@@ -102,7 +102,7 @@ public:
             }
             fail("record " + std::to_string(firstNull + 1) + " of " + std::to_string(size) + " is null");
         }
-        MapList maps;
+        LevelList maps;
         maps.reserve(filled);
         for (std::size_t i = 0; i < filled; ++i) {
             const auto* ref = std::get_if<ObjectRef>(&elements[i].second);
@@ -195,7 +195,7 @@ private:
         return items;
     }
 
-    std::shared_ptr<Map> record(std::int32_t id, std::size_t index) {
+    std::shared_ptr<LevelRecord> record(std::int32_t id, std::size_t index) {
         if (const auto found = maps_.find(id); found != maps_.end()) {
             return found->second;
         }
@@ -205,7 +205,7 @@ private:
             fail(what + " is of class " + inQuotes(object.layout->name) + ", not Map");
         }
         checkMembers(object, kMapMembers, what);
-        auto map = std::make_shared<Map>();
+        auto map = std::make_shared<LevelRecord>();
         map->Level = primitive<std::int32_t>(object, 0, what);
         map->TargetScore = primitive<std::int32_t>(object, 1, what);
         map->LimitTime = primitive<float>(object, 2, what);
@@ -243,20 +243,20 @@ private:
     }
 
     const Graph& graph_;
-    std::unordered_map<std::int32_t, std::shared_ptr<Map>> maps_;
+    std::unordered_map<std::int32_t, std::shared_ptr<LevelRecord>> maps_;
     std::unordered_map<std::int32_t, std::shared_ptr<FruitSet>> fruits_;
 };
 
 }  // namespace
 
-MapList decodeMapList(std::string_view bytes) {
-    if (std::optional<MapList> maps = readWrittenLayout(bytes)) {
+LevelList decodeMapList(std::string_view bytes) {
+    if (std::optional<LevelList> maps = readWrittenLayout(bytes)) {
         return std::move(*maps);
     }
     return decodeMapListGraph(bytes);
 }
 
-MapList decodeMapListGraph(std::string_view bytes) {
+LevelList decodeMapListGraph(std::string_view bytes) {
     const Graph graph = nrbf::readGraph(bytes);
     return MapListBuilder(graph).build();
 }

@@ -75,7 +75,7 @@ void classDescription(ByteWriter& out, const std::array<MemberDeclaration, N>& m
     }
 }
 
-void checkRecords(const MapList& maps) {
+void checkRecords(const LevelList& maps) {
     for (std::size_t i = 0; i < maps.size(); ++i) {
         if (!maps[i] || !maps[i]->Fruits) {
             throw std::invalid_argument("level list: record " + std::to_string(i + 1) +
@@ -134,7 +134,7 @@ void itemArray(ByteWriter& out, std::int32_t size) {
 }
 
 // Record `index`: the first carries the class description, the others refer to it.
-void mapRecord(ByteWriter& out, const Map& map, std::int32_t index, std::int32_t fruitsId) {
+void mapRecord(ByteWriter& out, const LevelRecord& map, std::int32_t index, std::int32_t fruitsId) {
     if (index == 0) {
         record(out, RecordType::ClassWithMembersAndTypes);
         out.i32(kFirstMapId);
@@ -176,7 +176,7 @@ void fruitsArray(ByteWriter& out, const FruitSet& fruits, std::int32_t id) {
 
 }  // namespace
 
-std::string encodeMapList(const MapList& maps) {
+std::string encodeMapList(const LevelList& maps) {
     checkRecords(maps);
     const auto size = static_cast<std::int32_t>(maps.size());
     const std::string libraryName = std::string(kGameLibrary) + std::string(kLibraryQualifiers);

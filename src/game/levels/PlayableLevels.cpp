@@ -13,11 +13,11 @@ namespace {
 bool isPieceCount(std::int32_t count) { return count >= 0 && count <= kBoardPieces; }
 
 /// The reason the list as a whole cannot be used, or empty.
-std::string listProblem(const MapList& maps) {
+std::string listProblem(const LevelList& maps) {
     if (maps.empty()) return "the level list holds no level";
     bool anyUnlocked = false;
     for (std::size_t i = 0; i < maps.size(); ++i) {
-        const std::shared_ptr<Map>& map = maps[i];
+        const std::shared_ptr<LevelRecord>& map = maps[i];
         const std::string place = "record " + std::to_string(i + 1);
         if (!map) return place + " is missing";
         if (map->Level != static_cast<std::int32_t>(i + 1))
@@ -32,7 +32,7 @@ std::string listProblem(const MapList& maps) {
 
 }  // namespace
 
-bool isPlayable(const Map& map) {
+bool isPlayable(const LevelRecord& map) {
     if (!map.Fruits) return false;
     const bool kindsKnown = std::all_of(map.Fruits->begin(), map.Fruits->end(),
                                         [](std::int32_t kind) { return kind >= 1 && kind <= kFruitKinds; });
@@ -40,16 +40,16 @@ bool isPlayable(const Map& map) {
            isPieceCount(map.Power1) && isPieceCount(map.Power2) && isPieceCount(map.Power3);
 }
 
-LevelListRepair repairLevelList(MapList& maps) {
+LevelListRepair repairLevelList(LevelList& maps) {
     LevelListRepair repair;
     repair.problem = listProblem(maps);
     if (!repair.problem.empty()) return repair;
     repair.usable = true;
 
-    const MapList defaults = buildDefaultLevels();
-    for (const std::shared_ptr<Map>& map : maps) {
+    const LevelList defaults = buildDefaultLevels();
+    for (const std::shared_ptr<LevelRecord>& map : maps) {
         if (isPlayable(*map)) continue;
-        const Map& fresh = *defaults[static_cast<std::size_t>(map->Level - 1)];
+        const LevelRecord& fresh = *defaults[static_cast<std::size_t>(map->Level - 1)];
         map->TargetScore = fresh.TargetScore;
         map->LimitTime = fresh.LimitTime;
         map->Fruits = std::make_shared<FruitSet>(*fresh.Fruits);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 
 namespace orchard::game {
 
@@ -17,7 +17,7 @@ inline constexpr int kBoardPieces = 63;
 
 /// True when the board can play `map`: five kinds, each from 1 to kFruitKinds;
 /// a finite, positive time limit; frozen and power counts from 0 to kBoardPieces.
-bool isPlayable(const Map& map);
+bool isPlayable(const LevelRecord& map);
 
 /// What repairLevelList found.
 struct LevelListRepair {
@@ -34,6 +34,6 @@ struct LevelListRepair {
 /// level of the default table. Each unplayable record then gets its target
 /// score, time limit, kinds (an array of its own) and piece counts from the
 /// default record of its level; its level, stars, lock and best score stay.
-LevelListRepair repairLevelList(MapList& maps);
+LevelListRepair repairLevelList(LevelList& maps);
 
 }  // namespace orchard::game

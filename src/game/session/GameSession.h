@@ -15,7 +15,7 @@
 
 #include "engine/GameContext.h"
 #include "engine/ObjectHandle.h"
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 #include "game/model/RefillQueue.h"
 #include "game/session/GameSession.h"
 #include "platform/mail/MailSettings.h"
@@ -45,7 +45,7 @@ struct PlayState {
     std::shared_ptr<FruitSet> FruitCollect = std::make_shared<FruitSet>(FruitSet{1, 2, 3, 4, 8});
     /// Time limit, seconds.
     float LimitTime = 0.0f;
-    /// Number of the level in play, matched against Map::Level.
+    /// Number of the level in play, matched against LevelRecord::Level.
     int level = 1;
     int TargetScore = 0;
     /// Score of the level in play; never left below 0 by a cleared piece.
@@ -55,7 +55,7 @@ struct PlayState {
     /// Stars of a won level, 1 to 3.
     int Stars = 0;
     /// The level list the level select handed over; null until then.
-    std::shared_ptr<MapList> Maps;
+    std::shared_ptr<LevelList> Maps;
     /// Every piece on the board, in creation order.
     std::vector<engine::ObjectHandle> FruitMap;
     /// The chain being drawn, first to last.
@@ -107,7 +107,7 @@ public:
     /// a frame by the spawner; entries outlive the scene.
     model::RefillQueue refills;
     /// The level list the level map read at its last start; null before.
-    std::shared_ptr<MapList> levelMap;
+    std::shared_ptr<LevelList> levelMap;
     /// The highest unlocked level, set by the level map for the level select.
     int currentLevel = 0;
     /// Sound effects on. Written by the welcome and pause screens.

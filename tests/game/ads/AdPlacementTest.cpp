@@ -69,7 +69,7 @@ class AdPlacement : public AdsTest, public ::testing::WithParamInterface<Place> 
 TEST_P(AdPlacement, AnInterstitialComesUpExactlyWhereTheGameOffersOne) {
     const Place& place = GetParam();
     playState().level = 1;
-    playState().Maps = std::make_shared<MapList>(buildDefaultLevels());
+    playState().Maps = std::make_shared<LevelList>(buildDefaultLevels());
     startApp(0, "loading", true);
     loadScene(place.scene);
     settle();

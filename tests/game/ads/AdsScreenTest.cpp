@@ -22,7 +22,7 @@ class AdsOverPlay : public AdsTest {
 protected:
     void startPlay() {
         playState().level = 1;
-        playState().Maps = std::make_shared<MapList>(buildDefaultLevels());
+        playState().Maps = std::make_shared<LevelList>(buildDefaultLevels());
         startApp(0, "play", true);
         settle();
         app().stepSeconds(2.8f);  // past the start delay: touch and countdown are live
@@ -76,7 +76,7 @@ TEST_F(AdsOverPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownStandsStill)
 
 TEST_F(AdsOverPlay, TheStartDelayWaitsWhileAnAdIsOpenAndTheVideoKeepsItsOwnTime) {
     playState().level = 1;
-    playState().Maps = std::make_shared<MapList>(buildDefaultLevels());
+    playState().Maps = std::make_shared<LevelList>(buildDefaultLevels());
     startApp(0, "play", true);
     settle();
     app().stepSeconds(1.0f);

@@ -17,7 +17,7 @@
 #include "engine/Math.h"
 #include "game/board/Fruit.h"
 #include "game/board/fruitSpawn.h"
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 

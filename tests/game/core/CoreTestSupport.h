@@ -16,7 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "game/board/Fruit.h"
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 #include "TestLevels.h"

@@ -30,7 +30,7 @@ TEST(PlayStateReset, AFreshSessionHoldsEveryFirstValueWhateverAnotherHolds) {
     used.play.Score = 340;
     used.play.BestScore = 900;
     used.play.Stars = 3;
-    used.play.Maps = std::make_shared<MapList>();
+    used.play.Maps = std::make_shared<LevelList>();
     used.play.FruitSelect.emplace_back();
     used.play.isPause = true;
     used.play.isWinUI = true;
@@ -56,11 +56,11 @@ protected:
         level12 = makeLevel(12, 3400, 95.0f);
         level12->Freeze = 6;
         level12->HightScore = 3900;
-        playState().Maps = std::make_shared<MapList>(MapList{level12, level5});
+        playState().Maps = std::make_shared<LevelList>(LevelList{level12, level5});
     }
 
-    std::shared_ptr<Map> level5;
-    std::shared_ptr<Map> level12;
+    std::shared_ptr<LevelRecord> level5;
+    std::shared_ptr<LevelRecord> level12;
 };
 
 TEST_F(PlayState, EnteringALevelTakesEveryLevelFieldFromItsRecord) {

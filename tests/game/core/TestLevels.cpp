@@ -4,8 +4,8 @@
 
 namespace orchard::game::test {
 
-std::shared_ptr<Map> makeLevel(int level, int targetScore, float limitTime) {
-    auto map = std::make_shared<Map>();
+std::shared_ptr<LevelRecord> makeLevel(int level, int targetScore, float limitTime) {
+    auto map = std::make_shared<LevelRecord>();
     map->Level = level;
     map->TargetScore = targetScore;
     map->LimitTime = limitTime;
@@ -13,6 +13,8 @@ std::shared_ptr<Map> makeLevel(int level, int targetScore, float limitTime) {
     return map;
 }
 
-std::shared_ptr<MapList> listOf(std::shared_ptr<Map> map) { return std::make_shared<MapList>(MapList{std::move(map)}); }
+std::shared_ptr<LevelList> listOf(std::shared_ptr<LevelRecord> map) {
+    return std::make_shared<LevelList>(LevelList{std::move(map)});
+}
 
 }  // namespace orchard::game::test

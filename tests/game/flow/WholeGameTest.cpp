@@ -60,7 +60,7 @@ bool winTheLevel(GameDriver& game) {
     return game.app().stepUntil([&play] { return play.playState().isWinUI; }, 90 * 60);
 }
 
-std::shared_ptr<Map> recordOf(const MapList& list, int level) {
+std::shared_ptr<LevelRecord> recordOf(const LevelList& list, int level) {
     for (const auto& record : list)
         if (record->Level == level) return record;
     return nullptr;
@@ -101,7 +101,7 @@ TEST(WholeGame, FromTheFirstSceneThroughAWinTheNextLevelAndPauseToASecondRun) {
 
         FileUtils file;
         file.path = levelFilePath(data.path());
-        const MapList kept = file.load();
+        const LevelList kept = file.load();
         ASSERT_NE(recordOf(kept, 1), nullptr);
         ASSERT_NE(recordOf(kept, 2), nullptr);
         EXPECT_GE(recordOf(kept, 1)->Stars, 1);

@@ -21,7 +21,7 @@
 namespace orchard::game::test {
 namespace {
 
-MapList readBack(const std::string& path) {
+LevelList readBack(const std::string& path) {
     FileUtils file;
     file.path = path;
     return file.load();
@@ -32,7 +32,7 @@ std::string otherGraph() { return testing::patched(encodeMapList(levelsOpenTo(3)
 
 /// A readable list whose records are not in level order.
 std::string levelsOutOfOrder() {
-    MapList maps = levelsOpenTo(3);
+    LevelList maps = levelsOpenTo(3);
     std::swap(maps[0], maps[1]);
     return encodeMapList(maps);
 }
@@ -49,7 +49,7 @@ TEST(LevelMapWithDamagedFile, UnreadableFileIsKeptAsACopyAndTheGameGoesOnWithThe
         SCOPED_TRACE(what);
         SelectMapFixture map{std::string_view(bytes)};
         EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), bytes) << "the damaged file is kept";
-        const MapList written = readBack(map.levelFile());
+        const LevelList written = readBack(map.levelFile());
         ASSERT_EQ(written.size(), 84u);
         EXPECT_FALSE(written[0]->Locked);
         EXPECT_TRUE(written[1]->Locked);
@@ -102,7 +102,7 @@ TEST(LevelMapWithDamagedFile, WhereNoFileCanBeWrittenTheDefaultListIsPlayedInMem
 }
 
 TEST(LevelMapWithDamagedFile, UnplayableRecordIsResetAndTheOthersKeepTheirProgress) {
-    MapList levels = levelsOpenTo(7);
+    LevelList levels = levelsOpenTo(7);
     for (int i = 0; i < 6; ++i) {
         levels[static_cast<std::size_t>(i)]->Stars = 1 + i % 3;
         levels[static_cast<std::size_t>(i)]->HightScore = 1000 + i;
@@ -113,7 +113,7 @@ TEST(LevelMapWithDamagedFile, UnplayableRecordIsResetAndTheOthersKeepTheirProgre
     SelectMapFixture map{std::string_view(bytes)};
 
     ASSERT_TRUE(map.gameSession().levelMap);
-    const MapList& read = *map.gameSession().levelMap;
+    const LevelList& read = *map.gameSession().levelMap;
     ASSERT_EQ(read.size(), 84u);
     EXPECT_EQ(*read[2]->Fruits, (FruitSet{3, 4, 5, 6, 7}));
     EXPECT_EQ(read[4]->LimitTime, 69.0f);

@@ -11,9 +11,9 @@
 #include "engine/SpriteRenderer.h"
 #include "game/core/GlobalValues.h"
 #include "game/levelmap/Data.h"
-#include "game/levels/FileUtils.h"
 #include "game/levelmap/MapInf.h"
 #include "game/levelmap/selectMapMove.h"
+#include "game/levels/FileUtils.h"
 #include "SelectMapFixture.h"
 
 namespace orchard::game::test {
@@ -110,7 +110,7 @@ TEST(LevelMap, ShowsOneDigitUpToNineAndTwoFromTen) {
 }
 
 TEST(LevelMap, PictureOfAnOpenNodeFollowsItsStars) {
-    MapList levels = levelsOpenTo(6);
+    LevelList levels = levelsOpenTo(6);
     const int stars[] = {0, 1, 2, 3, 7, -1};
     for (int i = 0; i < 6; ++i) levels[static_cast<std::size_t>(i)]->Stars = stars[i];
     SelectMapFixture map(std::move(levels));
@@ -140,9 +140,9 @@ TEST(LevelMap, EnteringStartsTheHighestOpenLevelWithTheListJustRead) {
 }
 
 TEST(LevelMap, LevelsPastTheSixthPageStayInTheListWithoutANodeAndAreNotStarted) {
-    MapList levels = levelsOpenTo(0);
+    LevelList levels = levelsOpenTo(0);
     for (int level = 85; level <= 100; ++level) {
-        auto extra = std::make_shared<Map>(*levels.back());
+        auto extra = std::make_shared<LevelRecord>(*levels.back());
         extra->Fruits = std::make_shared<FruitSet>(*extra->Fruits);
         extra->Level = level;
         extra->Locked = level != 100;

@@ -15,13 +15,13 @@
 
 namespace orchard::game::test {
 
-MapList levelsOpenTo(int open) {
-    MapList maps = buildDefaultLevels();
+LevelList levelsOpenTo(int open) {
+    LevelList maps = buildDefaultLevels();
     for (int i = 0; i < open; ++i) maps[static_cast<std::size_t>(i)]->Locked = false;
     return maps;
 }
 
-SelectMapFixture::SelectMapFixture(std::optional<MapList> file, const Prepare& prepare) {
+SelectMapFixture::SelectMapFixture(std::optional<LevelList> file, const Prepare& prepare) {
     if (file) bytes_ = encodeMapList(*file);
     start(prepare);
 }

@@ -14,7 +14,7 @@ namespace {
 
 // A real file with progress and null slots, so every record kind is present.
 std::string realFile() {
-    MapList maps = testing::levelsWithProgress();
+    LevelList maps = testing::levelsWithProgress();
     maps.resize(70);
     return encodeMapList(maps);
 }
@@ -42,7 +42,7 @@ TEST(DamagedLevelFile, RandomByteChangesGiveAnErrorOrAListNeverAnythingElse) {
             damaged[position(random)] = static_cast<char>(byte(random));
         }
         try {
-            const MapList maps = decodeMapList(damaged);
+            const LevelList maps = decodeMapList(damaged);
             for (const auto& map : maps) {
                 ASSERT_TRUE(map && map->Fruits);
             }

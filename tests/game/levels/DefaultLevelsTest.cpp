@@ -10,10 +10,10 @@ namespace orchard::game {
 namespace {
 
 TEST(DefaultLevels, NumbersLevelsOneTo84WithOnlyTheFirstUnlocked) {
-    const MapList maps = buildDefaultLevels();
+    const LevelList maps = buildDefaultLevels();
     ASSERT_EQ(maps.size(), 84u);
     for (std::size_t i = 0; i < maps.size(); ++i) {
-        const Map& map = *maps[i];
+        const LevelRecord& map = *maps[i];
         const auto level = static_cast<std::int32_t>(i) + 1;
         SCOPED_TRACE("level " + std::to_string(level));
         EXPECT_EQ(map.Level, level);
@@ -32,7 +32,7 @@ TEST(DefaultLevels, NumbersLevelsOneTo84WithOnlyTheFirstUnlocked) {
 }
 
 TEST(DefaultLevels, MatchesTheTableOnSampledRows) {
-    const MapList maps = buildDefaultLevels();
+    const LevelList maps = buildDefaultLevels();
     const struct {
         int level;
         FruitSet fruits;
@@ -42,14 +42,14 @@ TEST(DefaultLevels, MatchesTheTableOnSampledRows) {
                 {57, {1, 2, 8, 4, 7}, 5}, {70, {1, 8, 3, 4, 7}, 5}, {84, {1, 2, 3, 5, 8}, 5}};
     for (const auto& row : rows) {
         SCOPED_TRACE("level " + std::to_string(row.level));
-        const Map& map = *maps[static_cast<std::size_t>(row.level - 1)];
+        const LevelRecord& map = *maps[static_cast<std::size_t>(row.level - 1)];
         EXPECT_EQ(*map.Fruits, row.fruits);
         EXPECT_EQ(map.Freeze, row.freeze);
     }
 }
 
 TEST(DefaultLevels, GivesEveryRecordItsOwnFruitsArray) {
-    const MapList maps = buildDefaultLevels();
+    const LevelList maps = buildDefaultLevels();
     ASSERT_EQ(*maps[3]->Fruits, *maps[2]->Fruits);  // level 4 repeats level 3's kinds
     maps[3]->Fruits->at(0) = 8;
     EXPECT_EQ(maps[2]->Fruits->at(0), 3);

@@ -21,7 +21,7 @@ protected:
         return file;
     }
 
-    MapList reload(const FileUtils& saved) const {
+    LevelList reload(const FileUtils& saved) const {
         FileUtils file;
         file.path = saved.path;
         return file.load();
@@ -39,13 +39,13 @@ TEST_F(FileUtilsTest, StartsWithAnEmptyListAndNoPath) {
 TEST_F(FileUtilsTest, SavesChangesMadeInPlaceAndReadsThemBack) {
     FileUtils file = savedDefaults();
     // As the win screen does: change the shared records, then save the whole list.
-    MapList shared = file.Maps;
+    LevelList shared = file.Maps;
     shared[11]->Stars = 2;
     shared[11]->HightScore = 1740;
     shared[12]->Locked = false;
     file.Save();
 
-    const MapList read = reload(file);
+    const LevelList read = reload(file);
     testing::expectSameRecords(shared, read);
     EXPECT_EQ(read[11]->Stars, 2);
     EXPECT_FALSE(read[12]->Locked);
@@ -54,25 +54,25 @@ TEST_F(FileUtilsTest, SavesChangesMadeInPlaceAndReadsThemBack) {
 
 TEST_F(FileUtilsTest, UpdateWithAnUnknownLevelSavesTheListUnchanged) {
     FileUtils file = savedDefaults();
-    const MapList before = file.Maps;
+    const LevelList before = file.Maps;
     file.Maps[0]->HightScore = 321;  // unsaved until Update saves
-    auto stranger = std::make_shared<Map>();
+    auto stranger = std::make_shared<LevelRecord>();
     stranger->Level = 85;
 
     file.Update(stranger);
 
     EXPECT_EQ(file.Maps, before);
-    const MapList read = reload(file);
+    const LevelList read = reload(file);
     testing::expectSameRecords(before, read);
     EXPECT_EQ(read[0]->HightScore, 321);
 }
 
 TEST_F(FileUtilsTest, UpdatePutsTheGivenObjectInPlaceOfTheFirstMatchingRecord) {
     FileUtils file = savedDefaults();
-    auto duplicate = std::make_shared<Map>();
+    auto duplicate = std::make_shared<LevelRecord>();
     duplicate->Level = 5;
     file.Maps.push_back(duplicate);  // a second record with level 5, after the first
-    auto replacement = std::make_shared<Map>();
+    auto replacement = std::make_shared<LevelRecord>();
     replacement->Level = 5;
     replacement->TargetScore = 77;
 
@@ -82,7 +82,7 @@ TEST_F(FileUtilsTest, UpdatePutsTheGivenObjectInPlaceOfTheFirstMatchingRecord) {
 
     EXPECT_EQ(file.Maps[4], replacement);
     EXPECT_EQ(file.Maps[84], duplicate);
-    const MapList read = reload(file);
+    const LevelList read = reload(file);
     EXPECT_EQ(read[4]->TargetScore, 77);
     EXPECT_EQ(read[4]->Stars, 3);
     EXPECT_EQ(read[84]->TargetScore, 0);

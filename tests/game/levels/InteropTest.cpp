@@ -83,11 +83,11 @@ TEST_F(LevelFileInterop, WritesTheDefaultTableByteForByteAsTheRuntimesFormatter)
 }
 
 TEST_F(LevelFileInterop, PeerReadsBackEveryListWeWrite) {
-    MapList one = buildDefaultLevels();
+    LevelList one = buildDefaultLevels();
     one.resize(1);
     const struct {
         const char* name;
-        MapList maps;
+        LevelList maps;
     } lists[] = {{"default", buildDefaultLevels()},
                  {"progress", testing::levelsWithProgress()},
                  {"one record", one},

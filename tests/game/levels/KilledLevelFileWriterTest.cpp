@@ -10,8 +10,8 @@ namespace {
 
 // Save number `n`: the default table with every record's best score set from n,
 // so a file that reads back names the save it came from in its first record.
-MapList saveNumber(std::int32_t n) {
-    MapList maps = buildDefaultLevels();
+LevelList saveNumber(std::int32_t n) {
+    LevelList maps = buildDefaultLevels();
     for (std::size_t i = 0; i < maps.size(); ++i) {
         maps[i]->HightScore = n + static_cast<std::int32_t>(i);
     }
@@ -38,7 +38,7 @@ TEST(KilledLevelFileWriter, LeavesAWholeFileAndAtMostOneTemporaryAfterEveryKill)
         },
         [&](int kill) {
             SCOPED_TRACE("kill " + std::to_string(kill));
-            MapList read;
+            LevelList read;
             ASSERT_NO_THROW(read = file.load());
             ASSERT_FALSE(read.empty());
             const std::int32_t n = read.front()->HightScore;

@@ -15,11 +15,11 @@
 
 namespace orchard::game::testing {
 
-void expectSameRecords(const MapList& expected, const MapList& actual) {
+void expectSameRecords(const LevelList& expected, const LevelList& actual) {
     ASSERT_EQ(expected.size(), actual.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const Map& e = *expected[i];
-        const Map& a = *actual[i];
+        const LevelRecord& e = *expected[i];
+        const LevelRecord& a = *actual[i];
         SCOPED_TRACE("record " + std::to_string(i + 1));
         EXPECT_EQ(e.Level, a.Level);
         EXPECT_EQ(e.TargetScore, a.TargetScore);
@@ -36,7 +36,7 @@ void expectSameRecords(const MapList& expected, const MapList& actual) {
     }
 }
 
-std::string canonicalText(const MapList& maps) {
+std::string canonicalText(const LevelList& maps) {
     std::set<const FruitSet*> distinct;
     for (const auto& map : maps) {
         distinct.insert(map->Fruits.get());
@@ -56,11 +56,11 @@ std::string canonicalText(const MapList& maps) {
     return text.str();
 }
 
-MapList levelsWithProgress() {
-    MapList maps = buildDefaultLevels();
+LevelList levelsWithProgress() {
+    LevelList maps = buildDefaultLevels();
     const int stars[] = {3, 2, 1, 3, 2, 1};
     for (int i = 0; i < 6; ++i) {
-        Map& won = *maps[static_cast<std::size_t>(i)];
+        LevelRecord& won = *maps[static_cast<std::size_t>(i)];
         won.Stars = stars[i];
         won.HightScore = won.TargetScore + 37 * (i + 1);
         maps[static_cast<std::size_t>(i) + 1]->Locked = false;

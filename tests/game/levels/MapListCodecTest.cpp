@@ -16,8 +16,8 @@ using nrbf::MapListTypeError;
 using nrbf::RecordType;
 using testing::StreamStyle;
 
-MapList firstLevels(std::size_t count) {
-    MapList maps = buildDefaultLevels();
+LevelList firstLevels(std::size_t count) {
+    LevelList maps = buildDefaultLevels();
     maps.resize(count);
     return maps;
 }
@@ -28,8 +28,8 @@ const nrbf::ArrayObject& itemsOf(const nrbf::Graph& graph) {
 }
 
 TEST(MapListCodec, DefaultTableReadsBackEqualWithLevelsOneTo84InOrder) {
-    const MapList written = buildDefaultLevels();
-    const MapList read = decodeMapList(encodeMapList(written));
+    const LevelList written = buildDefaultLevels();
+    const LevelList read = decodeMapList(encodeMapList(written));
 
     testing::expectSameRecords(written, read);
     ASSERT_EQ(read.size(), 84u);
@@ -45,9 +45,9 @@ TEST(MapListCodec, WritesItemsAsLongAsAListGrownByAppendingAndReadsOnlySizeRecor
     } cases[] = {{0, 0}, {1, 4}, {4, 4}, {5, 8}, {84, 128}, {300, 512}};
     for (const auto& c : cases) {
         SCOPED_TRACE("size " + std::to_string(c.size));
-        MapList maps;
+        LevelList maps;
         for (std::size_t i = 0; i < c.size; ++i) {
-            auto map = std::make_shared<Map>();
+            auto map = std::make_shared<LevelRecord>();
             map->Level = static_cast<std::int32_t>(i) + 1;
             maps.push_back(map);
         }
@@ -62,10 +62,10 @@ TEST(MapListCodec, WritesItemsAsLongAsAListGrownByAppendingAndReadsOnlySizeRecor
 }
 
 TEST(MapListCodec, WritesEveryRecordItsOwnFruitsArrayEvenWhenShared) {
-    MapList maps = firstLevels(3);
+    LevelList maps = firstLevels(3);
     maps[1]->Fruits = maps[0]->Fruits;
 
-    const MapList read = decodeMapList(encodeMapList(maps));
+    const LevelList read = decodeMapList(encodeMapList(maps));
 
     EXPECT_NE(read[0]->Fruits, read[1]->Fruits);
     read[0]->Fruits->at(0) = 99;
@@ -77,12 +77,12 @@ TEST(MapListCodec, KeepsObjectsThatTheStreamSharesShared) {
     // first record and the first record's Fruits at the second's array.
     std::string bytes = encodeMapList(firstLevels(2));
     bytes = testing::patched(bytes, std::string("\x09\x05\x00\x00\x00", 5), std::string("\x09\x04\x00\x00\x00", 5));
-    const MapList sharedRecord = decodeMapList(bytes);
+    const LevelList sharedRecord = decodeMapList(bytes);
     EXPECT_EQ(sharedRecord[0], sharedRecord[1]);
 
     bytes = encodeMapList(firstLevels(2));
     bytes = testing::patched(bytes, std::string("\x09\x06\x00\x00\x00", 5), std::string("\x09\x07\x00\x00\x00", 5));
-    const MapList sharedFruits = decodeMapList(bytes);
+    const LevelList sharedFruits = decodeMapList(bytes);
     EXPECT_EQ(sharedFruits[0]->Fruits, sharedFruits[1]->Fruits);
 }
 
@@ -112,7 +112,7 @@ TEST(MapListCodec, ReadsEveryLegalFormOfTheGraph) {
          .nulls = NullStyle::EachOnItsOwn},
     };
 
-    const MapList maps = testing::levelsWithProgress();
+    const LevelList maps = testing::levelsWithProgress();
     for (const StreamStyle& style : styles) {
         for (const std::int32_t capacity : {84, 128, 400}) {
             SCOPED_TRACE(std::string(style.name) + ", capacity " + std::to_string(capacity));
@@ -165,7 +165,7 @@ TEST(MapListCodec, RejectsGraphsThatAreNotAListOfLevelRecords) {
 }
 
 TEST(MapListCodec, RefusesToWriteAMissingRecordOrFruits) {
-    MapList maps = firstLevels(2);
+    LevelList maps = firstLevels(2);
     maps[1]->Fruits.reset();
     EXPECT_THROW(encodeMapList(maps), std::invalid_argument);
     maps[1].reset();

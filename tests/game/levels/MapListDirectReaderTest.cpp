@@ -16,10 +16,10 @@ namespace {
 using testing::NullStyle;
 using testing::StreamStyle;
 
-MapList numberedLevels(std::size_t count) {
-    MapList maps;
+LevelList numberedLevels(std::size_t count) {
+    LevelList maps;
     for (std::size_t i = 0; i < count; ++i) {
-        auto map = std::make_shared<Map>();
+        auto map = std::make_shared<LevelRecord>();
         map->Level = static_cast<std::int32_t>(i) + 1;
         *map->Fruits = {1, 2, 3, 4, static_cast<std::int32_t>(i)};
         maps.push_back(map);
@@ -28,11 +28,11 @@ MapList numberedLevels(std::size_t count) {
 }
 
 TEST(MapListDirectReader, ReadsEveryListWeWriteEachRecordAndFruitsItsOwnObject) {
-    const MapList lists[] = {
+    const LevelList lists[] = {
         {}, numberedLevels(1), buildDefaultLevels(), testing::levelsWithProgress(), numberedLevels(300)};
-    for (const MapList& maps : lists) {
+    for (const LevelList& maps : lists) {
         SCOPED_TRACE(std::to_string(maps.size()) + " records");
-        const std::optional<MapList> read = readWrittenLayout(encodeMapList(maps));
+        const std::optional<LevelList> read = readWrittenLayout(encodeMapList(maps));
         ASSERT_TRUE(read.has_value());
         testing::expectSameRecords(maps, *read);
         if (read->size() < 2) continue;
@@ -63,12 +63,12 @@ TEST(MapListDirectReader, LeavesTheOtherLegalFormsToTheGraphWhichReadsThemAlike)
         {{.name = "sparse large ids", .idStep = 1000}, false},
         {{.name = "Fruits of six entries", .fruitsLength = 6}, false},
     };
-    const MapList maps = testing::levelsWithProgress();
+    const LevelList maps = testing::levelsWithProgress();
     for (const auto& c : cases) {
         for (const std::int32_t capacity : {84, 400}) {
             SCOPED_TRACE(std::string(c.style.name) + ", capacity " + std::to_string(capacity));
             const std::string bytes = testing::writeStyled(maps, capacity, c.style);
-            const std::optional<MapList> direct = readWrittenLayout(bytes);
+            const std::optional<LevelList> direct = readWrittenLayout(bytes);
             EXPECT_EQ(direct.has_value(), c.direct);
             if (direct) testing::expectSameRecords(maps, *direct);
             if (c.style.fruitsLength == 5) testing::expectSameRecords(maps, decodeMapList(bytes));
@@ -79,7 +79,7 @@ TEST(MapListDirectReader, LeavesTheOtherLegalFormsToTheGraphWhichReadsThemAlike)
 // Whatever the direct pass accepts, the graph reads the same; a cut-short file
 // it never accepts.
 TEST(MapListDirectReader, AgreesWithTheGraphOnDamagedFiles) {
-    MapList original = testing::levelsWithProgress();
+    LevelList original = testing::levelsWithProgress();
     original.resize(70);
     const std::string file = encodeMapList(original);
     for (std::size_t length = 0; length < file.size(); ++length) {
@@ -93,7 +93,7 @@ TEST(MapListDirectReader, AgreesWithTheGraphOnDamagedFiles) {
     for (int round = 0; round < 4000; ++round) {
         std::string damaged = file;
         damaged[position(random)] = static_cast<char>(byte(random));
-        const std::optional<MapList> read = readWrittenLayout(damaged);
+        const std::optional<LevelList> read = readWrittenLayout(damaged);
         if (!read) {
             ++refused;
             continue;

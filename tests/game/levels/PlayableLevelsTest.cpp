@@ -18,34 +18,35 @@ namespace {
 
 struct RecordCase {
     std::string what;
-    std::function<void(Map&)> change;
+    std::function<void(LevelRecord&)> change;
     bool playable;
 };
 
 TEST(PlayableLevels, RecordIsPlayableOnlyWithKnownKindsATimeLimitAndPieceCountsTheBoardHolds) {
     const std::vector<RecordCase> cases = {
-        {"the default record", [](Map&) {}, true},
+        {"the default record", [](LevelRecord&) {}, true},
         {"kinds 1 and 8",
-         [](Map& m) {
+         [](LevelRecord& m) {
              *m.Fruits = {1, 8, 1, 8, 1};
          },
          true},
-        {"kind 0", [](Map& m) { (*m.Fruits)[2] = 0; }, false},
-        {"kind 9", [](Map& m) { (*m.Fruits)[4] = 9; }, false},
-        {"a negative kind", [](Map& m) { (*m.Fruits)[0] = -3; }, false},
-        {"no kinds array", [](Map& m) { m.Fruits.reset(); }, false},
-        {"time limit 0", [](Map& m) { m.LimitTime = 0.0f; }, false},
-        {"a negative time limit", [](Map& m) { m.LimitTime = -5.0f; }, false},
-        {"time limit NaN", [](Map& m) { m.LimitTime = std::nanf(""); }, false},
-        {"an endless time limit", [](Map& m) { m.LimitTime = std::numeric_limits<float>::infinity(); }, false},
-        {"63 frozen pieces", [](Map& m) { m.Freeze = 63; }, true},
-        {"64 frozen pieces", [](Map& m) { m.Freeze = 64; }, false},
-        {"-1 frozen pieces", [](Map& m) { m.Freeze = -1; }, false},
-        {"-1 power 1 pieces", [](Map& m) { m.Power1 = -1; }, false},
-        {"64 power 2 pieces", [](Map& m) { m.Power2 = 64; }, false},
-        {"a huge number of power 3 pieces", [](Map& m) { m.Power3 = std::numeric_limits<std::int32_t>::max(); }, false},
+        {"kind 0", [](LevelRecord& m) { (*m.Fruits)[2] = 0; }, false},
+        {"kind 9", [](LevelRecord& m) { (*m.Fruits)[4] = 9; }, false},
+        {"a negative kind", [](LevelRecord& m) { (*m.Fruits)[0] = -3; }, false},
+        {"no kinds array", [](LevelRecord& m) { m.Fruits.reset(); }, false},
+        {"time limit 0", [](LevelRecord& m) { m.LimitTime = 0.0f; }, false},
+        {"a negative time limit", [](LevelRecord& m) { m.LimitTime = -5.0f; }, false},
+        {"time limit NaN", [](LevelRecord& m) { m.LimitTime = std::nanf(""); }, false},
+        {"an endless time limit", [](LevelRecord& m) { m.LimitTime = std::numeric_limits<float>::infinity(); }, false},
+        {"63 frozen pieces", [](LevelRecord& m) { m.Freeze = 63; }, true},
+        {"64 frozen pieces", [](LevelRecord& m) { m.Freeze = 64; }, false},
+        {"-1 frozen pieces", [](LevelRecord& m) { m.Freeze = -1; }, false},
+        {"-1 power 1 pieces", [](LevelRecord& m) { m.Power1 = -1; }, false},
+        {"64 power 2 pieces", [](LevelRecord& m) { m.Power2 = 64; }, false},
+        {"a huge number of power 3 pieces", [](LevelRecord& m) { m.Power3 = std::numeric_limits<std::int32_t>::max(); },
+         false},
         {"a negative target and odd progress",
-         [](Map& m) {
+         [](LevelRecord& m) {
              m.TargetScore = -1;
              m.Stars = 9;
              m.HightScore = -4;
@@ -53,7 +54,7 @@ TEST(PlayableLevels, RecordIsPlayableOnlyWithKnownKindsATimeLimitAndPieceCountsT
          true},
     };
     for (const RecordCase& record : cases) {
-        Map map = *buildDefaultLevels()[16];
+        LevelRecord map = *buildDefaultLevels()[16];
         map.Fruits = std::make_shared<FruitSet>(*map.Fruits);
         record.change(map);
         EXPECT_EQ(isPlayable(map), record.playable) << record.what;
@@ -61,15 +62,15 @@ TEST(PlayableLevels, RecordIsPlayableOnlyWithKnownKindsATimeLimitAndPieceCountsT
 }
 
 TEST(PlayableLevels, BadRecordsGetTheirPlayValuesFromTheDefaultTableAndKeepTheirProgress) {
-    MapList maps = buildDefaultLevels();
+    LevelList maps = buildDefaultLevels();
     for (int i = 0; i < 4; ++i) maps[static_cast<std::size_t>(i)]->Locked = false;
-    Map& second = *maps[1];
+    LevelRecord& second = *maps[1];
     second.Stars = 2;
     second.HightScore = 1234;
     second.TargetScore = 77;
     *second.Fruits = {1, 2, 0, 4, 99};
     second.Freeze = -2;
-    Map& third = *maps[2];
+    LevelRecord& third = *maps[2];
     third.LimitTime = std::nanf("");
     third.TargetScore = 5;
     third.Stars = 1;
@@ -95,26 +96,26 @@ TEST(PlayableLevels, BadRecordsGetTheirPlayValuesFromTheDefaultTableAndKeepTheir
 
 struct ListCase {
     std::string what;
-    std::function<void(MapList&)> change;
+    std::function<void(LevelList&)> change;
 };
 
 TEST(PlayableLevels, ListIsRefusedAsAWholeWhenItsLevelsCannotBeMatched) {
     const std::vector<ListCase> cases = {
-        {"no records", [](MapList& m) { m.clear(); }},
-        {"a null record", [](MapList& m) { m[3].reset(); }},
-        {"two records swapped", [](MapList& m) { std::swap(m[3], m[4]); }},
-        {"a level twice", [](MapList& m) { m[5]->Level = 5; }},
-        {"every level locked", [](MapList& m) { m[0]->Locked = true; }},
+        {"no records", [](LevelList& m) { m.clear(); }},
+        {"a null record", [](LevelList& m) { m[3].reset(); }},
+        {"two records swapped", [](LevelList& m) { std::swap(m[3], m[4]); }},
+        {"a level twice", [](LevelList& m) { m[5]->Level = 5; }},
+        {"every level locked", [](LevelList& m) { m[0]->Locked = true; }},
         {"an unplayable record past the default table",
-         [](MapList& m) {
-             auto extra = std::make_shared<Map>(*m.back());
+         [](LevelList& m) {
+             auto extra = std::make_shared<LevelRecord>(*m.back());
              extra->Level = 85;
              extra->LimitTime = 0.0f;
              m.push_back(extra);
          }},
     };
     for (const ListCase& list : cases) {
-        MapList maps = buildDefaultLevels();
+        LevelList maps = buildDefaultLevels();
         list.change(maps);
         const LevelListRepair repair = repairLevelList(maps);
         EXPECT_FALSE(repair.usable) << list.what;

@@ -22,7 +22,7 @@ const PrimitiveType kMapMemberPrimitives[] = {PrimitiveType::Int32,   PrimitiveT
 
 class Styled {
 public:
-    Styled(const MapList& maps, std::int32_t capacity, const StreamStyle& style)
+    Styled(const LevelList& maps, std::int32_t capacity, const StreamStyle& style)
         : maps_(maps), capacity_(capacity), style_(style), size_(static_cast<std::int32_t>(maps.size())) {}
 
     std::string write() {
@@ -193,7 +193,7 @@ private:
         if (!libraryWritten_) {
             library();
         }
-        const Map& m = *maps_[static_cast<std::size_t>(i)];
+        const LevelRecord& m = *maps_[static_cast<std::size_t>(i)];
         if (!mapDescribed_ || style_.descriptionPerRecord) {
             record(style_.memberTypes ? RecordType::ClassWithMembersAndTypes : RecordType::ClassWithMembers);
             out_.i32(mapId(i));
@@ -245,7 +245,7 @@ private:
         }
     }
 
-    const MapList& maps_;
+    const LevelList& maps_;
     const std::int32_t capacity_;
     const StreamStyle& style_;
     const std::int32_t size_;
@@ -257,7 +257,7 @@ private:
 
 }  // namespace
 
-std::string writeStyled(const MapList& maps, std::int32_t capacity, const StreamStyle& style) {
+std::string writeStyled(const LevelList& maps, std::int32_t capacity, const StreamStyle& style) {
     return Styled(maps, capacity, style).write();
 }
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 
 namespace orchard::game::testing {
 
@@ -41,6 +41,6 @@ struct StreamStyle {
 };
 
 /// The stream of `maps` with an `_items` array of `capacity` slots, in `style`.
-std::string writeStyled(const MapList& maps, std::int32_t capacity, const StreamStyle& style);
+std::string writeStyled(const LevelList& maps, std::int32_t capacity, const StreamStyle& style);
 
 }  // namespace orchard::game::testing

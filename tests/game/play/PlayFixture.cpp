@@ -40,7 +40,7 @@ bool isNaN(engine::Vec3 p) { return std::isnan(p.x) || std::isnan(p.y) || std::i
 
 PlayFixture::PlayFixture(PlayStart start) {
     auto fresh = std::make_shared<GameSession>();
-    fresh->play.Maps = start.levels ? start.levels : std::make_shared<MapList>(buildDefaultLevels());
+    fresh->play.Maps = start.levels ? start.levels : std::make_shared<LevelList>(buildDefaultLevels());
     fresh->play.level = start.level;
     fresh->sound = start.sound;
     headless::HeadlessOptions options;

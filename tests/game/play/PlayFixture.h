@@ -23,7 +23,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/ObjectHandle.h"
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 #include "TestLevels.h"
@@ -40,7 +40,7 @@ struct PlayStart {
     /// Level number handed to the play state.
     int level = 1;
     /// The level list handed to the play state; the default table when null.
-    std::shared_ptr<MapList> levels;
+    std::shared_ptr<LevelList> levels;
     std::uint32_t seed = 1;
     /// The sound-effects flag during the scene.
     bool sound = true;

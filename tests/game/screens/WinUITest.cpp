@@ -35,8 +35,8 @@ constexpr float kLimit = 1.0f;
 
 /// Levels 1 to 84, each 1 s long, with target 100 × its number except level
 /// 12 (target 300); levels up to 12 are open.
-std::shared_ptr<MapList> levelList() {
-    auto levels = std::make_shared<MapList>();
+std::shared_ptr<LevelList> levelList() {
+    auto levels = std::make_shared<LevelList>();
     for (int n = 1; n <= 84; ++n) {
         auto record = makeLevel(n, n == 12 ? 300 : 100 * n, kLimit);
         record->Locked = n > 12;
@@ -62,9 +62,9 @@ protected:
     GameSession& gameSession() { return play_->gameSession(); }
     engine::GameObject& panel() const { return *play_->object("WinUI"); }
     void press(const char* button) { tap(app(), childNamed(panel(), button)); }
-    Map& record(int level) const { return *(*levels_)[static_cast<std::size_t>(level - 1)]; }
+    LevelRecord& record(int level) const { return *(*levels_)[static_cast<std::size_t>(level - 1)]; }
     std::filesystem::path levelFile() { return app().dataFolder() / "DataFile" / "MapData.dat"; }
-    MapList readLevelFile() {
+    LevelList readLevelFile() {
         FileUtils file;
         file.path = levelFile().string();
         return file.load();
@@ -79,7 +79,7 @@ protected:
     }
     std::string toast() { return std::string(app().engine().toasts().current()); }
 
-    std::shared_ptr<MapList> levels_ = levelList();
+    std::shared_ptr<LevelList> levels_ = levelList();
     std::optional<PlayFixture> play_;
 };
 
@@ -164,7 +164,7 @@ TEST_F(WinPanel, TheWinIsRecordedAndSavedWhenThePanelOpens) {
     EXPECT_EQ(record(12).Stars, 1);
     EXPECT_FALSE(record(13).Locked);
     EXPECT_TRUE(record(14).Locked);
-    const MapList stored = readLevelFile();
+    const LevelList stored = readLevelFile();
     ASSERT_EQ(stored.size(), 84u);
     EXPECT_EQ(stored[11]->HightScore, 340);
     EXPECT_EQ(stored[11]->Stars, 1);
@@ -207,7 +207,7 @@ TEST_F(WinPanel, RetryMenuAndTheBackKeyKeepTheWin) {
         app().step();
         EXPECT_EQ(app().engine().scenes().activeScene(), leave.scene);
         EXPECT_EQ(coins(), 340) << "the coins stay";
-        const MapList stored = readLevelFile();
+        const LevelList stored = readLevelFile();
         ASSERT_EQ(stored.size(), 84u);
         EXPECT_EQ(stored[11]->Stars, 1);
         EXPECT_EQ(stored[11]->HightScore, 340);

@@ -12,9 +12,10 @@ namespace orchard::game {
 /// The five fruit kinds of a level, kind numbers counting from 1.
 using FruitSet = std::array<std::int32_t, 5>;
 
-/// One level. Member order is the member order of the level list file.
+/// One level. Member order is the member order of the level list file, whose
+/// stream calls this class `Map` and these members by their level-file names.
 /// `Fruits` is shared, not copied: the play state takes the record's own array.
-struct Map {
+struct LevelRecord {
     std::int32_t Level = 0;        ///< level number, from 1; unique within a list
     std::int32_t TargetScore = 0;  ///< score needed when the countdown runs out
     float LimitTime = 0.0f;        ///< countdown length, seconds
@@ -31,6 +32,6 @@ struct Map {
 
 /// The level list, in level order. Records are shared: every holder of the list
 /// sees changes made in place, and saving writes them.
-using MapList = std::vector<std::shared_ptr<Map>>;
+using LevelList = std::vector<std::shared_ptr<LevelRecord>>;
 
 }  // namespace orchard::game

@@ -1,13 +1,13 @@
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 
 #include <gtest/gtest.h>
 
 namespace orchard::game {
 namespace {
 
-TEST(Map, ConstructsZeroedWithAFruitsArrayOfItsOwn) {
-    const Map first;
-    const Map second;
+TEST(LevelRecord, ConstructsZeroedWithAFruitsArrayOfItsOwn) {
+    const LevelRecord first;
+    const LevelRecord second;
     ASSERT_TRUE(first.Fruits);
     EXPECT_EQ(*first.Fruits, (FruitSet{0, 0, 0, 0, 0}));
     EXPECT_NE(first.Fruits, second.Fruits);
