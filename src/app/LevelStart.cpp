@@ -50,7 +50,7 @@ ChosenLevel chooseLevel(const std::filesystem::path& dataFolder, int level) {
     auto maps = std::make_shared<game::LevelList>(readLevelList(path));
     const bool listed = std::any_of(
         maps->begin(), maps->end(),
-        [level](const std::shared_ptr<game::LevelRecord>& record) { return record && record->Level == level; });
+        [level](const std::shared_ptr<game::LevelRecord>& record) { return record && record->level == level; });
     if (!listed) throw LevelNotInList("level " + std::to_string(level) + " is not in the level list file " + path);
     return {level, std::move(maps)};
 }

@@ -44,7 +44,7 @@ struct ChosenLevel {
 /// Reads the level list file of `dataFolder`, or takes the default table when
 /// there is no file (writing nothing), and checks that it holds `level`.
 /// @throws LevelFileError when the file cannot be read or is damaged;
-///         LevelNotInList when no record has Level == `level`.
+///         LevelNotInList when no record has level == `level`.
 ChosenLevel chooseLevel(const std::filesystem::path& dataFolder, int level);
 
 /// Hands `chosen` to the play state of `game` (level and Maps) and sets its

@@ -40,13 +40,13 @@ ReplayHeader recordedStart(const std::filesystem::path& dataFolder, std::uint32_
     header.sound = preferences.getInt("Sound", 1) == 1;
     const game::LevelList defaults = game::buildDefaultLevels();
     for (const auto& record : storedLevels(dataFolder)) {
-        if (!record || record->Level < 1 || record->Level > game::kLevelCount) continue;
+        if (!record || record->level < 1 || record->level > game::kLevelCount) continue;
         const auto standard = std::find_if(defaults.begin(), defaults.end(),
-                                           [&](const auto& entry) { return entry->Level == record->Level; });
-        const LevelProgress progress{record->Level, std::clamp(record->Stars, 0, 3), record->Locked,
-                                     std::max(0, record->HightScore)};
-        const bool same = standard != defaults.end() && (*standard)->Stars == progress.stars &&
-                          (*standard)->Locked == progress.locked && (*standard)->HightScore == progress.best;
+                                           [&](const auto& entry) { return entry->level == record->level; });
+        const LevelProgress progress{record->level, std::clamp(record->stars, 0, 3), record->locked,
+                                     std::max(0, record->highScore)};
+        const bool same = standard != defaults.end() && (*standard)->stars == progress.stars &&
+                          (*standard)->locked == progress.locked && (*standard)->highScore == progress.best;
         const bool listed = std::any_of(header.progress.begin(), header.progress.end(),
                                         [&](const LevelProgress& entry) { return entry.level == progress.level; });
         if (!same && !listed) header.progress.push_back(progress);
@@ -63,10 +63,10 @@ void writeStartData(const ReplayHeader& header, engine::Engine& engine) {
     file.Maps = game::buildDefaultLevels();
     for (const LevelProgress& progress : header.progress) {
         for (const auto& record : file.Maps) {
-            if (record->Level != progress.level) continue;
-            record->Stars = progress.stars;
-            record->Locked = progress.locked;
-            record->HightScore = progress.best;
+            if (record->level != progress.level) continue;
+            record->stars = progress.stars;
+            record->locked = progress.locked;
+            record->highScore = progress.best;
         }
     }
     file.path = game::levelFilePath(engine.dataFolder());

@@ -62,9 +62,9 @@ TEST_F(LevelStartTest, WithoutALevelFileItTakesTheDefaultTableAndWritesNothing) 
 
 TEST_F(LevelStartTest, ThePlaySceneGetsTheRecordAndProgressOfTheLevelFile) {
     game::LevelList maps = game::buildDefaultLevels();
-    maps[2]->TargetScore = 777;
-    maps[2]->LimitTime = 42.0f;
-    maps[2]->HightScore = 1234;
+    maps[2]->targetScore = 777;
+    maps[2]->timeLimit = 42.0f;
+    maps[2]->highScore = 1234;
     writeLevelFile(maps);
 
     const ChosenLevel chosen = chooseLevel(data(), 3);
@@ -75,7 +75,7 @@ TEST_F(LevelStartTest, ThePlaySceneGetsTheRecordAndProgressOfTheLevelFile) {
     EXPECT_EQ(playState().TargetScore, 777);
     EXPECT_EQ(playState().LimitTime, 42.0f);
     EXPECT_EQ(playState().BestScore, 1234);
-    EXPECT_EQ(playState().FruitCollect, (*chosen.maps)[2]->Fruits);
+    EXPECT_EQ(playState().FruitCollect, (*chosen.maps)[2]->fruitKinds);
 }
 
 TEST_F(LevelStartTest, ALevelMissingFromTheFileIsRefused) {

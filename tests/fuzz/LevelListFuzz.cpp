@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
         for (const auto& map : orchard::game::decodeMapList(bytes)) {
-            if (!map || !map->Fruits) std::abort();
+            if (!map || !map->fruitKinds) std::abort();
         }
     } catch (const orchard::game::nrbf::NrbfError&) {}
     return 0;

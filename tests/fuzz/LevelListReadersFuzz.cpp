@@ -29,7 +29,7 @@ std::optional<LevelList> readThroughTheGraph(std::string_view bytes) {
 
 bool everyRecordPresent(const LevelList& maps) {
     for (const auto& map : maps) {
-        if (!map || !map->Fruits) return false;
+        if (!map || !map->fruitKinds) return false;
     }
     return true;
 }

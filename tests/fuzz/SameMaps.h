@@ -10,17 +10,17 @@
 namespace orchard::fuzz {
 
 inline bool sameRecord(const game::LevelRecord& a, const game::LevelRecord& b) {
-    // LimitTime bit for bit: a NaN must read back as the same NaN.
-    return a.Level == b.Level && a.TargetScore == b.TargetScore &&
-           std::memcmp(&a.LimitTime, &b.LimitTime, sizeof a.LimitTime) == 0 && *a.Fruits == *b.Fruits &&
-           a.Freeze == b.Freeze && a.Power1 == b.Power1 && a.Power2 == b.Power2 && a.Power3 == b.Power3 &&
-           a.Stars == b.Stars && a.Locked == b.Locked && a.HightScore == b.HightScore;
+    // timeLimit bit for bit: a NaN must read back as the same NaN.
+    return a.level == b.level && a.targetScore == b.targetScore &&
+           std::memcmp(&a.timeLimit, &b.timeLimit, sizeof a.timeLimit) == 0 && *a.fruitKinds == *b.fruitKinds &&
+           a.frozenPieces == b.frozenPieces && a.power1Pieces == b.power1Pieces && a.power2Pieces == b.power2Pieces &&
+           a.power3Pieces == b.power3Pieces && a.stars == b.stars && a.locked == b.locked && a.highScore == b.highScore;
 }
 
 inline bool sameList(const game::LevelList& a, const game::LevelList& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (!a[i] || !b[i] || !a[i]->Fruits || !b[i]->Fruits || !sameRecord(*a[i], *b[i])) return false;
+        if (!a[i] || !b[i] || !a[i]->fruitKinds || !b[i]->fruitKinds || !sameRecord(*a[i], *b[i])) return false;
     }
     return true;
 }

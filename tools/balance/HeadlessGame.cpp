@@ -25,7 +25,7 @@ std::shared_ptr<game::GameSession> sessionForLevel(int level) {
 
 int frameBoundFor(int level) {
     for (const auto& record : game::buildDefaultLevels())
-        if (record->Level == level) return static_cast<int>((record->LimitTime + kMarginSeconds) / kFrameTime);
+        if (record->level == level) return static_cast<int>((record->timeLimit + kMarginSeconds) / kFrameTime);
     return static_cast<int>(kMarginSeconds / kFrameTime);
 }
 

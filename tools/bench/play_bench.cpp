@@ -21,7 +21,7 @@ using namespace orchard;
 std::shared_ptr<game::GameSession> chooseLevel() {
     auto levels = std::make_shared<game::LevelList>(game::buildDefaultLevels());
     constexpr int kLevel = 20;
-    (*levels)[kLevel - 1]->LimitTime = 1.0e9f;
+    (*levels)[kLevel - 1]->timeLimit = 1.0e9f;
     auto session = std::make_shared<game::GameSession>();
     session->play.Maps = levels;
     session->play.level = kLevel;

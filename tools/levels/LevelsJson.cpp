@@ -6,17 +6,17 @@ nlohmann::ordered_json levelsToJson(const game::LevelList& maps) {
     nlohmann::ordered_json records = nlohmann::ordered_json::array();
     for (const auto& map : maps) {
         nlohmann::ordered_json record;
-        record["Level"] = map->Level;
-        record["TargetScore"] = map->TargetScore;
-        record["LimitTime"] = map->LimitTime;
-        record["Fruits"] = *map->Fruits;
-        record["Freeze"] = map->Freeze;
-        record["Power1"] = map->Power1;
-        record["Power2"] = map->Power2;
-        record["Power3"] = map->Power3;
-        record["Stars"] = map->Stars;
-        record["Locked"] = map->Locked;
-        record["HightScore"] = map->HightScore;
+        record["Level"] = map->level;
+        record["TargetScore"] = map->targetScore;
+        record["LimitTime"] = map->timeLimit;
+        record["Fruits"] = *map->fruitKinds;
+        record["Freeze"] = map->frozenPieces;
+        record["Power1"] = map->power1Pieces;
+        record["Power2"] = map->power2Pieces;
+        record["Power3"] = map->power3Pieces;
+        record["Stars"] = map->stars;
+        record["Locked"] = map->locked;
+        record["HightScore"] = map->highScore;
         records.push_back(std::move(record));
     }
     return records;

@@ -32,15 +32,15 @@ void GlobalValues::start() {
 void GlobalValues::setMapinf(PlayState& play, int lv) {
     if (!play.Maps) return;
     for (const std::shared_ptr<LevelRecord>& record : *play.Maps) {
-        if (!record || record->Level != lv) continue;
-        play.TargetScore = record->TargetScore;
-        play.LimitTime = record->LimitTime;
-        play.FruitCollect = record->Fruits;
-        play.FreezeFruit = record->Freeze;
-        play.TypePower1 = record->Power1;
-        play.TypePower2 = record->Power2;
-        play.TypePower3 = record->Power3;
-        play.BestScore = record->HightScore;
+        if (!record || record->level != lv) continue;
+        play.TargetScore = record->targetScore;
+        play.LimitTime = record->timeLimit;
+        play.FruitCollect = record->fruitKinds;
+        play.FreezeFruit = record->frozenPieces;
+        play.TypePower1 = record->power1Pieces;
+        play.TypePower2 = record->power2Pieces;
+        play.TypePower3 = record->power3Pieces;
+        play.BestScore = record->highScore;
         return;
     }
 }

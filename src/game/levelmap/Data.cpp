@@ -49,8 +49,8 @@ void Data::start() {
 }
 
 void Data::showMap(const LevelRecord& map_) {
-    if (map_.Level < 1 || map_.Level > kPages * kNodesPerPage) return;
-    engine::GameObject* page = parent[static_cast<std::size_t>((map_.Level - 1) / kNodesPerPage)].get();
+    if (map_.level < 1 || map_.level > kPages * kNodesPerPage) return;
+    engine::GameObject* page = parent[static_cast<std::size_t>((map_.level - 1) / kNodesPerPage)].get();
     if (page == nullptr) return;
     Show(map_, *page);
 }
@@ -62,47 +62,47 @@ void Data::Show(const LevelRecord& mapt_, engine::GameObject& page) {
     setStar(mapt_, node);
     setNumber(mapt_, node);
     node.setParent(&page, false);
-    node.setLocalPosition(pos[static_cast<std::size_t>(mapt_.Level - 1)]);
-    node.setName(node.name() + std::to_string(mapt_.Level));
+    node.setLocalPosition(pos[static_cast<std::size_t>(mapt_.level - 1)]);
+    node.setName(node.name() + std::to_string(mapt_.level));
     if (auto* info = node.getComponent<MapInf>()) {
-        info->Level = mapt_.Level;
-        info->Locked = mapt_.Locked;
+        info->Level = mapt_.level;
+        info->Locked = mapt_.locked;
     }
-    if (!mapt_.Locked) {
-        platform::logLine(std::to_string(mapt_.Level));
-        session(*this).currentLevel = mapt_.Level;
+    if (!mapt_.locked) {
+        platform::logLine(std::to_string(mapt_.level));
+        session(*this).currentLevel = mapt_.level;
     }
 }
 
 void Data::setStar(const LevelRecord& m, engine::GameObject& O) const {
     auto* picture = O.getComponent<engine::SpriteRenderer>();
     if (picture == nullptr) return;
-    if (m.Locked) {
+    if (m.locked) {
         picture->sprite = MapStar[0];
-    } else if (m.Stars >= 0 && m.Stars <= 3) {
-        picture->sprite = MapStar[static_cast<std::size_t>(m.Stars + 1)];
+    } else if (m.stars >= 0 && m.stars <= 3) {
+        picture->sprite = MapStar[static_cast<std::size_t>(m.stars + 1)];
     }
 }
 
 void Data::setNumber(const LevelRecord& m, engine::GameObject& o) const {
     engine::GameObject* number = o.child(0);
     if (number == nullptr) return;
-    if (m.Locked) {
+    if (m.locked) {
         number->setActive(false);
         return;
     }
     auto* units = number->getComponent<engine::SpriteRenderer>();
     engine::GameObject* tens = number->child(0);
     if (units == nullptr || tens == nullptr) return;
-    if (m.Level >= 1 && m.Level <= 9) {
+    if (m.level >= 1 && m.level <= 9) {
         tens->setActive(false);
-        units->sprite = Number[static_cast<std::size_t>(m.Level)];
-    } else if (m.Level >= 10 && m.Level <= 99) {
+        units->sprite = Number[static_cast<std::size_t>(m.level)];
+    } else if (m.level >= 10 && m.level <= 99) {
         const engine::Vec3 at = number->localPosition();
         number->setLocalPosition({0.08f, at.y, at.z});
         if (auto* tensDigit = tens->getComponent<engine::SpriteRenderer>())
-            tensDigit->sprite = Number[static_cast<std::size_t>(m.Level / 10)];
-        units->sprite = Number[static_cast<std::size_t>(m.Level % 10)];
+            tensDigit->sprite = Number[static_cast<std::size_t>(m.level / 10)];
+        units->sprite = Number[static_cast<std::size_t>(m.level % 10)];
     }
 }
 

@@ -13,7 +13,7 @@ namespace orchard::game {
 class MapInf : public engine::Component {
 public:
     std::int32_t Level = 0;
-    /// The record's Locked at the time the node was placed.
+    /// The record's locked at the time the node was placed.
     bool Locked = false;
 
     static void describe(engine::FieldList<MapInf>& fields) {

@@ -37,7 +37,7 @@ void selectMapMove::startLevel(int level) {
     const auto& list = session(*this).levelMap;
     const bool known =
         list && std::any_of(list->begin(), list->end(),
-                            [level](const std::shared_ptr<LevelRecord>& map) { return map && map->Level == level; });
+                            [level](const std::shared_ptr<LevelRecord>& map) { return map && map->level == level; });
     if (!known) {
         platform::logWarning("no level " + std::to_string(level) + " in the level list; staying on the map");
         return;

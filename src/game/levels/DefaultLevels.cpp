@@ -49,25 +49,25 @@ LevelList buildDefaultLevels() {
     for (int i = 0; i < kLevelCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
         auto map = std::make_shared<LevelRecord>();
-        map->Level = i + 1;
-        map->LimitTime = static_cast<float>(i + i + 61);
-        map->Fruits = std::make_shared<FruitSet>(kFruitSets[index]);
-        map->Power3 = 0;
-        map->Stars = 0;
+        map->level = i + 1;
+        map->timeLimit = static_cast<float>(i + i + 61);
+        map->fruitKinds = std::make_shared<FruitSet>(kFruitSets[index]);
+        map->power3Pieces = 0;
+        map->stars = 0;
         if (i < kTunedLevels) {
-            map->TargetScore = scores[index];
-            map->Freeze = kFreezeCounts[index];
-            map->Locked = i != 0;
+            map->targetScore = scores[index];
+            map->frozenPieces = kFreezeCounts[index];
+            map->locked = i != 0;
             if (i >= 16) {
-                map->Power1 = 1;
-                map->Power2 = 3;
+                map->power1Pieces = 1;
+                map->power2Pieces = 3;
             }
         } else {
-            map->Freeze = 5;
-            map->Locked = true;
-            map->TargetScore = scores[kTunedLevels - 1] + 100 * i - 2000;
-            map->Power1 = 1;
-            map->Power2 = 3;
+            map->frozenPieces = 5;
+            map->locked = true;
+            map->targetScore = scores[kTunedLevels - 1] + 100 * i - 2000;
+            map->power1Pieces = 1;
+            map->power2Pieces = 3;
         }
         maps.push_back(std::move(map));
     }

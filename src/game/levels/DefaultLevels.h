@@ -12,7 +12,7 @@ namespace orchard::game {
 inline constexpr int kLevelCount = 84;
 
 /// The default table: levels 1 to 84 in order, only level 1 unlocked, no stars,
-/// no scores; every record has its own Fruits array.
+/// no scores; every record has its own fruitKinds array.
 LevelList buildDefaultLevels();
 
 /// Creates the data folder's "DataFile" folder (no error when it exists) and

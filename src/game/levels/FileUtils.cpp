@@ -30,7 +30,7 @@ void FileUtils::Update(std::shared_ptr<LevelRecord> map) {
         throw std::invalid_argument("FileUtils::Update: no record given");
     }
     for (std::shared_ptr<LevelRecord>& slot : Maps) {
-        if (slot && slot->Level == map->Level) {
+        if (slot && slot->level == map->level) {
             slot = std::move(map);
             break;
         }

@@ -21,7 +21,7 @@ public:
     /// a full disk leaves either the old file or the new one, never a mix.
     /// The folder must exist.
     /// @throws std::system_error when writing fails; std::invalid_argument when a
-    ///         record or its Fruits is null.
+    ///         record or its fruitKinds is null.
     void Save();
 
     /// Reads the file at `path` and returns its list; `Maps` is left alone.
@@ -31,7 +31,7 @@ public:
     LevelList load() const;
 
     /// Puts `map` itself (not a copy) in the place of the first record with its
-    /// Level, then saves. With no such record the list is saved unchanged.
+    /// level, then saves. With no such record the list is saved unchanged.
     /// @throws std::invalid_argument when `map` is null; otherwise as Save.
     void Update(std::shared_ptr<LevelRecord> map);
 };

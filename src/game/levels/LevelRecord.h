@@ -14,20 +14,20 @@ using FruitSet = std::array<std::int32_t, 5>;
 
 /// One level. Member order is the member order of the level list file, whose
 /// stream calls this class `Map` and these members by their level-file names.
-/// `Fruits` is shared, not copied: the play state takes the record's own array.
+/// `fruitKinds` is shared, not copied: the play state takes the record's own array.
 struct LevelRecord {
-    std::int32_t Level = 0;        ///< level number, from 1; unique within a list
-    std::int32_t TargetScore = 0;  ///< score needed when the countdown runs out
-    float LimitTime = 0.0f;        ///< countdown length, seconds
-    /// The five kinds. Never null; each record holds its own (files we write give each its own).
-    std::shared_ptr<FruitSet> Fruits = std::make_shared<FruitSet>();
-    std::int32_t Freeze = 0;      ///< frozen pieces placed at the start
-    std::int32_t Power1 = 0;      ///< power pieces of kind 1 placed at the start
-    std::int32_t Power2 = 0;      ///< power pieces of kind 2 placed at the start
-    std::int32_t Power3 = 0;      ///< power pieces of kind 3 placed at the start
-    std::int32_t Stars = 0;       ///< best rating earned, 0 to 3
-    bool Locked = false;          ///< true while the level cannot be started
-    std::int32_t HightScore = 0;  ///< best score recorded
+    std::int32_t level = 0;        ///< `Level`: level number, from 1; unique within a list
+    std::int32_t targetScore = 0;  ///< `TargetScore`: score needed when the countdown runs out
+    float timeLimit = 0.0f;        ///< `LimitTime`: countdown length, seconds
+    /// `Fruits`: the five kinds. Never null; each record holds its own (files we write give each its own).
+    std::shared_ptr<FruitSet> fruitKinds = std::make_shared<FruitSet>();
+    std::int32_t frozenPieces = 0;  ///< `Freeze`: frozen pieces placed at the start
+    std::int32_t power1Pieces = 0;  ///< `Power1`: power pieces of kind 1 placed at the start
+    std::int32_t power2Pieces = 0;  ///< `Power2`: power pieces of kind 2 placed at the start
+    std::int32_t power3Pieces = 0;  ///< `Power3`: power pieces of kind 3 placed at the start
+    std::int32_t stars = 0;         ///< `Stars`: best rating earned, 0 to 3
+    bool locked = false;            ///< `Locked`: true while the level cannot be started
+    std::int32_t highScore = 0;     ///< `HightScore`: best score recorded
 };
 
 /// The level list, in level order. Records are shared: every holder of the list

@@ -156,7 +156,7 @@ public:
         records->reserve(count);
         for (std::int32_t i = 0; i < size; ++i) {
             LevelRecord& map = records->emplace_back(
-                LevelRecord{.Fruits = std::shared_ptr<FruitSet>(fruits, &fruits[static_cast<std::size_t>(i)])});
+                LevelRecord{.fruitKinds = std::shared_ptr<FruitSet>(fruits, &fruits[static_cast<std::size_t>(i)])});
             if (!mapRecord(i, map)) return std::nullopt;
         }
         if (!ids_.distinct(size)) return std::nullopt;
@@ -263,16 +263,16 @@ private:
         } else if (fruitsId != ids_.firstFruits + index) {
             return false;
         }
-        map.Level = static_cast<std::int32_t>(load32(values));
-        map.TargetScore = static_cast<std::int32_t>(load32(values + 4));
-        map.LimitTime = std::bit_cast<float>(load32(values + 8));
-        map.Freeze = static_cast<std::int32_t>(load32(values + 17));
-        map.Power1 = static_cast<std::int32_t>(load32(values + 21));
-        map.Power2 = static_cast<std::int32_t>(load32(values + 25));
-        map.Power3 = static_cast<std::int32_t>(load32(values + 29));
-        map.Stars = static_cast<std::int32_t>(load32(values + 33));
-        map.Locked = values[37] != 0;
-        map.HightScore = static_cast<std::int32_t>(load32(values + 38));
+        map.level = static_cast<std::int32_t>(load32(values));
+        map.targetScore = static_cast<std::int32_t>(load32(values + 4));
+        map.timeLimit = std::bit_cast<float>(load32(values + 8));
+        map.frozenPieces = static_cast<std::int32_t>(load32(values + 17));
+        map.power1Pieces = static_cast<std::int32_t>(load32(values + 21));
+        map.power2Pieces = static_cast<std::int32_t>(load32(values + 25));
+        map.power3Pieces = static_cast<std::int32_t>(load32(values + 29));
+        map.stars = static_cast<std::int32_t>(load32(values + 33));
+        map.locked = values[37] != 0;
+        map.highScore = static_cast<std::int32_t>(load32(values + 38));
         return true;
     }
 

@@ -206,17 +206,17 @@ private:
         }
         checkMembers(object, kMapMembers, what);
         auto map = std::make_shared<LevelRecord>();
-        map->Level = primitive<std::int32_t>(object, 0, what);
-        map->TargetScore = primitive<std::int32_t>(object, 1, what);
-        map->LimitTime = primitive<float>(object, 2, what);
-        map->Fruits = fruits(object.members[3], what + ": Fruits");
-        map->Freeze = primitive<std::int32_t>(object, 4, what);
-        map->Power1 = primitive<std::int32_t>(object, 5, what);
-        map->Power2 = primitive<std::int32_t>(object, 6, what);
-        map->Power3 = primitive<std::int32_t>(object, 7, what);
-        map->Stars = primitive<std::int32_t>(object, 8, what);
-        map->Locked = primitive<bool>(object, 9, what);
-        map->HightScore = primitive<std::int32_t>(object, 10, what);
+        map->level = primitive<std::int32_t>(object, 0, what);
+        map->targetScore = primitive<std::int32_t>(object, 1, what);
+        map->timeLimit = primitive<float>(object, 2, what);
+        map->fruitKinds = fruits(object.members[3], what + ": Fruits");
+        map->frozenPieces = primitive<std::int32_t>(object, 4, what);
+        map->power1Pieces = primitive<std::int32_t>(object, 5, what);
+        map->power2Pieces = primitive<std::int32_t>(object, 6, what);
+        map->power3Pieces = primitive<std::int32_t>(object, 7, what);
+        map->stars = primitive<std::int32_t>(object, 8, what);
+        map->locked = primitive<bool>(object, 9, what);
+        map->highScore = primitive<std::int32_t>(object, 10, what);
         maps_.emplace(id, map);
         return map;
     }

@@ -77,7 +77,7 @@ void classDescription(ByteWriter& out, const std::array<MemberDeclaration, N>& m
 
 void checkRecords(const LevelList& maps) {
     for (std::size_t i = 0; i < maps.size(); ++i) {
-        if (!maps[i] || !maps[i]->Fruits) {
+        if (!maps[i] || !maps[i]->fruitKinds) {
             throw std::invalid_argument("level list: record " + std::to_string(i + 1) +
                                         (maps[i] ? " has no Fruits" : " is null"));
         }
@@ -149,18 +149,18 @@ void mapRecord(ByteWriter& out, const LevelRecord& map, std::int32_t index, std:
     }
     // Values in the member order of kMapMembers, 42 bytes.
     char* at = out.block(42);
-    ByteWriter::store32(at, static_cast<std::uint32_t>(map.Level));
-    ByteWriter::store32(at + 4, static_cast<std::uint32_t>(map.TargetScore));
-    ByteWriter::store32(at + 8, std::bit_cast<std::uint32_t>(map.LimitTime));
+    ByteWriter::store32(at, static_cast<std::uint32_t>(map.level));
+    ByteWriter::store32(at + 4, static_cast<std::uint32_t>(map.targetScore));
+    ByteWriter::store32(at + 8, std::bit_cast<std::uint32_t>(map.timeLimit));
     at[12] = static_cast<char>(RecordType::MemberReference);
     ByteWriter::store32(at + 13, static_cast<std::uint32_t>(fruitsId));
-    ByteWriter::store32(at + 17, static_cast<std::uint32_t>(map.Freeze));
-    ByteWriter::store32(at + 21, static_cast<std::uint32_t>(map.Power1));
-    ByteWriter::store32(at + 25, static_cast<std::uint32_t>(map.Power2));
-    ByteWriter::store32(at + 29, static_cast<std::uint32_t>(map.Power3));
-    ByteWriter::store32(at + 33, static_cast<std::uint32_t>(map.Stars));
-    at[37] = map.Locked ? 1 : 0;
-    ByteWriter::store32(at + 38, static_cast<std::uint32_t>(map.HightScore));
+    ByteWriter::store32(at + 17, static_cast<std::uint32_t>(map.frozenPieces));
+    ByteWriter::store32(at + 21, static_cast<std::uint32_t>(map.power1Pieces));
+    ByteWriter::store32(at + 25, static_cast<std::uint32_t>(map.power2Pieces));
+    ByteWriter::store32(at + 29, static_cast<std::uint32_t>(map.power3Pieces));
+    ByteWriter::store32(at + 33, static_cast<std::uint32_t>(map.stars));
+    at[37] = map.locked ? 1 : 0;
+    ByteWriter::store32(at + 38, static_cast<std::uint32_t>(map.highScore));
 }
 
 void fruitsArray(ByteWriter& out, const FruitSet& fruits, std::int32_t id) {
@@ -192,7 +192,7 @@ std::string encodeMapList(const LevelList& maps) {
         mapRecord(out, *maps[static_cast<std::size_t>(i)], i, firstFruitsId + i);
     }
     for (std::int32_t i = 0; i < size; ++i) {
-        fruitsArray(out, *maps[static_cast<std::size_t>(i)]->Fruits, firstFruitsId + i);
+        fruitsArray(out, *maps[static_cast<std::size_t>(i)]->fruitKinds, firstFruitsId + i);
     }
     record(out, RecordType::MessageEnd);
     return out.take();

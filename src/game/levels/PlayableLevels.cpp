@@ -20,11 +20,11 @@ std::string listProblem(const LevelList& maps) {
         const std::shared_ptr<LevelRecord>& map = maps[i];
         const std::string place = "record " + std::to_string(i + 1);
         if (!map) return place + " is missing";
-        if (map->Level != static_cast<std::int32_t>(i + 1))
-            return place + " carries level " + std::to_string(map->Level);
-        if (!isPlayable(*map) && map->Level > kLevelCount)
-            return "level " + std::to_string(map->Level) + " cannot be played and has no default";
-        anyUnlocked = anyUnlocked || !map->Locked;
+        if (map->level != static_cast<std::int32_t>(i + 1))
+            return place + " carries level " + std::to_string(map->level);
+        if (!isPlayable(*map) && map->level > kLevelCount)
+            return "level " + std::to_string(map->level) + " cannot be played and has no default";
+        anyUnlocked = anyUnlocked || !map->locked;
     }
     if (!anyUnlocked) return "every level is locked";
     return {};
@@ -33,11 +33,11 @@ std::string listProblem(const LevelList& maps) {
 }  // namespace
 
 bool isPlayable(const LevelRecord& map) {
-    if (!map.Fruits) return false;
-    const bool kindsKnown = std::all_of(map.Fruits->begin(), map.Fruits->end(),
+    if (!map.fruitKinds) return false;
+    const bool kindsKnown = std::all_of(map.fruitKinds->begin(), map.fruitKinds->end(),
                                         [](std::int32_t kind) { return kind >= 1 && kind <= kFruitKinds; });
-    return kindsKnown && std::isfinite(map.LimitTime) && map.LimitTime > 0.0f && isPieceCount(map.Freeze) &&
-           isPieceCount(map.Power1) && isPieceCount(map.Power2) && isPieceCount(map.Power3);
+    return kindsKnown && std::isfinite(map.timeLimit) && map.timeLimit > 0.0f && isPieceCount(map.frozenPieces) &&
+           isPieceCount(map.power1Pieces) && isPieceCount(map.power2Pieces) && isPieceCount(map.power3Pieces);
 }
 
 LevelListRepair repairLevelList(LevelList& maps) {
@@ -49,15 +49,15 @@ LevelListRepair repairLevelList(LevelList& maps) {
     const LevelList defaults = buildDefaultLevels();
     for (const std::shared_ptr<LevelRecord>& map : maps) {
         if (isPlayable(*map)) continue;
-        const LevelRecord& fresh = *defaults[static_cast<std::size_t>(map->Level - 1)];
-        map->TargetScore = fresh.TargetScore;
-        map->LimitTime = fresh.LimitTime;
-        map->Fruits = std::make_shared<FruitSet>(*fresh.Fruits);
-        map->Freeze = fresh.Freeze;
-        map->Power1 = fresh.Power1;
-        map->Power2 = fresh.Power2;
-        map->Power3 = fresh.Power3;
-        repair.resetLevels.push_back(map->Level);
+        const LevelRecord& fresh = *defaults[static_cast<std::size_t>(map->level - 1)];
+        map->targetScore = fresh.targetScore;
+        map->timeLimit = fresh.timeLimit;
+        map->fruitKinds = std::make_shared<FruitSet>(*fresh.fruitKinds);
+        map->frozenPieces = fresh.frozenPieces;
+        map->power1Pieces = fresh.power1Pieces;
+        map->power2Pieces = fresh.power2Pieces;
+        map->power3Pieces = fresh.power3Pieces;
+        repair.resetLevels.push_back(map->level);
     }
     return repair;
 }

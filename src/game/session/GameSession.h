@@ -45,7 +45,7 @@ struct PlayState {
     std::shared_ptr<FruitSet> FruitCollect = std::make_shared<FruitSet>(FruitSet{1, 2, 3, 4, 8});
     /// Time limit, seconds.
     float LimitTime = 0.0f;
-    /// Number of the level in play, matched against LevelRecord::Level.
+    /// Number of the level in play, matched against LevelRecord::level.
     int level = 1;
     int TargetScore = 0;
     /// Score of the level in play; never left below 0 by a cleared piece.

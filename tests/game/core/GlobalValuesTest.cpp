@@ -46,16 +46,16 @@ class PlayState : public CoreTest {
 protected:
     PlayState() {
         level5 = makeLevel(5, 1500, 75.0f);
-        *level5->Fruits = {2, 4, 6, 7, 8};
-        level5->Freeze = 3;
-        level5->Power1 = 1;
-        level5->Power2 = 2;
-        level5->Power3 = 4;
-        level5->HightScore = 1720;
-        level5->Stars = 2;
+        *level5->fruitKinds = {2, 4, 6, 7, 8};
+        level5->frozenPieces = 3;
+        level5->power1Pieces = 1;
+        level5->power2Pieces = 2;
+        level5->power3Pieces = 4;
+        level5->highScore = 1720;
+        level5->stars = 2;
         level12 = makeLevel(12, 3400, 95.0f);
-        level12->Freeze = 6;
-        level12->HightScore = 3900;
+        level12->frozenPieces = 6;
+        level12->highScore = 3900;
         playState().Maps = std::make_shared<LevelList>(LevelList{level12, level5});
     }
 
@@ -90,7 +90,7 @@ TEST_F(PlayState, AnUnknownLevelKeepsTheValuesLastSetUp) {
     GlobalValues::setMapinf(playState(), 99);
     EXPECT_EQ(playState().TargetScore, 3400);
     EXPECT_EQ(playState().FreezeFruit, 6);
-    EXPECT_EQ(playState().FruitCollect, level12->Fruits);
+    EXPECT_EQ(playState().FruitCollect, level12->fruitKinds);
 
     playState().Maps.reset();
     GlobalValues::setMapinf(playState(), 5);
@@ -109,7 +109,7 @@ TEST_F(PlayState, TheKindsAreReadFromTheRecord) {
     // draws from. (Nothing in the game writes the kinds of a level in play, so
     // whether such a write would reach the saved record is not a rule.)
     GlobalValues::setMapinf(playState(), 5);
-    (*level5->Fruits)[0] = 3;
+    (*level5->fruitKinds)[0] = 3;
     EXPECT_EQ((*playState().FruitCollect)[0], 3);
 }
 

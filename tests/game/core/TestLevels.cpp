@@ -6,10 +6,10 @@ namespace orchard::game::test {
 
 std::shared_ptr<LevelRecord> makeLevel(int level, int targetScore, float limitTime) {
     auto map = std::make_shared<LevelRecord>();
-    map->Level = level;
-    map->TargetScore = targetScore;
-    map->LimitTime = limitTime;
-    *map->Fruits = FruitSet{1, 2, 3, 4, 5};
+    map->level = level;
+    map->targetScore = targetScore;
+    map->timeLimit = limitTime;
+    *map->fruitKinds = FruitSet{1, 2, 3, 4, 5};
     return map;
 }
 

@@ -62,7 +62,7 @@ bool winTheLevel(GameDriver& game) {
 
 std::shared_ptr<LevelRecord> recordOf(const LevelList& list, int level) {
     for (const auto& record : list)
-        if (record->Level == level) return record;
+        if (record->level == level) return record;
     return nullptr;
 }
 
@@ -104,10 +104,10 @@ TEST(WholeGame, FromTheFirstSceneThroughAWinTheNextLevelAndPauseToASecondRun) {
         const LevelList kept = file.load();
         ASSERT_NE(recordOf(kept, 1), nullptr);
         ASSERT_NE(recordOf(kept, 2), nullptr);
-        EXPECT_GE(recordOf(kept, 1)->Stars, 1);
-        EXPECT_EQ(recordOf(kept, 1)->HightScore, score);
-        EXPECT_FALSE(recordOf(kept, 2)->Locked);
-        EXPECT_TRUE(recordOf(kept, 3)->Locked);
+        EXPECT_GE(recordOf(kept, 1)->stars, 1);
+        EXPECT_EQ(recordOf(kept, 1)->highScore, score);
+        EXPECT_FALSE(recordOf(kept, 2)->locked);
+        EXPECT_TRUE(recordOf(kept, 3)->locked);
 
         PlayFixture play(game.app());
         play.waitForStart();

@@ -51,8 +51,8 @@ TEST(LevelMapWithDamagedFile, UnreadableFileIsKeptAsACopyAndTheGameGoesOnWithThe
         EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), bytes) << "the damaged file is kept";
         const LevelList written = readBack(map.levelFile());
         ASSERT_EQ(written.size(), 84u);
-        EXPECT_FALSE(written[0]->Locked);
-        EXPECT_TRUE(written[1]->Locked);
+        EXPECT_FALSE(written[0]->locked);
+        EXPECT_TRUE(written[1]->locked);
         EXPECT_EQ(map.toast(), "Your saved levels were damaged: starting anew, a copy is kept");
 
         EXPECT_EQ(map.pendingScene(), "play") << "never without a level record";
@@ -104,24 +104,24 @@ TEST(LevelMapWithDamagedFile, WhereNoFileCanBeWrittenTheDefaultListIsPlayedInMem
 TEST(LevelMapWithDamagedFile, UnplayableRecordIsResetAndTheOthersKeepTheirProgress) {
     LevelList levels = levelsOpenTo(7);
     for (int i = 0; i < 6; ++i) {
-        levels[static_cast<std::size_t>(i)]->Stars = 1 + i % 3;
-        levels[static_cast<std::size_t>(i)]->HightScore = 1000 + i;
+        levels[static_cast<std::size_t>(i)]->stars = 1 + i % 3;
+        levels[static_cast<std::size_t>(i)]->highScore = 1000 + i;
     }
-    *levels[2]->Fruits = {1, 2, 3, 4, 12};
-    levels[4]->LimitTime = -1.0f;
+    *levels[2]->fruitKinds = {1, 2, 3, 4, 12};
+    levels[4]->timeLimit = -1.0f;
     const std::string bytes = encodeMapList(levels);
     SelectMapFixture map{std::string_view(bytes)};
 
     ASSERT_TRUE(map.gameSession().levelMap);
     const LevelList& read = *map.gameSession().levelMap;
     ASSERT_EQ(read.size(), 84u);
-    EXPECT_EQ(*read[2]->Fruits, (FruitSet{3, 4, 5, 6, 7}));
-    EXPECT_EQ(read[4]->LimitTime, 69.0f);
-    EXPECT_EQ(read[2]->Stars, 3) << "progress of a reset record stays";
-    EXPECT_EQ(read[4]->HightScore, 1004);
+    EXPECT_EQ(*read[2]->fruitKinds, (FruitSet{3, 4, 5, 6, 7}));
+    EXPECT_EQ(read[4]->timeLimit, 69.0f);
+    EXPECT_EQ(read[2]->stars, 3) << "progress of a reset record stays";
+    EXPECT_EQ(read[4]->highScore, 1004);
     // Records that were fine are read as written.
-    levels[2]->Fruits = read[2]->Fruits;
-    levels[4]->LimitTime = read[4]->LimitTime;
+    levels[2]->fruitKinds = read[2]->fruitKinds;
+    levels[4]->timeLimit = read[4]->timeLimit;
     testing::expectSameRecords(levels, read);
 
     EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), bytes);

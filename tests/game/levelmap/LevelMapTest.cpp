@@ -112,7 +112,7 @@ TEST(LevelMap, ShowsOneDigitUpToNineAndTwoFromTen) {
 TEST(LevelMap, PictureOfAnOpenNodeFollowsItsStars) {
     LevelList levels = levelsOpenTo(6);
     const int stars[] = {0, 1, 2, 3, 7, -1};
-    for (int i = 0; i < 6; ++i) levels[static_cast<std::size_t>(i)]->Stars = stars[i];
+    for (int i = 0; i < 6; ++i) levels[static_cast<std::size_t>(i)]->stars = stars[i];
     SelectMapFixture map(std::move(levels));
     EXPECT_EQ(map.picture(1), "level_node_0");
     EXPECT_EQ(map.picture(2), "level_node_1");
@@ -131,8 +131,8 @@ TEST(LevelMap, EnteringStartsTheHighestOpenLevelWithTheListJustRead) {
     EXPECT_EQ(map.playState().level, 5);
     ASSERT_TRUE(map.playState().Maps);
     EXPECT_EQ(map.playState().Maps, map.gameSession().levelMap) << "the play state shares the level map's list";
-    EXPECT_FALSE((*map.playState().Maps)[4]->Locked);
-    EXPECT_TRUE((*map.playState().Maps)[5]->Locked);
+    EXPECT_FALSE((*map.playState().Maps)[4]->locked);
+    EXPECT_TRUE((*map.playState().Maps)[5]->locked);
 
     map.app().step();
     EXPECT_EQ(map.app().engine().scenes().activeScene(), "play");
@@ -143,12 +143,12 @@ TEST(LevelMap, LevelsPastTheSixthPageStayInTheListWithoutANodeAndAreNotStarted) 
     LevelList levels = levelsOpenTo(0);
     for (int level = 85; level <= 100; ++level) {
         auto extra = std::make_shared<LevelRecord>(*levels.back());
-        extra->Fruits = std::make_shared<FruitSet>(*extra->Fruits);
-        extra->Level = level;
-        extra->Locked = level != 100;
+        extra->fruitKinds = std::make_shared<FruitSet>(*extra->fruitKinds);
+        extra->level = level;
+        extra->locked = level != 100;
         levels.push_back(extra);
     }
-    levels[0]->Locked = true;
+    levels[0]->locked = true;
     SelectMapFixture map(std::move(levels));
     ASSERT_TRUE(map.gameSession().levelMap);
     EXPECT_EQ(map.gameSession().levelMap->size(), 100u);

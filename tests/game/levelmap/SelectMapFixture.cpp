@@ -17,7 +17,7 @@ namespace orchard::game::test {
 
 LevelList levelsOpenTo(int open) {
     LevelList maps = buildDefaultLevels();
-    for (int i = 0; i < open; ++i) maps[static_cast<std::size_t>(i)]->Locked = false;
+    for (int i = 0; i < open; ++i) maps[static_cast<std::size_t>(i)]->locked = false;
     return maps;
 }
 

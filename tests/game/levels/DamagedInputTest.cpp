@@ -44,7 +44,7 @@ TEST(DamagedLevelFile, RandomByteChangesGiveAnErrorOrAListNeverAnythingElse) {
         try {
             const LevelList maps = decodeMapList(damaged);
             for (const auto& map : maps) {
-                ASSERT_TRUE(map && map->Fruits);
+                ASSERT_TRUE(map && map->fruitKinds);
             }
             ++readable;
         } catch (const nrbf::NrbfError&) {}

@@ -16,17 +16,17 @@ TEST(DefaultLevels, NumbersLevelsOneTo84WithOnlyTheFirstUnlocked) {
         const LevelRecord& map = *maps[i];
         const auto level = static_cast<std::int32_t>(i) + 1;
         SCOPED_TRACE("level " + std::to_string(level));
-        EXPECT_EQ(map.Level, level);
-        EXPECT_EQ(map.Locked, level != 1);
-        EXPECT_EQ(map.TargetScore, 400 + 100 * level);
-        EXPECT_EQ(map.LimitTime, static_cast<float>(59 + 2 * level));
-        EXPECT_EQ(map.Power1, level >= 17 ? 1 : 0);
-        EXPECT_EQ(map.Power2, level >= 17 ? 3 : 0);
-        EXPECT_EQ(map.Power3, 0);
-        EXPECT_EQ(map.Stars, 0);
-        EXPECT_EQ(map.HightScore, 0);
+        EXPECT_EQ(map.level, level);
+        EXPECT_EQ(map.locked, level != 1);
+        EXPECT_EQ(map.targetScore, 400 + 100 * level);
+        EXPECT_EQ(map.timeLimit, static_cast<float>(59 + 2 * level));
+        EXPECT_EQ(map.power1Pieces, level >= 17 ? 1 : 0);
+        EXPECT_EQ(map.power2Pieces, level >= 17 ? 3 : 0);
+        EXPECT_EQ(map.power3Pieces, 0);
+        EXPECT_EQ(map.stars, 0);
+        EXPECT_EQ(map.highScore, 0);
         if (level >= 22) {
-            EXPECT_EQ(map.Freeze, 5);
+            EXPECT_EQ(map.frozenPieces, 5);
         }
     }
 }
@@ -43,19 +43,19 @@ TEST(DefaultLevels, MatchesTheTableOnSampledRows) {
     for (const auto& row : rows) {
         SCOPED_TRACE("level " + std::to_string(row.level));
         const LevelRecord& map = *maps[static_cast<std::size_t>(row.level - 1)];
-        EXPECT_EQ(*map.Fruits, row.fruits);
-        EXPECT_EQ(map.Freeze, row.freeze);
+        EXPECT_EQ(*map.fruitKinds, row.fruits);
+        EXPECT_EQ(map.frozenPieces, row.freeze);
     }
 }
 
 TEST(DefaultLevels, GivesEveryRecordItsOwnFruitsArray) {
     const LevelList maps = buildDefaultLevels();
-    ASSERT_EQ(*maps[3]->Fruits, *maps[2]->Fruits);  // level 4 repeats level 3's kinds
-    maps[3]->Fruits->at(0) = 8;
-    EXPECT_EQ(maps[2]->Fruits->at(0), 3);
+    ASSERT_EQ(*maps[3]->fruitKinds, *maps[2]->fruitKinds);  // level 4 repeats level 3's kinds
+    maps[3]->fruitKinds->at(0) = 8;
+    EXPECT_EQ(maps[2]->fruitKinds->at(0), 3);
     for (std::size_t i = 1; i < maps.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
-            ASSERT_NE(maps[i]->Fruits, maps[j]->Fruits);
+            ASSERT_NE(maps[i]->fruitKinds, maps[j]->fruitKinds);
         }
     }
 }

@@ -40,52 +40,52 @@ TEST_F(FileUtilsTest, SavesChangesMadeInPlaceAndReadsThemBack) {
     FileUtils file = savedDefaults();
     // As the win screen does: change the shared records, then save the whole list.
     LevelList shared = file.Maps;
-    shared[11]->Stars = 2;
-    shared[11]->HightScore = 1740;
-    shared[12]->Locked = false;
+    shared[11]->stars = 2;
+    shared[11]->highScore = 1740;
+    shared[12]->locked = false;
     file.Save();
 
     const LevelList read = reload(file);
     testing::expectSameRecords(shared, read);
-    EXPECT_EQ(read[11]->Stars, 2);
-    EXPECT_FALSE(read[12]->Locked);
+    EXPECT_EQ(read[11]->stars, 2);
+    EXPECT_FALSE(read[12]->locked);
     EXPECT_TRUE(file.Maps.size() == 84 && file.Maps[11] == shared[11]) << "load must not touch Maps";
 }
 
 TEST_F(FileUtilsTest, UpdateWithAnUnknownLevelSavesTheListUnchanged) {
     FileUtils file = savedDefaults();
     const LevelList before = file.Maps;
-    file.Maps[0]->HightScore = 321;  // unsaved until Update saves
+    file.Maps[0]->highScore = 321;  // unsaved until Update saves
     auto stranger = std::make_shared<LevelRecord>();
-    stranger->Level = 85;
+    stranger->level = 85;
 
     file.Update(stranger);
 
     EXPECT_EQ(file.Maps, before);
     const LevelList read = reload(file);
     testing::expectSameRecords(before, read);
-    EXPECT_EQ(read[0]->HightScore, 321);
+    EXPECT_EQ(read[0]->highScore, 321);
 }
 
 TEST_F(FileUtilsTest, UpdatePutsTheGivenObjectInPlaceOfTheFirstMatchingRecord) {
     FileUtils file = savedDefaults();
     auto duplicate = std::make_shared<LevelRecord>();
-    duplicate->Level = 5;
+    duplicate->level = 5;
     file.Maps.push_back(duplicate);  // a second record with level 5, after the first
     auto replacement = std::make_shared<LevelRecord>();
-    replacement->Level = 5;
-    replacement->TargetScore = 77;
+    replacement->level = 5;
+    replacement->targetScore = 77;
 
     file.Update(replacement);
-    replacement->Stars = 3;  // a later change to the same object reaches the list
+    replacement->stars = 3;  // a later change to the same object reaches the list
     file.Save();
 
     EXPECT_EQ(file.Maps[4], replacement);
     EXPECT_EQ(file.Maps[84], duplicate);
     const LevelList read = reload(file);
-    EXPECT_EQ(read[4]->TargetScore, 77);
-    EXPECT_EQ(read[4]->Stars, 3);
-    EXPECT_EQ(read[84]->TargetScore, 0);
+    EXPECT_EQ(read[4]->targetScore, 77);
+    EXPECT_EQ(read[4]->stars, 3);
+    EXPECT_EQ(read[84]->targetScore, 0);
 }
 
 TEST_F(FileUtilsTest, LoadReportsAMissingOrDamagedFile) {

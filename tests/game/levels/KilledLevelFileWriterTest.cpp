@@ -13,7 +13,7 @@ namespace {
 LevelList saveNumber(std::int32_t n) {
     LevelList maps = buildDefaultLevels();
     for (std::size_t i = 0; i < maps.size(); ++i) {
-        maps[i]->HightScore = n + static_cast<std::int32_t>(i);
+        maps[i]->highScore = n + static_cast<std::int32_t>(i);
     }
     return maps;
 }
@@ -31,7 +31,7 @@ TEST(KilledLevelFileWriter, LeavesAWholeFileAndAtMostOneTemporaryAfterEveryKill)
         [&] {
             FileUtils writer;
             writer.path = file.path;
-            for (std::int32_t n = writer.load().front()->HightScore + 1;; ++n) {
+            for (std::int32_t n = writer.load().front()->highScore + 1;; ++n) {
                 writer.Maps = saveNumber(n);
                 writer.Save();
             }
@@ -41,7 +41,7 @@ TEST(KilledLevelFileWriter, LeavesAWholeFileAndAtMostOneTemporaryAfterEveryKill)
             LevelList read;
             ASSERT_NO_THROW(read = file.load());
             ASSERT_FALSE(read.empty());
-            const std::int32_t n = read.front()->HightScore;
+            const std::int32_t n = read.front()->highScore;
             ASSERT_GE(n, last);
             testing::expectSameRecords(saveNumber(n), read);
             ASSERT_LE(platform::test::temporariesOf(folder.path(), "MapData.dat").size(), 1u);

@@ -8,14 +8,14 @@ namespace {
 TEST(LevelRecord, ConstructsZeroedWithAFruitsArrayOfItsOwn) {
     const LevelRecord first;
     const LevelRecord second;
-    ASSERT_TRUE(first.Fruits);
-    EXPECT_EQ(*first.Fruits, (FruitSet{0, 0, 0, 0, 0}));
-    EXPECT_NE(first.Fruits, second.Fruits);
-    EXPECT_EQ(first.Level + first.TargetScore + first.Freeze + first.Power1 + first.Power2 + first.Power3 +
-                  first.Stars + first.HightScore,
+    ASSERT_TRUE(first.fruitKinds);
+    EXPECT_EQ(*first.fruitKinds, (FruitSet{0, 0, 0, 0, 0}));
+    EXPECT_NE(first.fruitKinds, second.fruitKinds);
+    EXPECT_EQ(first.level + first.targetScore + first.frozenPieces + first.power1Pieces + first.power2Pieces +
+                  first.power3Pieces + first.stars + first.highScore,
               0);
-    EXPECT_EQ(first.LimitTime, 0.0f);
-    EXPECT_FALSE(first.Locked);
+    EXPECT_EQ(first.timeLimit, 0.0f);
+    EXPECT_FALSE(first.locked);
 }
 
 }  // namespace

@@ -21,37 +21,37 @@ void expectSameRecords(const LevelList& expected, const LevelList& actual) {
         const LevelRecord& e = *expected[i];
         const LevelRecord& a = *actual[i];
         SCOPED_TRACE("record " + std::to_string(i + 1));
-        EXPECT_EQ(e.Level, a.Level);
-        EXPECT_EQ(e.TargetScore, a.TargetScore);
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(e.LimitTime), std::bit_cast<std::uint32_t>(a.LimitTime));
-        ASSERT_TRUE(a.Fruits);
-        EXPECT_EQ(*e.Fruits, *a.Fruits);
-        EXPECT_EQ(e.Freeze, a.Freeze);
-        EXPECT_EQ(e.Power1, a.Power1);
-        EXPECT_EQ(e.Power2, a.Power2);
-        EXPECT_EQ(e.Power3, a.Power3);
-        EXPECT_EQ(e.Stars, a.Stars);
-        EXPECT_EQ(e.Locked, a.Locked);
-        EXPECT_EQ(e.HightScore, a.HightScore);
+        EXPECT_EQ(e.level, a.level);
+        EXPECT_EQ(e.targetScore, a.targetScore);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(e.timeLimit), std::bit_cast<std::uint32_t>(a.timeLimit));
+        ASSERT_TRUE(a.fruitKinds);
+        EXPECT_EQ(*e.fruitKinds, *a.fruitKinds);
+        EXPECT_EQ(e.frozenPieces, a.frozenPieces);
+        EXPECT_EQ(e.power1Pieces, a.power1Pieces);
+        EXPECT_EQ(e.power2Pieces, a.power2Pieces);
+        EXPECT_EQ(e.power3Pieces, a.power3Pieces);
+        EXPECT_EQ(e.stars, a.stars);
+        EXPECT_EQ(e.locked, a.locked);
+        EXPECT_EQ(e.highScore, a.highScore);
     }
 }
 
 std::string canonicalText(const LevelList& maps) {
     std::set<const FruitSet*> distinct;
     for (const auto& map : maps) {
-        distinct.insert(map->Fruits.get());
+        distinct.insert(map->fruitKinds.get());
     }
     std::ostringstream text;
     text << "count=" << maps.size() << " distinctFruits=" << distinct.size() << '\n';
     for (const auto& map : maps) {
         char bits[16];
-        std::snprintf(bits, sizeof bits, "%08x", std::bit_cast<std::uint32_t>(map->LimitTime));
-        const FruitSet& f = *map->Fruits;
-        text << "Level=" << map->Level << " TargetScore=" << map->TargetScore << " LimitTime=" << bits
+        std::snprintf(bits, sizeof bits, "%08x", std::bit_cast<std::uint32_t>(map->timeLimit));
+        const FruitSet& f = *map->fruitKinds;
+        text << "Level=" << map->level << " TargetScore=" << map->targetScore << " LimitTime=" << bits
              << " Fruits=" << f[0] << ',' << f[1] << ',' << f[2] << ',' << f[3] << ',' << f[4]
-             << " Freeze=" << map->Freeze << " Power1=" << map->Power1 << " Power2=" << map->Power2
-             << " Power3=" << map->Power3 << " Stars=" << map->Stars << " Locked=" << (map->Locked ? 1 : 0)
-             << " HightScore=" << map->HightScore << '\n';
+             << " Freeze=" << map->frozenPieces << " Power1=" << map->power1Pieces << " Power2=" << map->power2Pieces
+             << " Power3=" << map->power3Pieces << " Stars=" << map->stars << " Locked=" << (map->locked ? 1 : 0)
+             << " HightScore=" << map->highScore << '\n';
     }
     return text.str();
 }
@@ -61,15 +61,15 @@ LevelList levelsWithProgress() {
     const int stars[] = {3, 2, 1, 3, 2, 1};
     for (int i = 0; i < 6; ++i) {
         LevelRecord& won = *maps[static_cast<std::size_t>(i)];
-        won.Stars = stars[i];
-        won.HightScore = won.TargetScore + 37 * (i + 1);
-        maps[static_cast<std::size_t>(i) + 1]->Locked = false;
+        won.stars = stars[i];
+        won.highScore = won.targetScore + 37 * (i + 1);
+        maps[static_cast<std::size_t>(i) + 1]->locked = false;
     }
-    maps[80]->LimitTime = -0.0f;
-    maps[81]->LimitTime = 0.1f;
-    maps[82]->TargetScore = std::numeric_limits<std::int32_t>::min();
-    maps[83]->HightScore = std::numeric_limits<std::int32_t>::max();
-    *maps[83]->Fruits = {8, 7, 6, 5, 4};
+    maps[80]->timeLimit = -0.0f;
+    maps[81]->timeLimit = 0.1f;
+    maps[82]->targetScore = std::numeric_limits<std::int32_t>::min();
+    maps[83]->highScore = std::numeric_limits<std::int32_t>::max();
+    *maps[83]->fruitKinds = {8, 7, 6, 5, 4};
     return maps;
 }
 

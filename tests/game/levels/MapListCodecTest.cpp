@@ -34,7 +34,7 @@ TEST(MapListCodec, DefaultTableReadsBackEqualWithLevelsOneTo84InOrder) {
     testing::expectSameRecords(written, read);
     ASSERT_EQ(read.size(), 84u);
     for (std::size_t i = 0; i < read.size(); ++i) {
-        EXPECT_EQ(read[i]->Level, static_cast<std::int32_t>(i) + 1);
+        EXPECT_EQ(read[i]->level, static_cast<std::int32_t>(i) + 1);
     }
 }
 
@@ -48,7 +48,7 @@ TEST(MapListCodec, WritesItemsAsLongAsAListGrownByAppendingAndReadsOnlySizeRecor
         LevelList maps;
         for (std::size_t i = 0; i < c.size; ++i) {
             auto map = std::make_shared<LevelRecord>();
-            map->Level = static_cast<std::int32_t>(i) + 1;
+            map->level = static_cast<std::int32_t>(i) + 1;
             maps.push_back(map);
         }
         const std::string bytes = encodeMapList(maps);
@@ -63,13 +63,13 @@ TEST(MapListCodec, WritesItemsAsLongAsAListGrownByAppendingAndReadsOnlySizeRecor
 
 TEST(MapListCodec, WritesEveryRecordItsOwnFruitsArrayEvenWhenShared) {
     LevelList maps = firstLevels(3);
-    maps[1]->Fruits = maps[0]->Fruits;
+    maps[1]->fruitKinds = maps[0]->fruitKinds;
 
     const LevelList read = decodeMapList(encodeMapList(maps));
 
-    EXPECT_NE(read[0]->Fruits, read[1]->Fruits);
-    read[0]->Fruits->at(0) = 99;
-    EXPECT_EQ(read[1]->Fruits->at(0), 1);
+    EXPECT_NE(read[0]->fruitKinds, read[1]->fruitKinds);
+    read[0]->fruitKinds->at(0) = 99;
+    EXPECT_EQ(read[1]->fruitKinds->at(0), 1);
 }
 
 TEST(MapListCodec, KeepsObjectsThatTheStreamSharesShared) {
@@ -83,7 +83,7 @@ TEST(MapListCodec, KeepsObjectsThatTheStreamSharesShared) {
     bytes = encodeMapList(firstLevels(2));
     bytes = testing::patched(bytes, std::string("\x09\x06\x00\x00\x00", 5), std::string("\x09\x07\x00\x00\x00", 5));
     const LevelList sharedFruits = decodeMapList(bytes);
-    EXPECT_EQ(sharedFruits[0]->Fruits, sharedFruits[1]->Fruits);
+    EXPECT_EQ(sharedFruits[0]->fruitKinds, sharedFruits[1]->fruitKinds);
 }
 
 // Other writers may use every form the format allows for the same graph.
@@ -166,7 +166,7 @@ TEST(MapListCodec, RejectsGraphsThatAreNotAListOfLevelRecords) {
 
 TEST(MapListCodec, RefusesToWriteAMissingRecordOrFruits) {
     LevelList maps = firstLevels(2);
-    maps[1]->Fruits.reset();
+    maps[1]->fruitKinds.reset();
     EXPECT_THROW(encodeMapList(maps), std::invalid_argument);
     maps[1].reset();
     EXPECT_THROW(encodeMapList(maps), std::invalid_argument);

@@ -20,8 +20,8 @@ LevelList numberedLevels(std::size_t count) {
     LevelList maps;
     for (std::size_t i = 0; i < count; ++i) {
         auto map = std::make_shared<LevelRecord>();
-        map->Level = static_cast<std::int32_t>(i) + 1;
-        *map->Fruits = {1, 2, 3, 4, static_cast<std::int32_t>(i)};
+        map->level = static_cast<std::int32_t>(i) + 1;
+        *map->fruitKinds = {1, 2, 3, 4, static_cast<std::int32_t>(i)};
         maps.push_back(map);
     }
     return maps;
@@ -36,11 +36,11 @@ TEST(MapListDirectReader, ReadsEveryListWeWriteEachRecordAndFruitsItsOwnObject) 
         ASSERT_TRUE(read.has_value());
         testing::expectSameRecords(maps, *read);
         if (read->size() < 2) continue;
-        (*read)[0]->Level = -7;
-        (*read)[0]->Fruits->at(0) = -7;
+        (*read)[0]->level = -7;
+        (*read)[0]->fruitKinds->at(0) = -7;
         for (std::size_t i = 1; i < read->size(); ++i) {
-            ASSERT_EQ((*read)[i]->Level, maps[i]->Level);
-            ASSERT_EQ((*read)[i]->Fruits->at(0), maps[i]->Fruits->at(0));
+            ASSERT_EQ((*read)[i]->level, maps[i]->level);
+            ASSERT_EQ((*read)[i]->fruitKinds->at(0), maps[i]->fruitKinds->at(0));
         }
     }
 }

@@ -207,25 +207,25 @@ private:
             out_.i32(mapId(i));
             out_.i32(firstDescribedMap_);
         }
-        int32Value(m.Level);
-        int32Value(m.TargetScore);
-        singleValue(m.LimitTime);
+        int32Value(m.level);
+        int32Value(m.targetScore);
+        singleValue(m.timeLimit);
         if (style_.inlineObjects) {
             fruits(i);
         } else {
             reference(fruitsId(i));
         }
-        int32Value(m.Freeze);
-        int32Value(m.Power1);
-        int32Value(m.Power2);
-        int32Value(m.Power3);
-        int32Value(m.Stars);
-        booleanValue(m.Locked);
-        int32Value(m.HightScore);
+        int32Value(m.frozenPieces);
+        int32Value(m.power1Pieces);
+        int32Value(m.power2Pieces);
+        int32Value(m.power3Pieces);
+        int32Value(m.stars);
+        booleanValue(m.locked);
+        int32Value(m.highScore);
     }
 
     void fruits(std::int32_t i) {
-        const FruitSet& values = *maps_[static_cast<std::size_t>(i)]->Fruits;
+        const FruitSet& values = *maps_[static_cast<std::size_t>(i)]->fruitKinds;
         if (style_.fruitsAsBinaryArray) {
             record(RecordType::BinaryArray);
             out_.i32(fruitsId(i));

@@ -80,10 +80,10 @@ private:
 TEST(PlaySoak, AutoplayKeepsTheBoardWholeAndTheScoreExact) {
     const float seconds = soakSeconds();
     auto level = makeLevel(1, 1000000, seconds + 60.0f);
-    level->Freeze = 6;
-    level->Power1 = 2;
-    level->Power2 = 2;
-    level->Power3 = 2;
+    level->frozenPieces = 6;
+    level->power1Pieces = 2;
+    level->power2Pieces = 2;
+    level->power3Pieces = 2;
     PlayFixture play(PlayStart{.levels = listOf(level), .seed = 20261222});
     play.startPlaying();
     const float start = play.app().engine().time().time();

@@ -39,7 +39,7 @@ std::shared_ptr<LevelList> levelList() {
     auto levels = std::make_shared<LevelList>();
     for (int n = 1; n <= 84; ++n) {
         auto record = makeLevel(n, n == 12 ? 300 : 100 * n, kLimit);
-        record->Locked = n > 12;
+        record->locked = n > 12;
         levels->push_back(record);
     }
     return levels;
@@ -152,7 +152,7 @@ TEST_F(WinPanel, ShowsOneTwoOrThreeStarsByTheMarginOverTheTarget) {
         std::vector<std::string> stars;
         for (const auto& place : play_->component<WinUI>().StarsPos) stars.push_back(place.get()->sprite.name);
         EXPECT_EQ(stars, expected);
-        EXPECT_EQ(record(12).Stars, static_cast<int>(std::count(expected.begin(), expected.end(), "star_on")));
+        EXPECT_EQ(record(12).stars, static_cast<int>(std::count(expected.begin(), expected.end(), "star_on")));
     }
 }
 
@@ -160,16 +160,16 @@ TEST_F(WinPanel, TheWinIsRecordedAndSavedWhenThePanelOpens) {
     platform::LogCapture log;
     win(12, 340);
     EXPECT_TRUE(log.contains("saved!"));
-    EXPECT_EQ(record(12).HightScore, 340);
-    EXPECT_EQ(record(12).Stars, 1);
-    EXPECT_FALSE(record(13).Locked);
-    EXPECT_TRUE(record(14).Locked);
+    EXPECT_EQ(record(12).highScore, 340);
+    EXPECT_EQ(record(12).stars, 1);
+    EXPECT_FALSE(record(13).locked);
+    EXPECT_TRUE(record(14).locked);
     const LevelList stored = readLevelFile();
     ASSERT_EQ(stored.size(), 84u);
-    EXPECT_EQ(stored[11]->HightScore, 340);
-    EXPECT_EQ(stored[11]->Stars, 1);
-    EXPECT_FALSE(stored[12]->Locked);
-    EXPECT_TRUE(stored[13]->Locked);
+    EXPECT_EQ(stored[11]->highScore, 340);
+    EXPECT_EQ(stored[11]->stars, 1);
+    EXPECT_FALSE(stored[12]->locked);
+    EXPECT_TRUE(stored[13]->locked);
     EXPECT_FALSE(pending().has_value()) << "nothing goes on before a button";
 }
 
@@ -209,9 +209,9 @@ TEST_F(WinPanel, RetryMenuAndTheBackKeyKeepTheWin) {
         EXPECT_EQ(coins(), 340) << "the coins stay";
         const LevelList stored = readLevelFile();
         ASSERT_EQ(stored.size(), 84u);
-        EXPECT_EQ(stored[11]->Stars, 1);
-        EXPECT_EQ(stored[11]->HightScore, 340);
-        EXPECT_FALSE(stored[12]->Locked) << "the next level stays open";
+        EXPECT_EQ(stored[11]->stars, 1);
+        EXPECT_EQ(stored[11]->highScore, 340);
+        EXPECT_FALSE(stored[12]->locked) << "the next level stays open";
     }
     EXPECT_EQ(play_->component<WelcomeUI>().Coins.get()->text, "340") << "the welcome screen shows the won coins";
     // The play button goes on to the level the win opened.
@@ -223,12 +223,12 @@ TEST_F(WinPanel, RetryMenuAndTheBackKeyKeepTheWin) {
 TEST_F(WinPanel, AfterTheLastLevelComesTheFirstAndNothingIsUnlocked) {
     win(84, 8400);
     std::vector<bool> lockedBefore;
-    for (const auto& level : *levels_) lockedBefore.push_back(level->Locked);
+    for (const auto& level : *levels_) lockedBefore.push_back(level->locked);
     press("next");
-    EXPECT_EQ(record(84).HightScore, 8400);
-    EXPECT_EQ(record(84).Stars, 1);
+    EXPECT_EQ(record(84).highScore, 8400);
+    EXPECT_EQ(record(84).stars, 1);
     std::vector<bool> lockedAfter;
-    for (const auto& level : *levels_) lockedAfter.push_back(level->Locked);
+    for (const auto& level : *levels_) lockedAfter.push_back(level->locked);
     EXPECT_EQ(lockedAfter, lockedBefore);
     EXPECT_EQ(playState().level, 1);
     app().step();
@@ -236,14 +236,14 @@ TEST_F(WinPanel, AfterTheLastLevelComesTheFirstAndNothingIsUnlocked) {
 }
 
 TEST_F(WinPanel, ABetterEarlierWinKeepsItsStarsAndBestScore) {
-    record(12).Stars = 3;
-    record(12).HightScore = 900;
+    record(12).stars = 3;
+    record(12).highScore = 900;
     win(12, 340);
     EXPECT_EQ(playState().BestScore, 900);
     press("next");
-    EXPECT_EQ(record(12).Stars, 3);
-    EXPECT_EQ(record(12).HightScore, 900);
-    EXPECT_EQ(readLevelFile()[11]->HightScore, 900);
+    EXPECT_EQ(record(12).stars, 3);
+    EXPECT_EQ(record(12).highScore, 900);
+    EXPECT_EQ(readLevelFile()[11]->highScore, 900);
 }
 
 TEST_F(WinPanel, AFailingSaveTellsThePlayerAndNextStaysUntilItIsWritten) {
@@ -257,8 +257,8 @@ TEST_F(WinPanel, AFailingSaveTellsThePlayerAndNextStaysUntilItIsWritten) {
     app().step();
     EXPECT_FALSE(log.contains("saved!"));
     EXPECT_NE(toast(), "");
-    EXPECT_EQ(record(12).Stars, 1) << "the records keep their new values";
-    EXPECT_FALSE(record(13).Locked);
+    EXPECT_EQ(record(12).stars, 1) << "the records keep their new values";
+    EXPECT_FALSE(record(13).locked);
 
     press("next");
     EXPECT_FALSE(log.contains("saved!"));
@@ -273,7 +273,7 @@ TEST_F(WinPanel, AFailingSaveTellsThePlayerAndNextStaysUntilItIsWritten) {
     EXPECT_TRUE(log.contains("saved!"));
     EXPECT_EQ(playState().level, 13);
     EXPECT_EQ(pending(), std::optional<std::string>("play"));
-    EXPECT_FALSE(readLevelFile()[12]->Locked);
+    EXPECT_FALSE(readLevelFile()[12]->locked);
 }
 
 }  // namespace
