@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "game/levels/DefaultLevels.h"
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 #include "game/levels/LevelFilePath.h"
 #include "game/levels/NrbfError.h"
 #include "game/session/GameSession.h"
@@ -29,7 +29,7 @@ game::LevelList readLevelList(const std::string& path) {
         throw LevelFileError("the level list file " + path +
                              " is a folder, not a file; it is left as it is: " + kMoveAway);
     }
-    game::FileUtils file;
+    game::LevelFile file;
     file.path = path;
     try {
         return file.load();

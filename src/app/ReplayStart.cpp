@@ -7,7 +7,7 @@
 #include "app/RunApp.h"
 #include "engine/Engine.h"
 #include "game/levels/DefaultLevels.h"
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 #include "game/levels/LevelFilePath.h"
 #include "game/session/GameSession.h"
 #include "platform/Preferences.h"
@@ -18,7 +18,7 @@ namespace {
 
 game::LevelList storedLevels(const std::filesystem::path& dataFolder) {
     try {
-        game::FileUtils file;
+        game::LevelFile file;
         file.path = game::levelFilePath(dataFolder);
         if (std::filesystem::exists(file.path)) return file.load();
     } catch (const std::exception&) {
@@ -59,10 +59,10 @@ void writeStartData(const ReplayHeader& header, engine::Engine& engine) {
         preferences->setInt("Coins", header.coins);
         preferences->setInt("Sound", header.sound ? 1 : 0);
     }
-    game::FileUtils file;
-    file.Maps = game::buildDefaultLevels();
+    game::LevelFile file;
+    file.records = game::buildDefaultLevels();
     for (const LevelProgress& progress : header.progress) {
-        for (const auto& record : file.Maps) {
+        for (const auto& record : file.records) {
             if (record->level != progress.level) continue;
             record->stars = progress.stars;
             record->locked = progress.locked;
@@ -71,7 +71,7 @@ void writeStartData(const ReplayHeader& header, engine::Engine& engine) {
     }
     file.path = game::levelFilePath(engine.dataFolder());
     std::filesystem::create_directories(std::filesystem::path(file.path).parent_path());
-    file.Save();
+    file.save();
 }
 
 void startRecordedScene(const ReplayHeader& header, engine::Engine& engine) {

@@ -3,7 +3,7 @@
 #include "../platform/TempFolder.h"
 #include "game/core/GlobalValues.h"
 #include "game/levels/DefaultLevels.h"
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 #include "game/levels/LevelFilePath.h"
 #include "game/RegisterGameComponents.h"
 #include "game/session/GameSession.h"
@@ -31,10 +31,10 @@ protected:
     /// Writes `maps` as the data folder's level list file.
     void writeLevelFile(game::LevelList maps) const {
         std::filesystem::create_directories(game::levelFileFolder(data()));
-        game::FileUtils file;
+        game::LevelFile file;
         file.path = levelFile();
-        file.Maps = std::move(maps);
-        file.Save();
+        file.records = std::move(maps);
+        file.save();
     }
 
     /// Loads "play" headless on the data folder, as the app does after handToPlayState.

@@ -7,17 +7,17 @@
 #include <optional>
 #include <string_view>
 
-#include "game/levels/MapListCodec.h"
-#include "game/levels/MapListDirectReader.h"
+#include "game/levels/LevelListCodec.h"
+#include "game/levels/LevelListDirectReader.h"
 #include "game/levels/NrbfError.h"
-#include "SameMaps.h"
+#include "SameLevelLists.h"
 
 namespace {
 
 using orchard::game::LevelList;
 
 void checkAgainstGraph(std::string_view bytes, const LevelList& direct) {
-    if (!orchard::fuzz::sameList(orchard::game::decodeMapListGraph(bytes), direct)) std::abort();
+    if (!orchard::fuzz::sameList(orchard::game::decodeLevelListGraph(bytes), direct)) std::abort();
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     try {
-        for (const auto& map : orchard::game::decodeMapList(bytes)) {
+        for (const auto& map : orchard::game::decodeLevelList(bytes)) {
             if (!map || !map->fruitKinds) std::abort();
         }
     } catch (const orchard::game::nrbf::NrbfError&) {}

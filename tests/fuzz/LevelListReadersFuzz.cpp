@@ -10,10 +10,10 @@
 #include <optional>
 #include <string_view>
 
-#include "game/levels/MapListCodec.h"
-#include "game/levels/MapListDirectReader.h"
+#include "game/levels/LevelListCodec.h"
+#include "game/levels/LevelListDirectReader.h"
 #include "game/levels/NrbfError.h"
-#include "SameMaps.h"
+#include "SameLevelLists.h"
 
 using orchard::game::LevelList;
 
@@ -21,7 +21,7 @@ namespace {
 
 std::optional<LevelList> readThroughTheGraph(std::string_view bytes) {
     try {
-        return orchard::game::decodeMapListGraph(bytes);
+        return orchard::game::decodeLevelListGraph(bytes);
     } catch (const orchard::game::nrbf::NrbfError&) {
         return std::nullopt;
     }
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (quick && !(general && orchard::fuzz::sameList(*quick, *general))) std::abort();
     if (!general || !everyRecordPresent(*general)) return 0;
 
-    const std::string written = orchard::game::encodeMapList(*general);
+    const std::string written = orchard::game::encodeLevelList(*general);
     const std::optional<LevelList> again = orchard::game::readWrittenLayout(written);
     if (!again || !orchard::fuzz::sameList(*again, *general)) std::abort();
     return 0;

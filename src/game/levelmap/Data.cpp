@@ -37,7 +37,7 @@ void Data::start() {
     // select will not start, rather than the list of an earlier visit.
     session(*this).levelMap = std::make_shared<LevelList>();
     LevelListRead read = readLevelList(path);
-    session(*this).levelMap = std::make_shared<LevelList>(std::move(read.maps));
+    session(*this).levelMap = std::make_shared<LevelList>(std::move(read.levels));
     if (!read.notice.empty()) engine::ui::showToast(engine(), read.notice);
 
     pos.clear();

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 #include "game/levels/LevelFilePath.h"
 
 namespace orchard::game {
@@ -76,10 +76,10 @@ LevelList buildDefaultLevels() {
 
 void writeDefaultLevelFile(const std::filesystem::path& dataFolder) {
     std::filesystem::create_directories(levelFileFolder(dataFolder));
-    FileUtils file;
+    LevelFile file;
     file.path = levelFilePath(dataFolder);
-    file.Maps = buildDefaultLevels();
-    file.Save();
+    file.records = buildDefaultLevels();
+    file.save();
 }
 
 bool ensureLevelFile(const std::filesystem::path& dataFolder) {

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 #include "game/levels/LevelFilePath.h"
 #include "game/screens/WelcomeUI.h"
 #include "game/shell/TraverseScreenScript.h"
@@ -99,7 +99,7 @@ TEST(WholeGame, FromTheFirstSceneThroughAWinTheNextLevelAndPauseToASecondRun) {
         ASSERT_TRUE(game.waitForScene("play", 1.0f));
         EXPECT_EQ(game.playState().level, 2);
 
-        FileUtils file;
+        LevelFile file;
         file.path = levelFilePath(data.path());
         const LevelList kept = file.load();
         ASSERT_NE(recordOf(kept, 1), nullptr);

@@ -13,8 +13,8 @@
 
 #include "game/core/GlobalValues.h"
 #include "game/levelmap/Data.h"
-#include "game/levels/FileUtils.h"
-#include "game/levels/MapListCodec.h"
+#include "game/levels/LevelFile.h"
+#include "game/levels/LevelListCodec.h"
 #include "LevelTestSupport.h"
 #include "SelectMapFixture.h"
 
@@ -22,25 +22,25 @@ namespace orchard::game::test {
 namespace {
 
 LevelList readBack(const std::string& path) {
-    FileUtils file;
+    LevelFile file;
     file.path = path;
     return file.load();
 }
 
 /// A list whose stream is well formed but whose root is no level list.
-std::string otherGraph() { return testing::patched(encodeMapList(levelsOpenTo(3)), "HightScore", "HightScord"); }
+std::string otherGraph() { return testing::patched(encodeLevelList(levelsOpenTo(3)), "HightScore", "HightScord"); }
 
 /// A readable list whose records are not in level order.
 std::string levelsOutOfOrder() {
     LevelList maps = levelsOpenTo(3);
     std::swap(maps[0], maps[1]);
-    return encodeMapList(maps);
+    return encodeLevelList(maps);
 }
 
 TEST(LevelMapWithDamagedFile, UnreadableFileIsKeptAsACopyAndTheGameGoesOnWithTheDefaultList) {
     const std::vector<std::pair<std::string, std::string>> damaged = {
         {"no stream", "not a level list"},
-        {"cut short", encodeMapList(levelsOpenTo(3)).substr(0, 200)},
+        {"cut short", encodeLevelList(levelsOpenTo(3)).substr(0, 200)},
         {"another graph", otherGraph()},
         {"levels out of order", levelsOutOfOrder()},
         {"empty", ""},
@@ -109,7 +109,7 @@ TEST(LevelMapWithDamagedFile, UnplayableRecordIsResetAndTheOthersKeepTheirProgre
     }
     *levels[2]->fruitKinds = {1, 2, 3, 4, 12};
     levels[4]->timeLimit = -1.0f;
-    const std::string bytes = encodeMapList(levels);
+    const std::string bytes = encodeLevelList(levels);
     SelectMapFixture map{std::string_view(bytes)};
 
     ASSERT_TRUE(map.gameSession().levelMap);

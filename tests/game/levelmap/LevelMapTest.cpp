@@ -13,7 +13,7 @@
 #include "game/levelmap/Data.h"
 #include "game/levelmap/MapInf.h"
 #include "game/levelmap/selectMapMove.h"
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 #include "SelectMapFixture.h"
 
 namespace orchard::game::test {
@@ -41,7 +41,7 @@ TEST(MapInf, ConstructsWithLevelZeroUnlocked) {
 TEST(LevelMap, FirstStartWritesTheDefaultListAndPlacesItsNodesOnSixPages) {
     SelectMapFixture map(std::nullopt);
     ASSERT_TRUE(std::filesystem::exists(map.levelFile()));
-    FileUtils file;
+    LevelFile file;
     file.path = map.levelFile();
     EXPECT_EQ(file.load().size(), 84u);
     ASSERT_TRUE(map.gameSession().levelMap);

@@ -9,7 +9,7 @@
 #include "engine/World.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/LevelFilePath.h"
-#include "game/levels/MapListCodec.h"
+#include "game/levels/LevelListCodec.h"
 #include "game/RegisterGameComponents.h"
 #include "LevelTestSupport.h"
 
@@ -22,7 +22,7 @@ LevelList levelsOpenTo(int open) {
 }
 
 SelectMapFixture::SelectMapFixture(std::optional<LevelList> file, const Prepare& prepare) {
-    if (file) bytes_ = encodeMapList(*file);
+    if (file) bytes_ = encodeLevelList(*file);
     start(prepare);
 }
 

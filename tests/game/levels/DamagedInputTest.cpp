@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/levels/MapListCodec.h"
+#include "game/levels/LevelListCodec.h"
 #include "game/levels/NrbfError.h"
 #include "LevelTestSupport.h"
 
@@ -16,14 +16,14 @@ namespace {
 std::string realFile() {
     LevelList maps = testing::levelsWithProgress();
     maps.resize(70);
-    return encodeMapList(maps);
+    return encodeLevelList(maps);
 }
 
 TEST(DamagedLevelFile, EveryTruncationIsReportedAsCutShortOrDamaged) {
     const std::string file = realFile();
     for (std::size_t length = 0; length < file.size(); ++length) {
         try {
-            decodeMapList(std::string_view(file).substr(0, length));
+            decodeLevelList(std::string_view(file).substr(0, length));
             ADD_FAILURE() << "a file cut to " << length << " bytes was read as complete";
         } catch (const nrbf::NrbfError&) {}
     }
@@ -42,7 +42,7 @@ TEST(DamagedLevelFile, RandomByteChangesGiveAnErrorOrAListNeverAnythingElse) {
             damaged[position(random)] = static_cast<char>(byte(random));
         }
         try {
-            const LevelList maps = decodeMapList(damaged);
+            const LevelList maps = decodeLevelList(damaged);
             for (const auto& map : maps) {
                 ASSERT_TRUE(map && map->fruitKinds);
             }

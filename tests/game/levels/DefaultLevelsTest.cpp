@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 #include "game/levels/LevelFilePath.h"
 #include "LevelTestSupport.h"
 
@@ -66,7 +66,7 @@ TEST(DefaultLevels, FirstStartCreatesTheFolderAndAFileThatReadsBackAsTheTable) {
 
     EXPECT_TRUE(ensureLevelFile(data.path()));
 
-    FileUtils file;
+    LevelFile file;
     file.path = levelFilePath(data.path());
     testing::expectSameRecords(buildDefaultLevels(), file.load());
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/DefaultLevels.h"
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 #include "KilledWriter.h"
 #include "LevelTestSupport.h"
 
@@ -20,20 +20,20 @@ LevelList saveNumber(std::int32_t n) {
 
 TEST(KilledLevelFileWriter, LeavesAWholeFileAndAtMostOneTemporaryAfterEveryKill) {
     testing::ScratchFolder folder;
-    FileUtils file;
+    LevelFile file;
     file.path = folder.file("MapData.dat");
-    file.Maps = saveNumber(0);
-    file.Save();
+    file.records = saveNumber(0);
+    file.save();
 
     std::int32_t last = 0;
     platform::test::killWriterRepeatedly(
         platform::test::KillPlan{},
         [&] {
-            FileUtils writer;
+            LevelFile writer;
             writer.path = file.path;
             for (std::int32_t n = writer.load().front()->highScore + 1;; ++n) {
-                writer.Maps = saveNumber(n);
-                writer.Save();
+                writer.records = saveNumber(n);
+                writer.save();
             }
         },
         [&](int kill) {
@@ -50,8 +50,8 @@ TEST(KilledLevelFileWriter, LeavesAWholeFileAndAtMostOneTemporaryAfterEveryKill)
     EXPECT_GT(last, 0) << "no save finished between the kills";
     RecordProperty("savesFinished", last);
 
-    file.Maps = saveNumber(last + 1);
-    file.Save();
+    file.records = saveNumber(last + 1);
+    file.save();
     EXPECT_TRUE(platform::test::temporariesOf(folder.path(), "MapData.dat").empty());
 }
 

@@ -13,12 +13,12 @@ using nrbf::RecordType;
 
 constexpr std::int32_t kLibraryId = 7;
 
-const char* const kMapMemberNames[] = {"Level",  "TargetScore", "LimitTime", "Fruits", "Freeze",    "Power1",
-                                       "Power2", "Power3",      "Stars",     "Locked", "HightScore"};
-const PrimitiveType kMapMemberPrimitives[] = {PrimitiveType::Int32,   PrimitiveType::Int32, PrimitiveType::Single,
-                                              PrimitiveType::Int32,   PrimitiveType::Int32, PrimitiveType::Int32,
-                                              PrimitiveType::Int32,   PrimitiveType::Int32, PrimitiveType::Int32,
-                                              PrimitiveType::Boolean, PrimitiveType::Int32};
+const char* const kRecordMemberNames[] = {"Level",  "TargetScore", "LimitTime", "Fruits", "Freeze",    "Power1",
+                                          "Power2", "Power3",      "Stars",     "Locked", "HightScore"};
+const PrimitiveType kRecordMemberPrimitives[] = {PrimitiveType::Int32,   PrimitiveType::Int32, PrimitiveType::Single,
+                                                 PrimitiveType::Int32,   PrimitiveType::Int32, PrimitiveType::Int32,
+                                                 PrimitiveType::Int32,   PrimitiveType::Int32, PrimitiveType::Int32,
+                                                 PrimitiveType::Boolean, PrimitiveType::Int32};
 
 class Styled {
 public:
@@ -63,7 +63,7 @@ private:
     std::int32_t id(std::int32_t n) const { return n * style_.idStep; }
     std::int32_t listId() const { return id(1); }
     std::int32_t itemsId() const { return id(2); }
-    std::int32_t mapId(std::int32_t i) const { return id(3 + i); }
+    std::int32_t recordId(std::int32_t i) const { return id(3 + i); }
     std::int32_t fruitsId(std::int32_t i) const { return id(3 + size_ + i); }
 
     void record(RecordType type) { out_.u8(static_cast<std::uint8_t>(type)); }
@@ -138,7 +138,7 @@ private:
             if (style_.inlineObjects) {
                 map(i);
             } else {
-                reference(mapId(i));
+                reference(recordId(i));
             }
         }
         nulls(capacity_ - size_);
@@ -172,17 +172,17 @@ private:
         }
     }
 
-    void mapDescription() {
+    void recordDescription() {
         out_.lengthPrefixedString("Map");
         out_.i32(11);
-        for (const char* name : kMapMemberNames) {
+        for (const char* name : kRecordMemberNames) {
             out_.lengthPrefixedString(name);
         }
         if (style_.memberTypes) {
             for (int i = 0; i < 11; ++i) {
                 out_.u8(static_cast<std::uint8_t>(i == 3 ? BinaryType::PrimitiveArray : BinaryType::Primitive));
             }
-            for (const PrimitiveType type : kMapMemberPrimitives) {
+            for (const PrimitiveType type : kRecordMemberPrimitives) {
                 out_.u8(static_cast<std::uint8_t>(type));
             }
         }
@@ -194,18 +194,18 @@ private:
             library();
         }
         const LevelRecord& m = *maps_[static_cast<std::size_t>(i)];
-        if (!mapDescribed_ || style_.descriptionPerRecord) {
+        if (!recordDescribed_ || style_.descriptionPerRecord) {
             record(style_.memberTypes ? RecordType::ClassWithMembersAndTypes : RecordType::ClassWithMembers);
-            out_.i32(mapId(i));
-            mapDescription();
-            if (!mapDescribed_) {
-                firstDescribedMap_ = mapId(i);
-                mapDescribed_ = true;
+            out_.i32(recordId(i));
+            recordDescription();
+            if (!recordDescribed_) {
+                firstDescribedRecord_ = recordId(i);
+                recordDescribed_ = true;
             }
         } else {
             record(RecordType::ClassWithId);
-            out_.i32(mapId(i));
-            out_.i32(firstDescribedMap_);
+            out_.i32(recordId(i));
+            out_.i32(firstDescribedRecord_);
         }
         int32Value(m.level);
         int32Value(m.targetScore);
@@ -251,8 +251,8 @@ private:
     const std::int32_t size_;
     nrbf::ByteWriter out_;
     bool libraryWritten_ = false;
-    bool mapDescribed_ = false;
-    std::int32_t firstDescribedMap_ = 0;
+    bool recordDescribed_ = false;
+    std::int32_t firstDescribedRecord_ = 0;
 };
 
 }  // namespace

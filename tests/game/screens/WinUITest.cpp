@@ -21,7 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 #include "game/screens/WelcomeUI.h"
 #include "game/screens/WinUI.h"
 #include "platform/Log.h"
@@ -65,7 +65,7 @@ protected:
     LevelRecord& record(int level) const { return *(*levels_)[static_cast<std::size_t>(level - 1)]; }
     std::filesystem::path levelFile() { return app().dataFolder() / "DataFile" / "MapData.dat"; }
     LevelList readLevelFile() {
-        FileUtils file;
+        LevelFile file;
         file.path = levelFile().string();
         return file.load();
     }

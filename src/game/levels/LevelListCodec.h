@@ -15,21 +15,21 @@ namespace orchard::game {
 /// the capacity a list reaches by appending, slots past the end written as a run
 /// of nulls), every record, every record's own `Fruits` array, message end.
 /// @throws std::invalid_argument when a record or its `Fruits` is null.
-std::string encodeMapList(const LevelList& maps);
+std::string encodeLevelList(const LevelList& maps);
 
 /// Decodes a whole stream whose root is a list of level records, returning its
-/// first `_size` records in list order. Files in the layout encodeMapList writes
+/// first `_size` records in list order. Files in the layout encodeLevelList writes
 /// take a direct pass (readWrittenLayout); every other stream, and every damaged
-/// one, goes through the object graph as decodeMapListGraph. One object of the stream becomes one
+/// one, goes through the object graph as decodeLevelListGraph. One object of the stream becomes one
 /// C++ object: records or `Fruits` arrays that the stream shares stay shared.
 /// Lenient about the list's class name and the library names; strict about
 /// member names, their order and their types.
 /// @throws nrbf::NrbfError for a damaged or cut-short stream,
-///         nrbf::MapListTypeError when its root is not a list of level records.
-LevelList decodeMapList(std::string_view bytes);
+///         nrbf::LevelListTypeError when its root is not a list of level records.
+LevelList decodeLevelList(std::string_view bytes);
 
-/// decodeMapList with no direct pass: every stream through the object graph.
+/// decodeLevelList with no direct pass: every stream through the object graph.
 /// Same results and errors; kept callable so that the two ways can be compared.
-LevelList decodeMapListGraph(std::string_view bytes);
+LevelList decodeLevelListGraph(std::string_view bytes);
 
 }  // namespace orchard::game

@@ -1,4 +1,4 @@
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 
 #include <cerrno>
 #include <fstream>
@@ -6,14 +6,14 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "game/levels/MapListCodec.h"
+#include "game/levels/LevelListCodec.h"
 #include "platform/AtomicFile.h"
 
 namespace orchard::game {
 
-void FileUtils::Save() { platform::writeFileAtomically(path, encodeMapList(Maps)); }
+void LevelFile::save() { platform::writeFileAtomically(path, encodeLevelList(records)); }
 
-LevelList FileUtils::load() const {
+LevelList LevelFile::load() const {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw std::system_error(errno, std::generic_category(), "cannot open the level list file " + path);
@@ -22,20 +22,20 @@ LevelList FileUtils::load() const {
     if (file.bad()) {
         throw std::system_error(errno, std::generic_category(), "cannot read the level list file " + path);
     }
-    return decodeMapList(bytes);
+    return decodeLevelList(bytes);
 }
 
-void FileUtils::Update(std::shared_ptr<LevelRecord> map) {
-    if (!map) {
-        throw std::invalid_argument("FileUtils::Update: no record given");
+void LevelFile::update(std::shared_ptr<LevelRecord> record) {
+    if (!record) {
+        throw std::invalid_argument("LevelFile::update: no record given");
     }
-    for (std::shared_ptr<LevelRecord>& slot : Maps) {
-        if (slot && slot->level == map->level) {
-            slot = std::move(map);
+    for (std::shared_ptr<LevelRecord>& slot : records) {
+        if (slot && slot->level == record->level) {
+            slot = std::move(record);
             break;
         }
     }
-    Save();
+    save();
 }
 
 }  // namespace orchard::game

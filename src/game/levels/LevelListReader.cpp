@@ -5,9 +5,9 @@
 #include <unordered_map>
 #include <variant>
 
-#include "game/levels/MapListCodec.h"
-#include "game/levels/MapListDirectReader.h"
-#include "game/levels/MapListLayout.h"
+#include "game/levels/LevelListCodec.h"
+#include "game/levels/LevelListDirectReader.h"
+#include "game/levels/LevelListLayout.h"
 #include "game/levels/NrbfError.h"
 #include "game/levels/NrbfReader.h"
 
@@ -20,7 +20,7 @@ using nrbf::ArrayObject;
 using nrbf::BinaryArrayType;
 using nrbf::ClassObject;
 using nrbf::Graph;
-using nrbf::MapListTypeError;
+using nrbf::LevelListTypeError;
 using nrbf::ObjectRef;
 using nrbf::PrimitiveValue;
 using nrbf::TypeInfo;
@@ -74,9 +74,9 @@ std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + 
 
 // Walks the graph from its root, checking every step against the level list's
 // classes, and builds one C++ object per stream object.
-class MapListBuilder {
+class LevelListBuilder {
 public:
-    explicit MapListBuilder(const Graph& graph) : graph_(graph) {}
+    explicit LevelListBuilder(const Graph& graph) : graph_(graph) {}
 
     LevelList build() {
         const ClassObject& list = classObject(graph_.rootId, "the root object");
@@ -116,7 +116,7 @@ public:
 
 private:
     [[noreturn]] static void fail(const std::string& message) {
-        throw MapListTypeError("not a list of level records: " + message);
+        throw LevelListTypeError("not a list of level records: " + message);
     }
 
     const ClassObject& classObject(std::int32_t id, const std::string& what) const {
@@ -189,7 +189,7 @@ private:
     const ArrayObject& recordArray(const ClassObject& list) const {
         const ArrayObject& items = arrayObject(list.members[0], "the list's _items");
         const TypeInfo& element = items.elementType;
-        if (element.kind != BinaryType::Class || element.className != kMapClass) {
+        if (element.kind != BinaryType::Class || element.className != kRecordClass) {
             fail("the list's _items holds " + describe(element) + ", not class Map");
         }
         return items;
@@ -201,10 +201,10 @@ private:
         }
         const std::string what = "record " + std::to_string(index + 1) + " (object " + std::to_string(id) + ")";
         const ClassObject& object = classObject(id, what);
-        if (object.layout->name != kMapClass) {
+        if (object.layout->name != kRecordClass) {
             fail(what + " is of class " + inQuotes(object.layout->name) + ", not Map");
         }
-        checkMembers(object, kMapMembers, what);
+        checkMembers(object, kRecordMembers, what);
         auto map = std::make_shared<LevelRecord>();
         map->level = primitive<std::int32_t>(object, 0, what);
         map->targetScore = primitive<std::int32_t>(object, 1, what);
@@ -249,16 +249,16 @@ private:
 
 }  // namespace
 
-LevelList decodeMapList(std::string_view bytes) {
+LevelList decodeLevelList(std::string_view bytes) {
     if (std::optional<LevelList> maps = readWrittenLayout(bytes)) {
         return std::move(*maps);
     }
-    return decodeMapListGraph(bytes);
+    return decodeLevelListGraph(bytes);
 }
 
-LevelList decodeMapListGraph(std::string_view bytes) {
+LevelList decodeLevelListGraph(std::string_view bytes) {
     const Graph graph = nrbf::readGraph(bytes);
-    return MapListBuilder(graph).build();
+    return LevelListBuilder(graph).build();
 }
 
 }  // namespace orchard::game

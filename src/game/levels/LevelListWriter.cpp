@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/levels/ByteWriter.h"
-#include "game/levels/MapListCodec.h"
-#include "game/levels/MapListLayout.h"
+#include "game/levels/LevelListCodec.h"
+#include "game/levels/LevelListLayout.h"
 #include "game/levels/NrbfFormat.h"
 
 namespace orchard::game {
@@ -83,7 +83,7 @@ void checkRecords(const LevelList& maps) {
         }
     }
     // Records and their arrays take two ids each after the first few.
-    if (maps.size() > static_cast<std::size_t>((std::numeric_limits<std::int32_t>::max() - kFirstMapId) / 2)) {
+    if (maps.size() > static_cast<std::size_t>((std::numeric_limits<std::int32_t>::max() - kFirstRecordId) / 2)) {
         throw std::invalid_argument("level list: too many records");
     }
 }
@@ -123,31 +123,31 @@ void itemArray(ByteWriter& out, std::int32_t size) {
     out.i32(kSingleRank);
     out.i32(capacity);
     out.u8(static_cast<std::uint8_t>(BinaryType::Class));
-    out.lengthPrefixedString(kMapClass);
+    out.lengthPrefixedString(kRecordClass);
     out.i32(kLibraryId);
     char* references = out.block(5 * static_cast<std::size_t>(size));
     for (std::int32_t i = 0; i < size; ++i) {
         references[5 * i] = static_cast<char>(RecordType::MemberReference);
-        ByteWriter::store32(references + 5 * i + 1, static_cast<std::uint32_t>(kFirstMapId + i));
+        ByteWriter::store32(references + 5 * i + 1, static_cast<std::uint32_t>(kFirstRecordId + i));
     }
     nullRun(out, capacity - size);
 }
 
 // Record `index`: the first carries the class description, the others refer to it.
-void mapRecord(ByteWriter& out, const LevelRecord& map, std::int32_t index, std::int32_t fruitsId) {
+void writeRecord(ByteWriter& out, const LevelRecord& map, std::int32_t index, std::int32_t fruitsId) {
     if (index == 0) {
         record(out, RecordType::ClassWithMembersAndTypes);
-        out.i32(kFirstMapId);
-        out.lengthPrefixedString(kMapClass);
-        classDescription(out, kMapMembers);
+        out.i32(kFirstRecordId);
+        out.lengthPrefixedString(kRecordClass);
+        classDescription(out, kRecordMembers);
         out.i32(kLibraryId);
     } else {
         char* at = out.block(9);
         at[0] = static_cast<char>(RecordType::ClassWithId);
-        ByteWriter::store32(at + 1, static_cast<std::uint32_t>(kFirstMapId + index));
-        ByteWriter::store32(at + 5, static_cast<std::uint32_t>(kFirstMapId));
+        ByteWriter::store32(at + 1, static_cast<std::uint32_t>(kFirstRecordId + index));
+        ByteWriter::store32(at + 5, static_cast<std::uint32_t>(kFirstRecordId));
     }
-    // Values in the member order of kMapMembers, 42 bytes.
+    // Values in the member order of kRecordMembers, 42 bytes.
     char* at = out.block(42);
     ByteWriter::store32(at, static_cast<std::uint32_t>(map.level));
     ByteWriter::store32(at + 4, static_cast<std::uint32_t>(map.targetScore));
@@ -176,7 +176,7 @@ void fruitsArray(ByteWriter& out, const FruitSet& fruits, std::int32_t id) {
 
 }  // namespace
 
-std::string encodeMapList(const LevelList& maps) {
+std::string encodeLevelList(const LevelList& maps) {
     checkRecords(maps);
     const auto size = static_cast<std::int32_t>(maps.size());
     const std::string libraryName = std::string(kGameLibrary) + std::string(kLibraryQualifiers);
@@ -187,9 +187,9 @@ std::string encodeMapList(const LevelList& maps) {
     listRecord(out, libraryName, size);
     itemArray(out, size);
     // The records' fruit arrays follow all the records, in the same order.
-    const std::int32_t firstFruitsId = kFirstMapId + size;
+    const std::int32_t firstFruitsId = kFirstRecordId + size;
     for (std::int32_t i = 0; i < size; ++i) {
-        mapRecord(out, *maps[static_cast<std::size_t>(i)], i, firstFruitsId + i);
+        writeRecord(out, *maps[static_cast<std::size_t>(i)], i, firstFruitsId + i);
     }
     for (std::int32_t i = 0; i < size; ++i) {
         fruitsArray(out, *maps[static_cast<std::size_t>(i)]->fruitKinds, firstFruitsId + i);

@@ -1,4 +1,4 @@
-#include "game/levels/MapListDirectReader.h"
+#include "game/levels/LevelListDirectReader.h"
 
 #include <bit>
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/levels/MapListLayout.h"
+#include "game/levels/LevelListLayout.h"
 #include "game/levels/NrbfFormat.h"
 
 namespace orchard::game {
@@ -157,7 +157,7 @@ public:
         for (std::int32_t i = 0; i < size; ++i) {
             LevelRecord& map = records->emplace_back(
                 LevelRecord{.fruitKinds = std::shared_ptr<FruitSet>(fruits, &fruits[static_cast<std::size_t>(i)])});
-            if (!mapRecord(i, map)) return std::nullopt;
+            if (!readRecord(i, map)) return std::nullopt;
         }
         if (!ids_.distinct(size)) return std::nullopt;
         for (std::int32_t i = 0; i < size; ++i) {
@@ -217,8 +217,8 @@ private:
         std::int32_t capacity = 0;
         if (!(in_.record(RecordType::BinaryArray) && in_.i32Equal(ids_.items) &&
               in_.byte(static_cast<std::uint8_t>(BinaryArrayType::Single)) && in_.i32Equal(1) && in_.i32(capacity) &&
-              capacity >= size && in_.byte(static_cast<std::uint8_t>(BinaryType::Class)) && in_.textEqual(kMapClass) &&
-              in_.i32Equal(ids_.library))) {
+              capacity >= size && in_.byte(static_cast<std::uint8_t>(BinaryType::Class)) &&
+              in_.textEqual(kRecordClass) && in_.i32Equal(ids_.library))) {
             return false;
         }
         for (std::int64_t i = 0; i < size; ++i) {
@@ -249,12 +249,13 @@ private:
 
     // Record `index`: the first carries the class description, the others
     // refer to it. Its Fruits are left for their own array further on.
-    bool mapRecord(std::int32_t index, LevelRecord& map) {
-        const bool described =
-            index == 0 ? in_.record(RecordType::ClassWithMembersAndTypes) && in_.i32Equal(ids_.firstRecord) &&
-                             in_.textEqual(kMapClass) && classDescription(kMapMembers) && in_.i32Equal(ids_.library)
-                       : in_.record(RecordType::ClassWithId) && in_.i32Equal(ids_.firstRecord + index) &&
-                             in_.i32Equal(ids_.firstRecord);
+    bool readRecord(std::int32_t index, LevelRecord& map) {
+        const bool described = index == 0
+                                   ? in_.record(RecordType::ClassWithMembersAndTypes) &&
+                                         in_.i32Equal(ids_.firstRecord) && in_.textEqual(kRecordClass) &&
+                                         classDescription(kRecordMembers) && in_.i32Equal(ids_.library)
+                                   : in_.record(RecordType::ClassWithId) && in_.i32Equal(ids_.firstRecord + index) &&
+                                         in_.i32Equal(ids_.firstRecord);
         const char* values = described ? in_.block(kRecordValueBytes) : nullptr;
         if (values == nullptr || values[12] != static_cast<char>(RecordType::MemberReference)) return false;
         const auto fruitsId = static_cast<std::int32_t>(load32(values + 13));

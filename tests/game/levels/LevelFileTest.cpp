@@ -1,4 +1,4 @@
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 
 #include <system_error>
 
@@ -11,18 +11,18 @@
 namespace orchard::game {
 namespace {
 
-class FileUtilsTest : public ::testing::Test {
+class LevelFileTest : public ::testing::Test {
 protected:
-    FileUtils savedDefaults() {
-        FileUtils file;
+    LevelFile savedDefaults() {
+        LevelFile file;
         file.path = folder.file("MapData.dat");
-        file.Maps = buildDefaultLevels();
-        file.Save();
+        file.records = buildDefaultLevels();
+        file.save();
         return file;
     }
 
-    LevelList reload(const FileUtils& saved) const {
-        FileUtils file;
+    LevelList reload(const LevelFile& saved) const {
+        LevelFile file;
         file.path = saved.path;
         return file.load();
     }
@@ -30,66 +30,66 @@ protected:
     testing::ScratchFolder folder;
 };
 
-TEST_F(FileUtilsTest, StartsWithAnEmptyListAndNoPath) {
-    const FileUtils file;
-    EXPECT_TRUE(file.Maps.empty());
+TEST_F(LevelFileTest, StartsWithAnEmptyListAndNoPath) {
+    const LevelFile file;
+    EXPECT_TRUE(file.records.empty());
     EXPECT_TRUE(file.path.empty());
 }
 
-TEST_F(FileUtilsTest, SavesChangesMadeInPlaceAndReadsThemBack) {
-    FileUtils file = savedDefaults();
+TEST_F(LevelFileTest, SavesChangesMadeInPlaceAndReadsThemBack) {
+    LevelFile file = savedDefaults();
     // As the win screen does: change the shared records, then save the whole list.
-    LevelList shared = file.Maps;
+    LevelList shared = file.records;
     shared[11]->stars = 2;
     shared[11]->highScore = 1740;
     shared[12]->locked = false;
-    file.Save();
+    file.save();
 
     const LevelList read = reload(file);
     testing::expectSameRecords(shared, read);
     EXPECT_EQ(read[11]->stars, 2);
     EXPECT_FALSE(read[12]->locked);
-    EXPECT_TRUE(file.Maps.size() == 84 && file.Maps[11] == shared[11]) << "load must not touch Maps";
+    EXPECT_TRUE(file.records.size() == 84 && file.records[11] == shared[11]) << "load must not touch records";
 }
 
-TEST_F(FileUtilsTest, UpdateWithAnUnknownLevelSavesTheListUnchanged) {
-    FileUtils file = savedDefaults();
-    const LevelList before = file.Maps;
-    file.Maps[0]->highScore = 321;  // unsaved until Update saves
+TEST_F(LevelFileTest, UpdateWithAnUnknownLevelSavesTheListUnchanged) {
+    LevelFile file = savedDefaults();
+    const LevelList before = file.records;
+    file.records[0]->highScore = 321;  // unsaved until update saves
     auto stranger = std::make_shared<LevelRecord>();
     stranger->level = 85;
 
-    file.Update(stranger);
+    file.update(stranger);
 
-    EXPECT_EQ(file.Maps, before);
+    EXPECT_EQ(file.records, before);
     const LevelList read = reload(file);
     testing::expectSameRecords(before, read);
     EXPECT_EQ(read[0]->highScore, 321);
 }
 
-TEST_F(FileUtilsTest, UpdatePutsTheGivenObjectInPlaceOfTheFirstMatchingRecord) {
-    FileUtils file = savedDefaults();
+TEST_F(LevelFileTest, UpdatePutsTheGivenObjectInPlaceOfTheFirstMatchingRecord) {
+    LevelFile file = savedDefaults();
     auto duplicate = std::make_shared<LevelRecord>();
     duplicate->level = 5;
-    file.Maps.push_back(duplicate);  // a second record with level 5, after the first
+    file.records.push_back(duplicate);  // a second record with level 5, after the first
     auto replacement = std::make_shared<LevelRecord>();
     replacement->level = 5;
     replacement->targetScore = 77;
 
-    file.Update(replacement);
+    file.update(replacement);
     replacement->stars = 3;  // a later change to the same object reaches the list
-    file.Save();
+    file.save();
 
-    EXPECT_EQ(file.Maps[4], replacement);
-    EXPECT_EQ(file.Maps[84], duplicate);
+    EXPECT_EQ(file.records[4], replacement);
+    EXPECT_EQ(file.records[84], duplicate);
     const LevelList read = reload(file);
     EXPECT_EQ(read[4]->targetScore, 77);
     EXPECT_EQ(read[4]->stars, 3);
     EXPECT_EQ(read[84]->targetScore, 0);
 }
 
-TEST_F(FileUtilsTest, LoadReportsAMissingOrDamagedFile) {
-    FileUtils file;
+TEST_F(LevelFileTest, LoadReportsAMissingOrDamagedFile) {
+    LevelFile file;
     file.path = folder.file("absent.dat");
     EXPECT_THROW(file.load(), std::system_error);
 
@@ -97,17 +97,17 @@ TEST_F(FileUtilsTest, LoadReportsAMissingOrDamagedFile) {
     EXPECT_THROW(file.load(), nrbf::NrbfError);
 }
 
-TEST_F(FileUtilsTest, AFailedSaveLeavesThePreviousFileWhole) {
-    FileUtils file = savedDefaults();
+TEST_F(LevelFileTest, AFailedSaveLeavesThePreviousFileWhole) {
+    LevelFile file = savedDefaults();
     const std::string before = testing::readFile(file.path);
-    file.Maps.push_back(nullptr);
+    file.records.push_back(nullptr);
 
-    EXPECT_THROW(file.Save(), std::invalid_argument);
+    EXPECT_THROW(file.save(), std::invalid_argument);
     EXPECT_EQ(testing::readFile(file.path), before);
 
     file.path = folder.file("no-such-folder/MapData.dat");
-    file.Maps.pop_back();
-    EXPECT_THROW(file.Save(), std::system_error);
+    file.records.pop_back();
+    EXPECT_THROW(file.save(), std::system_error);
 }
 
 }  // namespace

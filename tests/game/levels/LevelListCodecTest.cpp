@@ -1,4 +1,4 @@
-#include "game/levels/MapListCodec.h"
+#include "game/levels/LevelListCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace orchard::game {
 namespace {
 
-using nrbf::MapListTypeError;
+using nrbf::LevelListTypeError;
 using nrbf::RecordType;
 using testing::StreamStyle;
 
@@ -27,9 +27,9 @@ const nrbf::ArrayObject& itemsOf(const nrbf::Graph& graph) {
     return std::get<nrbf::ArrayObject>(graph.object(std::get<nrbf::ObjectRef>(list.members[0]).id));
 }
 
-TEST(MapListCodec, DefaultTableReadsBackEqualWithLevelsOneTo84InOrder) {
+TEST(LevelListCodec, DefaultTableReadsBackEqualWithLevelsOneTo84InOrder) {
     const LevelList written = buildDefaultLevels();
-    const LevelList read = decodeMapList(encodeMapList(written));
+    const LevelList read = decodeLevelList(encodeLevelList(written));
 
     testing::expectSameRecords(written, read);
     ASSERT_EQ(read.size(), 84u);
@@ -38,7 +38,7 @@ TEST(MapListCodec, DefaultTableReadsBackEqualWithLevelsOneTo84InOrder) {
     }
 }
 
-TEST(MapListCodec, WritesItemsAsLongAsAListGrownByAppendingAndReadsOnlySizeRecords) {
+TEST(LevelListCodec, WritesItemsAsLongAsAListGrownByAppendingAndReadsOnlySizeRecords) {
     const struct {
         std::size_t size;
         std::int64_t capacity;
@@ -51,43 +51,43 @@ TEST(MapListCodec, WritesItemsAsLongAsAListGrownByAppendingAndReadsOnlySizeRecor
             map->level = static_cast<std::int32_t>(i) + 1;
             maps.push_back(map);
         }
-        const std::string bytes = encodeMapList(maps);
+        const std::string bytes = encodeLevelList(maps);
 
         const nrbf::Graph graph = nrbf::readGraph(bytes);
         const nrbf::ArrayObject& items = itemsOf(graph);
         EXPECT_EQ(items.length, c.capacity);
         EXPECT_EQ(items.elements.size(), c.size);
-        testing::expectSameRecords(maps, decodeMapList(bytes));
+        testing::expectSameRecords(maps, decodeLevelList(bytes));
     }
 }
 
-TEST(MapListCodec, WritesEveryRecordItsOwnFruitsArrayEvenWhenShared) {
+TEST(LevelListCodec, WritesEveryRecordItsOwnFruitsArrayEvenWhenShared) {
     LevelList maps = firstLevels(3);
     maps[1]->fruitKinds = maps[0]->fruitKinds;
 
-    const LevelList read = decodeMapList(encodeMapList(maps));
+    const LevelList read = decodeLevelList(encodeLevelList(maps));
 
     EXPECT_NE(read[0]->fruitKinds, read[1]->fruitKinds);
     read[0]->fruitKinds->at(0) = 99;
     EXPECT_EQ(read[1]->fruitKinds->at(0), 1);
 }
 
-TEST(MapListCodec, KeepsObjectsThatTheStreamSharesShared) {
+TEST(LevelListCodec, KeepsObjectsThatTheStreamSharesShared) {
     // Two records: ids 4 and 5, their Fruits 6 and 7. Point the second slot at the
     // first record and the first record's Fruits at the second's array.
-    std::string bytes = encodeMapList(firstLevels(2));
+    std::string bytes = encodeLevelList(firstLevels(2));
     bytes = testing::patched(bytes, std::string("\x09\x05\x00\x00\x00", 5), std::string("\x09\x04\x00\x00\x00", 5));
-    const LevelList sharedRecord = decodeMapList(bytes);
+    const LevelList sharedRecord = decodeLevelList(bytes);
     EXPECT_EQ(sharedRecord[0], sharedRecord[1]);
 
-    bytes = encodeMapList(firstLevels(2));
+    bytes = encodeLevelList(firstLevels(2));
     bytes = testing::patched(bytes, std::string("\x09\x06\x00\x00\x00", 5), std::string("\x09\x07\x00\x00\x00", 5));
-    const LevelList sharedFruits = decodeMapList(bytes);
+    const LevelList sharedFruits = decodeLevelList(bytes);
     EXPECT_EQ(sharedFruits[0]->fruitKinds, sharedFruits[1]->fruitKinds);
 }
 
 // Other writers may use every form the format allows for the same graph.
-TEST(MapListCodec, ReadsEveryLegalFormOfTheGraph) {
+TEST(LevelListCodec, ReadsEveryLegalFormOfTheGraph) {
     using testing::NullStyle;
     const StreamStyle styles[] = {
         {.name = "as the runtime's formatter writes it"},
@@ -116,14 +116,14 @@ TEST(MapListCodec, ReadsEveryLegalFormOfTheGraph) {
     for (const StreamStyle& style : styles) {
         for (const std::int32_t capacity : {84, 128, 400}) {
             SCOPED_TRACE(std::string(style.name) + ", capacity " + std::to_string(capacity));
-            testing::expectSameRecords(maps, decodeMapList(testing::writeStyled(maps, capacity, style)));
+            testing::expectSameRecords(maps, decodeLevelList(testing::writeStyled(maps, capacity, style)));
         }
     }
 }
 
-TEST(MapListCodec, RejectsGraphsThatAreNotAListOfLevelRecords) {
+TEST(LevelListCodec, RejectsGraphsThatAreNotAListOfLevelRecords) {
     // Five records: list 1, _items 3, records 4 to 8, Fruits 9 to 13.
-    const std::string base = encodeMapList(firstLevels(5));
+    const std::string base = encodeLevelList(firstLevels(5));
     const std::string items(
         "\x09\x03\x00\x00\x00"
         "\x05\x00\x00\x00",
@@ -160,16 +160,16 @@ TEST(MapListCodec, RejectsGraphsThatAreNotAListOfLevelRecords) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::expectErrorContaining<MapListTypeError>([&] { decodeMapList(c.bytes); }, c.message);
+        testing::expectErrorContaining<LevelListTypeError>([&] { decodeLevelList(c.bytes); }, c.message);
     }
 }
 
-TEST(MapListCodec, RefusesToWriteAMissingRecordOrFruits) {
+TEST(LevelListCodec, RefusesToWriteAMissingRecordOrFruits) {
     LevelList maps = firstLevels(2);
     maps[1]->fruitKinds.reset();
-    EXPECT_THROW(encodeMapList(maps), std::invalid_argument);
+    EXPECT_THROW(encodeLevelList(maps), std::invalid_argument);
     maps[1].reset();
-    EXPECT_THROW(encodeMapList(maps), std::invalid_argument);
+    EXPECT_THROW(encodeLevelList(maps), std::invalid_argument);
 }
 
 }  // namespace

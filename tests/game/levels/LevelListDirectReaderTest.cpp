@@ -1,11 +1,11 @@
-#include "game/levels/MapListDirectReader.h"
+#include "game/levels/LevelListDirectReader.h"
 
 #include <random>
 
 #include <gtest/gtest.h>
 
 #include "game/levels/DefaultLevels.h"
-#include "game/levels/MapListCodec.h"
+#include "game/levels/LevelListCodec.h"
 #include "game/levels/NrbfError.h"
 #include "LevelTestSupport.h"
 #include "StyledStreamWriter.h"
@@ -27,12 +27,12 @@ LevelList numberedLevels(std::size_t count) {
     return maps;
 }
 
-TEST(MapListDirectReader, ReadsEveryListWeWriteEachRecordAndFruitsItsOwnObject) {
+TEST(LevelListDirectReader, ReadsEveryListWeWriteEachRecordAndFruitsItsOwnObject) {
     const LevelList lists[] = {
         {}, numberedLevels(1), buildDefaultLevels(), testing::levelsWithProgress(), numberedLevels(300)};
     for (const LevelList& maps : lists) {
         SCOPED_TRACE(std::to_string(maps.size()) + " records");
-        const std::optional<LevelList> read = readWrittenLayout(encodeMapList(maps));
+        const std::optional<LevelList> read = readWrittenLayout(encodeLevelList(maps));
         ASSERT_TRUE(read.has_value());
         testing::expectSameRecords(maps, *read);
         if (read->size() < 2) continue;
@@ -45,7 +45,7 @@ TEST(MapListDirectReader, ReadsEveryListWeWriteEachRecordAndFruitsItsOwnObject) 
     }
 }
 
-TEST(MapListDirectReader, LeavesTheOtherLegalFormsToTheGraphWhichReadsThemAlike) {
+TEST(LevelListDirectReader, LeavesTheOtherLegalFormsToTheGraphWhichReadsThemAlike) {
     const struct {
         StreamStyle style;
         bool direct;
@@ -71,17 +71,17 @@ TEST(MapListDirectReader, LeavesTheOtherLegalFormsToTheGraphWhichReadsThemAlike)
             const std::optional<LevelList> direct = readWrittenLayout(bytes);
             EXPECT_EQ(direct.has_value(), c.direct);
             if (direct) testing::expectSameRecords(maps, *direct);
-            if (c.style.fruitsLength == 5) testing::expectSameRecords(maps, decodeMapList(bytes));
+            if (c.style.fruitsLength == 5) testing::expectSameRecords(maps, decodeLevelList(bytes));
         }
     }
 }
 
 // Whatever the direct pass accepts, the graph reads the same; a cut-short file
 // it never accepts.
-TEST(MapListDirectReader, AgreesWithTheGraphOnDamagedFiles) {
+TEST(LevelListDirectReader, AgreesWithTheGraphOnDamagedFiles) {
     LevelList original = testing::levelsWithProgress();
     original.resize(70);
-    const std::string file = encodeMapList(original);
+    const std::string file = encodeLevelList(original);
     for (std::size_t length = 0; length < file.size(); ++length) {
         ASSERT_FALSE(readWrittenLayout(std::string_view(file).substr(0, length)).has_value()) << length;
     }
@@ -100,7 +100,7 @@ TEST(MapListDirectReader, AgreesWithTheGraphOnDamagedFiles) {
         }
         ++direct;
         SCOPED_TRACE("round " + std::to_string(round));
-        testing::expectSameRecords(decodeMapListGraph(damaged), *read);
+        testing::expectSameRecords(decodeLevelListGraph(damaged), *read);
     }
     // Most changes land in values, which stay in the layout; some break it.
     EXPECT_GT(direct, 0);

@@ -15,8 +15,8 @@ namespace orchard::game::levels_layout {
 inline constexpr std::string_view kGameLibrary = "OrchardGame";
 inline constexpr std::string_view kLibraryQualifiers = ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 inline constexpr std::string_view kListClassPrefix = "System.Collections.Generic.List`1[[Map, ";
-inline constexpr std::string_view kMapClass = "Map";
-inline constexpr std::string_view kMapArrayClass = "Map[]";
+inline constexpr std::string_view kRecordClass = "Map";
+inline constexpr std::string_view kRecordArrayClass = "Map[]";
 
 /// Object and library ids as the runtime's formatter hands them out, and as we
 /// write them: the root list first, the library, the item array, then the records
@@ -24,7 +24,7 @@ inline constexpr std::string_view kMapArrayClass = "Map[]";
 inline constexpr std::int32_t kListId = 1;
 inline constexpr std::int32_t kLibraryId = 2;
 inline constexpr std::int32_t kItemsId = 3;
-inline constexpr std::int32_t kFirstMapId = 4;
+inline constexpr std::int32_t kFirstRecordId = 4;
 
 /// A member as declared: kind, plus the primitive type or class name that kind needs.
 struct MemberDeclaration {
@@ -38,13 +38,13 @@ using nrbf::BinaryType;
 using nrbf::PrimitiveType;
 
 inline constexpr std::array<MemberDeclaration, 3> kListMembers = {{
-    {"_items", BinaryType::Class, PrimitiveType::Int32, kMapArrayClass},
+    {"_items", BinaryType::Class, PrimitiveType::Int32, kRecordArrayClass},
     {"_size", BinaryType::Primitive, PrimitiveType::Int32},
     {"_version", BinaryType::Primitive, PrimitiveType::Int32},
 }};
 
 /// The stream class `Map`'s members (the fields of LevelRecord) in declaration order; the order is part of the format.
-inline constexpr std::array<MemberDeclaration, 11> kMapMembers = {{
+inline constexpr std::array<MemberDeclaration, 11> kRecordMembers = {{
     {"Level", BinaryType::Primitive, PrimitiveType::Int32},
     {"TargetScore", BinaryType::Primitive, PrimitiveType::Int32},
     {"LimitTime", BinaryType::Primitive, PrimitiveType::Single},

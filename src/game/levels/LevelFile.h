@@ -8,32 +8,32 @@
 
 namespace orchard::game {
 
-/// Lives for one call: set `path` (and `Maps` to save), then Save, load or Update.
-class FileUtils {
+/// Lives for one call: set `path` (and `records` to save), then save, load or update.
+class LevelFile {
 public:
-    /// The records Save writes. Starts empty; callers that save put their list here.
-    LevelList Maps;
+    /// The records save writes. Starts empty; callers that save put their list here.
+    LevelList records;
     /// Full path of the level list file. Starts empty; set before every use.
     std::string path;
 
-    /// Replaces the file at `path` with `Maps`. The new content goes to a
+    /// Replaces the file at `path` with `records`. The new content goes to a
     /// temporary file that is flushed and renamed over the old one, so a crash or
     /// a full disk leaves either the old file or the new one, never a mix.
     /// The folder must exist.
     /// @throws std::system_error when writing fails; std::invalid_argument when a
     ///         record or its fruitKinds is null.
-    void Save();
+    void save();
 
-    /// Reads the file at `path` and returns its list; `Maps` is left alone.
+    /// Reads the file at `path` and returns its list; `records` is left alone.
     /// @throws std::system_error when the file cannot be read; nrbf::NrbfError when
-    ///         it is damaged or cut short; nrbf::MapListTypeError when its root is
+    ///         it is damaged or cut short; nrbf::LevelListTypeError when its root is
     ///         not a list of level records.
     LevelList load() const;
 
-    /// Puts `map` itself (not a copy) in the place of the first record with its
+    /// Puts `record` itself (not a copy) in the place of the first record with its
     /// level, then saves. With no such record the list is saved unchanged.
-    /// @throws std::invalid_argument when `map` is null; otherwise as Save.
-    void Update(std::shared_ptr<LevelRecord> map);
+    /// @throws std::invalid_argument when `record` is null; otherwise as save.
+    void update(std::shared_ptr<LevelRecord> record);
 };
 
 }  // namespace orchard::game

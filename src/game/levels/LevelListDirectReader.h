@@ -11,7 +11,7 @@
 namespace orchard::game {
 
 /// Reads `bytes` when they are exactly in the written layout (see
-/// encodeMapList: the same record kinds, ids, order and class descriptions;
+/// encodeLevelList: the same record kinds, ids, order and class descriptions;
 /// any list class name, library name, `_version`, `_items` length and null runs
 /// after the records). Returns nothing at the first byte that departs from it,
 /// damaged or merely unusual, and leaves the stream to the general reader, which
