@@ -15,9 +15,9 @@
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
 #include "game/core/touchSceen.h"
-#include "game/levelmap/Data.h"
-#include "game/levelmap/MapInf.h"
-#include "game/levelmap/selectMapMove.h"
+#include "game/levelmap/LevelMap.h"
+#include "game/levelmap/LevelMapPager.h"
+#include "game/levelmap/LevelNode.h"
 #include "game/screens/GameOverUI.h"
 #include "game/screens/PauseScrips.h"
 #include "game/screens/WelcomeUI.h"
@@ -43,9 +43,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<PauseScrips>("PauseScrips");
     registry.add<GameOverUI>("GameOverUI");
     registry.add<WinUI>("WinUI");
-    registry.add<MapInf>("MapInf");
-    registry.add<Data>("Data");
-    registry.add<selectMapMove>("selectMapMove");
+    registry.add<LevelNode>("MapInf");
+    registry.add<LevelMap>("Data");
+    registry.add<LevelMapPager>("selectMapMove");
     registry.add<loadingwait>("loadingwait");
     registry.add<Fading>("Fading");
     registry.add<Screenresuluton>("Screenresuluton");

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/core/GlobalValues.h"
-#include "game/levelmap/Data.h"
+#include "game/levelmap/LevelMap.h"
 #include "game/levels/LevelFile.h"
 #include "game/levels/LevelListCodec.h"
 #include "LevelTestSupport.h"

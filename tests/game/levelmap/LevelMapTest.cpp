@@ -10,9 +10,9 @@
 
 #include "engine/SpriteRenderer.h"
 #include "game/core/GlobalValues.h"
-#include "game/levelmap/Data.h"
-#include "game/levelmap/MapInf.h"
-#include "game/levelmap/selectMapMove.h"
+#include "game/levelmap/LevelMap.h"
+#include "game/levelmap/LevelMapPager.h"
+#include "game/levelmap/LevelNode.h"
 #include "game/levels/LevelFile.h"
 #include "SelectMapFixture.h"
 
@@ -22,7 +22,7 @@ namespace {
 std::vector<int> levelsOnPage(SelectMapFixture& map, int page) {
     std::vector<int> levels;
     for (const engine::GameObject* node : map.object("page" + std::to_string(page)).children())
-        levels.push_back(node->getComponent<MapInf>()->Level);
+        levels.push_back(node->getComponent<LevelNode>()->Level);
     return levels;
 }
 
@@ -32,8 +32,8 @@ std::vector<int> range(int first, int last) {
     return levels;
 }
 
-TEST(MapInf, ConstructsWithLevelZeroUnlocked) {
-    const MapInf node;
+TEST(LevelNode, ConstructsWithLevelZeroUnlocked) {
+    const LevelNode node;
     EXPECT_EQ(node.Level, 0);
     EXPECT_FALSE(node.Locked);
 }
@@ -57,9 +57,9 @@ TEST(LevelMap, FirstStartWritesTheDefaultListAndPlacesItsNodesOnSixPages) {
     for (const int level : {2, 16, 17, 84}) {
         EXPECT_EQ(map.picture(level), "level_node_locked") << level;
         EXPECT_FALSE(map.node(level).child(0)->activeSelf()) << "a locked level shows no number: " << level;
-        EXPECT_TRUE(map.node(level).getComponent<MapInf>()->Locked) << level;
+        EXPECT_TRUE(map.node(level).getComponent<LevelNode>()->Locked) << level;
     }
-    EXPECT_FALSE(map.node(1).getComponent<MapInf>()->Locked);
+    EXPECT_FALSE(map.node(1).getComponent<LevelNode>()->Locked);
     EXPECT_EQ(map.gameSession().currentLevel, 1);
 }
 

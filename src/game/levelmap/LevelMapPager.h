@@ -23,7 +23,7 @@ class GameObject;
 
 namespace orchard::game {
 
-class selectMapMove : public engine::Component, private TouchButtonScreen {
+class LevelMapPager : public engine::Component, private TouchButtonScreen {
 public:
     /// 1: the pressed look of "back"; 0 is not touched.
     std::array<engine::ObjectHandle, 2> BackButton{};
@@ -34,7 +34,7 @@ public:
     /// The page objects (the level map's pages); exactly one is on.
     std::array<engine::ObjectHandle, 6> Group{};
 
-    static void describe(engine::FieldList<selectMapMove>& fields);
+    static void describe(engine::FieldList<LevelMapPager>& fields);
 
     /// playLvl(), then shows page 0.
     void start() override;

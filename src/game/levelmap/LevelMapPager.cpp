@@ -1,4 +1,4 @@
-#include "game/levelmap/selectMapMove.h"
+#include "game/levelmap/LevelMapPager.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -7,33 +7,33 @@
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "game/core/GlobalValues.h"
-#include "game/levelmap/Data.h"
-#include "game/levelmap/MapInf.h"
+#include "game/levelmap/LevelMap.h"
+#include "game/levelmap/LevelNode.h"
 #include "game/session/GameSession.h"
 #include "platform/Log.h"
 
 namespace orchard::game {
 
-void selectMapMove::describe(engine::FieldList<selectMapMove>& fields) {
-    fields.field("BackButton", &selectMapMove::BackButton)
-        .field("stick", &selectMapMove::stick)
-        .field("stickrsprite", &selectMapMove::stickrsprite)
-        .field("Group", &selectMapMove::Group);
+void LevelMapPager::describe(engine::FieldList<LevelMapPager>& fields) {
+    fields.field("BackButton", &LevelMapPager::BackButton)
+        .field("stick", &LevelMapPager::stick)
+        .field("stickrsprite", &LevelMapPager::stickrsprite)
+        .field("Group", &LevelMapPager::Group);
 }
 
-void selectMapMove::start() {
+void LevelMapPager::start() {
     playLvl();
     EnableGroup(group);
 }
 
-void selectMapMove::update() {
+void LevelMapPager::update() {
     buttons_.step(*this, *this);
     if (input().backWentDown()) scenes().load("welcome");
 }
 
-void selectMapMove::playLvl() { startLevel(session(*this).currentLevel); }
+void LevelMapPager::playLvl() { startLevel(session(*this).currentLevel); }
 
-void selectMapMove::startLevel(int level) {
+void LevelMapPager::startLevel(int level) {
     const auto& list = session(*this).levelMap;
     const bool known =
         list && std::any_of(list->begin(), list->end(),
@@ -47,35 +47,35 @@ void selectMapMove::startLevel(int level) {
     session(*this).play.Maps = list;
 }
 
-void selectMapMove::EnableGroup(int g) {
+void LevelMapPager::EnableGroup(int g) {
     for (const engine::ObjectHandle& page : Group)
         if (engine::GameObject* object = page.get()) object->setActive(false);
     if (g < 0 || g >= static_cast<int>(Group.size())) return;
     if (engine::GameObject* shown = Group[static_cast<std::size_t>(g)].get()) shown->setActive(true);
 }
 
-void selectMapMove::setStick(int g) {
+void LevelMapPager::setStick(int g) {
     for (const auto& mark : stick)
         if (engine::SpriteRenderer* renderer = mark.get()) renderer->sprite = stickrsprite[0];
     if (g < 0 || g >= static_cast<int>(stick.size())) return;
     if (engine::SpriteRenderer* renderer = stick[static_cast<std::size_t>(g)].get()) renderer->sprite = stickrsprite[1];
 }
 
-void selectMapMove::holdeffect(const std::string& nameobj) {
+void LevelMapPager::holdeffect(const std::string& nameobj) {
     if (nameobj != "back") return;
     if (engine::GameObject* pressed = BackButton[1].get()) pressed->setActive(true);
 }
 
-void selectMapMove::unSelect() {
+void LevelMapPager::unSelect() {
     if (engine::GameObject* pressed = BackButton[1].get()) pressed->setActive(false);
 }
 
-void selectMapMove::released(engine::GameObject& obj) { addaction(obj); }
+void LevelMapPager::released(engine::GameObject& obj) { addaction(obj); }
 
-void selectMapMove::addaction(engine::GameObject& obj) {
+void LevelMapPager::addaction(engine::GameObject& obj) {
     const std::string& name = obj.name();
     if (name.find("xing") != std::string::npos) {
-        const MapInf* info = obj.getComponent<MapInf>();
+        const LevelNode* info = obj.getComponent<LevelNode>();
         if (info != nullptr && !info->Locked) startLevel(info->Level);
     }
     const int pages = static_cast<int>(Group.size());
@@ -84,7 +84,7 @@ void selectMapMove::addaction(engine::GameObject& obj) {
     if (name == "back") scenes().load("welcome");
 }
 
-void selectMapMove::showPage(int g) {
+void LevelMapPager::showPage(int g) {
     group = g;
     setStick(group);
     EnableGroup(group);

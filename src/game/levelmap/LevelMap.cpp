@@ -1,4 +1,4 @@
-#include "game/levelmap/Data.h"
+#include "game/levelmap/LevelMap.h"
 
 #include <filesystem>
 #include <string>
@@ -9,8 +9,8 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Toast.h"
 #include "engine/World.h"
-#include "game/levelmap/MapInf.h"
-#include "game/levelmap/selectMapMove.h"
+#include "game/levelmap/LevelMapPager.h"
+#include "game/levelmap/LevelNode.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/LevelFilePath.h"
 #include "game/levels/LevelListRead.h"
@@ -19,14 +19,14 @@
 
 namespace orchard::game {
 
-void Data::describe(engine::FieldList<Data>& fields) {
-    fields.field("parent", &Data::parent)
-        .field("ObjMap", &Data::ObjMap)
-        .field("MapStar", &Data::MapStar)
-        .field("Number", &Data::Number);
+void LevelMap::describe(engine::FieldList<LevelMap>& fields) {
+    fields.field("parent", &LevelMap::parent)
+        .field("ObjMap", &LevelMap::ObjMap)
+        .field("MapStar", &LevelMap::MapStar)
+        .field("Number", &LevelMap::Number);
 }
 
-void Data::start() {
+void LevelMap::start() {
     const std::filesystem::path& folder = engine().dataFolder();
     platform::logLine(folder.string());
     const std::string path = levelFilePath(folder);
@@ -48,14 +48,14 @@ void Data::start() {
     for (const std::shared_ptr<LevelRecord>& map : *session(*this).levelMap) showMap(*map);
 }
 
-void Data::showMap(const LevelRecord& map_) {
+void LevelMap::showMap(const LevelRecord& map_) {
     if (map_.level < 1 || map_.level > kPages * kNodesPerPage) return;
     engine::GameObject* page = parent[static_cast<std::size_t>((map_.level - 1) / kNodesPerPage)].get();
     if (page == nullptr) return;
     Show(map_, *page);
 }
 
-void Data::Show(const LevelRecord& mapt_, engine::GameObject& page) {
+void LevelMap::Show(const LevelRecord& mapt_, engine::GameObject& page) {
     const engine::GameObject* nodeTemplate = ObjMap.get();
     if (nodeTemplate == nullptr) return;
     engine::GameObject& node = world().instantiate(*nodeTemplate);
@@ -64,7 +64,7 @@ void Data::Show(const LevelRecord& mapt_, engine::GameObject& page) {
     node.setParent(&page, false);
     node.setLocalPosition(pos[static_cast<std::size_t>(mapt_.level - 1)]);
     node.setName(node.name() + std::to_string(mapt_.level));
-    if (auto* info = node.getComponent<MapInf>()) {
+    if (auto* info = node.getComponent<LevelNode>()) {
         info->Level = mapt_.level;
         info->Locked = mapt_.locked;
     }
@@ -74,7 +74,7 @@ void Data::Show(const LevelRecord& mapt_, engine::GameObject& page) {
     }
 }
 
-void Data::setStar(const LevelRecord& m, engine::GameObject& O) const {
+void LevelMap::setStar(const LevelRecord& m, engine::GameObject& O) const {
     auto* picture = O.getComponent<engine::SpriteRenderer>();
     if (picture == nullptr) return;
     if (m.locked) {
@@ -84,7 +84,7 @@ void Data::setStar(const LevelRecord& m, engine::GameObject& O) const {
     }
 }
 
-void Data::setNumber(const LevelRecord& m, engine::GameObject& o) const {
+void LevelMap::setNumber(const LevelRecord& m, engine::GameObject& o) const {
     engine::GameObject* number = o.child(0);
     if (number == nullptr) return;
     if (m.locked) {
@@ -106,7 +106,7 @@ void Data::setNumber(const LevelRecord& m, engine::GameObject& o) const {
     }
 }
 
-void Data::defaultMap() const {
+void LevelMap::defaultMap() const {
     try {
         writeDefaultLevelFile(engine().dataFolder());
     } catch (const std::system_error& error) {

@@ -3,11 +3,11 @@
 // (writing the default list first when there is no level list file), keeps it
 // for the rest of the run, and places one level node per level on six pages of
 // 16. A node shows its state (locked, or open with 0 to 3 stars) and its
-// number, and carries a MapInf for the level select. Placing the nodes also
+// number, and carries a LevelNode for the level select. Placing the nodes also
 // sets the session's currentLevel to the highest open level.
 //
 // The level select reads what this start step sets, so in the scene the
-// object carrying Data comes before the one carrying selectMapMove (start
+// object carrying LevelMap comes before the one carrying LevelMapPager (start
 // steps run in file order).
 
 #include <array>
@@ -27,7 +27,7 @@ class GameObject;
 
 namespace orchard::game {
 
-class Data : public engine::Component {
+class LevelMap : public engine::Component {
 public:
     /// Number of pages and nodes on a page.
     static constexpr int kPages = 6;
@@ -36,7 +36,7 @@ public:
     /// The page objects: page k holds the nodes of levels 16k + 1 to 16k + 16.
     std::array<engine::ObjectHandle, kPages> parent{};
     /// The node template, copied once per level. It carries a SpriteRenderer,
-    /// a MapInf and a 2D collider, and its name contains "xing"; its first child
+    /// a LevelNode and a 2D collider, and its name contains "xing"; its first child
     /// (the number) shows the units digit, and that child's first child the tens digit.
     engine::ObjectHandle ObjMap;
     /// Node pictures: 0 locked; 1 to 4 open with 0 to 3 stars.
@@ -44,7 +44,7 @@ public:
     /// Digit pictures: entry d shows digit d.
     std::array<engine::Sprite, 10> Number{};
 
-    static void describe(engine::FieldList<Data>& fields);
+    static void describe(engine::FieldList<LevelMap>& fields);
 
     /// Reads the level list (never leaving it empty: see readLevelList), then
     /// places the node of every record in list order.

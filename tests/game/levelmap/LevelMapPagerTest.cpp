@@ -25,7 +25,7 @@ struct PagingCase {
     int page;
 };
 
-TEST(LevelSelect, PageButtonsStepThroughSixPagesAndWrapAround) {
+TEST(LevelMapPager, PageButtonsStepThroughSixPagesAndWrapAround) {
     const std::vector<PagingCase> cases = {
         {{}, 0},
         {{"ButtonNext"}, 1},
@@ -46,14 +46,14 @@ TEST(LevelSelect, PageButtonsStepThroughSixPagesAndWrapAround) {
     }
 }
 
-TEST(LevelSelect, TapOnAnOpenNodeStartsItsLevel) {
+TEST(LevelMapPager, TapOnAnOpenNodeStartsItsLevel) {
     auto map = heldMap(5);
     map->tap(map->node(3));
     EXPECT_EQ(map->pendingScene(), "play");
     EXPECT_EQ(map->playState().level, 3);
 }
 
-TEST(LevelSelect, TapOnALockedNodeDoesNothing) {
+TEST(LevelMapPager, TapOnALockedNodeDoesNothing) {
     auto map = heldMap(5);
     map->tap(map->node(6));
     EXPECT_EQ(map->pendingScene(), "");
@@ -62,7 +62,7 @@ TEST(LevelSelect, TapOnALockedNodeDoesNothing) {
     EXPECT_EQ(map->markOn(), 0);
 }
 
-TEST(LevelSelect, PressedLookOfBackFollowsTheFingerUntilItIsLifted) {
+TEST(LevelMapPager, PressedLookOfBackFollowsTheFingerUntilItIsLifted) {
     auto map = heldMap(1);
     engine::GameObject& back = map->object("back");
     engine::GameObject& pressed = map->object("pressed");
@@ -84,7 +84,7 @@ TEST(LevelSelect, PressedLookOfBackFollowsTheFingerUntilItIsLifted) {
     EXPECT_EQ(map->pendingScene(), "welcome");
 }
 
-TEST(LevelSelect, PressedLookOfBackComesOnWhenTheFingerSlidesOntoIt) {
+TEST(LevelMapPager, PressedLookOfBackComesOnWhenTheFingerSlidesOntoIt) {
     auto map = heldMap(1);
     const engine::Vec3 on = map->object("back").worldPosition();
     map->app().pressWorld({0.0f, -4.5f});
@@ -98,7 +98,7 @@ TEST(LevelSelect, PressedLookOfBackComesOnWhenTheFingerSlidesOntoIt) {
     EXPECT_EQ(map->pendingScene(), "") << "the press began on no button";
 }
 
-TEST(LevelSelect, BackKeyLeadsToWelcomeWhateverTheScreenShows) {
+TEST(LevelMapPager, BackKeyLeadsToWelcomeWhateverTheScreenShows) {
     auto map = heldMap(1);
     map->tap(map->object("ButtonNext"));
     const engine::Vec3 node = map->node(20).worldPosition();

@@ -10,14 +10,14 @@ namespace orchard::game {
 
 /// Carried by every level node: the level and lock state of the record the
 /// node shows, set by the level map when it places the node.
-class MapInf : public engine::Component {
+class LevelNode : public engine::Component {
 public:
     std::int32_t Level = 0;
     /// The record's locked at the time the node was placed.
     bool Locked = false;
 
-    static void describe(engine::FieldList<MapInf>& fields) {
-        fields.field("Level", &MapInf::Level).field("Locked", &MapInf::Locked);
+    static void describe(engine::FieldList<LevelNode>& fields) {
+        fields.field("Level", &LevelNode::Level).field("Locked", &LevelNode::Locked);
     }
 };
 
