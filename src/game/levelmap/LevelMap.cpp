@@ -20,10 +20,10 @@
 namespace orchard::game {
 
 void LevelMap::describe(engine::FieldList<LevelMap>& fields) {
-    fields.field("parent", &LevelMap::parent)
-        .field("ObjMap", &LevelMap::ObjMap)
-        .field("MapStar", &LevelMap::MapStar)
-        .field("Number", &LevelMap::Number);
+    fields.field("parent", &LevelMap::pages)
+        .field("ObjMap", &LevelMap::nodeTemplate)
+        .field("MapStar", &LevelMap::nodePictures)
+        .field("Number", &LevelMap::digitPictures);
 }
 
 void LevelMap::start() {
@@ -31,7 +31,7 @@ void LevelMap::start() {
     platform::logLine(folder.string());
     const std::string path = levelFilePath(folder);
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) defaultMap();
+    if (!std::filesystem::exists(path, error)) writeDefaultList();
 
     // An unexpected failure while reading then leaves an empty list, which the
     // select will not start, rather than the list of an earlier visit.
@@ -40,73 +40,73 @@ void LevelMap::start() {
     session(*this).levelMap = std::make_shared<LevelList>(std::move(read.levels));
     if (!read.notice.empty()) engine::ui::showToast(engine(), read.notice);
 
-    pos.clear();
+    nodePositions_.clear();
     for (int page = 0; page < kPages; ++page)
         for (int row = 0; row < 4; ++row)
-            for (const float x : pox_x) pos.push_back({x, hight * static_cast<float>(row), 0.0f});
+            for (const float x : columnX_) nodePositions_.push_back({x, rowStep_ * static_cast<float>(row), 0.0f});
 
-    for (const std::shared_ptr<LevelRecord>& map : *session(*this).levelMap) showMap(*map);
+    for (const std::shared_ptr<LevelRecord>& record : *session(*this).levelMap) placeNode(*record);
 }
 
-void LevelMap::showMap(const LevelRecord& map_) {
-    if (map_.level < 1 || map_.level > kPages * kNodesPerPage) return;
-    engine::GameObject* page = parent[static_cast<std::size_t>((map_.level - 1) / kNodesPerPage)].get();
+void LevelMap::placeNode(const LevelRecord& record) {
+    if (record.level < 1 || record.level > kPages * kNodesPerPage) return;
+    engine::GameObject* page = pages[static_cast<std::size_t>((record.level - 1) / kNodesPerPage)].get();
     if (page == nullptr) return;
-    Show(map_, *page);
+    addNode(record, *page);
 }
 
-void LevelMap::Show(const LevelRecord& mapt_, engine::GameObject& page) {
-    const engine::GameObject* nodeTemplate = ObjMap.get();
-    if (nodeTemplate == nullptr) return;
-    engine::GameObject& node = world().instantiate(*nodeTemplate);
-    setStar(mapt_, node);
-    setNumber(mapt_, node);
+void LevelMap::addNode(const LevelRecord& record, engine::GameObject& page) {
+    const engine::GameObject* original = nodeTemplate.get();
+    if (original == nullptr) return;
+    engine::GameObject& node = world().instantiate(*original);
+    showNodeState(record, node);
+    showNodeNumber(record, node);
     node.setParent(&page, false);
-    node.setLocalPosition(pos[static_cast<std::size_t>(mapt_.level - 1)]);
-    node.setName(node.name() + std::to_string(mapt_.level));
+    node.setLocalPosition(nodePositions_[static_cast<std::size_t>(record.level - 1)]);
+    node.setName(node.name() + std::to_string(record.level));
     if (auto* info = node.getComponent<LevelNode>()) {
-        info->Level = mapt_.level;
-        info->Locked = mapt_.locked;
+        info->level = record.level;
+        info->locked = record.locked;
     }
-    if (!mapt_.locked) {
-        platform::logLine(std::to_string(mapt_.level));
-        session(*this).currentLevel = mapt_.level;
+    if (!record.locked) {
+        platform::logLine(std::to_string(record.level));
+        session(*this).currentLevel = record.level;
     }
 }
 
-void LevelMap::setStar(const LevelRecord& m, engine::GameObject& O) const {
-    auto* picture = O.getComponent<engine::SpriteRenderer>();
+void LevelMap::showNodeState(const LevelRecord& record, engine::GameObject& node) const {
+    auto* picture = node.getComponent<engine::SpriteRenderer>();
     if (picture == nullptr) return;
-    if (m.locked) {
-        picture->sprite = MapStar[0];
-    } else if (m.stars >= 0 && m.stars <= 3) {
-        picture->sprite = MapStar[static_cast<std::size_t>(m.stars + 1)];
+    if (record.locked) {
+        picture->sprite = nodePictures[0];
+    } else if (record.stars >= 0 && record.stars <= 3) {
+        picture->sprite = nodePictures[static_cast<std::size_t>(record.stars + 1)];
     }
 }
 
-void LevelMap::setNumber(const LevelRecord& m, engine::GameObject& o) const {
-    engine::GameObject* number = o.child(0);
+void LevelMap::showNodeNumber(const LevelRecord& record, engine::GameObject& node) const {
+    engine::GameObject* number = node.child(0);
     if (number == nullptr) return;
-    if (m.locked) {
+    if (record.locked) {
         number->setActive(false);
         return;
     }
     auto* units = number->getComponent<engine::SpriteRenderer>();
     engine::GameObject* tens = number->child(0);
     if (units == nullptr || tens == nullptr) return;
-    if (m.level >= 1 && m.level <= 9) {
+    if (record.level >= 1 && record.level <= 9) {
         tens->setActive(false);
-        units->sprite = Number[static_cast<std::size_t>(m.level)];
-    } else if (m.level >= 10 && m.level <= 99) {
+        units->sprite = digitPictures[static_cast<std::size_t>(record.level)];
+    } else if (record.level >= 10 && record.level <= 99) {
         const engine::Vec3 at = number->localPosition();
         number->setLocalPosition({0.08f, at.y, at.z});
         if (auto* tensDigit = tens->getComponent<engine::SpriteRenderer>())
-            tensDigit->sprite = Number[static_cast<std::size_t>(m.level / 10)];
-        units->sprite = Number[static_cast<std::size_t>(m.level % 10)];
+            tensDigit->sprite = digitPictures[static_cast<std::size_t>(record.level / 10)];
+        units->sprite = digitPictures[static_cast<std::size_t>(record.level % 10)];
     }
 }
 
-void LevelMap::defaultMap() const {
+void LevelMap::writeDefaultList() const {
     try {
         writeDefaultLevelFile(engine().dataFolder());
     } catch (const std::system_error& error) {

@@ -34,15 +34,15 @@ public:
     static constexpr int kNodesPerPage = 16;
 
     /// The page objects: page k holds the nodes of levels 16k + 1 to 16k + 16.
-    std::array<engine::ObjectHandle, kPages> parent{};
+    std::array<engine::ObjectHandle, kPages> pages{};
     /// The node template, copied once per level. It carries a SpriteRenderer,
     /// a LevelNode and a 2D collider, and its name contains "xing"; its first child
     /// (the number) shows the units digit, and that child's first child the tens digit.
-    engine::ObjectHandle ObjMap;
+    engine::ObjectHandle nodeTemplate;
     /// Node pictures: 0 locked; 1 to 4 open with 0 to 3 stars.
-    std::array<engine::Sprite, 5> MapStar{};
+    std::array<engine::Sprite, 5> nodePictures{};
     /// Digit pictures: entry d shows digit d.
-    std::array<engine::Sprite, 10> Number{};
+    std::array<engine::Sprite, 10> digitPictures{};
 
     static void describe(engine::FieldList<LevelMap>& fields);
 
@@ -51,25 +51,25 @@ public:
     void start() override;
 
 private:
-    /// Places the node of `map_` on its page; levels above 96 get none.
-    void showMap(const LevelRecord& map_);
-    /// Places one node for `mapt_` under the page object `page`.
-    void Show(const LevelRecord& mapt_, engine::GameObject& page);
-    /// The state picture of node `O`.
-    void setStar(const LevelRecord& m, engine::GameObject& O) const;
-    /// The number of node `o`: nothing on a locked node, one digit up to 9,
+    /// Places the node of `record` on its page; levels above 96 get none.
+    void placeNode(const LevelRecord& record);
+    /// Places one node for `record` under the page object `page`.
+    void addNode(const LevelRecord& record, engine::GameObject& page);
+    /// The state picture of `node`.
+    void showNodeState(const LevelRecord& record, engine::GameObject& node) const;
+    /// The number of `node`: nothing on a locked node, one digit up to 9,
     /// two from 10 to 99 (the number moves to x 0.08), unchanged from 100.
-    void setNumber(const LevelRecord& m, engine::GameObject& o) const;
+    void showNodeNumber(const LevelRecord& record, engine::GameObject& node) const;
     /// Writes the default level list file; a failure is logged and left to
     /// the reading that follows.
-    void defaultMap() const;
+    void writeDefaultList() const;
 
     /// Local x of the four node columns.
-    std::array<float, 4> pox_x{-2.56f, -1.68f, -0.8f, 0.08f};
+    std::array<float, 4> columnX_{-2.56f, -1.68f, -0.8f, 0.08f};
     /// Local position of every node, indexed by level number - 1.
-    std::vector<engine::Vec3> pos;
+    std::vector<engine::Vec3> nodePositions_;
     /// Local y step between node rows (rows go down).
-    float hight = -1.04f;
+    float rowStep_ = -1.04f;
 };
 
 }  // namespace orchard::game

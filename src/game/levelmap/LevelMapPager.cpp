@@ -15,15 +15,15 @@
 namespace orchard::game {
 
 void LevelMapPager::describe(engine::FieldList<LevelMapPager>& fields) {
-    fields.field("BackButton", &LevelMapPager::BackButton)
-        .field("stick", &LevelMapPager::stick)
-        .field("stickrsprite", &LevelMapPager::stickrsprite)
-        .field("Group", &LevelMapPager::Group);
+    fields.field("BackButton", &LevelMapPager::backButton)
+        .field("stick", &LevelMapPager::pageMarks)
+        .field("stickrsprite", &LevelMapPager::markSprites)
+        .field("Group", &LevelMapPager::pages);
 }
 
 void LevelMapPager::start() {
-    playLvl();
-    EnableGroup(group);
+    playCurrentLevel();
+    activatePage(shownPage_);
 }
 
 void LevelMapPager::update() {
@@ -31,7 +31,7 @@ void LevelMapPager::update() {
     if (input().backWentDown()) scenes().load("welcome");
 }
 
-void LevelMapPager::playLvl() { startLevel(session(*this).currentLevel); }
+void LevelMapPager::playCurrentLevel() { startLevel(session(*this).currentLevel); }
 
 void LevelMapPager::startLevel(int level) {
     const auto& list = session(*this).levelMap;
@@ -47,47 +47,48 @@ void LevelMapPager::startLevel(int level) {
     session(*this).play.Maps = list;
 }
 
-void LevelMapPager::EnableGroup(int g) {
-    for (const engine::ObjectHandle& page : Group)
-        if (engine::GameObject* object = page.get()) object->setActive(false);
-    if (g < 0 || g >= static_cast<int>(Group.size())) return;
-    if (engine::GameObject* shown = Group[static_cast<std::size_t>(g)].get()) shown->setActive(true);
+void LevelMapPager::activatePage(int page) {
+    for (const engine::ObjectHandle& each : pages)
+        if (engine::GameObject* object = each.get()) object->setActive(false);
+    if (page < 0 || page >= static_cast<int>(pages.size())) return;
+    if (engine::GameObject* shown = pages[static_cast<std::size_t>(page)].get()) shown->setActive(true);
 }
 
-void LevelMapPager::setStick(int g) {
-    for (const auto& mark : stick)
-        if (engine::SpriteRenderer* renderer = mark.get()) renderer->sprite = stickrsprite[0];
-    if (g < 0 || g >= static_cast<int>(stick.size())) return;
-    if (engine::SpriteRenderer* renderer = stick[static_cast<std::size_t>(g)].get()) renderer->sprite = stickrsprite[1];
+void LevelMapPager::markPage(int page) {
+    for (const auto& mark : pageMarks)
+        if (engine::SpriteRenderer* renderer = mark.get()) renderer->sprite = markSprites[0];
+    if (page < 0 || page >= static_cast<int>(pageMarks.size())) return;
+    if (engine::SpriteRenderer* renderer = pageMarks[static_cast<std::size_t>(page)].get())
+        renderer->sprite = markSprites[1];
 }
 
-void LevelMapPager::holdeffect(const std::string& nameobj) {
-    if (nameobj != "back") return;
-    if (engine::GameObject* pressed = BackButton[1].get()) pressed->setActive(true);
+void LevelMapPager::holdeffect(const std::string& buttonName) {
+    if (buttonName != "back") return;
+    if (engine::GameObject* pressed = backButton[1].get()) pressed->setActive(true);
 }
 
 void LevelMapPager::unSelect() {
-    if (engine::GameObject* pressed = BackButton[1].get()) pressed->setActive(false);
+    if (engine::GameObject* pressed = backButton[1].get()) pressed->setActive(false);
 }
 
-void LevelMapPager::released(engine::GameObject& obj) { addaction(obj); }
+void LevelMapPager::released(engine::GameObject& button) { runAction(button); }
 
-void LevelMapPager::addaction(engine::GameObject& obj) {
-    const std::string& name = obj.name();
+void LevelMapPager::runAction(engine::GameObject& button) {
+    const std::string& name = button.name();
     if (name.find("xing") != std::string::npos) {
-        const LevelNode* info = obj.getComponent<LevelNode>();
-        if (info != nullptr && !info->Locked) startLevel(info->Level);
+        const LevelNode* info = button.getComponent<LevelNode>();
+        if (info != nullptr && !info->locked) startLevel(info->level);
     }
-    const int pages = static_cast<int>(Group.size());
-    if (name == "ButtonNext") showPage(group + 1 > pages - 1 ? 0 : group + 1);
-    if (name == "ButtonReview") showPage(group - 1 < 0 ? pages - 1 : group - 1);
+    const int pageCount = static_cast<int>(pages.size());
+    if (name == "ButtonNext") showPage(shownPage_ + 1 > pageCount - 1 ? 0 : shownPage_ + 1);
+    if (name == "ButtonReview") showPage(shownPage_ - 1 < 0 ? pageCount - 1 : shownPage_ - 1);
     if (name == "back") scenes().load("welcome");
 }
 
-void LevelMapPager::showPage(int g) {
-    group = g;
-    setStick(group);
-    EnableGroup(group);
+void LevelMapPager::showPage(int page) {
+    shownPage_ = page;
+    markPage(shownPage_);
+    activatePage(shownPage_);
 }
 
 }  // namespace orchard::game

@@ -26,46 +26,46 @@ namespace orchard::game {
 class LevelMapPager : public engine::Component, private TouchButtonScreen {
 public:
     /// 1: the pressed look of "back"; 0 is not touched.
-    std::array<engine::ObjectHandle, 2> BackButton{};
+    std::array<engine::ObjectHandle, 2> backButton{};
     /// Page marks, one per page.
-    std::vector<engine::ComponentHandle<engine::SpriteRenderer>> stick;
+    std::vector<engine::ComponentHandle<engine::SpriteRenderer>> pageMarks;
     /// 0: mark of a page not on show; 1: mark of the page on show.
-    std::array<engine::Sprite, 2> stickrsprite{};
+    std::array<engine::Sprite, 2> markSprites{};
     /// The page objects (the level map's pages); exactly one is on.
-    std::array<engine::ObjectHandle, 6> Group{};
+    std::array<engine::ObjectHandle, 6> pages{};
 
     static void describe(engine::FieldList<LevelMapPager>& fields);
 
-    /// playLvl(), then shows page 0.
+    /// playCurrentLevel(), then shows page 0.
     void start() override;
     /// The touch-button machine, then the back key.
     void update() override;
 
 private:
     /// Starts the session's currentLevel.
-    void playLvl();
+    void playCurrentLevel();
     /// Hands `level` and the level list to the play state and requests "play",
     /// only when the list holds a record of that level: the play scene is never
     /// entered without one (the request is logged and dropped otherwise).
     void startLevel(int level);
-    /// Switches every page off, then page `g` on.
-    void EnableGroup(int g);
-    /// Every mark shows stickrsprite[0], then mark `g` stickrsprite[1].
-    void setStick(int g);
+    /// Switches every page off, then page `page` on.
+    void activatePage(int page);
+    /// Every mark shows markSprites[0], then mark `page` markSprites[1].
+    void markPage(int page);
     /// Shows the pressed look of "back" while the finger is over it.
-    void holdeffect(const std::string& nameobj) override;
+    void holdeffect(const std::string& buttonName) override;
     /// Hides the pressed look of "back".
     void unSelect() override;
-    void released(engine::GameObject& obj) override;
-    /// The action of the button `obj`: open level nodes start their level,
+    void released(engine::GameObject& button) override;
+    /// The action of `button`: open level nodes start their level,
     /// "ButtonNext" and "ButtonReview" page on (wrapping), "back" leads to "welcome".
-    void addaction(engine::GameObject& obj);
-    /// Shows page `g` and its mark.
-    void showPage(int g);
+    void runAction(engine::GameObject& button);
+    /// Shows page `page` and its mark.
+    void showPage(int page);
 
     TouchButtons buttons_{TouchButtonVariant::LevelSelect};
     /// The page on show, 0 to 5.
-    int group = 0;
+    int shownPage_ = 0;
 };
 
 }  // namespace orchard::game

@@ -4,21 +4,17 @@
 #include <cstdint>
 
 #include "engine/Component.h"
-#include "engine/FieldList.h"
 
 namespace orchard::game {
 
 /// Carried by every level node: the level and lock state of the record the
-/// node shows, set by the level map when it places the node.
+/// node shows, set by the level map on each copy of the node template. No
+/// scene sets them, so they are not scene fields.
 class LevelNode : public engine::Component {
 public:
-    std::int32_t Level = 0;
-    /// The record's locked at the time the node was placed.
-    bool Locked = false;
-
-    static void describe(engine::FieldList<LevelNode>& fields) {
-        fields.field("Level", &LevelNode::Level).field("Locked", &LevelNode::Locked);
-    }
+    std::int32_t level = 0;
+    /// The record's `locked` at the time the node was placed.
+    bool locked = false;
 };
 
 }  // namespace orchard::game

@@ -22,7 +22,7 @@ namespace {
 std::vector<int> levelsOnPage(SelectMapFixture& map, int page) {
     std::vector<int> levels;
     for (const engine::GameObject* node : map.object("page" + std::to_string(page)).children())
-        levels.push_back(node->getComponent<LevelNode>()->Level);
+        levels.push_back(node->getComponent<LevelNode>()->level);
     return levels;
 }
 
@@ -34,8 +34,8 @@ std::vector<int> range(int first, int last) {
 
 TEST(LevelNode, ConstructsWithLevelZeroUnlocked) {
     const LevelNode node;
-    EXPECT_EQ(node.Level, 0);
-    EXPECT_FALSE(node.Locked);
+    EXPECT_EQ(node.level, 0);
+    EXPECT_FALSE(node.locked);
 }
 
 TEST(LevelMap, FirstStartWritesTheDefaultListAndPlacesItsNodesOnSixPages) {
@@ -57,9 +57,9 @@ TEST(LevelMap, FirstStartWritesTheDefaultListAndPlacesItsNodesOnSixPages) {
     for (const int level : {2, 16, 17, 84}) {
         EXPECT_EQ(map.picture(level), "level_node_locked") << level;
         EXPECT_FALSE(map.node(level).child(0)->activeSelf()) << "a locked level shows no number: " << level;
-        EXPECT_TRUE(map.node(level).getComponent<LevelNode>()->Locked) << level;
+        EXPECT_TRUE(map.node(level).getComponent<LevelNode>()->locked) << level;
     }
-    EXPECT_FALSE(map.node(1).getComponent<LevelNode>()->Locked);
+    EXPECT_FALSE(map.node(1).getComponent<LevelNode>()->locked);
     EXPECT_EQ(map.gameSession().currentLevel, 1);
 }
 
