@@ -26,7 +26,7 @@
 #include "game/shell/Fading.h"
 #include "game/shell/loadingwait.h"
 #include "game/shell/Screenresuluton.h"
-#include "game/shell/TraverseScreenScript.h"
+#include "game/shell/SoundKeeper.h"
 
 namespace orchard::game {
 
@@ -38,7 +38,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<fruitSpawn>("fruitSpawn");
     registry.add<Fruit>("Fruit");
     registry.add<NumberShow>("NumberShow");
-    registry.add<TraverseScreenScript>("TraverseScreenScript");
+    registry.add<SoundKeeper>("TraverseScreenScript");
     registry.add<WelcomeUI>("WelcomeUI");
     registry.add<PauseScrips>("PauseScrips");
     registry.add<GameOverUI>("GameOverUI");
