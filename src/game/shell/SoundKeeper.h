@@ -1,6 +1,6 @@
 #pragma once
-// The one scene object kept alive across all scene loads: the object that
-// carries the sound effects' audio. The sound flag itself is the session's.
+// The one scene object kept alive across all scene loads, registered in the
+// session as its sound keeper. The sound flag itself is the session's `sound`.
 
 #include "engine/Component.h"
 #include "engine/ObjectHandle.h"
