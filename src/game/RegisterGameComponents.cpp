@@ -23,7 +23,7 @@
 #include "game/screens/WelcomeUI.h"
 #include "game/screens/WinUI.h"
 #include "game/shell/BackKey.h"
-#include "game/shell/Fading.h"
+#include "game/shell/ScreenFade.h"
 #include "game/shell/loadingwait.h"
 #include "game/shell/Screenresuluton.h"
 #include "game/shell/SoundKeeper.h"
@@ -47,7 +47,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Data>("Data");
     registry.add<selectMapMove>("selectMapMove");
     registry.add<loadingwait>("loadingwait");
-    registry.add<Fading>("Fading");
+    registry.add<ScreenFade>("Fading");
     registry.add<Screenresuluton>("Screenresuluton");
     registry.add<Ads>("Ads");
     registry.add<Ads_Script>("Ads_Script");

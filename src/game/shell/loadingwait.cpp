@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "game/shell/Fading.h"
+#include "game/shell/ScreenFade.h"
 
 namespace orchard::game {
 
@@ -12,9 +12,9 @@ void loadingwait::start() { startRoutine(LoadLevelByFade()); }
 engine::Routine loadingwait::LoadLevelByFade() {
     co_await wait(showSeconds);
     engine::GameObject* canvas = world().find("Canvas");
-    Fading* fading = canvas != nullptr ? canvas->getComponent<Fading>() : nullptr;
+    ScreenFade* fading = canvas != nullptr ? canvas->getComponent<ScreenFade>() : nullptr;
     if (fading == nullptr) co_return;
-    co_await wait(fading->BeginFade(1));
+    co_await wait(fading->beginFade(1));
     scenes().load("welcome");
 }
 

@@ -15,9 +15,9 @@ public:
     /// Starts LoadLevelByFade.
     void start() override;
 
-    /// Waits showSeconds, starts the fade out of "Canvas"'s Fading, waits the
+    /// Waits showSeconds, starts the fade out of "Canvas"'s ScreenFade, waits the
     /// seconds it returns, then loads "welcome". Without a "Canvas" object
-    /// carrying a Fading it ends after the first wait and loads nothing.
+    /// carrying a ScreenFade it ends after the first wait and loads nothing.
     engine::Routine LoadLevelByFade();
 };
 
