@@ -23,8 +23,8 @@
 #include "game/screens/WelcomeUI.h"
 #include "game/screens/WinUI.h"
 #include "game/shell/BackKey.h"
+#include "game/shell/LoadingScreen.h"
 #include "game/shell/ScreenFade.h"
-#include "game/shell/loadingwait.h"
 #include "game/shell/Screenresuluton.h"
 #include "game/shell/SoundKeeper.h"
 
@@ -46,7 +46,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<MapInf>("MapInf");
     registry.add<Data>("Data");
     registry.add<selectMapMove>("selectMapMove");
-    registry.add<loadingwait>("loadingwait");
+    registry.add<LoadingScreen>("loadingwait");
     registry.add<ScreenFade>("Fading");
     registry.add<Screenresuluton>("Screenresuluton");
     registry.add<Ads>("Ads");

@@ -1,4 +1,4 @@
-#include "game/shell/loadingwait.h"
+#include "game/shell/LoadingScreen.h"
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -7,9 +7,9 @@
 
 namespace orchard::game {
 
-void loadingwait::start() { startRoutine(LoadLevelByFade()); }
+void LoadingScreen::start() { startRoutine(fadeOutToWelcome()); }
 
-engine::Routine loadingwait::LoadLevelByFade() {
+engine::Routine LoadingScreen::fadeOutToWelcome() {
     co_await wait(showSeconds);
     engine::GameObject* canvas = world().find("Canvas");
     ScreenFade* fading = canvas != nullptr ? canvas->getComponent<ScreenFade>() : nullptr;
