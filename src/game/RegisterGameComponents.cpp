@@ -22,10 +22,10 @@
 #include "game/screens/PauseScrips.h"
 #include "game/screens/WelcomeUI.h"
 #include "game/screens/WinUI.h"
+#include "game/shell/AspectFit.h"
 #include "game/shell/BackKey.h"
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/ScreenFade.h"
-#include "game/shell/Screenresuluton.h"
 #include "game/shell/SoundKeeper.h"
 
 namespace orchard::game {
@@ -48,7 +48,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<selectMapMove>("selectMapMove");
     registry.add<LoadingScreen>("loadingwait");
     registry.add<ScreenFade>("Fading");
-    registry.add<Screenresuluton>("Screenresuluton");
+    registry.add<AspectFit>("Screenresuluton");
     registry.add<Ads>("Ads");
     registry.add<Ads_Script>("Ads_Script");
     registry.add<AdServiceScript>("AdServiceScript");
