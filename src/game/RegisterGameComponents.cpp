@@ -9,7 +9,7 @@
 #include "game/board/Fruit.h"
 #include "game/board/fruitSpawn.h"
 #include "game/board/NumberShow.h"
-#include "game/cashout/CashOutLink.h"
+#include "game/cashout/CashOutButton.h"
 #include "game/cashout/SmtpMailSender.h"
 #include "game/core/GameOver.h"
 #include "game/core/GlobalValues.h"
@@ -55,7 +55,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<AdsCalling>("AdsCalling");
     registry.add<AdsBanner>("AdsBanner");
     registry.add<SmtpMailSender>("SmtpMailSender");
-    registry.add<CashOutLink>("CashOutLink");
+    registry.add<CashOutButton>("CashOutLink");
     registry.add<BackKey>("BackKey");
 }
 
