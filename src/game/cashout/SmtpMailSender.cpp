@@ -116,7 +116,7 @@ void SmtpMailSender::SendSmtpMail() {
         const engine::ui::InputField* input = field.get();
         return input != nullptr ? input->text : std::string();
     };
-    const CashOutForm form{text(email), text(coins), text(bitcoinAddress), bitcoinflag_};
+    const CashOutEntries form{text(email), text(coins), text(bitcoinAddress), bitcoinflag_};
     CashOutCheck check = checkCashOut(form, storedCoins(*this), session(*this).mail.recipient);
     if (!check.log.empty()) platform::logLine(check.log);
     if (!check.request) {
@@ -136,7 +136,7 @@ void SmtpMailSender::SendSmtpMail() {
         return;
     }
     tagRequest(*check.request, request.id);
-    coin_ = check.request->coin;
+    coin_ = check.request->amount;
     engine::Engine& owner = engine();
     service->send(
         session(*this).mail.smtp, std::move(check.request->mail),
