@@ -10,7 +10,7 @@
 #include "game/board/fruitSpawn.h"
 #include "game/board/NumberShow.h"
 #include "game/cashout/CashOutButton.h"
-#include "game/cashout/SmtpMailSender.h"
+#include "game/cashout/CashOutForm.h"
 #include "game/core/GameOver.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
@@ -54,7 +54,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<AdServiceScript>("AdServiceScript");
     registry.add<AdsCalling>("AdsCalling");
     registry.add<AdsBanner>("AdsBanner");
-    registry.add<SmtpMailSender>("SmtpMailSender");
+    registry.add<CashOutForm>("SmtpMailSender");
     registry.add<CashOutButton>("CashOutLink");
     registry.add<BackKey>("BackKey");
 }
