@@ -12,9 +12,9 @@ void LoadingScreen::start() { startRoutine(fadeOutToWelcome()); }
 engine::Routine LoadingScreen::fadeOutToWelcome() {
     co_await wait(showSeconds);
     engine::GameObject* canvas = world().find("Canvas");
-    ScreenFade* fading = canvas != nullptr ? canvas->getComponent<ScreenFade>() : nullptr;
-    if (fading == nullptr) co_return;
-    co_await wait(fading->beginFade(1));
+    ScreenFade* fade = canvas != nullptr ? canvas->getComponent<ScreenFade>() : nullptr;
+    if (fade == nullptr) co_return;
+    co_await wait(fade->beginFade(1));
     scenes().load("welcome");
 }
 

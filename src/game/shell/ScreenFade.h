@@ -19,7 +19,7 @@ public:
     /// Draw depth in the immediate-mode pass; lower is drawn above, so the
     /// default covers everything else.
     int drawDepth = -1000;
-    /// Current opacity, 0 transparent to 1 opaque; every scene opens opaque.
+    /// Current opacity, 0 transparent to 1 opaque; a new overlay starts opaque.
     float opacity = 1.0f;
     /// -1 fades in (the overlay vanishes), +1 fades out (it covers the screen).
     int direction = -1;
