@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     try {
-        for (const auto& map : orchard::game::decodeLevelList(bytes)) {
-            if (!map || !map->fruitKinds) std::abort();
+        for (const auto& record : orchard::game::decodeLevelList(bytes)) {
+            if (!record || !record->fruitKinds) std::abort();
         }
     } catch (const orchard::game::nrbf::NrbfError&) {}
     return 0;

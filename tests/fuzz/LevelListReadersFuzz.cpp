@@ -27,9 +27,9 @@ std::optional<LevelList> readThroughTheGraph(std::string_view bytes) {
     }
 }
 
-bool everyRecordPresent(const LevelList& maps) {
-    for (const auto& map : maps) {
-        if (!map || !map->fruitKinds) return false;
+bool everyRecordPresent(const LevelList& records) {
+    for (const auto& record : records) {
+        if (!record || !record->fruitKinds) return false;
     }
     return true;
 }

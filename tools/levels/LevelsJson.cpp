@@ -2,22 +2,22 @@
 
 namespace orchard::tools {
 
-nlohmann::ordered_json levelsToJson(const game::LevelList& maps) {
+nlohmann::ordered_json levelsToJson(const game::LevelList& levels) {
     nlohmann::ordered_json records = nlohmann::ordered_json::array();
-    for (const auto& map : maps) {
-        nlohmann::ordered_json record;
-        record["Level"] = map->level;
-        record["TargetScore"] = map->targetScore;
-        record["LimitTime"] = map->timeLimit;
-        record["Fruits"] = *map->fruitKinds;
-        record["Freeze"] = map->frozenPieces;
-        record["Power1"] = map->power1Pieces;
-        record["Power2"] = map->power2Pieces;
-        record["Power3"] = map->power3Pieces;
-        record["Stars"] = map->stars;
-        record["Locked"] = map->locked;
-        record["HightScore"] = map->highScore;
-        records.push_back(std::move(record));
+    for (const auto& level : levels) {
+        nlohmann::ordered_json entry;
+        entry["Level"] = level->level;
+        entry["TargetScore"] = level->targetScore;
+        entry["LimitTime"] = level->timeLimit;
+        entry["Fruits"] = *level->fruitKinds;
+        entry["Freeze"] = level->frozenPieces;
+        entry["Power1"] = level->power1Pieces;
+        entry["Power2"] = level->power2Pieces;
+        entry["Power3"] = level->power3Pieces;
+        entry["Stars"] = level->stars;
+        entry["Locked"] = level->locked;
+        entry["HightScore"] = level->highScore;
+        records.push_back(std::move(entry));
     }
     return records;
 }

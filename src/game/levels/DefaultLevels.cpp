@@ -44,34 +44,34 @@ std::array<std::int32_t, kTunedLevels> targetScores() {
 
 LevelList buildDefaultLevels() {
     const std::array<std::int32_t, kTunedLevels> scores = targetScores();
-    LevelList maps;
-    maps.reserve(kLevelCount);
+    LevelList records;
+    records.reserve(kLevelCount);
     for (int i = 0; i < kLevelCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        auto map = std::make_shared<LevelRecord>();
-        map->level = i + 1;
-        map->timeLimit = static_cast<float>(i + i + 61);
-        map->fruitKinds = std::make_shared<FruitSet>(kFruitSets[index]);
-        map->power3Pieces = 0;
-        map->stars = 0;
+        auto record = std::make_shared<LevelRecord>();
+        record->level = i + 1;
+        record->timeLimit = static_cast<float>(i + i + 61);
+        record->fruitKinds = std::make_shared<FruitSet>(kFruitSets[index]);
+        record->power3Pieces = 0;
+        record->stars = 0;
         if (i < kTunedLevels) {
-            map->targetScore = scores[index];
-            map->frozenPieces = kFreezeCounts[index];
-            map->locked = i != 0;
+            record->targetScore = scores[index];
+            record->frozenPieces = kFreezeCounts[index];
+            record->locked = i != 0;
             if (i >= 16) {
-                map->power1Pieces = 1;
-                map->power2Pieces = 3;
+                record->power1Pieces = 1;
+                record->power2Pieces = 3;
             }
         } else {
-            map->frozenPieces = 5;
-            map->locked = true;
-            map->targetScore = scores[kTunedLevels - 1] + 100 * i - 2000;
-            map->power1Pieces = 1;
-            map->power2Pieces = 3;
+            record->frozenPieces = 5;
+            record->locked = true;
+            record->targetScore = scores[kTunedLevels - 1] + 100 * i - 2000;
+            record->power1Pieces = 1;
+            record->power2Pieces = 3;
         }
-        maps.push_back(std::move(map));
+        records.push_back(std::move(record));
     }
-    return maps;
+    return records;
 }
 
 void writeDefaultLevelFile(const std::filesystem::path& dataFolder) {

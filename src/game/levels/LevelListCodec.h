@@ -10,12 +10,12 @@
 
 namespace orchard::game {
 
-/// Encodes `maps` as a whole stream. Writes, in this order: header, the game
+/// Encodes `records` as a whole stream. Writes, in this order: header, the game
 /// library, the list (`_items`, `_size`, `_version`), the `Map` array (its length
 /// the capacity a list reaches by appending, slots past the end written as a run
 /// of nulls), every record, every record's own `Fruits` array, message end.
 /// @throws std::invalid_argument when a record or its `Fruits` is null.
-std::string encodeLevelList(const LevelList& maps);
+std::string encodeLevelList(const LevelList& records);
 
 /// Decodes a whole stream whose root is a list of level records, returning its
 /// first `_size` records in list order. Files in the layout encodeLevelList writes

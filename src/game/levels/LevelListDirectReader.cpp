@@ -152,24 +152,24 @@ public:
         const auto count = static_cast<std::size_t>(size);
         // (new[] rather than make_shared<T[]>, which the browser build's libc++ lacks.)
         const std::shared_ptr<FruitSet[]> fruits(new FruitSet[count]());
-        const auto records = std::make_shared<std::vector<LevelRecord>>();
-        records->reserve(count);
+        const auto recordBlock = std::make_shared<std::vector<LevelRecord>>();
+        recordBlock->reserve(count);
         for (std::int32_t i = 0; i < size; ++i) {
-            LevelRecord& map = records->emplace_back(
+            LevelRecord& record = recordBlock->emplace_back(
                 LevelRecord{.fruitKinds = std::shared_ptr<FruitSet>(fruits, &fruits[static_cast<std::size_t>(i)])});
-            if (!readRecord(i, map)) return std::nullopt;
+            if (!readRecord(i, record)) return std::nullopt;
         }
         if (!ids_.distinct(size)) return std::nullopt;
         for (std::int32_t i = 0; i < size; ++i) {
             if (!fruitsArray(i, fruits[static_cast<std::size_t>(i)])) return std::nullopt;
         }
         if (!in_.record(RecordType::MessageEnd) || !in_.atEnd()) return std::nullopt;
-        LevelList maps;
-        maps.reserve(count);
-        for (LevelRecord& map : *records) {
-            maps.push_back(std::shared_ptr<LevelRecord>(records, &map));
+        LevelList records;
+        records.reserve(count);
+        for (LevelRecord& record : *recordBlock) {
+            records.push_back(std::shared_ptr<LevelRecord>(recordBlock, &record));
         }
-        return maps;
+        return records;
     }
 
 private:
@@ -249,7 +249,7 @@ private:
 
     // Record `index`: the first carries the class description, the others
     // refer to it. Its Fruits are left for their own array further on.
-    bool readRecord(std::int32_t index, LevelRecord& map) {
+    bool readRecord(std::int32_t index, LevelRecord& record) {
         const bool described = index == 0
                                    ? in_.record(RecordType::ClassWithMembersAndTypes) &&
                                          in_.i32Equal(ids_.firstRecord) && in_.textEqual(kRecordClass) &&
@@ -264,16 +264,16 @@ private:
         } else if (fruitsId != ids_.firstFruits + index) {
             return false;
         }
-        map.level = static_cast<std::int32_t>(load32(values));
-        map.targetScore = static_cast<std::int32_t>(load32(values + 4));
-        map.timeLimit = std::bit_cast<float>(load32(values + 8));
-        map.frozenPieces = static_cast<std::int32_t>(load32(values + 17));
-        map.power1Pieces = static_cast<std::int32_t>(load32(values + 21));
-        map.power2Pieces = static_cast<std::int32_t>(load32(values + 25));
-        map.power3Pieces = static_cast<std::int32_t>(load32(values + 29));
-        map.stars = static_cast<std::int32_t>(load32(values + 33));
-        map.locked = values[37] != 0;
-        map.highScore = static_cast<std::int32_t>(load32(values + 38));
+        record.level = static_cast<std::int32_t>(load32(values));
+        record.targetScore = static_cast<std::int32_t>(load32(values + 4));
+        record.timeLimit = std::bit_cast<float>(load32(values + 8));
+        record.frozenPieces = static_cast<std::int32_t>(load32(values + 17));
+        record.power1Pieces = static_cast<std::int32_t>(load32(values + 21));
+        record.power2Pieces = static_cast<std::int32_t>(load32(values + 25));
+        record.power3Pieces = static_cast<std::int32_t>(load32(values + 29));
+        record.stars = static_cast<std::int32_t>(load32(values + 33));
+        record.locked = values[37] != 0;
+        record.highScore = static_cast<std::int32_t>(load32(values + 38));
         return true;
     }
 

@@ -20,9 +20,10 @@ constexpr const char* kFileLeft = "Your saved levels could not be read: playing 
 constexpr const char* kRecordsReset = "Some saved levels were damaged and start anew";
 constexpr const char* kNotSaved = "Your progress cannot be saved";
 
-/// Keeps a copy of the file at `path`, then writes `maps` in its place.
+/// Keeps a copy of the file at `path`, then writes `records` in its place.
 /// @returns the notice for the player when something failed, else `done`.
-std::string replaceKeepingCopy(const std::string& path, const LevelList& maps, const char* done, const char* noCopy) {
+std::string replaceKeepingCopy(const std::string& path, const LevelList& records, const char* done,
+                               const char* noCopy) {
     try {
         const std::filesystem::path copy = platform::keepDamagedCopy(path);
         platform::logWarning("level list file kept as " + copy.string());
@@ -33,7 +34,7 @@ std::string replaceKeepingCopy(const std::string& path, const LevelList& maps, c
     try {
         LevelFile file;
         file.path = path;
-        file.records = maps;
+        file.records = records;
         file.save();
     } catch (const std::system_error& error) {
         platform::logWarning(std::string("level list file not written: ") + error.what());

@@ -102,16 +102,16 @@ public:
             }
             fail("record " + std::to_string(firstNull + 1) + " of " + std::to_string(size) + " is null");
         }
-        LevelList maps;
-        maps.reserve(filled);
+        LevelList records;
+        records.reserve(filled);
         for (std::size_t i = 0; i < filled; ++i) {
             const auto* ref = std::get_if<ObjectRef>(&elements[i].second);
             if (ref == nullptr) {
                 fail("record " + std::to_string(i + 1) + " is not an object");
             }
-            maps.push_back(record(ref->id, i));
+            records.push_back(record(ref->id, i));
         }
-        return maps;
+        return records;
     }
 
 private:
@@ -196,7 +196,7 @@ private:
     }
 
     std::shared_ptr<LevelRecord> record(std::int32_t id, std::size_t index) {
-        if (const auto found = maps_.find(id); found != maps_.end()) {
+        if (const auto found = records_.find(id); found != records_.end()) {
             return found->second;
         }
         const std::string what = "record " + std::to_string(index + 1) + " (object " + std::to_string(id) + ")";
@@ -205,20 +205,20 @@ private:
             fail(what + " is of class " + inQuotes(object.layout->name) + ", not Map");
         }
         checkMembers(object, kRecordMembers, what);
-        auto map = std::make_shared<LevelRecord>();
-        map->level = primitive<std::int32_t>(object, 0, what);
-        map->targetScore = primitive<std::int32_t>(object, 1, what);
-        map->timeLimit = primitive<float>(object, 2, what);
-        map->fruitKinds = fruits(object.members[3], what + ": Fruits");
-        map->frozenPieces = primitive<std::int32_t>(object, 4, what);
-        map->power1Pieces = primitive<std::int32_t>(object, 5, what);
-        map->power2Pieces = primitive<std::int32_t>(object, 6, what);
-        map->power3Pieces = primitive<std::int32_t>(object, 7, what);
-        map->stars = primitive<std::int32_t>(object, 8, what);
-        map->locked = primitive<bool>(object, 9, what);
-        map->highScore = primitive<std::int32_t>(object, 10, what);
-        maps_.emplace(id, map);
-        return map;
+        auto record = std::make_shared<LevelRecord>();
+        record->level = primitive<std::int32_t>(object, 0, what);
+        record->targetScore = primitive<std::int32_t>(object, 1, what);
+        record->timeLimit = primitive<float>(object, 2, what);
+        record->fruitKinds = fruits(object.members[3], what + ": Fruits");
+        record->frozenPieces = primitive<std::int32_t>(object, 4, what);
+        record->power1Pieces = primitive<std::int32_t>(object, 5, what);
+        record->power2Pieces = primitive<std::int32_t>(object, 6, what);
+        record->power3Pieces = primitive<std::int32_t>(object, 7, what);
+        record->stars = primitive<std::int32_t>(object, 8, what);
+        record->locked = primitive<bool>(object, 9, what);
+        record->highScore = primitive<std::int32_t>(object, 10, what);
+        records_.emplace(id, record);
+        return record;
     }
 
     std::shared_ptr<FruitSet> fruits(const Value& value, const std::string& what) {
@@ -243,15 +243,15 @@ private:
     }
 
     const Graph& graph_;
-    std::unordered_map<std::int32_t, std::shared_ptr<LevelRecord>> maps_;
+    std::unordered_map<std::int32_t, std::shared_ptr<LevelRecord>> records_;
     std::unordered_map<std::int32_t, std::shared_ptr<FruitSet>> fruits_;
 };
 
 }  // namespace
 
 LevelList decodeLevelList(std::string_view bytes) {
-    if (std::optional<LevelList> maps = readWrittenLayout(bytes)) {
-        return std::move(*maps);
+    if (std::optional<LevelList> records = readWrittenLayout(bytes)) {
+        return std::move(*records);
     }
     return decodeLevelListGraph(bytes);
 }

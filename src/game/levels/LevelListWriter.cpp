@@ -25,21 +25,21 @@ constexpr std::int32_t kSingleRank = 1;
 constexpr std::size_t kFixedBytesEstimate = 512;
 constexpr std::size_t kBytesPerRecordEstimate = 96;
 
-void record(ByteWriter& out, RecordType type) { out.u8(static_cast<std::uint8_t>(type)); }
+void recordKind(ByteWriter& out, RecordType type) { out.u8(static_cast<std::uint8_t>(type)); }
 
 void reference(ByteWriter& out, std::int32_t id) {
-    record(out, RecordType::MemberReference);
+    recordKind(out, RecordType::MemberReference);
     out.i32(id);
 }
 
 void nullRun(ByteWriter& out, std::int32_t count) {
     if (count == 1) {
-        record(out, RecordType::ObjectNull);
+        recordKind(out, RecordType::ObjectNull);
     } else if (count > 1 && count <= 255) {
-        record(out, RecordType::ObjectNullMultiple256);
+        recordKind(out, RecordType::ObjectNullMultiple256);
         out.u8(static_cast<std::uint8_t>(count));
     } else if (count > 255) {
-        record(out, RecordType::ObjectNullMultiple);
+        recordKind(out, RecordType::ObjectNullMultiple);
         out.i32(count);
     }
 }
@@ -75,21 +75,21 @@ void classDescription(ByteWriter& out, const std::array<MemberDeclaration, N>& m
     }
 }
 
-void checkRecords(const LevelList& maps) {
-    for (std::size_t i = 0; i < maps.size(); ++i) {
-        if (!maps[i] || !maps[i]->fruitKinds) {
+void checkRecords(const LevelList& records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!records[i] || !records[i]->fruitKinds) {
             throw std::invalid_argument("level list: record " + std::to_string(i + 1) +
-                                        (maps[i] ? " has no Fruits" : " is null"));
+                                        (records[i] ? " has no Fruits" : " is null"));
         }
     }
     // Records and their arrays take two ids each after the first few.
-    if (maps.size() > static_cast<std::size_t>((std::numeric_limits<std::int32_t>::max() - kFirstRecordId) / 2)) {
+    if (records.size() > static_cast<std::size_t>((std::numeric_limits<std::int32_t>::max() - kFirstRecordId) / 2)) {
         throw std::invalid_argument("level list: too many records");
     }
 }
 
 void streamHeader(ByteWriter& out) {
-    record(out, RecordType::SerializedStreamHeader);
+    recordKind(out, RecordType::SerializedStreamHeader);
     out.i32(kListId);
     out.i32(nrbf::kNoHeaderId);
     out.i32(nrbf::kMajorVersion);
@@ -97,7 +97,7 @@ void streamHeader(ByteWriter& out) {
 }
 
 void library(ByteWriter& out, const std::string& name) {
-    record(out, RecordType::BinaryLibrary);
+    recordKind(out, RecordType::BinaryLibrary);
     out.i32(kLibraryId);
     out.lengthPrefixedString(name);
 }
@@ -105,7 +105,7 @@ void library(ByteWriter& out, const std::string& name) {
 // The list object: its class, then a reference to its item array, its size
 // and its version.
 void listRecord(ByteWriter& out, const std::string& libraryName, std::int32_t size) {
-    record(out, RecordType::SystemClassWithMembersAndTypes);
+    recordKind(out, RecordType::SystemClassWithMembersAndTypes);
     out.i32(kListId);
     out.lengthPrefixedString(std::string(kListClassPrefix) + libraryName + "]]");
     classDescription(out, kListMembers);
@@ -117,7 +117,7 @@ void listRecord(ByteWriter& out, const std::string& libraryName, std::int32_t si
 // The list's item array: one reference per record, then its spare slots as nulls.
 void itemArray(ByteWriter& out, std::int32_t size) {
     const std::int32_t capacity = capacityFor(size);
-    record(out, RecordType::BinaryArray);
+    recordKind(out, RecordType::BinaryArray);
     out.i32(kItemsId);
     out.u8(static_cast<std::uint8_t>(BinaryArrayType::Single));
     out.i32(kSingleRank);
@@ -134,9 +134,9 @@ void itemArray(ByteWriter& out, std::int32_t size) {
 }
 
 // Record `index`: the first carries the class description, the others refer to it.
-void writeRecord(ByteWriter& out, const LevelRecord& map, std::int32_t index, std::int32_t fruitsId) {
+void writeRecord(ByteWriter& out, const LevelRecord& record, std::int32_t index, std::int32_t fruitsId) {
     if (index == 0) {
-        record(out, RecordType::ClassWithMembersAndTypes);
+        recordKind(out, RecordType::ClassWithMembersAndTypes);
         out.i32(kFirstRecordId);
         out.lengthPrefixedString(kRecordClass);
         classDescription(out, kRecordMembers);
@@ -149,18 +149,18 @@ void writeRecord(ByteWriter& out, const LevelRecord& map, std::int32_t index, st
     }
     // Values in the member order of kRecordMembers, 42 bytes.
     char* at = out.block(42);
-    ByteWriter::store32(at, static_cast<std::uint32_t>(map.level));
-    ByteWriter::store32(at + 4, static_cast<std::uint32_t>(map.targetScore));
-    ByteWriter::store32(at + 8, std::bit_cast<std::uint32_t>(map.timeLimit));
+    ByteWriter::store32(at, static_cast<std::uint32_t>(record.level));
+    ByteWriter::store32(at + 4, static_cast<std::uint32_t>(record.targetScore));
+    ByteWriter::store32(at + 8, std::bit_cast<std::uint32_t>(record.timeLimit));
     at[12] = static_cast<char>(RecordType::MemberReference);
     ByteWriter::store32(at + 13, static_cast<std::uint32_t>(fruitsId));
-    ByteWriter::store32(at + 17, static_cast<std::uint32_t>(map.frozenPieces));
-    ByteWriter::store32(at + 21, static_cast<std::uint32_t>(map.power1Pieces));
-    ByteWriter::store32(at + 25, static_cast<std::uint32_t>(map.power2Pieces));
-    ByteWriter::store32(at + 29, static_cast<std::uint32_t>(map.power3Pieces));
-    ByteWriter::store32(at + 33, static_cast<std::uint32_t>(map.stars));
-    at[37] = map.locked ? 1 : 0;
-    ByteWriter::store32(at + 38, static_cast<std::uint32_t>(map.highScore));
+    ByteWriter::store32(at + 17, static_cast<std::uint32_t>(record.frozenPieces));
+    ByteWriter::store32(at + 21, static_cast<std::uint32_t>(record.power1Pieces));
+    ByteWriter::store32(at + 25, static_cast<std::uint32_t>(record.power2Pieces));
+    ByteWriter::store32(at + 29, static_cast<std::uint32_t>(record.power3Pieces));
+    ByteWriter::store32(at + 33, static_cast<std::uint32_t>(record.stars));
+    at[37] = record.locked ? 1 : 0;
+    ByteWriter::store32(at + 38, static_cast<std::uint32_t>(record.highScore));
 }
 
 void fruitsArray(ByteWriter& out, const FruitSet& fruits, std::int32_t id) {
@@ -176,11 +176,11 @@ void fruitsArray(ByteWriter& out, const FruitSet& fruits, std::int32_t id) {
 
 }  // namespace
 
-std::string encodeLevelList(const LevelList& maps) {
-    checkRecords(maps);
-    const auto size = static_cast<std::int32_t>(maps.size());
+std::string encodeLevelList(const LevelList& records) {
+    checkRecords(records);
+    const auto size = static_cast<std::int32_t>(records.size());
     const std::string libraryName = std::string(kGameLibrary) + std::string(kLibraryQualifiers);
-    ByteWriter out(kFixedBytesEstimate + kBytesPerRecordEstimate * maps.size());
+    ByteWriter out(kFixedBytesEstimate + kBytesPerRecordEstimate * records.size());
 
     streamHeader(out);
     library(out, libraryName);
@@ -189,12 +189,12 @@ std::string encodeLevelList(const LevelList& maps) {
     // The records' fruit arrays follow all the records, in the same order.
     const std::int32_t firstFruitsId = kFirstRecordId + size;
     for (std::int32_t i = 0; i < size; ++i) {
-        writeRecord(out, *maps[static_cast<std::size_t>(i)], i, firstFruitsId + i);
+        writeRecord(out, *records[static_cast<std::size_t>(i)], i, firstFruitsId + i);
     }
     for (std::int32_t i = 0; i < size; ++i) {
-        fruitsArray(out, *maps[static_cast<std::size_t>(i)]->fruitKinds, firstFruitsId + i);
+        fruitsArray(out, *records[static_cast<std::size_t>(i)]->fruitKinds, firstFruitsId + i);
     }
-    record(out, RecordType::MessageEnd);
+    recordKind(out, RecordType::MessageEnd);
     return out.take();
 }
 
