@@ -20,9 +20,9 @@ std::filesystem::path scratchFile() {
 }
 
 void BM_EncodeLevelList(benchmark::State& state) {
-    const LevelList maps = buildDefaultLevels();
+    const LevelList records = buildDefaultLevels();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(encodeLevelList(maps));
+        benchmark::DoNotOptimize(encodeLevelList(records));
     }
 }
 BENCHMARK(BM_EncodeLevelList);

@@ -14,9 +14,9 @@ namespace {
 
 // A real file with progress and null slots, so every record kind is present.
 std::string realFile() {
-    LevelList maps = testing::levelsWithProgress();
-    maps.resize(70);
-    return encodeLevelList(maps);
+    LevelList records = testing::levelsWithProgress();
+    records.resize(70);
+    return encodeLevelList(records);
 }
 
 TEST(DamagedLevelFile, EveryTruncationIsReportedAsCutShortOrDamaged) {
@@ -42,9 +42,9 @@ TEST(DamagedLevelFile, RandomByteChangesGiveAnErrorOrAListNeverAnythingElse) {
             damaged[position(random)] = static_cast<char>(byte(random));
         }
         try {
-            const LevelList maps = decodeLevelList(damaged);
-            for (const auto& map : maps) {
-                ASSERT_TRUE(map && map->fruitKinds);
+            const LevelList records = decodeLevelList(damaged);
+            for (const auto& record : records) {
+                ASSERT_TRUE(record && record->fruitKinds);
             }
             ++readable;
         } catch (const nrbf::NrbfError&) {}

@@ -87,7 +87,7 @@ TEST_F(LevelFileInterop, PeerReadsBackEveryListWeWrite) {
     one.resize(1);
     const struct {
         const char* name;
-        LevelList maps;
+        LevelList records;
     } lists[] = {{"default", buildDefaultLevels()},
                  {"progress", testing::levelsWithProgress()},
                  {"one record", one},
@@ -95,11 +95,11 @@ TEST_F(LevelFileInterop, PeerReadsBackEveryListWeWrite) {
     for (const auto& list : lists) {
         SCOPED_TRACE(list.name);
         const std::string path = folder.file(std::string(list.name) + ".dat");
-        testing::writeFile(path, encodeLevelList(list.maps));
+        testing::writeFile(path, encodeLevelList(list.records));
 
         const PeerResult peer = runPeer("read", path);
         ASSERT_EQ(peer.status, 0);
-        EXPECT_EQ(peer.output, testing::canonicalText(list.maps));
+        EXPECT_EQ(peer.output, testing::canonicalText(list.records));
     }
 }
 

@@ -11,11 +11,11 @@ namespace {
 // Save number `n`: the default table with every record's best score set from n,
 // so a file that reads back names the save it came from in its first record.
 LevelList saveNumber(std::int32_t n) {
-    LevelList maps = buildDefaultLevels();
-    for (std::size_t i = 0; i < maps.size(); ++i) {
-        maps[i]->highScore = n + static_cast<std::int32_t>(i);
+    LevelList records = buildDefaultLevels();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        records[i]->highScore = n + static_cast<std::int32_t>(i);
     }
-    return maps;
+    return records;
 }
 
 TEST(KilledLevelFileWriter, LeavesAWholeFileAndAtMostOneTemporaryAfterEveryKill) {

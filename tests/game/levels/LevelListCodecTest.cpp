@@ -17,9 +17,9 @@ using nrbf::RecordType;
 using testing::StreamStyle;
 
 LevelList firstLevels(std::size_t count) {
-    LevelList maps = buildDefaultLevels();
-    maps.resize(count);
-    return maps;
+    LevelList records = buildDefaultLevels();
+    records.resize(count);
+    return records;
 }
 
 const nrbf::ArrayObject& itemsOf(const nrbf::Graph& graph) {
@@ -45,27 +45,27 @@ TEST(LevelListCodec, WritesItemsAsLongAsAListGrownByAppendingAndReadsOnlySizeRec
     } cases[] = {{0, 0}, {1, 4}, {4, 4}, {5, 8}, {84, 128}, {300, 512}};
     for (const auto& c : cases) {
         SCOPED_TRACE("size " + std::to_string(c.size));
-        LevelList maps;
+        LevelList records;
         for (std::size_t i = 0; i < c.size; ++i) {
-            auto map = std::make_shared<LevelRecord>();
-            map->level = static_cast<std::int32_t>(i) + 1;
-            maps.push_back(map);
+            auto record = std::make_shared<LevelRecord>();
+            record->level = static_cast<std::int32_t>(i) + 1;
+            records.push_back(record);
         }
-        const std::string bytes = encodeLevelList(maps);
+        const std::string bytes = encodeLevelList(records);
 
         const nrbf::Graph graph = nrbf::readGraph(bytes);
         const nrbf::ArrayObject& items = itemsOf(graph);
         EXPECT_EQ(items.length, c.capacity);
         EXPECT_EQ(items.elements.size(), c.size);
-        testing::expectSameRecords(maps, decodeLevelList(bytes));
+        testing::expectSameRecords(records, decodeLevelList(bytes));
     }
 }
 
 TEST(LevelListCodec, WritesEveryRecordItsOwnFruitsArrayEvenWhenShared) {
-    LevelList maps = firstLevels(3);
-    maps[1]->fruitKinds = maps[0]->fruitKinds;
+    LevelList records = firstLevels(3);
+    records[1]->fruitKinds = records[0]->fruitKinds;
 
-    const LevelList read = decodeLevelList(encodeLevelList(maps));
+    const LevelList read = decodeLevelList(encodeLevelList(records));
 
     EXPECT_NE(read[0]->fruitKinds, read[1]->fruitKinds);
     read[0]->fruitKinds->at(0) = 99;
@@ -112,11 +112,11 @@ TEST(LevelListCodec, ReadsEveryLegalFormOfTheGraph) {
          .nulls = NullStyle::EachOnItsOwn},
     };
 
-    const LevelList maps = testing::levelsWithProgress();
+    const LevelList records = testing::levelsWithProgress();
     for (const StreamStyle& style : styles) {
         for (const std::int32_t capacity : {84, 128, 400}) {
             SCOPED_TRACE(std::string(style.name) + ", capacity " + std::to_string(capacity));
-            testing::expectSameRecords(maps, decodeLevelList(testing::writeStyled(maps, capacity, style)));
+            testing::expectSameRecords(records, decodeLevelList(testing::writeStyled(records, capacity, style)));
         }
     }
 }
@@ -165,11 +165,11 @@ TEST(LevelListCodec, RejectsGraphsThatAreNotAListOfLevelRecords) {
 }
 
 TEST(LevelListCodec, RefusesToWriteAMissingRecordOrFruits) {
-    LevelList maps = firstLevels(2);
-    maps[1]->fruitKinds.reset();
-    EXPECT_THROW(encodeLevelList(maps), std::invalid_argument);
-    maps[1].reset();
-    EXPECT_THROW(encodeLevelList(maps), std::invalid_argument);
+    LevelList records = firstLevels(2);
+    records[1]->fruitKinds.reset();
+    EXPECT_THROW(encodeLevelList(records), std::invalid_argument);
+    records[1].reset();
+    EXPECT_THROW(encodeLevelList(records), std::invalid_argument);
 }
 
 }  // namespace

@@ -17,30 +17,30 @@ using testing::NullStyle;
 using testing::StreamStyle;
 
 LevelList numberedLevels(std::size_t count) {
-    LevelList maps;
+    LevelList records;
     for (std::size_t i = 0; i < count; ++i) {
-        auto map = std::make_shared<LevelRecord>();
-        map->level = static_cast<std::int32_t>(i) + 1;
-        *map->fruitKinds = {1, 2, 3, 4, static_cast<std::int32_t>(i)};
-        maps.push_back(map);
+        auto record = std::make_shared<LevelRecord>();
+        record->level = static_cast<std::int32_t>(i) + 1;
+        *record->fruitKinds = {1, 2, 3, 4, static_cast<std::int32_t>(i)};
+        records.push_back(record);
     }
-    return maps;
+    return records;
 }
 
 TEST(LevelListDirectReader, ReadsEveryListWeWriteEachRecordAndFruitsItsOwnObject) {
     const LevelList lists[] = {
         {}, numberedLevels(1), buildDefaultLevels(), testing::levelsWithProgress(), numberedLevels(300)};
-    for (const LevelList& maps : lists) {
-        SCOPED_TRACE(std::to_string(maps.size()) + " records");
-        const std::optional<LevelList> read = readWrittenLayout(encodeLevelList(maps));
+    for (const LevelList& records : lists) {
+        SCOPED_TRACE(std::to_string(records.size()) + " records");
+        const std::optional<LevelList> read = readWrittenLayout(encodeLevelList(records));
         ASSERT_TRUE(read.has_value());
-        testing::expectSameRecords(maps, *read);
+        testing::expectSameRecords(records, *read);
         if (read->size() < 2) continue;
         (*read)[0]->level = -7;
         (*read)[0]->fruitKinds->at(0) = -7;
         for (std::size_t i = 1; i < read->size(); ++i) {
-            ASSERT_EQ((*read)[i]->level, maps[i]->level);
-            ASSERT_EQ((*read)[i]->fruitKinds->at(0), maps[i]->fruitKinds->at(0));
+            ASSERT_EQ((*read)[i]->level, records[i]->level);
+            ASSERT_EQ((*read)[i]->fruitKinds->at(0), records[i]->fruitKinds->at(0));
         }
     }
 }
@@ -63,15 +63,15 @@ TEST(LevelListDirectReader, LeavesTheOtherLegalFormsToTheGraphWhichReadsThemAlik
         {{.name = "sparse large ids", .idStep = 1000}, false},
         {{.name = "Fruits of six entries", .fruitsLength = 6}, false},
     };
-    const LevelList maps = testing::levelsWithProgress();
+    const LevelList records = testing::levelsWithProgress();
     for (const auto& c : cases) {
         for (const std::int32_t capacity : {84, 400}) {
             SCOPED_TRACE(std::string(c.style.name) + ", capacity " + std::to_string(capacity));
-            const std::string bytes = testing::writeStyled(maps, capacity, c.style);
+            const std::string bytes = testing::writeStyled(records, capacity, c.style);
             const std::optional<LevelList> direct = readWrittenLayout(bytes);
             EXPECT_EQ(direct.has_value(), c.direct);
-            if (direct) testing::expectSameRecords(maps, *direct);
-            if (c.style.fruitsLength == 5) testing::expectSameRecords(maps, decodeLevelList(bytes));
+            if (direct) testing::expectSameRecords(records, *direct);
+            if (c.style.fruitsLength == 5) testing::expectSameRecords(records, decodeLevelList(bytes));
         }
     }
 }

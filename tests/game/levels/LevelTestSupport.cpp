@@ -36,41 +36,41 @@ void expectSameRecords(const LevelList& expected, const LevelList& actual) {
     }
 }
 
-std::string canonicalText(const LevelList& maps) {
+std::string canonicalText(const LevelList& records) {
     std::set<const FruitSet*> distinct;
-    for (const auto& map : maps) {
-        distinct.insert(map->fruitKinds.get());
+    for (const auto& record : records) {
+        distinct.insert(record->fruitKinds.get());
     }
     std::ostringstream text;
-    text << "count=" << maps.size() << " distinctFruits=" << distinct.size() << '\n';
-    for (const auto& map : maps) {
+    text << "count=" << records.size() << " distinctFruits=" << distinct.size() << '\n';
+    for (const auto& record : records) {
         char bits[16];
-        std::snprintf(bits, sizeof bits, "%08x", std::bit_cast<std::uint32_t>(map->timeLimit));
-        const FruitSet& f = *map->fruitKinds;
-        text << "Level=" << map->level << " TargetScore=" << map->targetScore << " LimitTime=" << bits
+        std::snprintf(bits, sizeof bits, "%08x", std::bit_cast<std::uint32_t>(record->timeLimit));
+        const FruitSet& f = *record->fruitKinds;
+        text << "Level=" << record->level << " TargetScore=" << record->targetScore << " LimitTime=" << bits
              << " Fruits=" << f[0] << ',' << f[1] << ',' << f[2] << ',' << f[3] << ',' << f[4]
-             << " Freeze=" << map->frozenPieces << " Power1=" << map->power1Pieces << " Power2=" << map->power2Pieces
-             << " Power3=" << map->power3Pieces << " Stars=" << map->stars << " Locked=" << (map->locked ? 1 : 0)
-             << " HightScore=" << map->highScore << '\n';
+             << " Freeze=" << record->frozenPieces << " Power1=" << record->power1Pieces
+             << " Power2=" << record->power2Pieces << " Power3=" << record->power3Pieces << " Stars=" << record->stars
+             << " Locked=" << (record->locked ? 1 : 0) << " HightScore=" << record->highScore << '\n';
     }
     return text.str();
 }
 
 LevelList levelsWithProgress() {
-    LevelList maps = buildDefaultLevels();
+    LevelList records = buildDefaultLevels();
     const int stars[] = {3, 2, 1, 3, 2, 1};
     for (int i = 0; i < 6; ++i) {
-        LevelRecord& won = *maps[static_cast<std::size_t>(i)];
+        LevelRecord& won = *records[static_cast<std::size_t>(i)];
         won.stars = stars[i];
         won.highScore = won.targetScore + 37 * (i + 1);
-        maps[static_cast<std::size_t>(i) + 1]->locked = false;
+        records[static_cast<std::size_t>(i) + 1]->locked = false;
     }
-    maps[80]->timeLimit = -0.0f;
-    maps[81]->timeLimit = 0.1f;
-    maps[82]->targetScore = std::numeric_limits<std::int32_t>::min();
-    maps[83]->highScore = std::numeric_limits<std::int32_t>::max();
-    *maps[83]->fruitKinds = {8, 7, 6, 5, 4};
-    return maps;
+    records[80]->timeLimit = -0.0f;
+    records[81]->timeLimit = 0.1f;
+    records[82]->targetScore = std::numeric_limits<std::int32_t>::min();
+    records[83]->highScore = std::numeric_limits<std::int32_t>::max();
+    *records[83]->fruitKinds = {8, 7, 6, 5, 4};
+    return records;
 }
 
 std::string patched(std::string bytes, std::string_view from, std::string_view to, int occurrence) {

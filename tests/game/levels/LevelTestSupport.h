@@ -19,7 +19,7 @@ void expectSameRecords(const LevelList& expected, const LevelList& actual);
 /// One header line "count=N distinctFruits=M", then one line per record with
 /// every member (LimitTime as its IEEE bits in hex). The interop peer prints the
 /// same text for what it reads and writes.
-std::string canonicalText(const LevelList& maps);
+std::string canonicalText(const LevelList& records);
 
 /// The default table after some play: levels won with stars and scores, the
 /// following ones unlocked, and a few extreme values (int limits, -0.0, 0.1).

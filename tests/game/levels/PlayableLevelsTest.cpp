@@ -54,29 +54,29 @@ TEST(PlayableLevels, RecordIsPlayableOnlyWithKnownKindsATimeLimitAndPieceCountsT
          true},
     };
     for (const RecordCase& record : cases) {
-        LevelRecord map = *buildDefaultLevels()[16];
-        map.fruitKinds = std::make_shared<FruitSet>(*map.fruitKinds);
-        record.change(map);
-        EXPECT_EQ(isPlayable(map), record.playable) << record.what;
+        LevelRecord level = *buildDefaultLevels()[16];
+        level.fruitKinds = std::make_shared<FruitSet>(*level.fruitKinds);
+        record.change(level);
+        EXPECT_EQ(isPlayable(level), record.playable) << record.what;
     }
 }
 
 TEST(PlayableLevels, BadRecordsGetTheirPlayValuesFromTheDefaultTableAndKeepTheirProgress) {
-    LevelList maps = buildDefaultLevels();
-    for (int i = 0; i < 4; ++i) maps[static_cast<std::size_t>(i)]->locked = false;
-    LevelRecord& second = *maps[1];
+    LevelList records = buildDefaultLevels();
+    for (int i = 0; i < 4; ++i) records[static_cast<std::size_t>(i)]->locked = false;
+    LevelRecord& second = *records[1];
     second.stars = 2;
     second.highScore = 1234;
     second.targetScore = 77;
     *second.fruitKinds = {1, 2, 0, 4, 99};
     second.frozenPieces = -2;
-    LevelRecord& third = *maps[2];
+    LevelRecord& third = *records[2];
     third.timeLimit = std::nanf("");
     third.targetScore = 5;
     third.stars = 1;
-    const std::shared_ptr<FruitSet> firstKinds = maps[0]->fruitKinds;
+    const std::shared_ptr<FruitSet> firstKinds = records[0]->fruitKinds;
 
-    const LevelListRepair repair = repairLevelList(maps);
+    const LevelListRepair repair = repairLevelList(records);
     ASSERT_TRUE(repair.usable) << repair.problem;
     EXPECT_EQ(repair.resetLevels, (std::vector<int>{2, 3}));
 
@@ -90,7 +90,7 @@ TEST(PlayableLevels, BadRecordsGetTheirPlayValuesFromTheDefaultTableAndKeepTheir
     EXPECT_EQ(third.targetScore, 700);
     EXPECT_EQ(third.timeLimit, 65.0f);
     EXPECT_EQ(third.stars, 1);
-    EXPECT_EQ(maps[0]->fruitKinds, firstKinds) << "a good record is left alone";
+    EXPECT_EQ(records[0]->fruitKinds, firstKinds) << "a good record is left alone";
     EXPECT_NE(second.fruitKinds, third.fruitKinds);
 }
 
@@ -115,9 +115,9 @@ TEST(PlayableLevels, ListIsRefusedAsAWholeWhenItsLevelsCannotBeMatched) {
          }},
     };
     for (const ListCase& list : cases) {
-        LevelList maps = buildDefaultLevels();
-        list.change(maps);
-        const LevelListRepair repair = repairLevelList(maps);
+        LevelList records = buildDefaultLevels();
+        list.change(records);
+        const LevelListRepair repair = repairLevelList(records);
         EXPECT_FALSE(repair.usable) << list.what;
         EXPECT_FALSE(repair.problem.empty()) << list.what;
         EXPECT_TRUE(repair.resetLevels.empty()) << list.what;

@@ -22,8 +22,8 @@ const PrimitiveType kRecordMemberPrimitives[] = {PrimitiveType::Int32,   Primiti
 
 class Styled {
 public:
-    Styled(const LevelList& maps, std::int32_t capacity, const StreamStyle& style)
-        : maps_(maps), capacity_(capacity), style_(style), size_(static_cast<std::int32_t>(maps.size())) {}
+    Styled(const LevelList& records, std::int32_t capacity, const StreamStyle& style)
+        : records_(records), capacity_(capacity), style_(style), size_(static_cast<std::int32_t>(records.size())) {}
 
     std::string write() {
         record(RecordType::SerializedStreamHeader);
@@ -41,7 +41,7 @@ public:
                 fruits(i);
             }
             for (std::int32_t i = 0; i < size_; ++i) {
-                map(i);
+                record(i);
             }
             items();
             list();
@@ -49,7 +49,7 @@ public:
             list();
             items();
             for (std::int32_t i = 0; i < size_; ++i) {
-                map(i);
+                record(i);
             }
             for (std::int32_t i = 0; i < size_; ++i) {
                 fruits(i);
@@ -136,7 +136,7 @@ private:
         out_.i32(kLibraryId);
         for (std::int32_t i = 0; i < size_; ++i) {
             if (style_.inlineObjects) {
-                map(i);
+                record(i);
             } else {
                 reference(recordId(i));
             }
@@ -189,11 +189,11 @@ private:
         out_.i32(kLibraryId);
     }
 
-    void map(std::int32_t i) {
+    void record(std::int32_t i) {
         if (!libraryWritten_) {
             library();
         }
-        const LevelRecord& m = *maps_[static_cast<std::size_t>(i)];
+        const LevelRecord& m = *records_[static_cast<std::size_t>(i)];
         if (!recordDescribed_ || style_.descriptionPerRecord) {
             record(style_.memberTypes ? RecordType::ClassWithMembersAndTypes : RecordType::ClassWithMembers);
             out_.i32(recordId(i));
@@ -225,7 +225,7 @@ private:
     }
 
     void fruits(std::int32_t i) {
-        const FruitSet& values = *maps_[static_cast<std::size_t>(i)]->fruitKinds;
+        const FruitSet& values = *records_[static_cast<std::size_t>(i)]->fruitKinds;
         if (style_.fruitsAsBinaryArray) {
             record(RecordType::BinaryArray);
             out_.i32(fruitsId(i));
@@ -245,7 +245,7 @@ private:
         }
     }
 
-    const LevelList& maps_;
+    const LevelList& records_;
     const std::int32_t capacity_;
     const StreamStyle& style_;
     const std::int32_t size_;
@@ -257,8 +257,8 @@ private:
 
 }  // namespace
 
-std::string writeStyled(const LevelList& maps, std::int32_t capacity, const StreamStyle& style) {
-    return Styled(maps, capacity, style).write();
+std::string writeStyled(const LevelList& records, std::int32_t capacity, const StreamStyle& style) {
+    return Styled(records, capacity, style).write();
 }
 
 }  // namespace orchard::game::testing
