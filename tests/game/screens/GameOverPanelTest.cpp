@@ -13,7 +13,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/core/GlobalValues.h"
-#include "game/screens/GameOverUI.h"
+#include "game/screens/GameOverPanel.h"
 #include "PlayFixture.h"
 #include "ScreensTestSupport.h"
 
@@ -45,7 +45,7 @@ TEST_P(GameOverDigits, ShowScoreAndTargetOnceEachCentredUnderTheirLabels) {
     const DigitCase& c = GetParam();
     PlayFixture play(PlayStart{.levels = listOf(makeLevel(1, c.target, kLimit))});
     loseWith(play, c.score);
-    const GameOverUI& screen = play.component<GameOverUI>();
+    const GameOverPanel& screen = play.component<GameOverPanel>();
     EXPECT_TRUE(play.playState().isGameoverUI);
     EXPECT_EQ(shownNumber(screen.ScoreNumbers), c.scoreRow);
     EXPECT_EQ(shownNumber(screen.BestScoreNumbers), c.targetRow);

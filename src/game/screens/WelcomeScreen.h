@@ -19,7 +19,7 @@ class Text;
 
 namespace orchard::game {
 
-class WelcomeUI : public engine::Component, public TouchButtonScreen {
+class WelcomeScreen : public engine::Component, public TouchButtonScreen {
 public:
     /// The sound setting as this screen shows it.
     bool SoundFLag = true;
@@ -35,7 +35,7 @@ public:
     /// it survives the scene switch so the click is heard over the next scene.
     engine::ObjectHandle soundb;
 
-    static void describe(engine::FieldList<WelcomeUI>& fields);
+    static void describe(engine::FieldList<WelcomeScreen>& fields);
 
     /// Applies the stored sound setting (looks, "SoundEff", the game's sound
     /// flag), keeps `soundb` across scene loads, clears the target score and

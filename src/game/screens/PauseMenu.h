@@ -20,7 +20,7 @@ class SpriteRenderer;
 
 namespace orchard::game {
 
-class PauseScrips : public engine::Component, public TouchButtonScreen {
+class PauseMenu : public engine::Component, public TouchButtonScreen {
 public:
     /// The pause panel itself; "resume" switches it off.
     engine::ObjectHandle pausebr;
@@ -37,7 +37,7 @@ public:
     /// "menu" (hidden while their button is pressed); 1 and 3 are left alone.
     std::array<engine::ComponentHandle<engine::SpriteRenderer>, 5> textPauseRender{};
 
-    static void describe(engine::FieldList<PauseScrips>& fields);
+    static void describe(engine::FieldList<PauseMenu>& fields);
 
     /// Shows the sound switch of the current setting (both start off in the
     /// scene); hides "Moregame" and its caption without a page to open.

@@ -26,7 +26,7 @@ class Text;
 
 namespace orchard::game {
 
-class WinUI : public engine::Component, public TouchButtonScreen {
+class WinPanel : public engine::Component, public TouchButtonScreen {
 public:
     /// 1: pressed look of "retry".
     std::array<engine::ObjectHandle, 2> RetryButton{};
@@ -51,7 +51,7 @@ public:
     /// The target score as a decimal integer.
     engine::ComponentHandle<engine::ui::Text> TargetScore;
 
-    static void describe(engine::FieldList<WinUI>& fields);
+    static void describe(engine::FieldList<WinPanel>& fields);
 
     /// Marks the win screen as showing, raises the best score, shows score,
     /// target and stars, adds the score to "Coins" (held at the 32-bit

@@ -1,4 +1,4 @@
-#include "game/screens/PauseScrips.h"
+#include "game/screens/PauseMenu.h"
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -15,13 +15,13 @@
 
 namespace orchard::game {
 
-void PauseScrips::describe(engine::FieldList<PauseScrips>& fields) {
-    fields.field("pausebr", &PauseScrips::pausebr)
-        .field("soundButton", &PauseScrips::soundButton)
-        .field("menuButton", &PauseScrips::menuButton)
-        .field("resumeButton", &PauseScrips::resumeButton)
-        .field("MoreButton", &PauseScrips::MoreButton)
-        .field("textPauseRender", &PauseScrips::textPauseRender);
+void PauseMenu::describe(engine::FieldList<PauseMenu>& fields) {
+    fields.field("pausebr", &PauseMenu::pausebr)
+        .field("soundButton", &PauseMenu::soundButton)
+        .field("menuButton", &PauseMenu::menuButton)
+        .field("resumeButton", &PauseMenu::resumeButton)
+        .field("MoreButton", &PauseMenu::MoreButton)
+        .field("textPauseRender", &PauseMenu::textPauseRender);
 }
 
 namespace {
@@ -31,7 +31,7 @@ constexpr std::size_t kMoreCaption = 2;
 
 }  // namespace
 
-void PauseScrips::start() {
+void PauseMenu::start() {
     setShown(soundButton[session(*this).sound ? 0 : 2], true);
     if (session(*this).gamePage.empty()) {
         setShown(MoreButton[0], false);
@@ -39,9 +39,9 @@ void PauseScrips::start() {
     }
 }
 
-void PauseScrips::update() { buttons.step(*this, *this); }
+void PauseMenu::update() { buttons.step(*this, *this); }
 
-void PauseScrips::holdeffect(const std::string& nameobj) {
+void PauseMenu::holdeffect(const std::string& nameobj) {
     if (nameobj == "sound") {
         setShown(soundButton[1], true);
     } else if (nameobj == "soundoff") {
@@ -60,7 +60,7 @@ void PauseScrips::holdeffect(const std::string& nameobj) {
     }
 }
 
-void PauseScrips::unSelect() {
+void PauseMenu::unSelect() {
     setShown(soundButton[1], false);
     setShown(soundButton[3], false);
     setShown(menuButton[1], false);
@@ -71,7 +71,7 @@ void PauseScrips::unSelect() {
     setCaptionShown(4, true);
 }
 
-void PauseScrips::addAction(const std::string& nameobj) {
+void PauseMenu::addAction(const std::string& nameobj) {
     if (nameobj == "sound") {
         setShown(soundButton[2], true);
         setShown(soundButton[0], false);
@@ -94,13 +94,13 @@ void PauseScrips::addAction(const std::string& nameobj) {
     }
 }
 
-void PauseScrips::openGamePage() {
+void PauseMenu::openGamePage() {
     if (platform::urlOpener()(session(*this).gamePage)) return;
     platform::logLine("the game's page could not be opened: no URL opener started");
     engine::ui::showToast(engine(), "The game's page cannot be opened");
 }
 
-void PauseScrips::setCaptionShown(std::size_t index, bool shown) {
+void PauseMenu::setCaptionShown(std::size_t index, bool shown) {
     if (engine::SpriteRenderer* caption = textPauseRender[index].get()) caption->setEnabled(shown);
 }
 

@@ -19,7 +19,7 @@ class Text;
 
 namespace orchard::game {
 
-class GameOverUI : public engine::Component, public TouchButtonScreen {
+class GameOverPanel : public engine::Component, public TouchButtonScreen {
 public:
     /// Elements 1 and 3 are hidden when idle; the panel has no sound action.
     std::array<engine::ObjectHandle, 4> soundButton{};
@@ -38,7 +38,7 @@ public:
     /// The target score as a decimal integer.
     engine::ComponentHandle<engine::ui::Text> TargetScore;
 
-    static void describe(engine::FieldList<GameOverUI>& fields);
+    static void describe(engine::FieldList<GameOverPanel>& fields);
 
     /// Marks the game-over screen as showing (the back key no longer pauses)
     /// and fills in the score and the target.

@@ -1,4 +1,4 @@
-#include "game/screens/WelcomeUI.h"
+#include "game/screens/WelcomeScreen.h"
 
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
@@ -26,17 +26,17 @@ constexpr float kClickSeconds = 0.3f;
 
 }  // namespace
 
-void WelcomeUI::describe(engine::FieldList<WelcomeUI>& fields) {
-    fields.field("SoundFLag", &WelcomeUI::SoundFLag)
-        .field("soundButton", &WelcomeUI::soundButton)
-        .field("PlayButton", &WelcomeUI::PlayButton)
-        .field("Coins", &WelcomeUI::Coins)
-        .field("soundb", &WelcomeUI::soundb)
-        .action("Play", &WelcomeUI::Play)
-        .action("Sound", &WelcomeUI::Sound);
+void WelcomeScreen::describe(engine::FieldList<WelcomeScreen>& fields) {
+    fields.field("SoundFLag", &WelcomeScreen::SoundFLag)
+        .field("soundButton", &WelcomeScreen::soundButton)
+        .field("PlayButton", &WelcomeScreen::PlayButton)
+        .field("Coins", &WelcomeScreen::Coins)
+        .field("soundb", &WelcomeScreen::soundb)
+        .action("Play", &WelcomeScreen::Play)
+        .action("Sound", &WelcomeScreen::Sound);
 }
 
-void WelcomeUI::start() {
+void WelcomeScreen::start() {
     SoundFLag = storedSoundOn(*this);
     // Only the look of the current setting is switched on; the other stays as the scene has it.
     setShown(soundButton[SoundFLag ? 0 : 1], true);
@@ -47,13 +47,13 @@ void WelcomeUI::start() {
     showCoins();
 }
 
-void WelcomeUI::update() {
+void WelcomeScreen::update() {
     showCoins();
     buttons.step(*this, *this);
     if (input().backWentDown()) engine().requestQuit();
 }
 
-void WelcomeUI::Play() {
+void WelcomeScreen::Play() {
     ShowFullScreenAd(engine());
     scenes().load("select_map");
     engine::GameObject* click = soundb.get();
@@ -62,20 +62,20 @@ void WelcomeUI::Play() {
     world().destroy(*click, kClickSeconds);
 }
 
-void WelcomeUI::Sound() {
+void WelcomeScreen::Sound() {
     SoundFLag = !SoundFLag;
     showSoundLooks();
     switchSound(*this, SoundFLag);
 }
 
-void WelcomeUI::showSoundLooks() {
+void WelcomeScreen::showSoundLooks() {
     setShown(soundButton[0], SoundFLag);
     setShown(soundButton[1], !SoundFLag);
 }
 
-void WelcomeUI::showCoins() { showNumberText(Coins, storedCoins(*this)); }
+void WelcomeScreen::showCoins() { showNumberText(Coins, storedCoins(*this)); }
 
-void WelcomeUI::holdeffect(const std::string& nameobj) {
+void WelcomeScreen::holdeffect(const std::string& nameobj) {
     if (nameobj == "sound")
         setShown(soundButton[1], true);
     else if (nameobj == "soundoff")
@@ -84,7 +84,7 @@ void WelcomeUI::holdeffect(const std::string& nameobj) {
         setShown(PlayButton[1], true);
 }
 
-void WelcomeUI::addAction(const std::string& nameobj) {
+void WelcomeScreen::addAction(const std::string& nameobj) {
     if (nameobj != "Ads") return;
     platform::logLine("Ads");
     ShowRewardedVideo(engine());

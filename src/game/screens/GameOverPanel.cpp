@@ -1,4 +1,4 @@
-#include "game/screens/GameOverUI.h"
+#include "game/screens/GameOverPanel.h"
 
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
@@ -10,18 +10,18 @@
 
 namespace orchard::game {
 
-void GameOverUI::describe(engine::FieldList<GameOverUI>& fields) {
-    fields.field("soundButton", &GameOverUI::soundButton)
-        .field("menuButton", &GameOverUI::menuButton)
-        .field("restartButton", &GameOverUI::restartButton)
-        .field("number", &GameOverUI::number)
-        .field("ScoreNumbers", &GameOverUI::ScoreNumbers)
-        .field("BestScoreNumbers", &GameOverUI::BestScoreNumbers)
-        .field("Score", &GameOverUI::Score)
-        .field("TargetScore", &GameOverUI::TargetScore);
+void GameOverPanel::describe(engine::FieldList<GameOverPanel>& fields) {
+    fields.field("soundButton", &GameOverPanel::soundButton)
+        .field("menuButton", &GameOverPanel::menuButton)
+        .field("restartButton", &GameOverPanel::restartButton)
+        .field("number", &GameOverPanel::number)
+        .field("ScoreNumbers", &GameOverPanel::ScoreNumbers)
+        .field("BestScoreNumbers", &GameOverPanel::BestScoreNumbers)
+        .field("Score", &GameOverPanel::Score)
+        .field("TargetScore", &GameOverPanel::TargetScore);
 }
 
-void GameOverUI::start() {
+void GameOverPanel::start() {
     session(*this).play.isGameoverUI = true;
     showScore(session(*this).play.Score, ScoreNumbers, number);
     // The second row shows the level's target, not the best score.
@@ -30,26 +30,26 @@ void GameOverUI::start() {
     showNumberText(TargetScore, session(*this).play.TargetScore);
 }
 
-void GameOverUI::update() {
+void GameOverPanel::update() {
     buttons.step(*this, *this);
     if (input().backWentDown()) addAction("menu");
 }
 
-void GameOverUI::holdeffect(const std::string& nameobj) {
+void GameOverPanel::holdeffect(const std::string& nameobj) {
     if (nameobj == "menu")
         setShown(menuButton[1], true);
     else if (nameobj == "restart")
         setShown(restartButton[1], true);
 }
 
-void GameOverUI::unSelect() {
+void GameOverPanel::unSelect() {
     setShown(soundButton[1], false);
     setShown(soundButton[3], false);
     setShown(menuButton[1], false);
     setShown(restartButton[1], false);
 }
 
-void GameOverUI::addAction(const std::string& nameobj) {
+void GameOverPanel::addAction(const std::string& nameobj) {
     if (nameobj == "menu")
         scenes().load("welcome");
     else if (nameobj == "restart")

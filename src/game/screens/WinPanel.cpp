@@ -1,4 +1,4 @@
-#include "game/screens/WinUI.h"
+#include "game/screens/WinPanel.h"
 
 #include <cstddef>
 #include <exception>
@@ -34,21 +34,21 @@ constexpr float kWinSoundSeconds = 2.7f;
 
 }  // namespace
 
-void WinUI::describe(engine::FieldList<WinUI>& fields) {
-    fields.field("RetryButton", &WinUI::RetryButton)
-        .field("MenuButton", &WinUI::MenuButton)
-        .field("NextButton", &WinUI::NextButton)
-        .field("number", &WinUI::number)
-        .field("ScoreNumbers", &WinUI::ScoreNumbers)
-        .field("BestScoreNumbers", &WinUI::BestScoreNumbers)
-        .field("starsprite", &WinUI::starsprite)
-        .field("StarsPos", &WinUI::StarsPos)
-        .field("sound", &WinUI::sound)
-        .field("Score", &WinUI::Score)
-        .field("TargetScore", &WinUI::TargetScore);
+void WinPanel::describe(engine::FieldList<WinPanel>& fields) {
+    fields.field("RetryButton", &WinPanel::RetryButton)
+        .field("MenuButton", &WinPanel::MenuButton)
+        .field("NextButton", &WinPanel::NextButton)
+        .field("number", &WinPanel::number)
+        .field("ScoreNumbers", &WinPanel::ScoreNumbers)
+        .field("BestScoreNumbers", &WinPanel::BestScoreNumbers)
+        .field("starsprite", &WinPanel::starsprite)
+        .field("StarsPos", &WinPanel::StarsPos)
+        .field("sound", &WinPanel::sound)
+        .field("Score", &WinPanel::Score)
+        .field("TargetScore", &WinPanel::TargetScore);
 }
 
-void WinUI::start() {
+void WinPanel::start() {
     PlayState& play = session(*this).play;
     play.isWinUI = true;
     showScore(play.Score, ScoreNumbers, number);
@@ -65,17 +65,17 @@ void WinUI::start() {
     if (session(*this).sound) spawnTimedCopy(sound, kWinSoundSeconds);
 }
 
-void WinUI::update() {
+void WinPanel::update() {
     buttons.step(*this, *this);
     if (input().backWentDown()) addAction("menu");
 }
 
-void WinUI::showStars(int star) {
+void WinPanel::showStars(int star) {
     for (int i = 0; i < star && i < static_cast<int>(StarsPos.size()); ++i)
         if (engine::SpriteRenderer* place = StarsPos[static_cast<std::size_t>(i)].get()) place->sprite = starsprite[1];
 }
 
-bool WinUI::Save(int lv) {
+bool WinPanel::Save(int lv) {
     PlayState& play = session(*this).play;
     if (!play.Maps) {
         platform::logWarning("no level list to record the win of level " + std::to_string(lv) + " in");
@@ -99,7 +99,7 @@ bool WinUI::Save(int lv) {
     return true;
 }
 
-void WinUI::holdeffect(const std::string& nameobj) {
+void WinPanel::holdeffect(const std::string& nameobj) {
     if (nameobj == "retry")
         setShown(RetryButton[1], true);
     else if (nameobj == "next")
@@ -108,13 +108,13 @@ void WinUI::holdeffect(const std::string& nameobj) {
         setShown(MenuButton[1], true);
 }
 
-void WinUI::unSelect() {
+void WinPanel::unSelect() {
     setShown(RetryButton[1], false);
     setShown(MenuButton[1], false);
     setShown(NextButton[1], false);
 }
 
-void WinUI::addAction(const std::string& nameobj) {
+void WinPanel::addAction(const std::string& nameobj) {
     PlayState& play = session(*this).play;
     if (nameobj == "retry") {
         ShowFullScreenAd(engine());
