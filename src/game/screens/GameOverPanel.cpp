@@ -32,27 +32,27 @@ void GameOverPanel::start() {
 
 void GameOverPanel::update() {
     buttons.step(*this, *this);
-    if (input().backWentDown()) addAction("menu");
+    if (input().backWentDown()) runAction("menu");
 }
 
-void GameOverPanel::holdeffect(const std::string& nameobj) {
-    if (nameobj == "menu")
+void GameOverPanel::showPressed(const std::string& buttonName) {
+    if (buttonName == "menu")
         setShown(menuButton[1], true);
-    else if (nameobj == "restart")
+    else if (buttonName == "restart")
         setShown(restartButton[1], true);
 }
 
-void GameOverPanel::unSelect() {
+void GameOverPanel::hidePressed() {
     setShown(soundButton[1], false);
     setShown(soundButton[3], false);
     setShown(menuButton[1], false);
     setShown(restartButton[1], false);
 }
 
-void GameOverPanel::addAction(const std::string& nameobj) {
-    if (nameobj == "menu")
+void GameOverPanel::runAction(const std::string& buttonName) {
+    if (buttonName == "menu")
         scenes().load("welcome");
-    else if (nameobj == "restart")
+    else if (buttonName == "restart")
         scenes().load("play");
 }
 

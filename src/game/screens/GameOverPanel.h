@@ -46,11 +46,11 @@ public:
     /// The sprite buttons, then the back key, which acts as "menu".
     void update() override;
 
-    void holdeffect(const std::string& nameobj) override;
-    void unSelect() override;
-    void released(engine::GameObject& released) override { addAction(released.name()); }
+    void showPressed(const std::string& buttonName) override;
+    void hidePressed() override;
+    void released(engine::GameObject& released) override { runAction(released.name()); }
     /// "menu" loads "welcome", "restart" reloads "play" for the same level.
-    void addAction(const std::string& nameobj);
+    void runAction(const std::string& buttonName);
 
     /// The touch-button state of this screen.
     TouchButtons buttons{TouchButtonVariant::Panel};

@@ -41,26 +41,26 @@ void PauseMenu::start() {
 
 void PauseMenu::update() { buttons.step(*this, *this); }
 
-void PauseMenu::holdeffect(const std::string& nameobj) {
-    if (nameobj == "sound") {
+void PauseMenu::showPressed(const std::string& buttonName) {
+    if (buttonName == "sound") {
         setShown(soundButton[1], true);
-    } else if (nameobj == "soundoff") {
+    } else if (buttonName == "soundoff") {
         setShown(soundButton[3], true);
-    } else if (nameobj == "menu") {
+    } else if (buttonName == "menu") {
         setShown(menuButton[1], true);
         setCaptionShown(4, false);
-    } else if (nameobj == "resume") {
+    } else if (buttonName == "resume") {
         setShown(resumeButton[1], true);
         setCaptionShown(0, false);
-    } else if (nameobj == "Moregame") {
+    } else if (buttonName == "Moregame") {
         setShown(MoreButton[1], true);
         setCaptionShown(kMoreCaption, false);
-    } else if (nameobj == "restart") {
+    } else if (buttonName == "restart") {
         setShown(resumeButton[1], true);
     }
 }
 
-void PauseMenu::unSelect() {
+void PauseMenu::hidePressed() {
     setShown(soundButton[1], false);
     setShown(soundButton[3], false);
     setShown(menuButton[1], false);
@@ -71,25 +71,25 @@ void PauseMenu::unSelect() {
     setCaptionShown(4, true);
 }
 
-void PauseMenu::addAction(const std::string& nameobj) {
-    if (nameobj == "sound") {
+void PauseMenu::runAction(const std::string& buttonName) {
+    if (buttonName == "sound") {
         setShown(soundButton[2], true);
         setShown(soundButton[0], false);
         switchSound(*this, false);
-    } else if (nameobj == "soundoff") {
+    } else if (buttonName == "soundoff") {
         setShown(soundButton[0], true);
         setShown(soundButton[2], false);
         switchSound(*this, true);
-    } else if (nameobj == "menu") {
+    } else if (buttonName == "menu") {
         ShowFullScreenAd(engine());
         scenes().load("welcome");
-    } else if (nameobj == "resume") {
+    } else if (buttonName == "resume") {
         setShown(pausebr, false);
         session(*this).play.isPause = false;
-    } else if (nameobj == "restart") {
+    } else if (buttonName == "restart") {
         ShowFullScreenAd(engine());
         scenes().load("play");
-    } else if (nameobj == "Moregame" && !session(*this).gamePage.empty()) {
+    } else if (buttonName == "Moregame" && !session(*this).gamePage.empty()) {
         openGamePage();
     }
 }

@@ -45,15 +45,15 @@ public:
     /// The sprite buttons.
     void update() override;
 
-    void holdeffect(const std::string& nameobj) override;
+    void showPressed(const std::string& buttonName) override;
     /// Hides every pressed look and shows the captions again.
-    void unSelect() override;
-    void released(engine::GameObject& released) override { addAction(released.name()); }
+    void hidePressed() override;
+    void released(engine::GameObject& released) override { runAction(released.name()); }
     /// "sound"/"soundoff" switch sound off/on, "resume" closes the panel and
     /// lets the countdown go on, "restart" reloads "play", "menu" loads
     /// "welcome" (both after offering an interstitial); "Moregame" opens
     /// The session's game page with the platform's URL opener.
-    void addAction(const std::string& nameobj);
+    void runAction(const std::string& buttonName);
 
     /// The touch-button state of this screen.
     TouchButtons buttons{TouchButtonVariant::Panel};

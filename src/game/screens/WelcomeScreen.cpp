@@ -75,17 +75,17 @@ void WelcomeScreen::showSoundLooks() {
 
 void WelcomeScreen::showCoins() { showNumberText(Coins, storedCoins(*this)); }
 
-void WelcomeScreen::holdeffect(const std::string& nameobj) {
-    if (nameobj == "sound")
+void WelcomeScreen::showPressed(const std::string& buttonName) {
+    if (buttonName == "sound")
         setShown(soundButton[1], true);
-    else if (nameobj == "soundoff")
+    else if (buttonName == "soundoff")
         setShown(soundButton[3], true);
-    else if (nameobj == "play")
+    else if (buttonName == "play")
         setShown(PlayButton[1], true);
 }
 
-void WelcomeScreen::addAction(const std::string& nameobj) {
-    if (nameobj != "Ads") return;
+void WelcomeScreen::runAction(const std::string& buttonName) {
+    if (buttonName != "Ads") return;
     platform::logLine("Ads");
     ShowRewardedVideo(engine());
 }

@@ -51,14 +51,14 @@ public:
     /// stores it under "Sound".
     void Sound();
 
-    void holdeffect(const std::string& nameobj) override;
+    void showPressed(const std::string& buttonName) override;
     /// The welcome screen hides nothing when idle: a pressed look stays until
     /// Sound() changes the looks or the scene is left.
-    void unSelect() override {}
-    void released(engine::GameObject& released) override { addAction(released.name()); }
+    void hidePressed() override {}
+    void released(engine::GameObject& released) override { runAction(released.name()); }
     /// Only "Ads" does anything here: it writes the log line "Ads" and plays
     /// the rewarded video, as the cash-out form's video button does.
-    void addAction(const std::string& nameobj);
+    void runAction(const std::string& buttonName);
 
     /// The touch-button state of this screen.
     TouchButtons buttons{TouchButtonVariant::Welcome};

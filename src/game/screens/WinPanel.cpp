@@ -67,7 +67,7 @@ void WinPanel::start() {
 
 void WinPanel::update() {
     buttons.step(*this, *this);
-    if (input().backWentDown()) addAction("menu");
+    if (input().backWentDown()) runAction("menu");
 }
 
 void WinPanel::showStars(int star) {
@@ -99,27 +99,27 @@ bool WinPanel::Save(int lv) {
     return true;
 }
 
-void WinPanel::holdeffect(const std::string& nameobj) {
-    if (nameobj == "retry")
+void WinPanel::showPressed(const std::string& buttonName) {
+    if (buttonName == "retry")
         setShown(RetryButton[1], true);
-    else if (nameobj == "next")
+    else if (buttonName == "next")
         setShown(NextButton[1], true);
-    else if (nameobj == "menu")
+    else if (buttonName == "menu")
         setShown(MenuButton[1], true);
 }
 
-void WinPanel::unSelect() {
+void WinPanel::hidePressed() {
     setShown(RetryButton[1], false);
     setShown(MenuButton[1], false);
     setShown(NextButton[1], false);
 }
 
-void WinPanel::addAction(const std::string& nameobj) {
+void WinPanel::runAction(const std::string& buttonName) {
     PlayState& play = session(*this).play;
-    if (nameobj == "retry") {
+    if (buttonName == "retry") {
         ShowFullScreenAd(engine());
         scenes().load("play");
-    } else if (nameobj == "next") {
+    } else if (buttonName == "next") {
         ShowFullScreenAd(engine());
         // The win was saved when the panel opened; a save that failed then
         // is tried once more, and the level stays until it has been written.
@@ -127,7 +127,7 @@ void WinPanel::addAction(const std::string& nameobj) {
         if (!saved_) return;
         play.level = model::nextLevel(play.level, kLevelCount);
         scenes().load("play");
-    } else if (nameobj == "menu") {
+    } else if (buttonName == "menu") {
         ShowFullScreenAd(engine());
         scenes().load("welcome");
     }

@@ -70,14 +70,14 @@ public:
     /// toast, and false is returned.
     bool Save(int lv);
 
-    void holdeffect(const std::string& nameobj) override;
-    void unSelect() override;
-    void released(engine::GameObject& released) override { addAction(released.name()); }
+    void showPressed(const std::string& buttonName) override;
+    void hidePressed() override;
+    void released(engine::GameObject& released) override { runAction(released.name()); }
     /// "retry" reloads "play", "next" starts the following level (after 84
     /// comes 1), "menu" loads "welcome"; each offers an interstitial first.
     /// When the save at the panel's start failed, "next" tries it again, and
     /// a second failure ends "next" there: same level, no scene change.
-    void addAction(const std::string& nameobj);
+    void runAction(const std::string& buttonName);
 
     /// The touch-button state of this screen.
     TouchButtons buttons{TouchButtonVariant::Panel};

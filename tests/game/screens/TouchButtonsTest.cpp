@@ -26,8 +26,8 @@ namespace {
 class ButtonProbe : public engine::Component, public TouchButtonScreen {
 public:
     void update() override { buttons.step(*this, *this); }
-    void holdeffect(const std::string& nameobj) override { trace += "hold " + nameobj + " "; }
-    void unSelect() override { trace += "unselect "; }
+    void showPressed(const std::string& buttonName) override { trace += "hold " + buttonName + " "; }
+    void hidePressed() override { trace += "unselect "; }
     void released(engine::GameObject& released) override { trace += "act " + released.name() + " "; }
 
     TouchButtons buttons{TouchButtonVariant::Panel};
