@@ -27,22 +27,21 @@ constexpr float kClickSeconds = 0.3f;
 }  // namespace
 
 void WelcomeScreen::describe(engine::FieldList<WelcomeScreen>& fields) {
-    fields.field("SoundFLag", &WelcomeScreen::SoundFLag)
-        .field("soundButton", &WelcomeScreen::soundButton)
-        .field("PlayButton", &WelcomeScreen::PlayButton)
-        .field("Coins", &WelcomeScreen::Coins)
-        .field("soundb", &WelcomeScreen::soundb)
-        .action("Play", &WelcomeScreen::Play)
-        .action("Sound", &WelcomeScreen::Sound);
+    fields.field("soundButton", &WelcomeScreen::soundButton)
+        .field("PlayButton", &WelcomeScreen::playButton)
+        .field("Coins", &WelcomeScreen::coinsText)
+        .field("soundb", &WelcomeScreen::clickSound)
+        .action("Play", &WelcomeScreen::play)
+        .action("Sound", &WelcomeScreen::toggleSound);
 }
 
 void WelcomeScreen::start() {
-    SoundFLag = storedSoundOn(*this);
+    soundOn = storedSoundOn(*this);
     // Only the look of the current setting is switched on; the other stays as the scene has it.
-    setShown(soundButton[SoundFLag ? 0 : 1], true);
-    session(*this).sound = SoundFLag;
-    muteSoundEff(*this, SoundFLag);
-    if (engine::GameObject* click = soundb.get()) click->keepAcrossSceneLoads();
+    setShown(soundButton[soundOn ? 0 : 1], true);
+    session(*this).sound = soundOn;
+    muteSoundEff(*this, soundOn);
+    if (engine::GameObject* click = clickSound.get()) click->keepAcrossSceneLoads();
     session(*this).play.TargetScore = 0;
     showCoins();
 }
@@ -53,27 +52,27 @@ void WelcomeScreen::update() {
     if (input().backWentDown()) engine().requestQuit();
 }
 
-void WelcomeScreen::Play() {
+void WelcomeScreen::play() {
     ShowFullScreenAd(engine());
     scenes().load("select_map");
-    engine::GameObject* click = soundb.get();
+    engine::GameObject* click = clickSound.get();
     if (click == nullptr || !session(*this).sound) return;
     if (auto* source = click->getComponent<engine::AudioSource>()) source->play();
     world().destroy(*click, kClickSeconds);
 }
 
-void WelcomeScreen::Sound() {
-    SoundFLag = !SoundFLag;
+void WelcomeScreen::toggleSound() {
+    soundOn = !soundOn;
     showSoundLooks();
-    switchSound(*this, SoundFLag);
+    switchSound(*this, soundOn);
 }
 
 void WelcomeScreen::showSoundLooks() {
-    setShown(soundButton[0], SoundFLag);
-    setShown(soundButton[1], !SoundFLag);
+    setShown(soundButton[0], soundOn);
+    setShown(soundButton[1], !soundOn);
 }
 
-void WelcomeScreen::showCoins() { showNumberText(Coins, storedCoins(*this)); }
+void WelcomeScreen::showCoins() { showNumberText(coinsText, storedCoins(*this)); }
 
 void WelcomeScreen::showPressed(const std::string& buttonName) {
     if (buttonName == "sound")
@@ -81,7 +80,7 @@ void WelcomeScreen::showPressed(const std::string& buttonName) {
     else if (buttonName == "soundoff")
         setShown(soundButton[3], true);
     else if (buttonName == "play")
-        setShown(PlayButton[1], true);
+        setShown(playButton[1], true);
 }
 
 void WelcomeScreen::runAction(const std::string& buttonName) {

@@ -81,7 +81,7 @@ TEST(WholeGame, FromTheFirstSceneThroughAWinTheNextLevelAndPauseToASecondRun) {
 
         WelcomeScreen* welcome = componentIn<WelcomeScreen>(game.app());
         ASSERT_NE(welcome, nullptr);
-        EXPECT_EQ(welcome->Coins->text, "0");
+        EXPECT_EQ(welcome->coinsText->text, "0");
         EXPECT_TRUE(shown(welcome->soundButton[0])) << "sound is on at the first start";
         EXPECT_TRUE(game.gameSession().sound);
 
@@ -124,7 +124,7 @@ TEST(WholeGame, FromTheFirstSceneThroughAWinTheNextLevelAndPauseToASecondRun) {
         ASSERT_NE(welcome, nullptr);
         EXPECT_TRUE(shown(welcome->soundButton[1])) << "the welcome screen shows sound off";
         EXPECT_FALSE(game.gameSession().sound);
-        EXPECT_EQ(welcome->Coins->text, std::to_string(score));
+        EXPECT_EQ(welcome->coinsText->text, std::to_string(score));
     }
 
     GameDriver second(data.path());

@@ -57,7 +57,7 @@ protected:
     }
     WelcomeScreen& screen() const { return *named("Canvas").getComponent<WelcomeScreen>(); }
     bool soundEffMuted() const { return named("SoundEff").getComponent<engine::AudioSource>()->mute; }
-    std::string coinsShown() const { return screen().Coins.get()->text; }
+    std::string coinsShown() const { return screen().coinsText.get()->text; }
     int storedSound() const { return app_->preferences().getInt("Sound", -1); }
 
     std::shared_ptr<GameSession> session_ = std::make_shared<GameSession>();
@@ -67,7 +67,7 @@ protected:
 TEST_F(WelcomeScreenTest, FirstStartHasSoundOnAndNoCoins) {
     playState().TargetScore = 500;
     open();
-    EXPECT_TRUE(screen().SoundFLag);
+    EXPECT_TRUE(screen().soundOn);
     EXPECT_TRUE(gameSession().sound);
     EXPECT_TRUE(named("sound").activeSelf());
     EXPECT_FALSE(named("soundoff").activeSelf());
@@ -81,7 +81,7 @@ class StoredSoundOff : public WelcomeScreenTest, public ::testing::WithParamInte
 
 TEST_P(StoredSoundOff, StartsWithSoundOff) {
     open(GetParam());
-    EXPECT_FALSE(screen().SoundFLag);
+    EXPECT_FALSE(screen().soundOn);
     EXPECT_FALSE(gameSession().sound);
     EXPECT_TRUE(named("soundoff").activeSelf());
     EXPECT_FALSE(named("sound").activeSelf());
@@ -184,7 +184,7 @@ TEST_F(WelcomeScreenTest, WithoutAnAdControllerTheVideoButtonOnlyLogs) {
 TEST_F(WelcomeScreenTest, SevenDigitsOfBalanceFitBetweenTheCoinAndThePayoutButton) {
     open(std::nullopt, 9999999);
     ASSERT_EQ(coinsShown(), "9999999");
-    const engine::ui::Text& balance = *screen().Coins.get();
+    const engine::ui::Text& balance = *screen().coinsText.get();
     ASSERT_EQ(balance.alignment, engine::TextAlignment::Left);
     // The headless measure is a generous 0.7 line heights a character.
     constexpr float kPixelsPerUnit = 96.0f;

@@ -213,9 +213,10 @@ TEST_F(WinPanelTest, RetryMenuAndTheBackKeyKeepTheWin) {
         EXPECT_EQ(stored[11]->HightScore, 340);
         EXPECT_FALSE(stored[12]->Locked) << "the next level stays open";
     }
-    EXPECT_EQ(play_->component<WelcomeScreen>().Coins.get()->text, "340") << "the welcome screen shows the won coins";
+    EXPECT_EQ(play_->component<WelcomeScreen>().coinsText.get()->text, "340")
+        << "the welcome screen shows the won coins";
     // The play button goes on to the level the win opened.
-    play_->component<WelcomeScreen>().Play();
+    play_->component<WelcomeScreen>().play();
     ASSERT_TRUE(app().stepUntil([this] { return app().engine().scenes().activeScene() == "play"; }, 10));
     EXPECT_EQ(playState().level, 13);
 }
