@@ -16,12 +16,12 @@
 namespace orchard::game {
 
 void PauseMenu::describe(engine::FieldList<PauseMenu>& fields) {
-    fields.field("pausebr", &PauseMenu::pausebr)
+    fields.field("pausebr", &PauseMenu::pausePanel)
         .field("soundButton", &PauseMenu::soundButton)
         .field("menuButton", &PauseMenu::menuButton)
         .field("resumeButton", &PauseMenu::resumeButton)
-        .field("MoreButton", &PauseMenu::MoreButton)
-        .field("textPauseRender", &PauseMenu::textPauseRender);
+        .field("MoreButton", &PauseMenu::moreButton)
+        .field("textPauseRender", &PauseMenu::captions);
 }
 
 namespace {
@@ -34,7 +34,7 @@ constexpr std::size_t kMoreCaption = 2;
 void PauseMenu::start() {
     setShown(soundButton[session(*this).sound ? 0 : 2], true);
     if (session(*this).gamePage.empty()) {
-        setShown(MoreButton[0], false);
+        setShown(moreButton[0], false);
         setCaptionShown(kMoreCaption, false);
     }
 }
@@ -53,7 +53,7 @@ void PauseMenu::showPressed(const std::string& buttonName) {
         setShown(resumeButton[1], true);
         setCaptionShown(0, false);
     } else if (buttonName == "Moregame") {
-        setShown(MoreButton[1], true);
+        setShown(moreButton[1], true);
         setCaptionShown(kMoreCaption, false);
     } else if (buttonName == "restart") {
         setShown(resumeButton[1], true);
@@ -65,7 +65,7 @@ void PauseMenu::hidePressed() {
     setShown(soundButton[3], false);
     setShown(menuButton[1], false);
     setShown(resumeButton[1], false);
-    setShown(MoreButton[1], false);
+    setShown(moreButton[1], false);
     setCaptionShown(0, true);
     if (!session(*this).gamePage.empty()) setCaptionShown(kMoreCaption, true);
     setCaptionShown(4, true);
@@ -84,7 +84,7 @@ void PauseMenu::runAction(const std::string& buttonName) {
         ShowFullScreenAd(engine());
         scenes().load("welcome");
     } else if (buttonName == "resume") {
-        setShown(pausebr, false);
+        setShown(pausePanel, false);
         session(*this).play.isPause = false;
     } else if (buttonName == "restart") {
         ShowFullScreenAd(engine());
@@ -101,7 +101,7 @@ void PauseMenu::openGamePage() {
 }
 
 void PauseMenu::setCaptionShown(std::size_t index, bool shown) {
-    if (engine::SpriteRenderer* caption = textPauseRender[index].get()) caption->setEnabled(shown);
+    if (engine::SpriteRenderer* caption = captions[index].get()) caption->setEnabled(shown);
 }
 
 }  // namespace orchard::game
