@@ -14,20 +14,20 @@ void GameOverPanel::describe(engine::FieldList<GameOverPanel>& fields) {
     fields.field("soundButton", &GameOverPanel::soundButton)
         .field("menuButton", &GameOverPanel::menuButton)
         .field("restartButton", &GameOverPanel::restartButton)
-        .field("number", &GameOverPanel::number)
-        .field("ScoreNumbers", &GameOverPanel::ScoreNumbers)
-        .field("BestScoreNumbers", &GameOverPanel::BestScoreNumbers)
-        .field("Score", &GameOverPanel::Score)
-        .field("TargetScore", &GameOverPanel::TargetScore);
+        .field("number", &GameOverPanel::digitSprites)
+        .field("ScoreNumbers", &GameOverPanel::scoreDigits)
+        .field("BestScoreNumbers", &GameOverPanel::targetDigits)
+        .field("Score", &GameOverPanel::scoreText)
+        .field("TargetScore", &GameOverPanel::targetText);
 }
 
 void GameOverPanel::start() {
     session(*this).play.isGameoverUI = true;
-    showScore(session(*this).play.Score, ScoreNumbers, number);
+    showScore(session(*this).play.Score, scoreDigits, digitSprites);
     // The second row shows the level's target, not the best score.
-    showScore(session(*this).play.TargetScore, BestScoreNumbers, number);
-    showNumberText(Score, session(*this).play.Score);
-    showNumberText(TargetScore, session(*this).play.TargetScore);
+    showScore(session(*this).play.TargetScore, targetDigits, digitSprites);
+    showNumberText(scoreText, session(*this).play.Score);
+    showNumberText(targetText, session(*this).play.TargetScore);
 }
 
 void GameOverPanel::update() {

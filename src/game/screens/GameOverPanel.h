@@ -28,15 +28,15 @@ public:
     /// 1: pressed look of "restart".
     std::array<engine::ObjectHandle, 2> restartButton{};
     /// Digit sprites, element d shows the digit d.
-    DigitSprites number{};
+    DigitSprites digitSprites{};
     /// The score's digits, element 0 the ones.
-    DigitRow ScoreNumbers{};
+    DigitRow scoreDigits{};
     /// The target score's digits, element 0 the ones.
-    DigitRow BestScoreNumbers{};
+    DigitRow targetDigits{};
     /// The score as a decimal integer.
-    engine::ComponentHandle<engine::ui::Text> Score;
+    engine::ComponentHandle<engine::ui::Text> scoreText;
     /// The target score as a decimal integer.
-    engine::ComponentHandle<engine::ui::Text> TargetScore;
+    engine::ComponentHandle<engine::ui::Text> targetText;
 
     static void describe(engine::FieldList<GameOverPanel>& fields);
 

@@ -35,34 +35,34 @@ constexpr float kWinSoundSeconds = 2.7f;
 }  // namespace
 
 void WinPanel::describe(engine::FieldList<WinPanel>& fields) {
-    fields.field("RetryButton", &WinPanel::RetryButton)
-        .field("MenuButton", &WinPanel::MenuButton)
-        .field("NextButton", &WinPanel::NextButton)
-        .field("number", &WinPanel::number)
-        .field("ScoreNumbers", &WinPanel::ScoreNumbers)
-        .field("BestScoreNumbers", &WinPanel::BestScoreNumbers)
-        .field("starsprite", &WinPanel::starsprite)
-        .field("StarsPos", &WinPanel::StarsPos)
-        .field("sound", &WinPanel::sound)
-        .field("Score", &WinPanel::Score)
-        .field("TargetScore", &WinPanel::TargetScore);
+    fields.field("RetryButton", &WinPanel::retryButton)
+        .field("MenuButton", &WinPanel::menuButton)
+        .field("NextButton", &WinPanel::nextButton)
+        .field("number", &WinPanel::digitSprites)
+        .field("ScoreNumbers", &WinPanel::scoreDigits)
+        .field("BestScoreNumbers", &WinPanel::targetDigits)
+        .field("starsprite", &WinPanel::starSprites)
+        .field("StarsPos", &WinPanel::starPlaces)
+        .field("sound", &WinPanel::winSound)
+        .field("Score", &WinPanel::scoreText)
+        .field("TargetScore", &WinPanel::targetText);
 }
 
 void WinPanel::start() {
     PlayState& play = session(*this).play;
     play.isWinUI = true;
-    showScore(play.Score, ScoreNumbers, number);
+    showScore(play.Score, scoreDigits, digitSprites);
     if (play.BestScore < play.Score) play.BestScore = play.Score;
     // The second row shows the level's target, as on the game-over screen.
-    showScore(play.TargetScore, BestScoreNumbers, number);
+    showScore(play.TargetScore, targetDigits, digitSprites);
     showStars(play.Stars);
     if (platform::Preferences* stored = preferences())
         stored->setInt("Coins", addCoins(stored->getInt("Coins", 0), play.Score));
     // The win is kept as the coins are, whichever button (or none) follows.
-    saved_ = Save(play.level);
-    showNumberText(Score, play.Score);
-    showNumberText(TargetScore, play.TargetScore);
-    if (session(*this).sound) spawnTimedCopy(sound, kWinSoundSeconds);
+    saved_ = saveWin(play.level);
+    showNumberText(scoreText, play.Score);
+    showNumberText(targetText, play.TargetScore);
+    if (session(*this).sound) spawnTimedCopy(winSound, kWinSoundSeconds);
 }
 
 void WinPanel::update() {
@@ -70,19 +70,20 @@ void WinPanel::update() {
     if (input().backWentDown()) runAction("menu");
 }
 
-void WinPanel::showStars(int star) {
-    for (int i = 0; i < star && i < static_cast<int>(StarsPos.size()); ++i)
-        if (engine::SpriteRenderer* place = StarsPos[static_cast<std::size_t>(i)].get()) place->sprite = starsprite[1];
+void WinPanel::showStars(int earned) {
+    for (int i = 0; i < earned && i < static_cast<int>(starPlaces.size()); ++i)
+        if (engine::SpriteRenderer* place = starPlaces[static_cast<std::size_t>(i)].get())
+            place->sprite = starSprites[1];
 }
 
-bool WinPanel::Save(int lv) {
+bool WinPanel::saveWin(int level) {
     PlayState& play = session(*this).play;
     if (!play.Maps) {
-        platform::logWarning("no level list to record the win of level " + std::to_string(lv) + " in");
+        platform::logWarning("no level list to record the win of level " + std::to_string(level) + " in");
         engine::ui::showToast(engine(), "Your progress could not be saved");
         return false;
     }
-    model::recordWin(*play.Maps, lv, play.BestScore, play.Stars);
+    model::recordWin(*play.Maps, level, play.BestScore, play.Stars);
     FileUtils file;
     file.path = levelFilePath(engine().dataFolder());
     file.Maps = *play.Maps;
@@ -101,17 +102,17 @@ bool WinPanel::Save(int lv) {
 
 void WinPanel::showPressed(const std::string& buttonName) {
     if (buttonName == "retry")
-        setShown(RetryButton[1], true);
+        setShown(retryButton[1], true);
     else if (buttonName == "next")
-        setShown(NextButton[1], true);
+        setShown(nextButton[1], true);
     else if (buttonName == "menu")
-        setShown(MenuButton[1], true);
+        setShown(menuButton[1], true);
 }
 
 void WinPanel::hidePressed() {
-    setShown(RetryButton[1], false);
-    setShown(MenuButton[1], false);
-    setShown(NextButton[1], false);
+    setShown(retryButton[1], false);
+    setShown(menuButton[1], false);
+    setShown(nextButton[1], false);
 }
 
 void WinPanel::runAction(const std::string& buttonName) {
@@ -123,7 +124,7 @@ void WinPanel::runAction(const std::string& buttonName) {
         ShowFullScreenAd(engine());
         // The win was saved when the panel opened; a save that failed then
         // is tried once more, and the level stays until it has been written.
-        if (!saved_) saved_ = Save(play.level);
+        if (!saved_) saved_ = saveWin(play.level);
         if (!saved_) return;
         play.level = model::nextLevel(play.level, kLevelCount);
         scenes().load("play");

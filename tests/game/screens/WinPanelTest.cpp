@@ -90,12 +90,12 @@ TEST_F(WinPanelTest, OpensWithTheStarsTheNumbersTheCoinsAndTheWinningSound) {
     EXPECT_EQ(playState().Stars, 1) << "340 is below target + 50";
     EXPECT_EQ(playState().BestScore, 340);
     std::vector<std::string> stars;
-    for (const auto& place : screen.StarsPos) stars.push_back(place.get()->sprite.name);
+    for (const auto& place : screen.starPlaces) stars.push_back(place.get()->sprite.name);
     EXPECT_EQ(stars, (std::vector<std::string>{"star_on", "star_off", "star_off"}));
-    EXPECT_EQ(shownNumber(screen.ScoreNumbers), "340");
-    EXPECT_EQ(shownNumber(screen.BestScoreNumbers), "300");
-    EXPECT_NEAR(shownCentre(screen.ScoreNumbers), 0.0f, 1e-4f);
-    EXPECT_NEAR(shownCentre(screen.BestScoreNumbers), 0.0f, 1e-4f);
+    EXPECT_EQ(shownNumber(screen.scoreDigits), "340");
+    EXPECT_EQ(shownNumber(screen.targetDigits), "300");
+    EXPECT_NEAR(shownCentre(screen.scoreDigits), 0.0f, 1e-4f);
+    EXPECT_NEAR(shownCentre(screen.targetDigits), 0.0f, 1e-4f);
     EXPECT_EQ(textsIn(panel()), (std::vector<std::string>{"Score", "Target"})) << "each number once";
     EXPECT_EQ(coins(), 1340);
 
@@ -150,7 +150,7 @@ TEST_F(WinPanelTest, ShowsOneTwoOrThreeStarsByTheMarginOverTheTarget) {
         play_.reset();
         win(12, score);
         std::vector<std::string> stars;
-        for (const auto& place : play_->component<WinPanel>().StarsPos) stars.push_back(place.get()->sprite.name);
+        for (const auto& place : play_->component<WinPanel>().starPlaces) stars.push_back(place.get()->sprite.name);
         EXPECT_EQ(stars, expected);
         EXPECT_EQ(record(12).Stars, static_cast<int>(std::count(expected.begin(), expected.end(), "star_on")));
     }
