@@ -81,13 +81,13 @@ void PauseMenu::runAction(const std::string& buttonName) {
         setShown(soundButton[2], false);
         switchSound(*this, true);
     } else if (buttonName == "menu") {
-        ShowFullScreenAd(engine());
+        showFullScreenAd(engine());
         scenes().load("welcome");
     } else if (buttonName == "resume") {
         setShown(pausePanel, false);
         session(*this).play.isPause = false;
     } else if (buttonName == "restart") {
-        ShowFullScreenAd(engine());
+        showFullScreenAd(engine());
         scenes().load("play");
     } else if (buttonName == "Moregame" && !session(*this).gamePage.empty()) {
         openGamePage();

@@ -40,7 +40,7 @@ void WelcomeScreen::start() {
     // Only the look of the current setting is switched on; the other stays as the scene has it.
     setShown(soundButton[soundOn ? 0 : 1], true);
     session(*this).sound = soundOn;
-    muteSoundEff(*this, soundOn);
+    setSoundEffAudible(*this, soundOn);
     if (engine::GameObject* click = clickSound.get()) click->keepAcrossSceneLoads();
     session(*this).play.TargetScore = 0;
     showCoins();
@@ -53,7 +53,7 @@ void WelcomeScreen::update() {
 }
 
 void WelcomeScreen::play() {
-    ShowFullScreenAd(engine());
+    showFullScreenAd(engine());
     scenes().load("select_map");
     engine::GameObject* click = clickSound.get();
     if (click == nullptr || !session(*this).sound) return;
@@ -86,7 +86,7 @@ void WelcomeScreen::showPressed(const std::string& buttonName) {
 void WelcomeScreen::runAction(const std::string& buttonName) {
     if (buttonName != "Ads") return;
     platform::logLine("Ads");
-    ShowRewardedVideo(engine());
+    showRewardedVideo(engine());
 }
 
 }  // namespace orchard::game

@@ -118,10 +118,10 @@ void WinPanel::hidePressed() {
 void WinPanel::runAction(const std::string& buttonName) {
     PlayState& play = session(*this).play;
     if (buttonName == "retry") {
-        ShowFullScreenAd(engine());
+        showFullScreenAd(engine());
         scenes().load("play");
     } else if (buttonName == "next") {
-        ShowFullScreenAd(engine());
+        showFullScreenAd(engine());
         // The win was saved when the panel opened; a save that failed then
         // is tried once more, and the level stays until it has been written.
         if (!saved_) saved_ = saveWin(play.level);
@@ -129,7 +129,7 @@ void WinPanel::runAction(const std::string& buttonName) {
         play.level = model::nextLevel(play.level, kLevelCount);
         scenes().load("play");
     } else if (buttonName == "menu") {
-        ShowFullScreenAd(engine());
+        showFullScreenAd(engine());
         scenes().load("welcome");
     }
 }
