@@ -26,8 +26,10 @@ void PauseMenu::describe(engine::FieldList<PauseMenu>& fields) {
 
 namespace {
 
-/// The caption over "Moregame".
+/// The captions over "resume", "Moregame" and "menu".
+constexpr std::size_t kResumeCaption = 0;
 constexpr std::size_t kMoreCaption = 2;
+constexpr std::size_t kMenuCaption = 4;
 
 }  // namespace
 
@@ -48,10 +50,10 @@ void PauseMenu::showPressed(const std::string& buttonName) {
         setShown(soundButton[3], true);
     } else if (buttonName == "menu") {
         setShown(menuButton[1], true);
-        setCaptionShown(4, false);
+        setCaptionShown(kMenuCaption, false);
     } else if (buttonName == "resume") {
         setShown(resumeButton[1], true);
-        setCaptionShown(0, false);
+        setCaptionShown(kResumeCaption, false);
     } else if (buttonName == "Moregame") {
         setShown(moreButton[1], true);
         setCaptionShown(kMoreCaption, false);
@@ -66,9 +68,9 @@ void PauseMenu::hidePressed() {
     setShown(menuButton[1], false);
     setShown(resumeButton[1], false);
     setShown(moreButton[1], false);
-    setCaptionShown(0, true);
+    setCaptionShown(kResumeCaption, true);
     if (!session(*this).gamePage.empty()) setCaptionShown(kMoreCaption, true);
-    setCaptionShown(4, true);
+    setCaptionShown(kMenuCaption, true);
 }
 
 void PauseMenu::runAction(const std::string& buttonName) {
