@@ -62,12 +62,12 @@ void LevelMapPager::markPage(int page) {
         renderer->sprite = markSprites[1];
 }
 
-void LevelMapPager::holdeffect(const std::string& buttonName) {
+void LevelMapPager::showPressed(const std::string& buttonName) {
     if (buttonName != "back") return;
     if (engine::GameObject* pressed = backButton[1].get()) pressed->setActive(true);
 }
 
-void LevelMapPager::unSelect() {
+void LevelMapPager::hidePressed() {
     if (engine::GameObject* pressed = backButton[1].get()) pressed->setActive(false);
 }
 

@@ -53,9 +53,9 @@ private:
     /// Every mark shows markSprites[0], then mark `page` markSprites[1].
     void markPage(int page);
     /// Shows the pressed look of "back" while the finger is over it.
-    void holdeffect(const std::string& buttonName) override;
+    void showPressed(const std::string& buttonName) override;
     /// Hides the pressed look of "back".
-    void unSelect() override;
+    void hidePressed() override;
     void released(engine::GameObject& button) override;
     /// The action of `button`: open level nodes start their level,
     /// "ButtonNext" and "ButtonReview" page on (wrapping), "back" leads to "welcome".
