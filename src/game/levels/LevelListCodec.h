@@ -18,10 +18,11 @@ namespace orchard::game {
 std::string encodeLevelList(const LevelList& records);
 
 /// Decodes a whole stream whose root is a list of level records, returning its
-/// first `_size` records in list order. Files in the layout encodeLevelList writes
-/// take a direct pass (readWrittenLayout); every other stream, and every damaged
-/// one, goes through the object graph as decodeLevelListGraph. One object of the stream becomes one
-/// C++ object: records or `Fruits` arrays that the stream shares stay shared.
+/// first `_size` records in list order. Files in the layout encodeLevelList
+/// writes take a direct pass (readWrittenLayout); every other stream, and every
+/// damaged one, goes through the object graph as decodeLevelListGraph. One
+/// object of the stream becomes one C++ object: records or `Fruits` arrays that
+/// the stream shares stay shared.
 /// Lenient about the list's class name and the library names; strict about
 /// member names, their order and their types.
 /// @throws nrbf::NrbfError for a damaged or cut-short stream,

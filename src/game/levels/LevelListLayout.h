@@ -15,6 +15,7 @@ namespace orchard::game::levels_layout {
 inline constexpr std::string_view kGameLibrary = "OrchardGame";
 inline constexpr std::string_view kLibraryQualifiers = ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 inline constexpr std::string_view kListClassPrefix = "System.Collections.Generic.List`1[[Map, ";
+/// The stream's class names for a LevelRecord and for the list's item array.
 inline constexpr std::string_view kRecordClass = "Map";
 inline constexpr std::string_view kRecordArrayClass = "Map[]";
 
@@ -43,7 +44,8 @@ inline constexpr std::array<MemberDeclaration, 3> kListMembers = {{
     {"_version", BinaryType::Primitive, PrimitiveType::Int32},
 }};
 
-/// The stream class `Map`'s members (the fields of LevelRecord) in declaration order; the order is part of the format.
+/// The members of the stream's `Map` (LevelRecord's fields, under their file
+/// names) in declaration order; the order is part of the format.
 inline constexpr std::array<MemberDeclaration, 11> kRecordMembers = {{
     {"Level", BinaryType::Primitive, PrimitiveType::Int32},
     {"TargetScore", BinaryType::Primitive, PrimitiveType::Int32},
