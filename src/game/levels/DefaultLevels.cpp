@@ -29,8 +29,8 @@ constexpr std::array<FruitSet, kLevelCount> kFruitSets = {{
 
 // The first 21 levels are tuned by hand; later ones follow a fixed rule.
 constexpr int kTunedLevels = 21;
-constexpr std::array<std::int32_t, kTunedLevels> kFreezeCounts = {1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3,
-                                                                  3, 3, 3, 4, 4, 4, 4, 4, 4, 4};
+constexpr std::array<std::int32_t, kTunedLevels> kFrozenPieceCounts = {1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3,
+                                                                       3, 3, 3, 4, 4, 4, 4, 4, 4, 4};
 
 std::array<std::int32_t, kTunedLevels> targetScores() {
     std::array<std::int32_t, kTunedLevels> scores{};
@@ -56,7 +56,7 @@ LevelList buildDefaultLevels() {
         record->stars = 0;
         if (i < kTunedLevels) {
             record->targetScore = scores[index];
-            record->frozenPieces = kFreezeCounts[index];
+            record->frozenPieces = kFrozenPieceCounts[index];
             record->locked = i != 0;
             if (i >= 16) {
                 record->power1Pieces = 1;
