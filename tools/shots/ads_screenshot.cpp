@@ -92,7 +92,7 @@ int shoot(const std::filesystem::path& folder, const std::string& scene) {
         frontEnd.engine().scenes().load(scene);
         shooter.seconds(0.5f);
         shooter.settle();
-        game::Ads_Script* controller = session->ads.current.get();
+        game::Ads_Script* controller = session->ads.controller.get();
         if (controller == nullptr) {
             std::cerr << "ads_screenshot: scene " << scene << " makes no advertising object\n";
             return EXIT_FAILURE;

@@ -102,14 +102,14 @@ void AdServiceScript::RequestBanner1() {
     if (adNetworkOf(engine()) == nullptr) return;
     // The old view is hidden, not destroyed: its owner is gone once it is replaced.
     if (bannerView1) bannerView1->Hide();
-    bannerView1 = makeBanner(session(*this).ads.bannerID1, AdPosition::Bottom, &AdServiceScript::HandleAdLoaded1,
+    bannerView1 = makeBanner(session(*this).ads.bannerUnit1, AdPosition::Bottom, &AdServiceScript::HandleAdLoaded1,
                              &AdServiceScript::HandleAdOpened1, &AdServiceScript::HandleAdClosed1);
 }
 
 void AdServiceScript::RequestBanner2() {
     if (adNetworkOf(engine()) == nullptr) return;
     if (bannerView2) bannerView2->Hide();
-    bannerView2 = makeBanner(session(*this).ads.bannerID2, AdPosition::Top, &AdServiceScript::HandleAdLoaded2,
+    bannerView2 = makeBanner(session(*this).ads.bannerUnit2, AdPosition::Top, &AdServiceScript::HandleAdLoaded2,
                              &AdServiceScript::HandleAdOpened2, &AdServiceScript::HandleAdClosed2);
 }
 
@@ -132,7 +132,7 @@ void AdServiceScript::HideBanner2() {
 void AdServiceScript::RequestInterstitial() {
     platform::ads::AdNetwork* network = adNetworkOf(engine());
     if (network == nullptr) return;
-    interstitial = network->createInterstitial(session(*this).ads.interstitialID);
+    interstitial = network->createInterstitial(session(*this).ads.interstitialUnit);
     interstitial->OnAdLoaded = [this] { HandleInterstitialLoaded(); };
     interstitial->OnAdFailedToLoad = [this](const std::string& message) { HandleInterstitialFailedToLoad(message); };
     interstitial->OnAdOpening = [this] { HandleInterstitialOpened(); };
@@ -142,7 +142,7 @@ void AdServiceScript::RequestInterstitial() {
 }
 
 void AdServiceScript::RequestRewardBasedVideo() {
-    if (rewardBasedVideo) rewardBasedVideo->LoadAd(createAdRequest(), session(*this).ads.videoID);
+    if (rewardBasedVideo) rewardBasedVideo->LoadAd(createAdRequest(), session(*this).ads.videoUnit);
 }
 
 platform::ads::AdRequest AdServiceScript::createAdRequest() const {
@@ -173,12 +173,12 @@ void AdServiceScript::ShowRewardBasedVideo() {
 
 void AdServiceScript::HandleAdLoaded1() {
     logLine("HandleAdLoaded event received.");
-    if (session(*this).ads.DontShowOnLoad1 && bannerView1) bannerView1->Hide();
+    if (session(*this).ads.hideBanner1OnLoad && bannerView1) bannerView1->Hide();
 }
 
 void AdServiceScript::HandleAdLoaded2() {
     logLine("HandleAdLoaded event received.");
-    if (session(*this).ads.DontShowOnLoad2 && bannerView2) bannerView2->Hide();
+    if (session(*this).ads.hideBanner2OnLoad && bannerView2) bannerView2->Hide();
 }
 
 void AdServiceScript::HandleAdOpened1() { logLine("HandleAdOpened event received"); }
@@ -202,7 +202,7 @@ void AdServiceScript::HandleInterstitialOpened() { logLine("HandleInterstitialOp
 
 void AdServiceScript::HandleInterstitialClosed() {
     logLine("HandleInterstitialClosed event received");
-    session(*this).ads.Interstitial_Shown = true;
+    session(*this).ads.interstitialClosed = true;
 }
 
 void AdServiceScript::HandleInterstitialLeftApplication() {
@@ -234,7 +234,7 @@ void AdServiceScript::HandleRewardBasedVideoRewarded(const platform::ads::Reward
 
 void AdServiceScript::HandleRewardBasedVideoClosed() {
     logLine("HandleRewardBasedVideoClosed event received");
-    session(*this).ads.Reward_Video_Shown = true;
+    session(*this).ads.rewardedVideoClosed = true;
 }
 
 void AdServiceScript::HandleRewardBasedVideoLeftApplication() {

@@ -10,13 +10,13 @@
 namespace orchard::game {
 
 void Ads::start() {
-    if (session(*this).ads.adsActive) return;
+    if (session(*this).ads.adsObjectMade) return;
     const engine::GameObject* original = myAds.get();
     if (original == nullptr) throw std::runtime_error("myAds is not set");
     engine::GameObject& copy = world().instantiate(*original);
     copy.keepAcrossSceneLoads();
     copy.setName("Ads");
-    session(*this).ads.adsActive = true;
+    session(*this).ads.adsObjectMade = true;
 }
 
 }  // namespace orchard::game

@@ -15,8 +15,8 @@ public:
 
     static void describe(engine::FieldList<Ads>& fields) { fields.field("myAds", &Ads::myAds); }
 
-    /// Unless the session's adsActive: copies myAds, keeps the copy across
-    /// scene loads, names it "Ads" and sets adsActive.
+    /// Unless the session's adsObjectMade: copies myAds, keeps the copy across
+    /// scene loads, names it "Ads" and sets adsObjectMade.
     void start() override;
 };
 

@@ -8,7 +8,7 @@ namespace orchard::game {
 
 void AdsBanner::update() {
     if (placed_) return;
-    Ads_Script* controller = session(*this).ads.current.get();
+    Ads_Script* controller = session(*this).ads.controller.get();
     AdServiceScript* wrapper = controller != nullptr ? controller->ads.get() : nullptr;
     if (wrapper == nullptr) return;
     placed_ = true;
@@ -24,7 +24,7 @@ void AdsBanner::update() {
 }
 
 void AdsBanner::onDestroy() {
-    Ads_Script* controller = session(*this).ads.current.get();
+    Ads_Script* controller = session(*this).ads.controller.get();
     if (!placed_ || controller == nullptr) return;
     if (bottom) controller->HideBanner1();
     if (top) controller->HideBanner2();

@@ -21,7 +21,7 @@ void Ads_Script::describe(engine::FieldList<Ads_Script>& fields) {
 }
 
 void Ads_Script::start() {
-    session(*this).ads.current = gameObject().getComponentHandle<Ads_Script>();
+    session(*this).ads.controller = gameObject().getComponentHandle<Ads_Script>();
     gameObject().keepAcrossSceneLoads();
     if (session(*this).ads.removeAds == 0 && ads) ads->RequestInterstitial();
 }
@@ -29,20 +29,20 @@ void Ads_Script::start() {
 void Ads_Script::update() {
     AdState& state = session(*this).ads;
     AdServiceScript* wrapper = ads.get();
-    if (state.Reward_Video_Shown) {
-        state.Reward_Video_Shown = false;
+    if (state.rewardedVideoClosed) {
+        state.rewardedVideoClosed = false;
         if (wrapper != nullptr) wrapper->RequestRewardBasedVideo();
     }
     if (state.removeAds != 0) {
-        if (state.removeAds == 1 && !state.Hide_Banner) {
-            state.Hide_Banner = true;
+        if (state.removeAds == 1 && !state.bannersHiddenForGood) {
+            state.bannersHiddenForGood = true;
             HideBanner1();
             HideBanner2();
         }
         return;
     }
-    if (state.Interstitial_Shown) {
-        state.Interstitial_Shown = false;
+    if (state.interstitialClosed) {
+        state.interstitialClosed = false;
         if (wrapper != nullptr) wrapper->RequestInterstitial();
     }
 }
@@ -71,22 +71,22 @@ void Ads_Script::Show_Video_Ads() {
 
 void Ads_Script::ShowBanner1() {
     if (ads) ads->ShowBanner1();
-    session(*this).ads.DontShowOnLoad1 = false;
+    session(*this).ads.hideBanner1OnLoad = false;
 }
 
 void Ads_Script::ShowBanner2() {
     if (ads) ads->ShowBanner2();
-    session(*this).ads.DontShowOnLoad2 = false;
+    session(*this).ads.hideBanner2OnLoad = false;
 }
 
 void Ads_Script::HideBanner1() {
     if (ads) ads->HideBanner1();
-    session(*this).ads.DontShowOnLoad1 = true;
+    session(*this).ads.hideBanner1OnLoad = true;
 }
 
 void Ads_Script::HideBanner2() {
     if (ads) ads->HideBanner2();
-    session(*this).ads.DontShowOnLoad2 = true;
+    session(*this).ads.hideBanner2OnLoad = true;
 }
 
 }  // namespace orchard::game

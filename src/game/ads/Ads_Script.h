@@ -18,7 +18,7 @@ public:
 
     static void describe(engine::FieldList<Ads_Script>& fields);
 
-    /// Becomes `current`, keeps its object across scene loads and, with
+    /// Becomes the session's `controller`, keeps its object across scene loads and, with
     /// advertising on, requests the first interstitial.
     void start() override;
     /// A new rewarded video after a close; with advertising off, the banners

@@ -158,7 +158,7 @@ void SmtpMailSender::SendEmail() {
 }
 
 void SmtpMailSender::RewardedVideo() {
-    if (Ads_Script* ads = session(*this).ads.current.get()) ads->ShowRewarded();
+    if (Ads_Script* ads = session(*this).ads.controller.get()) ads->ShowRewarded();
 }
 
 void SmtpMailSender::Back() { scenes().load("welcome"); }

@@ -6,11 +6,11 @@
 namespace orchard::game {
 
 void ShowFullScreenAd(engine::Engine& engine) {
-    if (Ads_Script* controller = session(engine).ads.current.get()) controller->ShowFullScreenAd();
+    if (Ads_Script* controller = session(engine).ads.controller.get()) controller->ShowFullScreenAd();
 }
 
 void ShowRewardedVideo(engine::Engine& engine) {
-    if (Ads_Script* controller = session(engine).ads.current.get()) controller->ShowRewarded();
+    if (Ads_Script* controller = session(engine).ads.controller.get()) controller->ShowRewarded();
 }
 
 }  // namespace orchard::game

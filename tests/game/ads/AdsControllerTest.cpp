@@ -52,9 +52,9 @@ TEST_P(AdsRules, StartFramesAndEventsFollowRemoveAds) {
     EXPECT_EQ(wrapper().interstitial != nullptr, rule.interstitialRequested);
     EXPECT_EQ(controller().IsInterReady(), rule.interstitialRequested);
     EXPECT_TRUE(wrapper().checkIsVideoLoaded()) << "the rewarded video loads whatever removeAds says";
-    EXPECT_EQ(gameSession().ads.Hide_Banner, rule.bannersHiddenForGood);
-    EXPECT_EQ(gameSession().ads.DontShowOnLoad1, rule.bannersHiddenForGood);
-    EXPECT_TRUE(gameSession().ads.DontShowOnLoad2);
+    EXPECT_EQ(gameSession().ads.bannersHiddenForGood, rule.bannersHiddenForGood);
+    EXPECT_EQ(gameSession().ads.hideBanner1OnLoad, rule.bannersHiddenForGood);
+    EXPECT_TRUE(gameSession().ads.hideBanner2OnLoad);
 
     wrapper().RequestBanner1();
     settle();
@@ -72,7 +72,7 @@ TEST_P(AdsRules, StartFramesAndEventsFollowRemoveAds) {
     EXPECT_EQ(countLines(log, "HandleRewardBasedVideoLoaded event received."), 1);
     network().events().push(AdEvent{wrapper().rewardBasedVideo->id(), AdEventKind::Closed, {}, {}, {}, {}});
     app().step();
-    EXPECT_FALSE(gameSession().ads.Reward_Video_Shown) << "cleared by the frame that requested again";
+    EXPECT_FALSE(gameSession().ads.rewardedVideoClosed) << "cleared by the frame that requested again";
     settle();
     EXPECT_EQ(countLines(log, "HandleRewardBasedVideoLoaded event received."), 2);
 }
@@ -97,7 +97,7 @@ TEST_F(AdsTest, AnInterstitialGoesThroughItsEventsAndANewOneIsRequestedTheFrameA
     closeInterstitial();
     EXPECT_FALSE(adOpen());
     EXPECT_NE(wrapper().interstitial, first) << "requested again in the frame after the close";
-    EXPECT_FALSE(gameSession().ads.Interstitial_Shown);
+    EXPECT_FALSE(gameSession().ads.interstitialClosed);
 
     std::vector<std::string> handled;
     for (const std::string& line : log.lines())
@@ -253,14 +253,14 @@ TEST_F(AdsTest, Banner2LoadsHiddenUntilShowBanner2) {
     EXPECT_EQ(wrapper().bannerView2->position(), platform::ads::AdPosition::Top);
     controller().HideBanner2();
     EXPECT_FALSE(wrapper().bannerView2->onScreen());
-    EXPECT_TRUE(gameSession().ads.DontShowOnLoad2);
+    EXPECT_TRUE(gameSession().ads.hideBanner2OnLoad);
 }
 
 TEST_F(AdsTest, FailedLoadsAreLoggedWithTheNetworksMessageAndNotRetried) {
     LogCapture log;
     startApp(0);
-    gameSession().ads.interstitialID.clear();
-    gameSession().ads.bannerID1.clear();
+    gameSession().ads.interstitialUnit.clear();
+    gameSession().ads.bannerUnit1.clear();
     wrapper().RequestInterstitial();
     wrapper().RequestBanner1();
     settle();
@@ -296,7 +296,7 @@ TEST_F(AdsTest, WithoutAControllerTheScreensGoStraightOn) {
     ASSERT_NE(advertising, nullptr);
     app().world().destroy(*advertising);
     app().step();
-    ASSERT_EQ(gameSession().ads.current.get(), nullptr);
+    ASSERT_EQ(gameSession().ads.controller.get(), nullptr);
 
     ShowFullScreenAd(app().engine());
     EXPECT_FALSE(adOpen());

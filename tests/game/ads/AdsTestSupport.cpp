@@ -28,10 +28,10 @@ AdsTest::~AdsTest() = default;
 
 headless::HeadlessApp& AdsTest::startApp(int removeAds, const std::string& scene, bool realScenes) {
     gameSession().ads.removeAds = removeAds;
-    gameSession().ads.bannerID1 = "house-banner-bottom";
-    gameSession().ads.bannerID2 = "house-banner-top";
-    gameSession().ads.interstitialID = "house-interstitial";
-    gameSession().ads.videoID = "house-video";
+    gameSession().ads.bannerUnit1 = "house-banner-bottom";
+    gameSession().ads.bannerUnit2 = "house-banner-top";
+    gameSession().ads.interstitialUnit = "house-interstitial";
+    gameSession().ads.videoUnit = "house-video";
     headless::HeadlessOptions options;
     if (!realScenes) options.assetsRoot = sourceDir() / "tests" / "fixtures";
     options.firstScene = scene;
@@ -60,7 +60,7 @@ void AdsTest::loadScene(const std::string& scene) {
 }
 
 Ads_Script& AdsTest::controller() const {
-    Ads_Script* current = gameSession().ads.current.get();
+    Ads_Script* current = gameSession().ads.controller.get();
     if (current == nullptr) throw std::runtime_error("no ad controller");
     return *current;
 }
