@@ -1,7 +1,7 @@
 #include "game/RegisterGameComponents.h"
 
 #include "engine/ComponentRegistry.h"
-#include "game/ads/Ads.h"
+#include "game/ads/AdsStarter.h"
 #include "game/ads/Ads_Script.h"
 #include "game/ads/AdsBanner.h"
 #include "game/ads/AdsCalling.h"
@@ -49,7 +49,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<loadingwait>("loadingwait");
     registry.add<Fading>("Fading");
     registry.add<Screenresuluton>("Screenresuluton");
-    registry.add<Ads>("Ads");
+    registry.add<AdsStarter>("Ads");
     registry.add<Ads_Script>("Ads_Script");
     registry.add<AdServiceScript>("AdServiceScript");
     registry.add<AdsCalling>("AdsCalling");

@@ -1,6 +1,7 @@
 #pragma once
 // Makes the persistent advertising object "Ads" from its template, once per
-// run: the first Ads component to start does it, every later one does nothing.
+// run: the first AdsStarter ("Ads" in scene files) to start does it, every
+// later one does nothing.
 
 #include "engine/Component.h"
 #include "engine/FieldList.h"
@@ -8,14 +9,14 @@
 
 namespace orchard::game {
 
-class Ads : public engine::Component {
+class AdsStarter : public engine::Component {
 public:
     /// Template of the advertising object: one Ads_Script and one AdServiceScript.
-    engine::ObjectHandle myAds;
+    engine::ObjectHandle adsTemplate;
 
-    static void describe(engine::FieldList<Ads>& fields) { fields.field("myAds", &Ads::myAds); }
+    static void describe(engine::FieldList<AdsStarter>& fields) { fields.field("myAds", &AdsStarter::adsTemplate); }
 
-    /// Unless the session's adsObjectMade: copies myAds, keeps the copy across
+    /// Unless the session's adsObjectMade: copies adsTemplate, keeps the copy across
     /// scene loads, names it "Ads" and sets adsObjectMade.
     void start() override;
 };
