@@ -1,11 +1,11 @@
 #include "game/RegisterGameComponents.h"
 
 #include "engine/ComponentRegistry.h"
-#include "game/ads/AdsStarter.h"
-#include "game/ads/Ads_Script.h"
+#include "game/ads/AdController.h"
 #include "game/ads/AdsBanner.h"
 #include "game/ads/AdsCalling.h"
 #include "game/ads/AdServiceScript.h"
+#include "game/ads/AdsStarter.h"
 #include "game/board/Fruit.h"
 #include "game/board/fruitSpawn.h"
 #include "game/board/NumberShow.h"
@@ -50,7 +50,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Fading>("Fading");
     registry.add<Screenresuluton>("Screenresuluton");
     registry.add<AdsStarter>("Ads");
-    registry.add<Ads_Script>("Ads_Script");
+    registry.add<AdController>("Ads_Script");
     registry.add<AdServiceScript>("AdServiceScript");
     registry.add<AdsCalling>("AdsCalling");
     registry.add<AdsBanner>("AdsBanner");

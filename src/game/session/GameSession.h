@@ -27,7 +27,7 @@ class Engine;
 
 namespace orchard::game {
 
-class Ads_Script;
+class AdController;
 class TraverseScreenScript;
 
 /// The level in play: its number and values from the level record, the
@@ -88,7 +88,7 @@ struct AdState {
     std::string interstitialUnit;
     std::string videoUnit;
     /// The controller, from its start step on; reads empty once its object is gone.
-    engine::ComponentHandle<Ads_Script> controller;
+    engine::ComponentHandle<AdController> controller;
     /// An interstitial has been closed and a new one must be requested.
     bool interstitialClosed = false;
     /// A rewarded video has been closed and a new one must be requested.
@@ -97,7 +97,7 @@ struct AdState {
     bool bannersHiddenForGood = false;
     /// Banner 1 is hidden again as soon as it loads.
     bool hideBanner1OnLoad = false;
-    /// Banner 2 likewise; set until ShowBanner2.
+    /// Banner 2 likewise; set until showBanner2.
     bool hideBanner2OnLoad = true;
 };
 

@@ -73,7 +73,7 @@ TEST_P(AdPlacement, AnInterstitialComesUpExactlyWhereTheGameOffersOne) {
     startApp(0, "loading", true);
     loadScene(place.scene);
     settle();
-    ASSERT_TRUE(controller().IsInterReady());
+    ASSERT_TRUE(controller().isInterstitialReady());
     if (place.reach) place.reach(app());
     ASSERT_FALSE(adOpen());
 

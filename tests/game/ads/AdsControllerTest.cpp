@@ -50,7 +50,7 @@ TEST_P(AdsRules, StartFramesAndEventsFollowRemoveAds) {
     settle();
 
     EXPECT_EQ(wrapper().interstitial != nullptr, rule.interstitialRequested);
-    EXPECT_EQ(controller().IsInterReady(), rule.interstitialRequested);
+    EXPECT_EQ(controller().isInterstitialReady(), rule.interstitialRequested);
     EXPECT_TRUE(wrapper().checkIsVideoLoaded()) << "the rewarded video loads whatever removeAds says";
     EXPECT_EQ(gameSession().ads.bannersHiddenForGood, rule.bannersHiddenForGood);
     EXPECT_EQ(gameSession().ads.hideBanner1OnLoad, rule.bannersHiddenForGood);
@@ -59,7 +59,7 @@ TEST_P(AdsRules, StartFramesAndEventsFollowRemoveAds) {
     wrapper().RequestBanner1();
     settle();
     EXPECT_EQ(wrapper().bannerView1->onScreen(), rule.banner1VisibleWhenLoaded);
-    controller().ShowBanner1();
+    controller().showBanner1();
     app().step(3);
     EXPECT_TRUE(wrapper().bannerView1->onScreen()) << "banners are hidden once, not in every frame";
 
@@ -117,15 +117,15 @@ TEST_F(AdsTest, TheNetworkShowsAtMostOneInterstitialEvery120SecondsOfPlay) {
     ASSERT_TRUE(adOpen());
     closeInterstitial();
     settle();
-    ASSERT_TRUE(controller().IsInterReady());
+    ASSERT_TRUE(controller().isInterstitialReady());
     ShowFullScreenAd(app().engine());
     EXPECT_FALSE(adOpen()) << "right after the last one";
     EXPECT_TRUE(log.contains("interstitial held back: at most one every 120 s of play, 120 s to go"));
-    EXPECT_TRUE(controller().IsInterReady()) << "the loaded one waits for the next trigger";
+    EXPECT_TRUE(controller().isInterstitialReady()) << "the loaded one waits for the next trigger";
 
     app().stepSeconds(100.0f);
     // Time under a full-screen ad is not play.
-    controller().ShowRewarded();
+    controller().showRewarded();
     ASSERT_TRUE(adOpen());
     app().stepSeconds(6.1f);
     settle();
@@ -139,7 +139,7 @@ TEST_F(AdsTest, TheNetworkShowsAtMostOneInterstitialEvery120SecondsOfPlay) {
 
 TEST_F(AdsTest, ASecondAdsMakerDoesNothing) {
     startApp(0);
-    const Ads_Script* first = &controller();
+    const AdController* first = &controller();
     loadScene("ads_other");
     loadScene("ads");
     EXPECT_EQ(countNamed("Ads"), 1);
@@ -183,7 +183,7 @@ TEST_F(AdsTest, AWatchedVideoAddsExactly100CoinsWhateverTheNetworkReports) {
     LogCapture log;
     startApp(0);
     settle();
-    controller().ShowRewarded();
+    controller().showRewarded();
     ASSERT_TRUE(adOpen());
     app().stepSeconds(6.1f);
     EXPECT_EQ(coins(), 100);
@@ -212,7 +212,7 @@ TEST_F(AdsTest, ClosingAVideoEarlyAddsNothingAndRequestsANewOne) {
     LogCapture log;
     startApp(0);
     settle();
-    controller().ShowRewarded();
+    controller().showRewarded();
     app().stepSeconds(2.0f);
     tap(AdLayout(540, 960).close);
     EXPECT_FALSE(adOpen());
@@ -226,7 +226,7 @@ TEST_F(AdsTest, ClosingAVideoEarlyAddsNothingAndRequestsANewOne) {
 TEST_F(AdsTest, ShowRewardedBeforeTheVideoHasLoadedSaysAdNotReadyYet) {
     startApp(0);
     network().holdLoads(true);
-    controller().ShowRewarded();
+    controller().showRewarded();
     EXPECT_EQ(toast(), "Ad Not Ready Yet");
     EXPECT_FALSE(adOpen());
 }
@@ -235,7 +235,7 @@ TEST_F(AdsTest, ShowRewardedWithAdvertisingOffDoesNothingAtAll) {
     startApp(1);
     settle();
     ASSERT_TRUE(wrapper().checkIsVideoLoaded());
-    controller().ShowRewarded();
+    controller().showRewarded();
     EXPECT_FALSE(adOpen());
     EXPECT_EQ(toast(), "");
 }
@@ -245,13 +245,13 @@ TEST_F(AdsTest, Banner2LoadsHiddenUntilShowBanner2) {
     wrapper().RequestBanner2();
     settle();
     EXPECT_FALSE(wrapper().bannerView2->onScreen());
-    controller().ShowBanner2();
+    controller().showBanner2();
     EXPECT_TRUE(wrapper().bannerView2->onScreen());
     wrapper().RequestBanner2();
     settle();
     EXPECT_TRUE(wrapper().bannerView2->onScreen()) << "later loads stay visible";
     EXPECT_EQ(wrapper().bannerView2->position(), platform::ads::AdPosition::Top);
-    controller().HideBanner2();
+    controller().hideBanner2();
     EXPECT_FALSE(wrapper().bannerView2->onScreen());
     EXPECT_TRUE(gameSession().ads.hideBanner2OnLoad);
 }
@@ -274,7 +274,7 @@ TEST_F(AdsTest, FailedLoadsAreLoggedWithTheNetworksMessageAndNotRetried) {
         countLines(log, "HandleFailedToReceiveAd event received with message: no ad unit id is set for this banner"),
         1);
     ShowFullScreenAd(app().engine());
-    controller().Show_Interstitial_Ads();
+    controller().showInterstitialAd();
     EXPECT_FALSE(adOpen());
     EXPECT_TRUE(log.contains("Interstitial is not ready yet."));
 }
@@ -291,7 +291,7 @@ TEST_F(AdsTest, WithoutAControllerTheScreensGoStraightOn) {
     startApp(0, "loading", true);
     loadScene("welcome");
     settle();
-    ASSERT_TRUE(controller().IsInterReady()) << "an interstitial waits, for the controller that is about to go";
+    ASSERT_TRUE(controller().isInterstitialReady()) << "an interstitial waits, for the controller that is about to go";
     engine::GameObject* advertising = app().world().find("Ads");
     ASSERT_NE(advertising, nullptr);
     app().world().destroy(*advertising);

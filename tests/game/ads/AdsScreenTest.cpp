@@ -82,7 +82,7 @@ TEST_F(AdsOverPlay, TheStartDelayWaitsWhileAnAdIsOpenAndTheVideoKeepsItsOwnTime)
     app().stepSeconds(1.0f);
     for (const bool video : {false, true}) {
         if (video) {
-            gameSession().ads.controller->ShowRewarded();
+            gameSession().ads.controller->showRewarded();
             ASSERT_TRUE(adOpen());
             app().stepSeconds(6.1f);
             EXPECT_FALSE(adOpen()) << "the video played its 6 s to the end under a standing clock";
@@ -117,7 +117,7 @@ TEST_F(AdsOverPlay, TheCountdownOfAnInterstitialFallsToItsClose) {
 
 TEST_F(AdsOverPlay, ARewardedVideoShowsItsProgressAndCountdown) {
     startPlay();
-    gameSession().ads.controller->ShowRewarded();
+    gameSession().ads.controller->showRewarded();
     app().stepSeconds(3.1f);
     const auto& calls = app().render().lastFrame().screenTextures;
     std::vector<std::string> names = drawn();
@@ -136,7 +136,7 @@ TEST_F(AdsOverPlay, ARewardedVideoIsHeardOnlyWhileTheSoundFlagIsOn) {
         gameSession().sound = sound;
         settle();
         app().audio().clearCalls();
-        gameSession().ads.controller->ShowRewarded();
+        gameSession().ads.controller->showRewarded();
         ASSERT_TRUE(adOpen());
         app().stepSeconds(6.1f);
         EXPECT_EQ(app().audio().playCount("click"), sound ? 5 : 0) << "a tick at 5, 4, 3, 2 and 1 s left";
@@ -147,7 +147,7 @@ TEST_F(AdsOverPlay, ARewardedVideoIsHeardOnlyWhileTheSoundFlagIsOn) {
 
 TEST_F(AdsOverPlay, BannersSitAtTheirEdgesScaledWithTheWindow) {
     startPlay();
-    controller().ShowBanner2();
+    controller().showBanner2();
     wrapper().RequestBanner1();
     wrapper().RequestBanner2();
     settle();

@@ -59,14 +59,14 @@ void AdsTest::loadScene(const std::string& scene) {
     app_->step();
 }
 
-Ads_Script& AdsTest::controller() const {
-    Ads_Script* current = gameSession().ads.controller.get();
+AdController& AdsTest::controller() const {
+    AdController* current = gameSession().ads.controller.get();
     if (current == nullptr) throw std::runtime_error("no ad controller");
     return *current;
 }
 
 AdServiceScript& AdsTest::wrapper() const {
-    AdServiceScript* wrapper = controller().ads.get();
+    AdServiceScript* wrapper = controller().client.get();
     if (wrapper == nullptr) throw std::runtime_error("the controller has no wrapper");
     return *wrapper;
 }

@@ -11,7 +11,7 @@
 
 #include "../StepFailureWatch.h"
 #include "engine/RenderBackend.h"
-#include "game/ads/Ads_Script.h"
+#include "game/ads/AdController.h"
 #include "game/ads/AdServiceScript.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
@@ -45,7 +45,7 @@ protected:
     PlayState& playState() const { return session_->play; }
     platform::ads::AdNetwork& network() { return *network_; }
     /// The controller and wrapper of the advertising object; fail the test when missing.
-    Ads_Script& controller() const;
+    AdController& controller() const;
     AdServiceScript& wrapper() const;
     /// A full-screen ad is on screen.
     bool adOpen() const { return network_->fullScreen().isOpen(); }

@@ -11,12 +11,12 @@ namespace orchard::game {
 
 class AdServiceScript;
 
-class Ads_Script : public engine::Component {
+class AdController : public engine::Component {
 public:
-    /// The wrapper on the same object, set in the template.
-    engine::ComponentHandle<AdServiceScript> ads;
+    /// The network client on the same object, set in the template.
+    engine::ComponentHandle<AdServiceScript> client;
 
-    static void describe(engine::FieldList<Ads_Script>& fields);
+    static void describe(engine::FieldList<AdController>& fields);
 
     /// Becomes the session's `controller`, keeps its object across scene loads and, with
     /// advertising on, requests the first interstitial.
@@ -27,19 +27,19 @@ public:
     void update() override;
 
     /// Shows an interstitial if one has loaded.
-    void ShowFullScreenAd();
+    void showFullScreenAd();
     /// The wrapper's interstitial exists and has loaded.
-    bool IsInterReady() const;
+    bool isInterstitialReady() const;
     /// With advertising on, the wrapper shows its interstitial.
-    void Show_Interstitial_Ads();
+    void showInterstitialAd();
     /// The rewarded video if it has loaded, else the toast "Ad Not Ready Yet".
-    void ShowRewarded();
+    void showRewarded();
     /// With advertising on, the wrapper shows its rewarded video.
-    void Show_Video_Ads();
-    void ShowBanner1();
-    void ShowBanner2();
-    void HideBanner1();
-    void HideBanner2();
+    void showVideoAd();
+    void showBanner1();
+    void showBanner2();
+    void hideBanner1();
+    void hideBanner2();
 };
 
 }  // namespace orchard::game
