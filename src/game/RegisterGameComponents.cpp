@@ -2,9 +2,9 @@
 
 #include "engine/ComponentRegistry.h"
 #include "game/ads/AdController.h"
+#include "game/ads/AdNetworkClient.h"
 #include "game/ads/AdsBanner.h"
 #include "game/ads/AdsCalling.h"
-#include "game/ads/AdServiceScript.h"
 #include "game/ads/AdsStarter.h"
 #include "game/board/Fruit.h"
 #include "game/board/fruitSpawn.h"
@@ -51,7 +51,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Screenresuluton>("Screenresuluton");
     registry.add<AdsStarter>("Ads");
     registry.add<AdController>("Ads_Script");
-    registry.add<AdServiceScript>("AdServiceScript");
+    registry.add<AdNetworkClient>("AdServiceScript");
     registry.add<AdsCalling>("AdsCalling");
     registry.add<AdsBanner>("AdsBanner");
     registry.add<SmtpMailSender>("SmtpMailSender");

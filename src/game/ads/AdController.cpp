@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Toast.h"
-#include "game/ads/AdServiceScript.h"
+#include "game/ads/AdNetworkClient.h"
 #include "game/core/GlobalValues.h"
 #include "game/session/GameSession.h"
 
@@ -23,15 +23,14 @@ void AdController::describe(engine::FieldList<AdController>& fields) {
 void AdController::start() {
     session(*this).ads.controller = gameObject().getComponentHandle<AdController>();
     gameObject().keepAcrossSceneLoads();
-    if (session(*this).ads.removeAds == 0 && client) client->RequestInterstitial();
+    if (session(*this).ads.removeAds == 0 && client) client->requestInterstitial();
 }
 
 void AdController::update() {
     AdState& state = session(*this).ads;
-    AdServiceScript* wrapper = client.get();
     if (state.rewardedVideoClosed) {
         state.rewardedVideoClosed = false;
-        if (wrapper != nullptr) wrapper->RequestRewardBasedVideo();
+        if (client) client->requestRewardedVideo();
     }
     if (state.removeAds != 0) {
         if (state.removeAds == 1 && !state.bannersHiddenForGood) {
@@ -43,7 +42,7 @@ void AdController::update() {
     }
     if (state.interstitialClosed) {
         state.interstitialClosed = false;
-        if (wrapper != nullptr) wrapper->RequestInterstitial();
+        if (client) client->requestInterstitial();
     }
 }
 
@@ -51,14 +50,14 @@ void AdController::showFullScreenAd() {
     if (isInterstitialReady()) showInterstitialAd();
 }
 
-bool AdController::isInterstitialReady() const { return client && client->isInterReady(); }
+bool AdController::isInterstitialReady() const { return client && client->isInterstitialReady(); }
 
 void AdController::showInterstitialAd() {
-    if (session(*this).ads.removeAds == 0 && client) client->ShowInterstitial();
+    if (session(*this).ads.removeAds == 0 && client) client->showInterstitial();
 }
 
 void AdController::showRewarded() {
-    if (client && client->checkIsVideoLoaded()) {
+    if (client && client->isRewardedVideoReady()) {
         showVideoAd();
     } else {
         engine::ui::showToast(engine(), "Ad Not Ready Yet");
@@ -66,26 +65,26 @@ void AdController::showRewarded() {
 }
 
 void AdController::showVideoAd() {
-    if (session(*this).ads.removeAds == 0 && client) client->ShowRewardBasedVideo();
+    if (session(*this).ads.removeAds == 0 && client) client->showRewardedVideo();
 }
 
 void AdController::showBanner1() {
-    if (client) client->ShowBanner1();
+    if (client) client->showBanner1();
     session(*this).ads.hideBanner1OnLoad = false;
 }
 
 void AdController::showBanner2() {
-    if (client) client->ShowBanner2();
+    if (client) client->showBanner2();
     session(*this).ads.hideBanner2OnLoad = false;
 }
 
 void AdController::hideBanner1() {
-    if (client) client->HideBanner1();
+    if (client) client->hideBanner1();
     session(*this).ads.hideBanner1OnLoad = true;
 }
 
 void AdController::hideBanner2() {
-    if (client) client->HideBanner2();
+    if (client) client->hideBanner2();
     session(*this).ads.hideBanner2OnLoad = true;
 }
 

@@ -9,12 +9,12 @@
 
 namespace orchard::game {
 
-class AdServiceScript;
+class AdNetworkClient;
 
 class AdController : public engine::Component {
 public:
     /// The network client on the same object, set in the template.
-    engine::ComponentHandle<AdServiceScript> client;
+    engine::ComponentHandle<AdNetworkClient> client;
 
     static void describe(engine::FieldList<AdController>& fields);
 
@@ -28,13 +28,13 @@ public:
 
     /// Shows an interstitial if one has loaded.
     void showFullScreenAd();
-    /// The wrapper's interstitial exists and has loaded.
+    /// The client's interstitial exists and has loaded.
     bool isInterstitialReady() const;
-    /// With advertising on, the wrapper shows its interstitial.
+    /// With advertising on, the client shows its interstitial.
     void showInterstitialAd();
     /// The rewarded video if it has loaded, else the toast "Ad Not Ready Yet".
     void showRewarded();
-    /// With advertising on, the wrapper shows its rewarded video.
+    /// With advertising on, the client shows its rewarded video.
     void showVideoAd();
     void showBanner1();
     void showBanner2();

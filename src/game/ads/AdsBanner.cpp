@@ -1,7 +1,7 @@
 #include "game/ads/AdsBanner.h"
 
 #include "game/ads/AdController.h"
-#include "game/ads/AdServiceScript.h"
+#include "game/ads/AdNetworkClient.h"
 #include "game/session/GameSession.h"
 
 namespace orchard::game {
@@ -9,17 +9,17 @@ namespace orchard::game {
 void AdsBanner::update() {
     if (placed_) return;
     AdController* controller = session(*this).ads.controller.get();
-    AdServiceScript* wrapper = controller != nullptr ? controller->client.get() : nullptr;
-    if (wrapper == nullptr) return;
+    AdNetworkClient* client = controller != nullptr ? controller->client.get() : nullptr;
+    if (client == nullptr) return;
     placed_ = true;
     if (session(*this).ads.removeAds != 0) return;
     if (bottom) {
         controller->showBanner1();
-        wrapper->RequestBanner1();
+        client->requestBanner1();
     }
     if (top) {
         controller->showBanner2();
-        wrapper->RequestBanner2();
+        client->requestBanner2();
     }
 }
 

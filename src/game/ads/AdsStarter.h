@@ -11,7 +11,7 @@ namespace orchard::game {
 
 class AdsStarter : public engine::Component {
 public:
-    /// Template of the advertising object: one AdController and one AdServiceScript.
+    /// Template of the advertising object: one AdController and one AdNetworkClient.
     engine::ObjectHandle adsTemplate;
 
     static void describe(engine::FieldList<AdsStarter>& fields) { fields.field("myAds", &AdsStarter::adsTemplate); }

@@ -49,19 +49,19 @@ TEST_P(AdsRules, StartFramesAndEventsFollowRemoveAds) {
     startApp(rule.removeAds);
     settle();
 
-    EXPECT_EQ(wrapper().interstitial != nullptr, rule.interstitialRequested);
+    EXPECT_EQ(client().interstitial != nullptr, rule.interstitialRequested);
     EXPECT_EQ(controller().isInterstitialReady(), rule.interstitialRequested);
-    EXPECT_TRUE(wrapper().checkIsVideoLoaded()) << "the rewarded video loads whatever removeAds says";
+    EXPECT_TRUE(client().isRewardedVideoReady()) << "the rewarded video loads whatever removeAds says";
     EXPECT_EQ(gameSession().ads.bannersHiddenForGood, rule.bannersHiddenForGood);
     EXPECT_EQ(gameSession().ads.hideBanner1OnLoad, rule.bannersHiddenForGood);
     EXPECT_TRUE(gameSession().ads.hideBanner2OnLoad);
 
-    wrapper().RequestBanner1();
+    client().requestBanner1();
     settle();
-    EXPECT_EQ(wrapper().bannerView1->onScreen(), rule.banner1VisibleWhenLoaded);
+    EXPECT_EQ(client().bannerView1->onScreen(), rule.banner1VisibleWhenLoaded);
     controller().showBanner1();
     app().step(3);
-    EXPECT_TRUE(wrapper().bannerView1->onScreen()) << "banners are hidden once, not in every frame";
+    EXPECT_TRUE(client().bannerView1->onScreen()) << "banners are hidden once, not in every frame";
 
     ShowFullScreenAd(app().engine());
     EXPECT_EQ(adOpen(), rule.triggerShowsAnInterstitial);
@@ -70,7 +70,7 @@ TEST_P(AdsRules, StartFramesAndEventsFollowRemoveAds) {
 
     // A close of the rewarded video, as the network reports it, brings a new one.
     EXPECT_EQ(countLines(log, "HandleRewardBasedVideoLoaded event received."), 1);
-    network().events().push(AdEvent{wrapper().rewardBasedVideo->id(), AdEventKind::Closed, {}, {}, {}, {}});
+    network().events().push(AdEvent{client().rewardedVideo->id(), AdEventKind::Closed, {}, {}, {}, {}});
     app().step();
     EXPECT_FALSE(gameSession().ads.rewardedVideoClosed) << "cleared by the frame that requested again";
     settle();
@@ -87,7 +87,7 @@ TEST_F(AdsTest, AnInterstitialGoesThroughItsEventsAndANewOneIsRequestedTheFrameA
     startApp(0);
     settle();
     ASSERT_TRUE(log.contains("HandleInterstitialLoaded event received."));
-    const auto first = wrapper().interstitial;
+    const auto first = client().interstitial;
     // The next interstitial's load is held so that its event cannot join the list below.
     network().holdLoads(true);
 
@@ -96,7 +96,7 @@ TEST_F(AdsTest, AnInterstitialGoesThroughItsEventsAndANewOneIsRequestedTheFrameA
     tap(AdLayout(540, 960).card);
     closeInterstitial();
     EXPECT_FALSE(adOpen());
-    EXPECT_NE(wrapper().interstitial, first) << "requested again in the frame after the close";
+    EXPECT_NE(client().interstitial, first) << "requested again in the frame after the close";
     EXPECT_FALSE(gameSession().ads.interstitialClosed);
 
     std::vector<std::string> handled;
@@ -191,8 +191,7 @@ TEST_F(AdsTest, AWatchedVideoAddsExactly100CoinsWhateverTheNetworkReports) {
     EXPECT_TRUE(log.contains("HandleRewardBasedVideoRewarded event received for 5 coins"));
 
     // A reward the network reports differently is still worth 100.
-    network().events().push(
-        AdEvent{wrapper().rewardBasedVideo->id(), AdEventKind::Rewarded, {}, {"gems", 2.5}, {}, {}});
+    network().events().push(AdEvent{client().rewardedVideo->id(), AdEventKind::Rewarded, {}, {"gems", 2.5}, {}, {}});
     app().step();
     EXPECT_EQ(coins(), 200);
     EXPECT_TRUE(log.contains("HandleRewardBasedVideoRewarded event received for 2.5 gems"));
@@ -203,7 +202,7 @@ TEST_F(AdsTest, AWatchedVideoAddsExactly100CoinsWhateverTheNetworkReports) {
 TEST_F(AdsTest, TheRewardHoldsAFullBalanceInsteadOfWrapping) {
     startApp(0);
     app().preferences().setInt("Coins", INT_MAX - 50);
-    network().events().push(AdEvent{wrapper().rewardBasedVideo->id(), AdEventKind::Rewarded, {}, {"coins", 5}, {}, {}});
+    network().events().push(AdEvent{client().rewardedVideo->id(), AdEventKind::Rewarded, {}, {"coins", 5}, {}, {}});
     app().step();
     EXPECT_EQ(coins(), INT_MAX);
 }
@@ -219,7 +218,7 @@ TEST_F(AdsTest, ClosingAVideoEarlyAddsNothingAndRequestsANewOne) {
     EXPECT_EQ(coins(), 0);
     EXPECT_FALSE(log.contains("Rewarded.."));
     settle();
-    EXPECT_TRUE(wrapper().checkIsVideoLoaded());
+    EXPECT_TRUE(client().isRewardedVideoReady());
     EXPECT_EQ(countLines(log, "HandleRewardBasedVideoLoaded event received."), 2);
 }
 
@@ -234,7 +233,7 @@ TEST_F(AdsTest, ShowRewardedBeforeTheVideoHasLoadedSaysAdNotReadyYet) {
 TEST_F(AdsTest, ShowRewardedWithAdvertisingOffDoesNothingAtAll) {
     startApp(1);
     settle();
-    ASSERT_TRUE(wrapper().checkIsVideoLoaded());
+    ASSERT_TRUE(client().isRewardedVideoReady());
     controller().showRewarded();
     EXPECT_FALSE(adOpen());
     EXPECT_EQ(toast(), "");
@@ -242,17 +241,17 @@ TEST_F(AdsTest, ShowRewardedWithAdvertisingOffDoesNothingAtAll) {
 
 TEST_F(AdsTest, Banner2LoadsHiddenUntilShowBanner2) {
     startApp(0);
-    wrapper().RequestBanner2();
+    client().requestBanner2();
     settle();
-    EXPECT_FALSE(wrapper().bannerView2->onScreen());
+    EXPECT_FALSE(client().bannerView2->onScreen());
     controller().showBanner2();
-    EXPECT_TRUE(wrapper().bannerView2->onScreen());
-    wrapper().RequestBanner2();
+    EXPECT_TRUE(client().bannerView2->onScreen());
+    client().requestBanner2();
     settle();
-    EXPECT_TRUE(wrapper().bannerView2->onScreen()) << "later loads stay visible";
-    EXPECT_EQ(wrapper().bannerView2->position(), platform::ads::AdPosition::Top);
+    EXPECT_TRUE(client().bannerView2->onScreen()) << "later loads stay visible";
+    EXPECT_EQ(client().bannerView2->position(), platform::ads::AdPosition::Top);
     controller().hideBanner2();
-    EXPECT_FALSE(wrapper().bannerView2->onScreen());
+    EXPECT_FALSE(client().bannerView2->onScreen());
     EXPECT_TRUE(gameSession().ads.hideBanner2OnLoad);
 }
 
@@ -261,8 +260,8 @@ TEST_F(AdsTest, FailedLoadsAreLoggedWithTheNetworksMessageAndNotRetried) {
     startApp(0);
     gameSession().ads.interstitialUnit.clear();
     gameSession().ads.bannerUnit1.clear();
-    wrapper().RequestInterstitial();
-    wrapper().RequestBanner1();
+    client().requestInterstitial();
+    client().requestBanner1();
     settle();
     app().step(5);
     EXPECT_EQ(

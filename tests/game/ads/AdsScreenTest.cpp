@@ -148,8 +148,8 @@ TEST_F(AdsOverPlay, ARewardedVideoIsHeardOnlyWhileTheSoundFlagIsOn) {
 TEST_F(AdsOverPlay, BannersSitAtTheirEdgesScaledWithTheWindow) {
     startPlay();
     controller().showBanner2();
-    wrapper().RequestBanner1();
-    wrapper().RequestBanner2();
+    client().requestBanner1();
+    client().requestBanner2();
     settle();
     const auto& calls = app().render().lastFrame().screenTextures;
     ASSERT_GE(calls.size(), 4u);

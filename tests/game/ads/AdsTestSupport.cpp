@@ -65,10 +65,10 @@ AdController& AdsTest::controller() const {
     return *current;
 }
 
-AdServiceScript& AdsTest::wrapper() const {
-    AdServiceScript* wrapper = controller().client.get();
-    if (wrapper == nullptr) throw std::runtime_error("the controller has no wrapper");
-    return *wrapper;
+AdNetworkClient& AdsTest::client() const {
+    AdNetworkClient* client = controller().client.get();
+    if (client == nullptr) throw std::runtime_error("the controller has no network client");
+    return *client;
 }
 
 void AdsTest::tap(const engine::ScreenRect& rect) {

@@ -12,7 +12,7 @@
 #include "../StepFailureWatch.h"
 #include "engine/RenderBackend.h"
 #include "game/ads/AdController.h"
-#include "game/ads/AdServiceScript.h"
+#include "game/ads/AdNetworkClient.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 #include "platform/ads/AdNetwork.h"
@@ -44,9 +44,9 @@ protected:
     GameSession& gameSession() const { return *session_; }
     PlayState& playState() const { return session_->play; }
     platform::ads::AdNetwork& network() { return *network_; }
-    /// The controller and wrapper of the advertising object; fail the test when missing.
+    /// The controller and network client of the advertising object; fail the test when missing.
     AdController& controller() const;
-    AdServiceScript& wrapper() const;
+    AdNetworkClient& client() const;
     /// A full-screen ad is on screen.
     bool adOpen() const { return network_->fullScreen().isOpen(); }
     /// Presses and releases at the centre of `rect`, one frame each.

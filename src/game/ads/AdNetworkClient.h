@@ -18,21 +18,21 @@
 
 namespace orchard::game {
 
-class AdServiceScript : public engine::Component {
+class AdNetworkClient : public engine::Component {
 public:
     /// Coins one watched rewarded video adds.
     static constexpr int kRewardCoins = 100;
 
-    /// Banner 1, at the bottom edge; none until RequestBanner1.
+    /// Banner 1, at the bottom edge; none until requestBanner1.
     std::shared_ptr<platform::ads::BannerView> bannerView1;
-    /// Banner 2, at the top edge; none until RequestBanner2.
+    /// Banner 2, at the top edge; none until requestBanner2.
     std::shared_ptr<platform::ads::BannerView> bannerView2;
     /// The current interstitial; each request replaces it.
     std::shared_ptr<platform::ads::InterstitialAd> interstitial;
     /// The network's single rewarded-video object, taken in the start step.
-    std::shared_ptr<platform::ads::RewardBasedVideoAd> rewardBasedVideo;
+    std::shared_ptr<platform::ads::RewardBasedVideoAd> rewardedVideo;
 
-    static void describe(engine::FieldList<AdServiceScript>& fields);
+    static void describe(engine::FieldList<AdNetworkClient>& fields);
 
     /// Takes the rewarded-video object, attaches its seven handlers and
     /// requests a video, whatever removeAds says.
@@ -40,57 +40,56 @@ public:
     /// Detaches the handlers from the network's objects, which outlive this component.
     void onDestroy() override;
 
-    void RequestBanner1();
-    void RequestBanner2();
-    void ShowBanner1();
-    void ShowBanner2();
-    void HideBanner1();
-    void HideBanner2();
-    void RequestInterstitial();
-    void RequestRewardBasedVideo();
+    void requestBanner1();
+    void requestBanner2();
+    void showBanner1();
+    void showBanner2();
+    void hideBanner1();
+    void hideBanner2();
+    void requestInterstitial();
+    void requestRewardedVideo();
     /// A plain request: no keywords, test devices, targeting or extras.
     platform::ads::AdRequest createAdRequest() const;
     /// The interstitial exists and has finished loading.
-    bool isInterReady() const;
-    bool checkInter() const { return isInterReady(); }
+    bool isInterstitialReady() const;
     /// The rewarded video has finished loading.
-    bool checkIsVideoLoaded() const;
+    bool isRewardedVideoReady() const;
     /// Shows the interstitial if it has loaded, else logs "Interstitial is not ready yet.".
-    void ShowInterstitial();
+    void showInterstitial();
     /// Shows the rewarded video if it has loaded (heard only while the sound
     /// flag is on), else logs "Reward based video ad is not ready yet.".
-    void ShowRewardBasedVideo();
+    void showRewardedVideo();
 
     // --- Event handlers (run on the frame loop) ---
 
-    void HandleAdLoaded1();
-    void HandleAdLoaded2();
-    void HandleAdOpened1();
-    void HandleAdOpened2();
-    void HandleAdFailedToLoad(const std::string& message);
-    void HandleAdClosed1();
-    void HandleAdClosed2();
-    void HandleAdLeftApplication();
-    void HandleInterstitialLoaded();
-    void HandleInterstitialFailedToLoad(const std::string& message);
-    void HandleInterstitialOpened();
-    void HandleInterstitialClosed();
-    void HandleInterstitialLeftApplication();
-    void HandleRewardBasedVideoLoaded();
-    void HandleRewardBasedVideoFailedToLoad(const std::string& message);
-    void HandleRewardBasedVideoOpened();
-    void HandleRewardBasedVideoStarted();
+    void onBanner1Loaded();
+    void onBanner2Loaded();
+    void onBanner1Opened();
+    void onBanner2Opened();
+    void onBannerFailedToLoad(const std::string& message);
+    void onBanner1Closed();
+    void onBanner2Closed();
+    void onBannerLeftApplication();
+    void onInterstitialLoaded();
+    void onInterstitialFailedToLoad(const std::string& message);
+    void onInterstitialOpened();
+    void onInterstitialClosed();
+    void onInterstitialLeftApplication();
+    void onRewardedVideoLoaded();
+    void onRewardedVideoFailedToLoad(const std::string& message);
+    void onRewardedVideoOpened();
+    void onRewardedVideoStarted();
     /// Logs "Rewarded..", stores "Coins" + 100 (held at INT32_MAX rather than
     /// wrapping), shows "100 Coins Added", then logs the reported reward.
-    void HandleRewardBasedVideoRewarded(const platform::ads::Reward& reward);
-    void HandleRewardBasedVideoClosed();
-    void HandleRewardBasedVideoLeftApplication();
+    void onRewardedVideoRewarded(const platform::ads::Reward& reward);
+    void onRewardedVideoClosed();
+    void onRewardedVideoLeftApplication();
 
 private:
     std::shared_ptr<platform::ads::BannerView> makeBanner(const std::string& unit, platform::ads::AdPosition position,
-                                                          void (AdServiceScript::*loaded)(),
-                                                          void (AdServiceScript::*opened)(),
-                                                          void (AdServiceScript::*closed)());
+                                                          void (AdNetworkClient::*loaded)(),
+                                                          void (AdNetworkClient::*opened)(),
+                                                          void (AdNetworkClient::*closed)());
 };
 
 }  // namespace orchard::game
