@@ -3,9 +3,9 @@
 #include "engine/ComponentRegistry.h"
 #include "game/ads/AdController.h"
 #include "game/ads/AdNetworkClient.h"
-#include "game/ads/AdsBanner.h"
-#include "game/ads/AdsCalling.h"
 #include "game/ads/AdsStarter.h"
+#include "game/ads/InterstitialCall.h"
+#include "game/ads/SceneBanners.h"
 #include "game/board/Fruit.h"
 #include "game/board/fruitSpawn.h"
 #include "game/board/NumberShow.h"
@@ -52,8 +52,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<AdsStarter>("Ads");
     registry.add<AdController>("Ads_Script");
     registry.add<AdNetworkClient>("AdServiceScript");
-    registry.add<AdsCalling>("AdsCalling");
-    registry.add<AdsBanner>("AdsBanner");
+    registry.add<InterstitialCall>("AdsCalling");
+    registry.add<SceneBanners>("AdsBanner");
     registry.add<SmtpMailSender>("SmtpMailSender");
     registry.add<CashOutLink>("CashOutLink");
     registry.add<BackKey>("BackKey");

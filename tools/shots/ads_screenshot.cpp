@@ -108,7 +108,7 @@ int shoot(const std::filesystem::path& folder, const std::string& scene) {
         shooter.save(folder / "ads-video.png");
         shooter.closeAd();
 
-        // A fresh visit: the scene's own AdsBanner asks for the banner, and its fade runs out.
+        // A fresh visit: the scene's own SceneBanners asks for the banner, and its fade runs out.
         frontEnd.engine().scenes().load("welcome");
         shooter.seconds(0.2f);
         shooter.settle();

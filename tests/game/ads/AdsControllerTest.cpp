@@ -15,7 +15,7 @@
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "game/ads/AdOverlay.h"
-#include "game/ads/AdsCalling.h"
+#include "game/ads/InterstitialCall.h"
 #include "game/core/GlobalValues.h"
 #include "game/screens/FullScreenAd.h"
 #include "platform/Log.h"
@@ -65,7 +65,7 @@ TEST_P(AdsRules, StartFramesAndEventsFollowRemoveAds) {
 
     ShowFullScreenAd(app().engine());
     EXPECT_EQ(adOpen(), rule.triggerShowsAnInterstitial);
-    app().world().find("caller")->getComponent<AdsCalling>()->callInterstitialAds();
+    app().world().find("caller")->getComponent<InterstitialCall>()->callInterstitialAds();
     EXPECT_EQ(adOpen(), rule.triggerShowsAnInterstitial);
 
     // A close of the rewarded video, as the network reports it, brings a new one.
@@ -281,7 +281,7 @@ TEST_F(AdsTest, FailedLoadsAreLoggedWithTheNetworksMessageAndNotRetried) {
 TEST_F(AdsTest, AdsCallingWithoutAnAdsObjectDoesNothing) {
     LogCapture log;
     startApp(0, "no_ads");
-    app().world().find("caller")->getComponent<AdsCalling>()->callInterstitialAds();
+    app().world().find("caller")->getComponent<InterstitialCall>()->callInterstitialAds();
     EXPECT_FALSE(adOpen());
     EXPECT_TRUE(log.lines().empty());
 }

@@ -1,4 +1,4 @@
-#include "game/ads/AdsBanner.h"
+#include "game/ads/SceneBanners.h"
 
 #include "game/ads/AdController.h"
 #include "game/ads/AdNetworkClient.h"
@@ -6,7 +6,7 @@
 
 namespace orchard::game {
 
-void AdsBanner::update() {
+void SceneBanners::update() {
     if (placed_) return;
     AdController* controller = session(*this).ads.controller.get();
     AdNetworkClient* client = controller != nullptr ? controller->client.get() : nullptr;
@@ -23,7 +23,7 @@ void AdsBanner::update() {
     }
 }
 
-void AdsBanner::onDestroy() {
+void SceneBanners::onDestroy() {
     AdController* controller = session(*this).ads.controller.get();
     if (!placed_ || controller == nullptr) return;
     if (bottom) controller->hideBanner1();
