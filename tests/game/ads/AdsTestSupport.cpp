@@ -1,5 +1,6 @@
 #include "AdsTestSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -21,6 +22,10 @@ std::filesystem::path sourceDir() {
 }
 
 }  // namespace
+
+int countLines(const platform::LogCapture& log, const std::string& line) {
+    return static_cast<int>(std::count(log.lines().begin(), log.lines().end(), line));
+}
 
 AdsTest::AdsTest() = default;
 

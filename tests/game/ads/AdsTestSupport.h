@@ -16,8 +16,12 @@
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/Log.h"
 
 namespace orchard::game::test {
+
+/// How often `line` stands in the captured log.
+int countLines(const platform::LogCapture& log, const std::string& line);
 
 class AdsTest : public ::testing::Test {
 protected:

@@ -18,7 +18,7 @@
 namespace orchard::game::test {
 namespace {
 
-class AdsOverPlay : public AdsTest {
+class AdOverlayInPlay : public AdsTest {
 protected:
     void startPlay() {
         playState().level = 1;
@@ -38,7 +38,7 @@ protected:
     void pressBoard() { app().pressWorld({0.0f, -4.0f}); }
 };
 
-TEST_F(AdsOverPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownStandsStill) {
+TEST_F(AdOverlayInPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownStandsStill) {
     startPlay();
     ShowFullScreenAd(app().engine());
     ASSERT_TRUE(adOpen());
@@ -74,7 +74,7 @@ TEST_F(AdsOverPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownStandsStill)
     EXPECT_LT(playState().Countdown, countdown) << "and its clock runs again";
 }
 
-TEST_F(AdsOverPlay, TheStartDelayWaitsWhileAnAdIsOpenAndTheVideoKeepsItsOwnTime) {
+TEST_F(AdOverlayInPlay, TheStartDelayWaitsWhileAnAdIsOpenAndTheVideoKeepsItsOwnTime) {
     playState().level = 1;
     playState().Maps = std::make_shared<MapList>(buildDefaultLevels());
     startApp(0, "play", true);
@@ -103,7 +103,7 @@ TEST_F(AdsOverPlay, TheStartDelayWaitsWhileAnAdIsOpenAndTheVideoKeepsItsOwnTime)
     EXPECT_TRUE(playState().cdstart) << "2.7 s of play after the scene began";
 }
 
-TEST_F(AdsOverPlay, TheCountdownOfAnInterstitialFallsToItsClose) {
+TEST_F(AdOverlayInPlay, TheCountdownOfAnInterstitialFallsToItsClose) {
     startPlay();
     ShowFullScreenAd(app().engine());
     app().step();
@@ -115,7 +115,7 @@ TEST_F(AdsOverPlay, TheCountdownOfAnInterstitialFallsToItsClose) {
     EXPECT_EQ(app().render().lastFrame().screenTextures.back().color.a, 1.0f) << "the close control is live";
 }
 
-TEST_F(AdsOverPlay, ARewardedVideoShowsItsProgressAndCountdown) {
+TEST_F(AdOverlayInPlay, ARewardedVideoShowsItsProgressAndCountdown) {
     startPlay();
     gameSession().ads.controller->showRewarded();
     app().stepSeconds(3.1f);
@@ -130,7 +130,7 @@ TEST_F(AdsOverPlay, ARewardedVideoShowsItsProgressAndCountdown) {
     EXPECT_NEAR(bar.rect.width / track.rect.width, 3.1f / 6.0f, 0.01f) << "3.1 of 6 s played";
 }
 
-TEST_F(AdsOverPlay, ARewardedVideoIsHeardOnlyWhileTheSoundFlagIsOn) {
+TEST_F(AdOverlayInPlay, ARewardedVideoIsHeardOnlyWhileTheSoundFlagIsOn) {
     startPlay();
     for (const bool sound : {true, false}) {
         gameSession().sound = sound;
@@ -145,7 +145,7 @@ TEST_F(AdsOverPlay, ARewardedVideoIsHeardOnlyWhileTheSoundFlagIsOn) {
     }
 }
 
-TEST_F(AdsOverPlay, BannersSitAtTheirEdgesScaledWithTheWindow) {
+TEST_F(AdOverlayInPlay, BannersSitAtTheirEdgesScaledWithTheWindow) {
     startPlay();
     controller().showBanner2();
     client().requestBanner1();

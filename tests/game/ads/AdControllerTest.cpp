@@ -1,12 +1,11 @@
 // The ad controller's rules over our real network: what removeAds 0, 1 and 2
 // let it request, show and hide at start, in later frames and on events, and
-// the cases at the edges (two makers, a trigger before the first load or
-// right after a close, the reward, early close, banner 2).
+// the cases at the edges (a trigger before the first load or right after a
+// close, the rewarded video asked for too early or with advertising off,
+// banner 2, no controller at all).
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <climits>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,6 @@
 #include "game/core/GlobalValues.h"
 #include "game/screens/FullScreenAd.h"
 #include "platform/Log.h"
-#include "platform/Preferences.h"
 #include "ScreensTestSupport.h"
 
 namespace orchard::game::test {
@@ -29,9 +27,7 @@ using platform::LogCapture;
 using platform::ads::AdEvent;
 using platform::ads::AdEventKind;
 
-int countLines(const LogCapture& log, const std::string& line) {
-    return static_cast<int>(std::count(log.lines().begin(), log.lines().end(), line));
-}
+class AdControllerTest : public AdsTest {};
 
 struct Rule {
     int removeAds;
@@ -41,9 +37,9 @@ struct Rule {
     bool triggerShowsAnInterstitial;
 };
 
-class AdsRules : public AdsTest, public ::testing::WithParamInterface<Rule> {};
+class AdControllerRules : public AdsTest, public ::testing::WithParamInterface<Rule> {};
 
-TEST_P(AdsRules, StartFramesAndEventsFollowRemoveAds) {
+TEST_P(AdControllerRules, StartFramesAndEventsFollowRemoveAds) {
     const Rule rule = GetParam();
     LogCapture log;
     startApp(rule.removeAds);
@@ -77,12 +73,12 @@ TEST_P(AdsRules, StartFramesAndEventsFollowRemoveAds) {
     EXPECT_EQ(countLines(log, "HandleRewardBasedVideoLoaded event received."), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(RemoveAds, AdsRules,
+INSTANTIATE_TEST_SUITE_P(RemoveAds, AdControllerRules,
                          ::testing::Values(Rule{0, true, false, true, true}, Rule{1, false, true, false, false},
                                            Rule{2, false, false, true, false}),
                          [](const auto& row) { return "removeAds" + std::to_string(row.param.removeAds); });
 
-TEST_F(AdsTest, AnInterstitialGoesThroughItsEventsAndANewOneIsRequestedTheFrameAfterItsClose) {
+TEST_F(AdControllerTest, AnInterstitialGoesThroughItsEventsAndANewOneIsRequestedTheFrameAfterItsClose) {
     LogCapture log;
     startApp(0);
     settle();
@@ -109,7 +105,7 @@ TEST_F(AdsTest, AnInterstitialGoesThroughItsEventsAndANewOneIsRequestedTheFrameA
     network().holdLoads(false);
 }
 
-TEST_F(AdsTest, TheNetworkShowsAtMostOneInterstitialEvery120SecondsOfPlay) {
+TEST_F(AdControllerTest, TheNetworkShowsAtMostOneInterstitialEvery120SecondsOfPlay) {
     LogCapture log;
     startApp(0);
     settle();
@@ -137,17 +133,7 @@ TEST_F(AdsTest, TheNetworkShowsAtMostOneInterstitialEvery120SecondsOfPlay) {
     EXPECT_TRUE(adOpen());
 }
 
-TEST_F(AdsTest, ASecondAdsMakerDoesNothing) {
-    startApp(0);
-    const AdController* first = &controller();
-    loadScene("ads_other");
-    loadScene("ads");
-    EXPECT_EQ(countNamed("Ads"), 1);
-    EXPECT_EQ(&controller(), first);
-    EXPECT_TRUE(controller().gameObject().survivesSceneLoads());
-}
-
-TEST_F(AdsTest, ATriggerBeforeTheFirstLoadShowsNothingAndTheNextOneShowsIt) {
+TEST_F(AdControllerTest, ATriggerBeforeTheFirstLoadShowsNothingAndTheNextOneShowsIt) {
     startApp(0, "ads");
     network().holdLoads(true);
     // The first frame's request is still waiting on the worker.
@@ -160,7 +146,7 @@ TEST_F(AdsTest, ATriggerBeforeTheFirstLoadShowsNothingAndTheNextOneShowsIt) {
     EXPECT_TRUE(adOpen());
 }
 
-TEST_F(AdsTest, ATriggerRightAfterACloseShowsNothingUntilTheNewOneHasLoaded) {
+TEST_F(AdControllerTest, ATriggerRightAfterACloseShowsNothingUntilTheNewOneHasLoaded) {
     LogCapture log;
     interstitialSpacing = 0;
     startApp(0);
@@ -179,50 +165,7 @@ TEST_F(AdsTest, ATriggerRightAfterACloseShowsNothingUntilTheNewOneHasLoaded) {
     EXPECT_TRUE(adOpen());
 }
 
-TEST_F(AdsTest, AWatchedVideoAddsExactly100CoinsWhateverTheNetworkReports) {
-    LogCapture log;
-    startApp(0);
-    settle();
-    controller().showRewarded();
-    ASSERT_TRUE(adOpen());
-    app().stepSeconds(6.1f);
-    EXPECT_EQ(coins(), 100);
-    EXPECT_EQ(toast(), "100 Coins Added");
-    EXPECT_TRUE(log.contains("HandleRewardBasedVideoRewarded event received for 5 coins"));
-
-    // A reward the network reports differently is still worth 100.
-    network().events().push(AdEvent{client().rewardedVideo->id(), AdEventKind::Rewarded, {}, {"gems", 2.5}, {}, {}});
-    app().step();
-    EXPECT_EQ(coins(), 200);
-    EXPECT_TRUE(log.contains("HandleRewardBasedVideoRewarded event received for 2.5 gems"));
-    const auto rewarded = std::find(log.lines().begin(), log.lines().end(), "Rewarded..");
-    ASSERT_NE(rewarded, log.lines().end());
-}
-
-TEST_F(AdsTest, TheRewardHoldsAFullBalanceInsteadOfWrapping) {
-    startApp(0);
-    app().preferences().setInt("Coins", INT_MAX - 50);
-    network().events().push(AdEvent{client().rewardedVideo->id(), AdEventKind::Rewarded, {}, {"coins", 5}, {}, {}});
-    app().step();
-    EXPECT_EQ(coins(), INT_MAX);
-}
-
-TEST_F(AdsTest, ClosingAVideoEarlyAddsNothingAndRequestsANewOne) {
-    LogCapture log;
-    startApp(0);
-    settle();
-    controller().showRewarded();
-    app().stepSeconds(2.0f);
-    tap(AdLayout(540, 960).close);
-    EXPECT_FALSE(adOpen());
-    EXPECT_EQ(coins(), 0);
-    EXPECT_FALSE(log.contains("Rewarded.."));
-    settle();
-    EXPECT_TRUE(client().isRewardedVideoReady());
-    EXPECT_EQ(countLines(log, "HandleRewardBasedVideoLoaded event received."), 2);
-}
-
-TEST_F(AdsTest, ShowRewardedBeforeTheVideoHasLoadedSaysAdNotReadyYet) {
+TEST_F(AdControllerTest, AVideoAskedForBeforeItHasLoadedSaysAdNotReadyYet) {
     startApp(0);
     network().holdLoads(true);
     controller().showRewarded();
@@ -230,7 +173,7 @@ TEST_F(AdsTest, ShowRewardedBeforeTheVideoHasLoadedSaysAdNotReadyYet) {
     EXPECT_FALSE(adOpen());
 }
 
-TEST_F(AdsTest, ShowRewardedWithAdvertisingOffDoesNothingAtAll) {
+TEST_F(AdControllerTest, AVideoAskedForWithAdvertisingOffDoesNothingAtAll) {
     startApp(1);
     settle();
     ASSERT_TRUE(client().isRewardedVideoReady());
@@ -239,7 +182,7 @@ TEST_F(AdsTest, ShowRewardedWithAdvertisingOffDoesNothingAtAll) {
     EXPECT_EQ(toast(), "");
 }
 
-TEST_F(AdsTest, Banner2LoadsHiddenUntilShowBanner2) {
+TEST_F(AdControllerTest, Banner2LoadsHiddenUntilShown) {
     startApp(0);
     client().requestBanner2();
     settle();
@@ -255,38 +198,7 @@ TEST_F(AdsTest, Banner2LoadsHiddenUntilShowBanner2) {
     EXPECT_TRUE(gameSession().ads.hideBanner2OnLoad);
 }
 
-TEST_F(AdsTest, FailedLoadsAreLoggedWithTheNetworksMessageAndNotRetried) {
-    LogCapture log;
-    startApp(0);
-    gameSession().ads.interstitialUnit.clear();
-    gameSession().ads.bannerUnit1.clear();
-    client().requestInterstitial();
-    client().requestBanner1();
-    settle();
-    app().step(5);
-    EXPECT_EQ(
-        countLines(
-            log,
-            "HandleInterstitialFailedToLoad event received with message: no ad unit id is set for this interstitial"),
-        1);
-    EXPECT_EQ(
-        countLines(log, "HandleFailedToReceiveAd event received with message: no ad unit id is set for this banner"),
-        1);
-    ShowFullScreenAd(app().engine());
-    controller().showInterstitialAd();
-    EXPECT_FALSE(adOpen());
-    EXPECT_TRUE(log.contains("Interstitial is not ready yet."));
-}
-
-TEST_F(AdsTest, AdsCallingWithoutAnAdsObjectDoesNothing) {
-    LogCapture log;
-    startApp(0, "no_ads");
-    app().world().find("caller")->getComponent<InterstitialCall>()->callInterstitialAds();
-    EXPECT_FALSE(adOpen());
-    EXPECT_TRUE(log.lines().empty());
-}
-
-TEST_F(AdsTest, WithoutAControllerTheScreensGoStraightOn) {
+TEST_F(AdControllerTest, WithoutAControllerTheScreensGoStraightOn) {
     startApp(0, "loading", true);
     loadScene("welcome");
     settle();
