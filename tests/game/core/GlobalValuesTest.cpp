@@ -8,7 +8,6 @@
 #include "FirstPlayState.h"
 #include "game/board/fruitSpawn.h"
 #include "game/core/GlobalValues.h"
-#include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game::test {
 namespace {
