@@ -36,8 +36,10 @@ public:
     void showRewarded();
     /// With advertising on, the client shows its rewarded video.
     void showVideoAd();
+    /// Shows banner 1 (bottom) or 2 (top) if it exists; later loads of it stay visible.
     void showBanner1();
     void showBanner2();
+    /// Hides banner 1 or 2 if it exists; later loads of it arrive hidden.
     void hideBanner1();
     void hideBanner2();
 };

@@ -40,13 +40,18 @@ public:
     /// Detaches the handlers from the network's objects, which outlive this component.
     void onDestroy() override;
 
+    /// Hides the old view of banner 1 (bottom edge) or 2 (top edge), if any,
+    /// and loads a new one for its ad unit. Nothing without an ad network.
     void requestBanner1();
     void requestBanner2();
+    /// Shows or hides the banner view if it exists.
     void showBanner1();
     void showBanner2();
     void hideBanner1();
     void hideBanner2();
+    /// Replaces the interstitial with a new one and loads it. Nothing without an ad network.
     void requestInterstitial();
+    /// Loads the rewarded video again for its ad unit.
     void requestRewardedVideo();
     /// A plain request: no keywords, test devices, targeting or extras.
     platform::ads::AdRequest createAdRequest() const;
@@ -61,6 +66,9 @@ public:
     void showRewardedVideo();
 
     // --- Event handlers (run on the frame loop) ---
+    // Each writes its event's log line. A loaded banner is hidden again while
+    // the session's hideBanner1OnLoad / hideBanner2OnLoad is set; a closed
+    // interstitial or video sets the session's flag for the controller's next request.
 
     void onBanner1Loaded();
     void onBanner2Loaded();
