@@ -5,11 +5,11 @@
 
 namespace orchard::game {
 
-void ShowFullScreenAd(engine::Engine& engine) {
+void showFullScreenAd(engine::Engine& engine) {
     if (AdController* controller = session(engine).ads.controller.get()) controller->showFullScreenAd();
 }
 
-void ShowRewardedVideo(engine::Engine& engine) {
+void showRewardedVideo(engine::Engine& engine) {
     if (AdController* controller = session(engine).ads.controller.get()) controller->showRewarded();
 }
 

@@ -59,7 +59,7 @@ TEST_P(AdControllerRules, StartFramesAndEventsFollowRemoveAds) {
     app().step(3);
     EXPECT_TRUE(client().bannerView1->onScreen()) << "banners are hidden once, not in every frame";
 
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     EXPECT_EQ(adOpen(), rule.triggerShowsAnInterstitial);
     app().world().find("caller")->getComponent<InterstitialCall>()->callInterstitialAds();
     EXPECT_EQ(adOpen(), rule.triggerShowsAnInterstitial);
@@ -87,7 +87,7 @@ TEST_F(AdControllerTest, AnInterstitialGoesThroughItsEventsAndANewOneIsRequested
     // The next interstitial's load is held so that its event cannot join the list below.
     network().holdLoads(true);
 
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     app().step();
     tap(AdLayout(540, 960).card);
     closeInterstitial();
@@ -109,12 +109,12 @@ TEST_F(AdControllerTest, TheNetworkShowsAtMostOneInterstitialEvery120SecondsOfPl
     LogCapture log;
     startApp(0);
     settle();
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     ASSERT_TRUE(adOpen());
     closeInterstitial();
     settle();
     ASSERT_TRUE(controller().isInterstitialReady());
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     EXPECT_FALSE(adOpen()) << "right after the last one";
     EXPECT_TRUE(log.contains("interstitial held back: at most one every 120 s of play, 120 s to go"));
     EXPECT_TRUE(controller().isInterstitialReady()) << "the loaded one waits for the next trigger";
@@ -126,10 +126,10 @@ TEST_F(AdControllerTest, TheNetworkShowsAtMostOneInterstitialEvery120SecondsOfPl
     app().stepSeconds(6.1f);
     settle();
     app().stepSeconds(19.5f);
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     EXPECT_FALSE(adOpen()) << "about 119.7 s of play";
     app().stepSeconds(0.5f);
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     EXPECT_TRUE(adOpen());
 }
 
@@ -137,12 +137,12 @@ TEST_F(AdControllerTest, ATriggerBeforeTheFirstLoadShowsNothingAndTheNextOneShow
     startApp(0, "ads");
     network().holdLoads(true);
     // The first frame's request is still waiting on the worker.
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     app().step();
     EXPECT_FALSE(adOpen());
     network().holdLoads(false);
     settle();
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     EXPECT_TRUE(adOpen());
 }
 
@@ -151,17 +151,17 @@ TEST_F(AdControllerTest, ATriggerRightAfterACloseShowsNothingUntilTheNewOneHasLo
     interstitialSpacing = 0;
     startApp(0);
     settle();
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     network().holdLoads(true);
     closeInterstitial();
     for (int frame = 0; frame < 3; ++frame) {
-        ShowFullScreenAd(app().engine());
+        showFullScreenAd(app().engine());
         app().step();
         EXPECT_FALSE(adOpen());
     }
     network().holdLoads(false);
     settle();
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     EXPECT_TRUE(adOpen());
 }
 
@@ -209,7 +209,7 @@ TEST_F(AdControllerTest, WithoutAControllerTheScreensGoStraightOn) {
     app().step();
     ASSERT_EQ(gameSession().ads.controller.get(), nullptr);
 
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     EXPECT_FALSE(adOpen());
     test::tap(app(), *app().world().find("play"));
     EXPECT_FALSE(adOpen());

@@ -82,7 +82,7 @@ TEST_F(AdNetworkClientTest, FailedLoadsAreLoggedWithTheNetworksMessageAndNotRetr
     EXPECT_EQ(
         countLines(log, "HandleFailedToReceiveAd event received with message: no ad unit id is set for this banner"),
         1);
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     controller().showInterstitialAd();
     EXPECT_FALSE(adOpen());
     EXPECT_TRUE(log.contains("Interstitial is not ready yet."));
