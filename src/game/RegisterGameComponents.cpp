@@ -1,11 +1,11 @@
 #include "game/RegisterGameComponents.h"
 
 #include "engine/ComponentRegistry.h"
-#include "game/ads/Ads.h"
-#include "game/ads/Ads_Script.h"
-#include "game/ads/AdsBanner.h"
-#include "game/ads/AdsCalling.h"
-#include "game/ads/AdServiceScript.h"
+#include "game/ads/AdController.h"
+#include "game/ads/AdNetworkClient.h"
+#include "game/ads/AdsStarter.h"
+#include "game/ads/InterstitialCall.h"
+#include "game/ads/SceneBanners.h"
 #include "game/board/Fruit.h"
 #include "game/board/fruitSpawn.h"
 #include "game/board/NumberShow.h"
@@ -49,11 +49,11 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<LoadingScreen>("loadingwait");
     registry.add<ScreenFade>("Fading");
     registry.add<AspectFit>("Screenresuluton");
-    registry.add<Ads>("Ads");
-    registry.add<Ads_Script>("Ads_Script");
-    registry.add<AdServiceScript>("AdServiceScript");
-    registry.add<AdsCalling>("AdsCalling");
-    registry.add<AdsBanner>("AdsBanner");
+    registry.add<AdsStarter>("Ads");
+    registry.add<AdController>("Ads_Script");
+    registry.add<AdNetworkClient>("AdServiceScript");
+    registry.add<InterstitialCall>("AdsCalling");
+    registry.add<SceneBanners>("AdsBanner");
     registry.add<CashOutForm>("SmtpMailSender");
     registry.add<CashOutButton>("CashOutLink");
     registry.add<BackKey>("BackKey");

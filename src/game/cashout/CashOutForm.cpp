@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toast.h"
-#include "game/ads/Ads_Script.h"
+#include "game/ads/AdController.h"
 #include "game/cashout/CashOutRequest.h"
 #include "game/cashout/NotSentNotice.h"
 #include "game/cashout/PendingCashOut.h"
@@ -158,7 +158,7 @@ void CashOutForm::openContactLink() {
 }
 
 void CashOutForm::showRewardedVideo() {
-    if (Ads_Script* ads = session(*this).ads.current.get()) ads->ShowRewarded();
+    if (AdController* ads = session(*this).ads.controller.get()) ads->showRewarded();
 }
 
 void CashOutForm::back() { scenes().load("welcome"); }

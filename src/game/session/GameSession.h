@@ -27,7 +27,7 @@ class Engine;
 
 namespace orchard::game {
 
-class Ads_Script;
+class AdController;
 class SoundKeeper;
 
 /// The level in play: its number and values from the level record, the
@@ -78,26 +78,27 @@ struct PlayState {
 /// the controller's state.
 struct AdState {
     /// The persistent advertising object has been made in this run.
-    bool adsActive = false;
+    bool adsObjectMade = false;
     /// 0: advertisements on.
     int removeAds = 0;
     /// Ad unit identifiers; empty unless the settings give them.
-    std::string bannerID1;
-    std::string bannerID2;
-    std::string interstitialID;
-    std::string videoID;
+    /// Banner 1 sits at the bottom edge, banner 2 at the top.
+    std::string bannerUnit1;
+    std::string bannerUnit2;
+    std::string interstitialUnit;
+    std::string videoUnit;
     /// The controller, from its start step on; reads empty once its object is gone.
-    engine::ComponentHandle<Ads_Script> current;
+    engine::ComponentHandle<AdController> controller;
     /// An interstitial has been closed and a new one must be requested.
-    bool Interstitial_Shown = false;
+    bool interstitialClosed = false;
     /// A rewarded video has been closed and a new one must be requested.
-    bool Reward_Video_Shown = false;
+    bool rewardedVideoClosed = false;
     /// Banners have been hidden for good because advertising is off (removeAds 1).
-    bool Hide_Banner = false;
+    bool bannersHiddenForGood = false;
     /// Banner 1 is hidden again as soon as it loads.
-    bool DontShowOnLoad1 = false;
-    /// Banner 2 likewise; set until ShowBanner2.
-    bool DontShowOnLoad2 = true;
+    bool hideBanner1OnLoad = false;
+    /// Banner 2 likewise; set until showBanner2.
+    bool hideBanner2OnLoad = true;
 };
 
 class GameSession : public engine::GameContext {

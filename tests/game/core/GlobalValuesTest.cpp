@@ -16,10 +16,10 @@ namespace {
 // reaches a new one (FreshRunTest checks the first values on their own).
 TEST(PlayStateReset, AFreshSessionHoldsEveryFirstValueWhateverAnotherHolds) {
     GameSession used;
-    used.ads.adsActive = true;
+    used.ads.adsObjectMade = true;
     used.ads.removeAds = 1;
-    used.ads.bannerID1 = "banner";
-    used.ads.videoID = "video";
+    used.ads.bannerUnit1 = "banner";
+    used.ads.videoUnit = "video";
     used.play.FreezeFruit = 4;
     used.play.TypePower3 = 2;
     used.play.FruitCollect = std::make_shared<FruitSet>(FruitSet{5, 6, 7, 8, 9});

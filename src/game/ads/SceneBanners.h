@@ -10,15 +10,15 @@
 
 namespace orchard::game {
 
-class AdsBanner : public engine::Component {
+class SceneBanners : public engine::Component {
 public:
     /// Banner 1, at the bottom edge.
     bool bottom = false;
     /// Banner 2, at the top edge.
     bool top = false;
 
-    static void describe(engine::FieldList<AdsBanner>& fields) {
-        fields.field("bottom", &AdsBanner::bottom).field("top", &AdsBanner::top);
+    static void describe(engine::FieldList<SceneBanners>& fields) {
+        fields.field("bottom", &SceneBanners::bottom).field("top", &SceneBanners::top);
     }
 
     /// Places the banners in the first frame the controller is there (its

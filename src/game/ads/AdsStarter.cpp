@@ -1,4 +1,4 @@
-#include "game/ads/Ads.h"
+#include "game/ads/AdsStarter.h"
 
 #include <stdexcept>
 
@@ -9,14 +9,14 @@
 
 namespace orchard::game {
 
-void Ads::start() {
-    if (session(*this).ads.adsActive) return;
-    const engine::GameObject* original = myAds.get();
+void AdsStarter::start() {
+    if (session(*this).ads.adsObjectMade) return;
+    const engine::GameObject* original = adsTemplate.get();
     if (original == nullptr) throw std::runtime_error("myAds is not set");
     engine::GameObject& copy = world().instantiate(*original);
     copy.keepAcrossSceneLoads();
     copy.setName("Ads");
-    session(*this).ads.adsActive = true;
+    session(*this).ads.adsObjectMade = true;
 }
 
 }  // namespace orchard::game

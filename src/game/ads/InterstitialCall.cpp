@@ -1,4 +1,4 @@
-#include "game/ads/AdsCalling.h"
+#include "game/ads/InterstitialCall.h"
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -7,7 +7,7 @@
 
 namespace orchard::game {
 
-void AdsCalling::callInterstitialAds() {
+void InterstitialCall::callInterstitialAds() {
     engine::GameObject* target = world().find("Ads");
     if (target == nullptr) return;
     bool received = false;

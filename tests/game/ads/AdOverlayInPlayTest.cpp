@@ -17,7 +17,7 @@
 namespace orchard::game::test {
 namespace {
 
-class AdsOverPlay : public AdsTest {
+class AdOverlayInPlay : public AdsTest {
 protected:
     void startPlay() {
         playState().level = 1;
@@ -37,7 +37,7 @@ protected:
     void pressBoard() { app().pressWorld({0.0f, -4.0f}); }
 };
 
-TEST_F(AdsOverPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownStandsStill) {
+TEST_F(AdOverlayInPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownStandsStill) {
     startPlay();
     showFullScreenAd(app().engine());
     ASSERT_TRUE(adOpen());
@@ -73,7 +73,7 @@ TEST_F(AdsOverPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownStandsStill)
     EXPECT_LT(playState().Countdown, countdown) << "and its clock runs again";
 }
 
-TEST_F(AdsOverPlay, TheStartDelayWaitsWhileAnAdIsOpenAndTheVideoKeepsItsOwnTime) {
+TEST_F(AdOverlayInPlay, TheStartDelayWaitsWhileAnAdIsOpenAndTheVideoKeepsItsOwnTime) {
     playState().level = 1;
     playState().Maps = std::make_shared<LevelList>(buildDefaultLevels());
     startApp(0, "play", true);
@@ -81,7 +81,7 @@ TEST_F(AdsOverPlay, TheStartDelayWaitsWhileAnAdIsOpenAndTheVideoKeepsItsOwnTime)
     app().stepSeconds(1.0f);
     for (const bool video : {false, true}) {
         if (video) {
-            gameSession().ads.current->ShowRewarded();
+            gameSession().ads.controller->showRewarded();
             ASSERT_TRUE(adOpen());
             app().stepSeconds(6.1f);
             EXPECT_FALSE(adOpen()) << "the video played its 6 s to the end under a standing clock";
@@ -102,7 +102,7 @@ TEST_F(AdsOverPlay, TheStartDelayWaitsWhileAnAdIsOpenAndTheVideoKeepsItsOwnTime)
     EXPECT_TRUE(playState().cdstart) << "2.7 s of play after the scene began";
 }
 
-TEST_F(AdsOverPlay, TheCountdownOfAnInterstitialFallsToItsClose) {
+TEST_F(AdOverlayInPlay, TheCountdownOfAnInterstitialFallsToItsClose) {
     startPlay();
     showFullScreenAd(app().engine());
     app().step();
@@ -114,9 +114,9 @@ TEST_F(AdsOverPlay, TheCountdownOfAnInterstitialFallsToItsClose) {
     EXPECT_EQ(app().render().lastFrame().screenTextures.back().color.a, 1.0f) << "the close control is live";
 }
 
-TEST_F(AdsOverPlay, ARewardedVideoShowsItsProgressAndCountdown) {
+TEST_F(AdOverlayInPlay, ARewardedVideoShowsItsProgressAndCountdown) {
     startPlay();
-    gameSession().ads.current->ShowRewarded();
+    gameSession().ads.controller->showRewarded();
     app().stepSeconds(3.1f);
     const auto& calls = app().render().lastFrame().screenTextures;
     std::vector<std::string> names = drawn();
@@ -129,13 +129,13 @@ TEST_F(AdsOverPlay, ARewardedVideoShowsItsProgressAndCountdown) {
     EXPECT_NEAR(bar.rect.width / track.rect.width, 3.1f / 6.0f, 0.01f) << "3.1 of 6 s played";
 }
 
-TEST_F(AdsOverPlay, ARewardedVideoIsHeardOnlyWhileTheSoundFlagIsOn) {
+TEST_F(AdOverlayInPlay, ARewardedVideoIsHeardOnlyWhileTheSoundFlagIsOn) {
     startPlay();
     for (const bool sound : {true, false}) {
         gameSession().sound = sound;
         settle();
         app().audio().clearCalls();
-        gameSession().ads.current->ShowRewarded();
+        gameSession().ads.controller->showRewarded();
         ASSERT_TRUE(adOpen());
         app().stepSeconds(6.1f);
         EXPECT_EQ(app().audio().playCount("click"), sound ? 5 : 0) << "a tick at 5, 4, 3, 2 and 1 s left";
@@ -144,11 +144,11 @@ TEST_F(AdsOverPlay, ARewardedVideoIsHeardOnlyWhileTheSoundFlagIsOn) {
     }
 }
 
-TEST_F(AdsOverPlay, BannersSitAtTheirEdgesScaledWithTheWindow) {
+TEST_F(AdOverlayInPlay, BannersSitAtTheirEdgesScaledWithTheWindow) {
     startPlay();
-    controller().ShowBanner2();
-    wrapper().RequestBanner1();
-    wrapper().RequestBanner2();
+    controller().showBanner2();
+    client().requestBanner1();
+    client().requestBanner2();
     settle();
     const auto& calls = app().render().lastFrame().screenTextures;
     ASSERT_GE(calls.size(), 4u);

@@ -7,10 +7,10 @@
 
 namespace orchard::game {
 
-class AdsCalling : public engine::Component {
+class InterstitialCall : public engine::Component {
 public:
-    static void describe(engine::FieldList<AdsCalling>& fields) {
-        fields.action("callInterstitialAds", &AdsCalling::callInterstitialAds);
+    static void describe(engine::FieldList<InterstitialCall>& fields) {
+        fields.action("callInterstitialAds", &InterstitialCall::callInterstitialAds);
     }
 
     /// Sends "Show_Interstitial_Ads" to the object named "Ads": every
