@@ -6,9 +6,9 @@
 #include "game/ads/AdsBanner.h"
 #include "game/ads/AdsCalling.h"
 #include "game/ads/AdServiceScript.h"
-#include "game/board/Fruit.h"
 #include "game/board/fruitSpawn.h"
 #include "game/board/NumberShow.h"
+#include "game/board/Piece.h"
 #include "game/cashout/CashOutLink.h"
 #include "game/cashout/SmtpMailSender.h"
 #include "game/core/GameOver.h"
@@ -36,7 +36,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Scores>("Scores");
     registry.add<GameOver>("GameOver");
     registry.add<fruitSpawn>("fruitSpawn");
-    registry.add<Fruit>("Fruit");
+    registry.add<Piece>("Fruit");
     registry.add<NumberShow>("NumberShow");
     registry.add<TraverseScreenScript>("TraverseScreenScript");
     registry.add<WelcomeUI>("WelcomeUI");

@@ -8,7 +8,7 @@
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
-#include "game/board/Fruit.h"
+#include "game/board/Piece.h"
 #include "game/core/GlobalValues.h"
 #include "game/session/GameSession.h"
 
@@ -65,7 +65,7 @@ bool fruitSpawn::prepareTemplate(engine::GameObject& objSpawn, int kind) const {
     if (!setSprite(&objSpawn, fruitsSpriteShawdow[index])) return false;
     if (frozenLook == nullptr || !setSprite(frozenLook->child(0), fruitsSpriteStrocke[index])) return false;
     if (!setSprite(objSpawn.findChild("select"), fruitsSpriteStrocke[index])) return false;
-    auto* piece = objSpawn.getComponent<Fruit>();
+    auto* piece = objSpawn.getComponent<Piece>();
     if (piece == nullptr) return false;
     piece->type = kind;
     return true;
@@ -82,7 +82,7 @@ void fruitSpawn::start() {
         for (int j = 0; j < kInitialHeight; ++j) {
             temp = random().range(0, 5);
             if (!prepareTemplate(*fruitTemplate, levelKind(game.play, temp))) return;
-            auto& piece = *fruitTemplate->getComponent<Fruit>();
+            auto& piece = *fruitTemplate->getComponent<Piece>();
             piece.fruitID = j;
             piece.positionMap = {static_cast<float>(i), static_cast<float>(j)};
             piece.FruitPower = 0;
@@ -109,12 +109,12 @@ void fruitSpawn::addEffect(int c, int power) {
     // there are: a level asking for too many, or a board left part-built,
     // would otherwise draw forever.
     const auto plain = std::count_if(board.begin(), board.begin() + candidates, [](const engine::ObjectHandle& handle) {
-        const Fruit* piece = Fruit::of(handle);
+        const Piece* piece = Piece::of(handle);
         return piece != nullptr && piece->FruitPower == 0;
     });
     const int wanted = std::min(c, static_cast<int>(plain));
     for (int marked = 0; marked < wanted;) {
-        Fruit* piece = Fruit::of(board[static_cast<std::size_t>(random().range(0, candidates))]);
+        Piece* piece = Piece::of(board[static_cast<std::size_t>(random().range(0, candidates))]);
         if (piece == nullptr || piece->FruitPower != 0) continue;
         piece->FruitPower = power;
         ++marked;
@@ -154,12 +154,12 @@ bool fruitSpawn::FruitSpawn(engine::GameObject& objSpawn, model::GridPos posMap)
     int inColumn = 0;
     float columnTop = -std::numeric_limits<float>::infinity();
     for (const engine::ObjectHandle& handle : game.play.FruitMap) {
-        const Fruit* piece = Fruit::of(handle);
+        const Piece* piece = Piece::of(handle);
         if (piece == nullptr || piece->positionMap.x != columnX) continue;
         ++inColumn;
         columnTop = std::max(columnTop, piece->gameObject().localPosition().y);
     }
-    objSpawn.getComponent<Fruit>()->positionMap = {columnX, static_cast<float>(inColumn)};
+    objSpawn.getComponent<Piece>()->positionMap = {columnX, static_cast<float>(inColumn)};
 
     const auto col = static_cast<std::size_t>(column);
     // posy restarts at 0 whenever the queue runs empty, even while earlier
@@ -174,7 +174,7 @@ bool fruitSpawn::FruitSpawn(engine::GameObject& objSpawn, model::GridPos posMap)
     copy.setParent(board, true);
     copy.setLocalScale({1.0f, 1.0f, 1.0f});
     copy.setLocalPosition({localposx[col], dropY, depth});
-    copy.getComponent<Fruit>()->FruitPower = 0;
+    copy.getComponent<Piece>()->FruitPower = 0;
     game.play.FruitMap.push_back(copy.handle());
     return true;
 }

@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "game/board/Fruit.h"
+#include "game/board/Piece.h"
 #include "game/core/TimedCopy.h"
 #include "game/model/ChainRules.h"
 #include "game/session/GameSession.h"
@@ -46,10 +46,10 @@ void GlobalValues::setMapinf(PlayState& play, int lv) {
 }
 
 bool GlobalValues::CheckFruitSelect(const engine::GameObject& objfruit) {
-    const Fruit* candidate = objfruit.getComponent<Fruit>();
+    const Piece* candidate = objfruit.getComponent<Piece>();
     if (candidate == nullptr) return false;
     for (const engine::ObjectHandle& member : session(objfruit.world().engine()).play.FruitSelect) {
-        const Fruit* piece = Fruit::of(member);
+        const Piece* piece = Piece::of(member);
         if (piece == nullptr) continue;
         const engine::Vec2 offset = piece->positionMap - candidate->positionMap;
         if (offset.x * offset.x + offset.y * offset.y < 1e-10f) return false;
@@ -64,13 +64,13 @@ void GlobalValues::DestroyFruit(GameSession& game, const engine::ObjectHandle& s
     std::vector<std::optional<model::Cell>> members;
     members.reserve(FruitSelect.size());
     for (const engine::ObjectHandle& member : FruitSelect) {
-        const Fruit* piece = Fruit::of(member);
+        const Piece* piece = Piece::of(member);
         members.push_back(piece != nullptr ? std::optional(piece->contents()) : std::nullopt);
     }
     const model::Resolution resolution = model::resolveChain(members);
 
     for (std::size_t i = 0; i < FruitSelect.size(); ++i) {
-        Fruit* piece = Fruit::of(FruitSelect[i]);
+        Piece* piece = Piece::of(FruitSelect[i]);
         if (piece == nullptr) continue;
         switch (resolution.fates[i]) {
         case model::MemberFate::Thawed:
@@ -92,7 +92,7 @@ void GlobalValues::DestroyFruit(GameSession& game, const engine::ObjectHandle& s
 }
 
 void GlobalValues::SetScore(std::span<const engine::ObjectHandle> listselect, engine::GameObject& obj) {
-    if (Fruit* piece = obj.getComponent<Fruit>())
+    if (Piece* piece = obj.getComponent<Piece>())
         piece->Score = model::pointsPerMember(static_cast<int>(listselect.size()));
 }
 

@@ -56,15 +56,15 @@ engine::GameObject& BoardTest::board() const {
     return *found;
 }
 
-std::vector<Fruit*> BoardTest::pieces() const {
-    std::vector<Fruit*> listed;
+std::vector<Piece*> BoardTest::pieces() const {
+    std::vector<Piece*> listed;
     for (const engine::ObjectHandle& handle : playState().FruitMap)
-        if (Fruit* piece = Fruit::of(handle)) listed.push_back(piece);
+        if (Piece* piece = Piece::of(handle)) listed.push_back(piece);
     return listed;
 }
 
-Fruit& BoardTest::pieceAt(int column, int height) const {
-    for (Fruit* piece : pieces())
+Piece& BoardTest::pieceAt(int column, int height) const {
+    for (Piece* piece : pieces())
         if (!piece->isDestroy &&
             piece->positionMap == engine::Vec2{static_cast<float>(column), static_cast<float>(height)})
             return *piece;
@@ -79,7 +79,7 @@ bool BoardTest::settle(int maxFrames) {
     return app_->stepUntil(
         [this, &resting] {
             bool still = gameSession().refills.empty();
-            for (const Fruit* piece : pieces()) {
+            for (const Piece* piece : pieces()) {
                 const auto* body = piece->gameObject().getComponent<engine::Rigidbody2D>();
                 still = still && !piece->isDestroy && body != nullptr && body->velocity().length() <= kRestingSpeed;
             }
@@ -96,7 +96,7 @@ int BoardTest::countShowing(const std::string& sprite) const {
     return found;
 }
 
-engine::Vec2 worldOf(const Fruit& piece) { return piece.gameObject().worldPosition().xy(); }
+engine::Vec2 worldOf(const Piece& piece) { return piece.gameObject().worldPosition().xy(); }
 
 std::string spriteOf(const engine::GameObject& object) {
     const auto* renderer = object.getComponent<engine::SpriteRenderer>();

@@ -27,7 +27,7 @@ protected:
     Cells marked() const {
         Cells cells;
         for (const engine::ObjectHandle& handle : playState().FruitMap)
-            if (const Fruit* piece = Fruit::of(handle); piece != nullptr && piece->isDestroy)
+            if (const Piece* piece = Piece::of(handle); piece != nullptr && piece->isDestroy)
                 cells.insert({static_cast<int>(piece->positionMap.x), static_cast<int>(piece->positionMap.y)});
         return cells;
     }

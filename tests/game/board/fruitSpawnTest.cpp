@@ -18,14 +18,14 @@ using FruitSpawnRefill = BoardTest;
 using BoardPhysics = BoardTest;
 
 /// Heights (positionMap.y) of the listed pieces of `column`, ordered by world y.
-std::vector<float> heightsByWorldOrder(const std::vector<Fruit*>& listed, int column) {
-    std::vector<const Fruit*> inColumn;
-    for (const Fruit* piece : listed)
+std::vector<float> heightsByWorldOrder(const std::vector<Piece*>& listed, int column) {
+    std::vector<const Piece*> inColumn;
+    for (const Piece* piece : listed)
         if (piece->positionMap.x == static_cast<float>(column)) inColumn.push_back(piece);
     std::sort(inColumn.begin(), inColumn.end(),
-              [](const Fruit* a, const Fruit* b) { return worldOf(*a).y < worldOf(*b).y; });
+              [](const Piece* a, const Piece* b) { return worldOf(*a).y < worldOf(*b).y; });
     std::vector<float> heights;
-    for (const Fruit* piece : inColumn) heights.push_back(piece->positionMap.y);
+    for (const Piece* piece : inColumn) heights.push_back(piece->positionMap.y);
     return heights;
 }
 
@@ -36,13 +36,13 @@ constexpr std::array<float, 7> kColumnX{-2.0f, -1.33f, -0.68f, 0.0f, 0.68f, 1.36
 
 TEST_F(FruitSpawnFill, PlacesSixtyThreePiecesColumnByColumnUnderTheBoard) {
     startBoard({.kinds = {2, 3, 5, 7, 8}});
-    const std::vector<Fruit*> listed = pieces();
+    const std::vector<Piece*> listed = pieces();
     ASSERT_EQ(listed.size(), 63u);
     EXPECT_EQ(spawner().id, 63);
     std::set<int> kindsSeen;
     for (int i = 0; i < 7; ++i) {
         for (int j = 0; j < 9; ++j) {
-            const Fruit& piece = *listed[static_cast<std::size_t>(9 * i + j)];
+            const Piece& piece = *listed[static_cast<std::size_t>(9 * i + j)];
             SCOPED_TRACE(testing::Message() << "column " << i << ", height " << j);
             EXPECT_EQ(piece.positionMap, (engine::Vec2{static_cast<float>(i), static_cast<float>(j)}));
             EXPECT_EQ(piece.fruitID, j);
@@ -65,7 +65,7 @@ TEST_F(FruitSpawnFill, PlacesSixtyThreePiecesColumnByColumnUnderTheBoard) {
 
 TEST_F(FruitSpawnFill, LevelWithoutSpecialsStartsAllPlain) {
     startBoard();
-    for (const Fruit* piece : pieces()) EXPECT_EQ(piece->FruitPower, 0);
+    for (const Piece* piece : pieces()) EXPECT_EQ(piece->FruitPower, 0);
 }
 
 TEST_F(FruitSpawnFill, MarksTheLevelsSpecialsOnlyAmongTheFirstFortyNinePieces) {
@@ -73,7 +73,7 @@ TEST_F(FruitSpawnFill, MarksTheLevelsSpecialsOnlyAmongTheFirstFortyNinePieces) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         startBoard({.freeze = 9, .power1 = 4, .power2 = 3, .power3 = 2}, seed);
         std::map<int, int> byPower;
-        const std::vector<Fruit*> listed = pieces();
+        const std::vector<Piece*> listed = pieces();
         for (std::size_t index = 0; index < listed.size(); ++index) {
             if (listed[index]->FruitPower == 0) continue;
             ++byPower[listed[index]->FruitPower];
@@ -87,7 +87,7 @@ TEST_F(FruitSpawnFill, MarksTheLevelsSpecialsOnlyAmongTheFirstFortyNinePieces) {
 TEST_F(FruitSpawnFill, MoreSpecialsThanMarkablePiecesFillsTheFortyNineAndGoesOn) {
     startBoard({.freeze = 30, .power1 = 30});
     std::map<int, int> byPower;
-    const std::vector<Fruit*> listed = pieces();
+    const std::vector<Piece*> listed = pieces();
     ASSERT_EQ(listed.size(), 63u);
     for (std::size_t index = 0; index < listed.size(); ++index) {
         ++byPower[listed[index]->FruitPower];
@@ -116,7 +116,7 @@ TEST_F(FruitSpawnRefill, DropsOnePiecePerFrameAtRisingHeightsAndResetsPosy) {
         app().step();
         if (playState().FruitMap.back() == last) continue;
         last = playState().FruitMap.back();
-        const Fruit& piece = *Fruit::of(last);
+        const Piece& piece = *Piece::of(last);
         drops.push_back({app().engine().time().frameCount(), piece.gameObject().localPosition(), piece.positionMap.y});
         EXPECT_EQ(piece.positionMap.x, 3.0f);
         EXPECT_EQ(piece.FruitPower, 0);
@@ -166,7 +166,7 @@ TEST_F(FruitSpawnRefill, RefillsDrawEveryOneOfTheLevelsFiveKinds) {
     // fill's last kind reused, would leave one out for good).
     for (int k = 0; k < 40; ++k) gameSession().refills.push({k % 7, 0});
     app().step(40);
-    const std::vector<Fruit*> listed = pieces();
+    const std::vector<Piece*> listed = pieces();
     ASSERT_EQ(listed.size(), 103u);
     std::set<int> refillKinds;
     for (std::size_t index = 63; index < listed.size(); ++index) refillKinds.insert(listed[index]->type);
@@ -230,7 +230,7 @@ TEST_F(FruitSpawnRefill, ClearsInOneColumnKeepHeightIndicesConsecutive) {
     for (int height : {0, 2, 3, 5, 7, 8}) survivors.push_back(pieceAt(2, height).gameObject().handle());
     std::vector<engine::ObjectHandle> cleared;
     for (int height : {1, 4, 6}) {
-        Fruit& piece = pieceAt(2, height);
+        Piece& piece = pieceAt(2, height);
         cleared.push_back(piece.gameObject().handle());
         piece.isDestroy = true;
     }
@@ -238,8 +238,8 @@ TEST_F(FruitSpawnRefill, ClearsInOneColumnKeepHeightIndicesConsecutive) {
     // Pieces that are being cleared keep their heights; so do their queue entries.
     const float clearedHeights[] = {1, 4, 6};
     for (std::size_t k = 0; k < cleared.size(); ++k) {
-        ASSERT_NE(Fruit::of(cleared[k]), nullptr);
-        EXPECT_EQ(Fruit::of(cleared[k])->positionMap.y, clearedHeights[k]);
+        ASSERT_NE(Piece::of(cleared[k]), nullptr);
+        EXPECT_EQ(Piece::of(cleared[k])->positionMap.y, clearedHeights[k]);
     }
     // A second clear while the refills of the first are still falling.
     app().step(3);
@@ -249,7 +249,7 @@ TEST_F(FruitSpawnRefill, ClearsInOneColumnKeepHeightIndicesConsecutive) {
     ASSERT_EQ(pieces().size(), 63u);
     EXPECT_EQ(heightsByWorldOrder(pieces(), 2), fullColumn);
     for (std::size_t k = 1; k < survivors.size(); ++k) {
-        const Fruit* piece = Fruit::of(survivors[k]);
+        const Piece* piece = Piece::of(survivors[k]);
         ASSERT_NE(piece, nullptr);
         EXPECT_EQ(piece->positionMap.y, static_cast<float>(k - 1)) << "survivor " << k;
     }

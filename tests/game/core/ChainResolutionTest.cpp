@@ -90,7 +90,7 @@ TEST_P(ChainResolutionTable, ReleasedChainThawsOrMarksItsMembers) {
     EXPECT_TRUE(playState().FruitSelect.empty());
     for (std::size_t i = 0; i < members.size(); ++i) {
         SCOPED_TRACE("member " + std::to_string(i));
-        const Fruit& piece = pieceOf(*members[i]);
+        const Piece& piece = pieceOf(*members[i]);
         switch (c.outcomes[i]) {
         case Outcome::Cleared:
             EXPECT_TRUE(piece.isDestroy);

@@ -15,7 +15,7 @@
 #include "../StepFailureWatch.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "game/board/Fruit.h"
+#include "game/board/Piece.h"
 #include "game/levels/Map.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
@@ -62,6 +62,6 @@ private:
 };
 
 /// The piece component of `object` (which must carry one).
-Fruit& pieceOf(engine::GameObject& object);
+Piece& pieceOf(engine::GameObject& object);
 
 }  // namespace orchard::game::test

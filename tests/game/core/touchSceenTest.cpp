@@ -40,7 +40,7 @@ protected:
     engine::GameObject& piece(Cell cell) {
         return object("fruit_c" + std::to_string(cell.c) + "_h" + std::to_string(cell.h));
     }
-    Fruit& fruit(Cell cell) { return pieceOf(piece(cell)); }
+    Piece& fruit(Cell cell) { return pieceOf(piece(cell)); }
     touchSceen& touch() { return *object("touch").getComponent<touchSceen>(); }
 
     void press(Cell cell) {
@@ -62,7 +62,7 @@ protected:
     std::vector<Cell> chain() {
         std::vector<Cell> cells;
         for (const engine::ObjectHandle& member : playState().FruitSelect) {
-            const Fruit* piece = Fruit::of(member);
+            const Piece* piece = Piece::of(member);
             cells.push_back(piece != nullptr
                                 ? Cell{static_cast<int>(piece->positionMap.x), static_cast<int>(piece->positionMap.y)}
                                 : Cell{-1, -1});
@@ -348,7 +348,7 @@ protected:
         }
         Game game;
         for (const engine::ObjectHandle& member : playState().FruitSelect) {
-            const Fruit* piece = Fruit::of(member);
+            const Piece* piece = Piece::of(member);
             game.chain.push_back(
                 piece != nullptr ? Cell{static_cast<int>(piece->positionMap.x), static_cast<int>(piece->positionMap.y)}
                                  : Cell{-1, -1});

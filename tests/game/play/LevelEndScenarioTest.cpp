@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/SpriteRenderer.h"
-#include "game/board/Fruit.h"
 #include "game/board/NumberShow.h"
+#include "game/board/Piece.h"
 #include "game/core/GameOver.h"
 #include "game/core/GlobalValues.h"
 #include "game/screens/GameOverUI.h"
@@ -71,7 +71,7 @@ TEST(PlayScene, AChainStillHeldWhenTheTimeRunsOutIsDroppedWithoutPoints) {
     EXPECT_TRUE(play->playState().FruitSelect.empty());
     EXPECT_TRUE(play->playState().Lines.empty()) << "the segments go with the chain";
     for (const Cell& cell : chainCells()) {
-        const Fruit* piece = play->pieceAt(cell);
+        const Piece* piece = play->pieceAt(cell);
         ASSERT_NE(piece, nullptr) << "a member was cleared";
         EXPECT_FALSE(piece->isSelected);
     }

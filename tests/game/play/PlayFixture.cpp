@@ -12,8 +12,8 @@
 #include "engine/Rigidbody2D.h"
 #include "engine/World.h"
 #include "game/board/BoardView.h"
-#include "game/board/Fruit.h"
 #include "game/board/fruitSpawn.h"
+#include "game/board/Piece.h"
 #include "game/core/GlobalValues.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/RegisterGameComponents.h"
@@ -90,10 +90,10 @@ bool PlayFixture::inspectBoard(std::ostringstream* report) const {
         return report == nullptr;
     };
     if (!gameSession().refills.empty() && fault(gameSession().refills.size(), " refills queued")) return false;
-    const std::vector<Fruit*> listed = pieces();
+    const std::vector<Piece*> listed = pieces();
     if (listed.size() != kPieces && fault(listed.size(), " pieces listed")) return false;
     std::array<std::array<bool, kHeights>, kColumns> taken{};
-    for (const Fruit* piece : listed) {
+    for (const Piece* piece : listed) {
         if (piece == nullptr) {
             if (fault("a listed piece is gone")) return false;
             continue;
@@ -127,8 +127,8 @@ bool PlayFixture::inspectBoard(std::ostringstream* report) const {
     return settled;
 }
 
-Fruit* PlayFixture::pieceAt(Cell cell) const {
-    for (Fruit* piece : pieces())
+Piece* PlayFixture::pieceAt(Cell cell) const {
+    for (Piece* piece : pieces())
         if (piece != nullptr && !piece->isDestroy && cellOf(*piece) == cell &&
             piece->positionMap.x == static_cast<float>(cell.column) &&
             piece->positionMap.y == static_cast<float>(cell.height))
@@ -136,18 +136,18 @@ Fruit* PlayFixture::pieceAt(Cell cell) const {
     return nullptr;
 }
 
-std::vector<Fruit*> PlayFixture::pieces() const {
-    std::vector<Fruit*> result;
+std::vector<Piece*> PlayFixture::pieces() const {
+    std::vector<Piece*> result;
     result.reserve(playState().FruitMap.size());
-    for (const engine::ObjectHandle& handle : playState().FruitMap) result.push_back(Fruit::of(handle));
+    for (const engine::ObjectHandle& handle : playState().FruitMap) result.push_back(Piece::of(handle));
     return result;
 }
 
-Cell PlayFixture::cellOf(const Fruit& piece) {
+Cell PlayFixture::cellOf(const Piece& piece) {
     return {static_cast<int>(std::lround(piece.positionMap.x)), static_cast<int>(std::lround(piece.positionMap.y))};
 }
 
-engine::Vec2 PlayFixture::worldOf(const Fruit& piece) { return piece.gameObject().worldPosition().xy(); }
+engine::Vec2 PlayFixture::worldOf(const Piece& piece) { return piece.gameObject().worldPosition().xy(); }
 
 engine::Vec2 PlayFixture::restingWorld(Cell cell) const {
     const engine::Vec3 origin = board().worldPosition();
@@ -155,8 +155,8 @@ engine::Vec2 PlayFixture::restingWorld(Cell cell) const {
             origin.y + kRestingY0 + kRowStep * static_cast<float>(cell.height)};
 }
 
-Fruit& PlayFixture::arrange(Cell cell, int type, int power) {
-    Fruit& piece = requirePiece(cell);
+Piece& PlayFixture::arrange(Cell cell, int type, int power) {
+    Piece& piece = requirePiece(cell);
     piece.type = type;
     piece.FruitPower = power;
     return piece;
@@ -164,7 +164,7 @@ Fruit& PlayFixture::arrange(Cell cell, int type, int power) {
 
 void PlayFixture::arrangeNoChains() {
     const FruitSet& kinds = *playState().FruitCollect;
-    for (Fruit* piece : pieces()) {
+    for (Piece* piece : pieces()) {
         if (piece == nullptr) continue;
         const Cell cell = cellOf(*piece);
         piece->type = kinds[static_cast<std::size_t>(cell.column % 2 + 2 * (cell.height % 2))];
@@ -203,8 +203,8 @@ void PlayFixture::release(Cell cell) {
     app_->step();
 }
 
-Fruit& PlayFixture::requirePiece(Cell cell) const {
-    Fruit* piece = pieceAt(cell);
+Piece& PlayFixture::requirePiece(Cell cell) const {
+    Piece* piece = pieceAt(cell);
     if (piece == nullptr)
         throw std::logic_error("no piece at (" + std::to_string(cell.column) + "," + std::to_string(cell.height) + ")");
     return *piece;
@@ -212,12 +212,12 @@ Fruit& PlayFixture::requirePiece(Cell cell) const {
 
 std::vector<Cell> PlayFixture::cellsClearedBy(const std::function<void()>& action) {
     std::vector<std::pair<engine::ObjectHandle, Cell>> before;
-    for (Fruit* piece : pieces())
+    for (Piece* piece : pieces())
         if (piece != nullptr) before.emplace_back(piece->gameObject().handle(), cellOf(*piece));
     std::set<Cell> cleared;
     const auto look = [&] {
         for (const auto& [handle, cell] : before)
-            if (const Fruit* piece = Fruit::of(handle); piece != nullptr && piece->isDestroy) cleared.insert(cell);
+            if (const Piece* piece = Piece::of(handle); piece != nullptr && piece->isDestroy) cleared.insert(cell);
     };
     action();
     look();

@@ -29,7 +29,7 @@
 #include "TestLevels.h"
 
 namespace orchard::game {
-class Fruit;
+class Piece;
 }
 
 namespace orchard::game::test {
@@ -96,18 +96,18 @@ public:
     std::string boardProblem() const;
 
     /// The listed piece at `cell` that is not being cleared, or nullptr.
-    Fruit* pieceAt(Cell cell) const;
+    Piece* pieceAt(Cell cell) const;
     /// Every listed piece, in list order (playState().FruitMap).
-    std::vector<Fruit*> pieces() const;
+    std::vector<Piece*> pieces() const;
     /// The grid cell a piece's positionMap names.
-    static Cell cellOf(const Fruit& piece);
+    static Cell cellOf(const Piece& piece);
     /// The piece's world position (x, y).
-    static engine::Vec2 worldOf(const Fruit& piece);
+    static engine::Vec2 worldOf(const Piece& piece);
     /// Where a piece at `cell` rests, in world coordinates.
     engine::Vec2 restingWorld(Cell cell) const;
 
     /// Sets kind and power of the piece at `cell` (see the note at the top).
-    Fruit& arrange(Cell cell, int type, int power = 0);
+    Piece& arrange(Cell cell, int type, int power = 0);
     /// Gives every piece one of four of the level's kinds by the parity
     /// of its column and height, so no two neighbouring cells (diagonals
     /// included) share a kind; a scenario then arranges the chains it needs.
@@ -148,7 +148,7 @@ public:
     }
 
 private:
-    Fruit& requirePiece(Cell cell) const;
+    Piece& requirePiece(Cell cell) const;
     /// True when the board is settled. Names every fault in `report` when
     /// given one; without it stops at the first.
     bool inspectBoard(std::ostringstream* report) const;

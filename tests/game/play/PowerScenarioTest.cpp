@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/Fruit.h"
+#include "game/board/Piece.h"
 #include "game/core/GlobalValues.h"
 #include "PlayFixture.h"
 
@@ -86,7 +86,7 @@ TEST_P(AreaPower, ClearsThePlainPiecesOfItsBlockAndLeavesSpecialOnesAlone) {
     EXPECT_EQ(play->playState().Score, 10 * static_cast<int>(expected.size()));
     EXPECT_EQ(play->app().audio().playCount("power_area"), 1);
     for (std::size_t i = 0; i < untouched.size(); ++i) {
-        const Fruit* piece = Fruit::of(untouched[i]);
+        const Piece* piece = Piece::of(untouched[i]);
         ASSERT_NE(piece, nullptr) << "special piece " << i << " was cleared";
         EXPECT_EQ(piece->FruitPower, c.specials[i].power);
     }
@@ -150,9 +150,9 @@ TEST(PlayScene, CrossPowerClearsItsWholeColumnAndSetsOffThePowerPieceInIt) {
     EXPECT_EQ(play->app().audio().playCount("thaw"), 0) << "the frozen piece of the column is cleared, not thawed";
     const auto listed = play->pieces();
     EXPECT_EQ(
-        std::count_if(listed.begin(), listed.end(), [](const Fruit* piece) { return piece->FruitPower == kFrozen; }),
+        std::count_if(listed.begin(), listed.end(), [](const Piece* piece) { return piece->FruitPower == kFrozen; }),
         1);
-    EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [](const Fruit* piece) { return piece->FruitPower == 2; }),
+    EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [](const Piece* piece) { return piece->FruitPower == 2; }),
               1);
 }
 

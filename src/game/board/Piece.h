@@ -21,7 +21,7 @@ class Rigidbody2D;
 
 namespace orchard::game {
 
-class Fruit : public engine::Component {
+class Piece : public engine::Component {
 public:
     /// Height index at which the initial fill made the piece (refill pieces
     /// carry what the template was left with).
@@ -64,11 +64,11 @@ public:
     /// Index in the play state's FruitMap, -1 once no longer listed.
     int index_ = -1;
 
-    static void describe(engine::FieldList<Fruit>& fields);
+    static void describe(engine::FieldList<Piece>& fields);
 
     /// The piece component of `piece`, or nullptr when the object is gone or
     /// carries none.
-    static Fruit* of(const engine::ObjectHandle& piece);
+    static Piece* of(const engine::ObjectHandle& piece);
 
     /// The grid cell of positionMap, rounded to whole numbers.
     model::GridPos cell() const;

@@ -14,31 +14,31 @@
 namespace orchard::game::test {
 namespace {
 
-using FruitClearing = BoardTest;
-using FruitLook = BoardTest;
-using FruitSound = BoardTest;
+using PieceClearing = BoardTest;
+using PieceLook = BoardTest;
+using PieceSound = BoardTest;
 
-bool ownSpriteShown(const Fruit& piece) { return piece.gameObject().getComponent<engine::SpriteRenderer>()->enabled(); }
+bool ownSpriteShown(const Piece& piece) { return piece.gameObject().getComponent<engine::SpriteRenderer>()->enabled(); }
 
-bool childShown(const Fruit& piece, const char* name) {
+bool childShown(const Piece& piece, const char* name) {
     const engine::GameObject* child = piece.gameObject().findChild(name);
     return child != nullptr && child->activeSelf();
 }
 
 /// Children of the piece whose sprite is `sprite`.
-std::vector<engine::GameObject*> childrenShowing(const Fruit& piece, const std::string& sprite) {
+std::vector<engine::GameObject*> childrenShowing(const Piece& piece, const std::string& sprite) {
     std::vector<engine::GameObject*> found;
     for (engine::GameObject* child : piece.gameObject().children())
         if (spriteOf(*child) == sprite) found.push_back(child);
     return found;
 }
 
-bool listed(const Fruit& piece) {
+bool listed(const Piece& piece) {
     const auto& board = session(piece.engine()).play.FruitMap;
     return std::find(board.begin(), board.end(), piece.gameObject().handle()) != board.end();
 }
 
-TEST_F(FruitClearing, AddsItsPointsAndNeverLeavesTheScoreBelowZero) {
+TEST_F(PieceClearing, AddsItsPointsAndNeverLeavesTheScoreBelowZero) {
     struct Case {
         int scoreBefore;
         std::vector<int> cleared;
@@ -52,7 +52,7 @@ TEST_F(FruitClearing, AddsItsPointsAndNeverLeavesTheScoreBelowZero) {
         startBoard();
         playState().Score = c.scoreBefore;
         for (std::size_t k = 0; k < c.cleared.size(); ++k) {
-            Fruit& piece = pieceAt(static_cast<int>(k), 0);
+            Piece& piece = pieceAt(static_cast<int>(k), 0);
             piece.Score = c.cleared[k];
             piece.isDestroy = true;
         }
@@ -61,10 +61,10 @@ TEST_F(FruitClearing, AddsItsPointsAndNeverLeavesTheScoreBelowZero) {
     }
 }
 
-TEST_F(FruitClearing, ShowsItsScoreEffectThenLeavesTheGridAndTheScene) {
+TEST_F(PieceClearing, ShowsItsScoreEffectThenLeavesTheGridAndTheScene) {
     startBoard();
     ASSERT_TRUE(settle());
-    Fruit& piece = pieceAt(4, 3);
+    Piece& piece = pieceAt(4, 3);
     const engine::ObjectHandle handle = piece.gameObject().handle();
     std::vector<engine::ObjectHandle> above;
     for (int height = 4; height < 9; ++height) above.push_back(pieceAt(4, height).gameObject().handle());
@@ -85,7 +85,7 @@ TEST_F(FruitClearing, ShowsItsScoreEffectThenLeavesTheGridAndTheScene) {
     ASSERT_TRUE(app().stepUntil([&piece] { return piece.d; }, 4));
     EXPECT_FALSE(listed(piece));
     for (std::size_t k = 0; k < above.size(); ++k)
-        EXPECT_EQ(Fruit::of(above[k])->positionMap, (engine::Vec2{4.0f, 3.0f + static_cast<float>(k)}));
+        EXPECT_EQ(Piece::of(above[k])->positionMap, (engine::Vec2{4.0f, 3.0f + static_cast<float>(k)}));
     EXPECT_EQ(playState().Score, 10) << "points are added once";
 
     app().stepSeconds(0.3f);
@@ -97,9 +97,9 @@ TEST_F(FruitClearing, ShowsItsScoreEffectThenLeavesTheGridAndTheScene) {
     EXPECT_EQ(pieceAt(4, 8).positionMap, (engine::Vec2{4.0f, 8.0f}));
 }
 
-TEST_F(FruitClearing, ChangesNothingOnceItsClearingStepsHaveRun) {
+TEST_F(PieceClearing, ChangesNothingOnceItsClearingStepsHaveRun) {
     // Which of the piece's own sprite and its look children show.
-    const auto lookOf = [](const Fruit& piece) {
+    const auto lookOf = [](const Piece& piece) {
         return std::vector<bool>{ownSpriteShown(piece), childShown(piece, "ice"), childShown(piece, "select"),
                                  childShown(piece, "bingdongselected")};
     };
@@ -107,7 +107,7 @@ TEST_F(FruitClearing, ChangesNothingOnceItsClearingStepsHaveRun) {
         SCOPED_TRACE(testing::Message() << "FruitPower " << power);
         startBoard();
         playState().Score = 0;
-        Fruit& piece = pieceAt(1, 1);
+        Piece& piece = pieceAt(1, 1);
         piece.FruitPower = power;
         app().step();
         piece.isDestroy = true;
@@ -123,13 +123,13 @@ TEST_F(FruitClearing, ChangesNothingOnceItsClearingStepsHaveRun) {
     }
 }
 
-TEST_F(FruitLook, SelectionSwapsThePieceForItsOutlinedLook) {
+TEST_F(PieceLook, SelectionSwapsThePieceForItsOutlinedLook) {
     startBoard({.freeze = 1});
-    Fruit* frozen = nullptr;
-    for (Fruit* piece : pieces())
+    Piece* frozen = nullptr;
+    for (Piece* piece : pieces())
         if (piece->FruitPower == -1) frozen = piece;
     ASSERT_NE(frozen, nullptr);
-    Fruit& plain = pieceAt(6, 8);
+    Piece& plain = pieceAt(6, 8);
     EXPECT_TRUE(childShown(*frozen, "ice")) << "a frozen piece starts with its ice";
     EXPECT_FALSE(childShown(plain, "ice"));
 
@@ -145,7 +145,7 @@ TEST_F(FruitLook, SelectionSwapsThePieceForItsOutlinedLook) {
     plain.isSelected = false;
     frozen->isSelected = false;
     app().step();
-    for (const Fruit* piece : {&plain, frozen}) {
+    for (const Piece* piece : {&plain, frozen}) {
         EXPECT_TRUE(ownSpriteShown(*piece));
         EXPECT_FALSE(childShown(*piece, "select"));
         EXPECT_FALSE(childShown(*piece, "bingdongselected"));
@@ -153,10 +153,10 @@ TEST_F(FruitLook, SelectionSwapsThePieceForItsOutlinedLook) {
     EXPECT_TRUE(childShown(*frozen, "ice"));
 }
 
-TEST_F(FruitLook, ThawShowsItsEffectForHalfASecondAndLeavesAPlainPiece) {
+TEST_F(PieceLook, ThawShowsItsEffectForHalfASecondAndLeavesAPlainPiece) {
     startBoard({.freeze = 1});
-    Fruit* frozen = nullptr;
-    for (Fruit* piece : pieces())
+    Piece* frozen = nullptr;
+    for (Piece* piece : pieces())
         if (piece->FruitPower == -1) frozen = piece;
     ASSERT_NE(frozen, nullptr);
 
@@ -182,12 +182,12 @@ TEST_F(FruitLook, ThawShowsItsEffectForHalfASecondAndLeavesAPlainPiece) {
     EXPECT_TRUE(ownSpriteShown(*frozen));
 }
 
-TEST_F(FruitLook, PowerPieceWearsItsEffectFromTheNextFrameOn) {
+TEST_F(PieceLook, PowerPieceWearsItsEffectFromTheNextFrameOn) {
     const std::pair<int, const char*> cases[] = {{1, "power_area"}, {2, "power_line"}, {3, "power_cross"}};
     for (const auto& [power, sprite] : cases) {
         SCOPED_TRACE(sprite);
         startBoard();
-        Fruit& piece = pieceAt(2, 5);
+        Piece& piece = pieceAt(2, 5);
         piece.FruitPower = power;
         app().step();
         const std::vector<engine::GameObject*> effects = childrenShowing(piece, sprite);
@@ -201,7 +201,7 @@ TEST_F(FruitLook, PowerPieceWearsItsEffectFromTheNextFrameOn) {
     }
 }
 
-TEST_F(FruitSound, PowerPieceSoundsWhenClearedOnlyWhileSoundIsOn) {
+TEST_F(PieceSound, PowerPieceSoundsWhenClearedOnlyWhileSoundIsOn) {
     struct Case {
         bool sound;
         int power;
@@ -217,7 +217,7 @@ TEST_F(FruitSound, PowerPieceSoundsWhenClearedOnlyWhileSoundIsOn) {
         SCOPED_TRACE(testing::Message() << "sound " << c.sound << ", power " << c.power);
         startBoard();
         gameSession().sound = c.sound;
-        Fruit& piece = pieceAt(3, 8);
+        Piece& piece = pieceAt(3, 8);
         piece.FruitPower = c.power;
         piece.isDestroy = true;
         app().step();

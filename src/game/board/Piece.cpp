@@ -1,4 +1,4 @@
-#include "game/board/Fruit.h"
+#include "game/board/Piece.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,43 +33,43 @@ constexpr int kThawEntry = 6;
 
 }  // namespace
 
-void Fruit::describe(engine::FieldList<Fruit>& fields) {
-    fields.field("fruitID", &Fruit::fruitID)
-        .field("positionMap", &Fruit::positionMap)
-        .field("type", &Fruit::type)
-        .field("FruitPower", &Fruit::FruitPower)
-        .field("FruitPowerEffect", &Fruit::FruitPowerEffect)
-        .field("ScoreEffects", &Fruit::ScoreEffects)
-        .field("soundeff", &Fruit::soundeff)
-        .field("speed", &Fruit::speed)
-        .field("isSelected", &Fruit::isSelected)
-        .field("isDestroy", &Fruit::isDestroy)
-        .field("UnFreeze", &Fruit::UnFreeze)
-        .field("Score", &Fruit::Score)
-        .field("spawn", &Fruit::spawn)
-        .field("des", &Fruit::des)
-        .field("cd", &Fruit::cd)
-        .field("d", &Fruit::d)
-        .field("InviRenderer", &Fruit::InviRenderer)
-        .field("index_", &Fruit::index_);
+void Piece::describe(engine::FieldList<Piece>& fields) {
+    fields.field("fruitID", &Piece::fruitID)
+        .field("positionMap", &Piece::positionMap)
+        .field("type", &Piece::type)
+        .field("FruitPower", &Piece::FruitPower)
+        .field("FruitPowerEffect", &Piece::FruitPowerEffect)
+        .field("ScoreEffects", &Piece::ScoreEffects)
+        .field("soundeff", &Piece::soundeff)
+        .field("speed", &Piece::speed)
+        .field("isSelected", &Piece::isSelected)
+        .field("isDestroy", &Piece::isDestroy)
+        .field("UnFreeze", &Piece::UnFreeze)
+        .field("Score", &Piece::Score)
+        .field("spawn", &Piece::spawn)
+        .field("des", &Piece::des)
+        .field("cd", &Piece::cd)
+        .field("d", &Piece::d)
+        .field("InviRenderer", &Piece::InviRenderer)
+        .field("index_", &Piece::index_);
 }
 
-Fruit* Fruit::of(const engine::ObjectHandle& piece) {
+Piece* Piece::of(const engine::ObjectHandle& piece) {
     engine::GameObject* object = piece.get();
-    return object != nullptr ? object->getComponent<Fruit>() : nullptr;
+    return object != nullptr ? object->getComponent<Piece>() : nullptr;
 }
 
-model::GridPos Fruit::cell() const {
+model::GridPos Piece::cell() const {
     return {static_cast<int>(std::lround(positionMap.x)), static_cast<int>(std::lround(positionMap.y))};
 }
 
-void Fruit::start() {
+void Piece::start() {
     if (FruitPower == -1) setShown(FruitPowerEffect[0], true);
     isSelected = false;
     isDestroy = false;
 }
 
-void Fruit::update() {
+void Piece::update() {
     const auto& board = session(*this).play.FruitMap;
     const engine::ObjectHandle own = gameObject().handle();
     // The list changes only when pieces come and go, so the last index is
@@ -114,7 +114,7 @@ void Fruit::update() {
     rePosmap();
 }
 
-void Fruit::Selected() {
+void Piece::Selected() {
     if (auto* sprite = gameObject().getComponent<engine::SpriteRenderer>()) sprite->setEnabled(false);
     if (FruitPower != -1) {
         setShown(FruitPowerEffect[1], true);
@@ -124,14 +124,14 @@ void Fruit::Selected() {
     }
 }
 
-void Fruit::UnSelected() {
+void Piece::UnSelected() {
     if (FruitPower == -1) setShown(FruitPowerEffect[0], true);
     if (auto* sprite = gameObject().getComponent<engine::SpriteRenderer>()) sprite->setEnabled(true);
     setShown(FruitPowerEffect[1], false);
     setShown(FruitPowerEffect[2], false);
 }
 
-void Fruit::DestroiFruit() {
+void Piece::DestroiFruit() {
     if (des) return;
     world().destroy(gameObject(), kClearedPieceLifetime);
     InviRenderer = true;
@@ -143,7 +143,7 @@ void Fruit::DestroiFruit() {
     if (session(*this).play.Score < 0) session(*this).play.Score = 0;
 }
 
-void Fruit::rePosmap() {
+void Piece::rePosmap() {
     if (cd < kLeaveGridAfter || d) return;
     d = true;
     session(*this).refills.push(cell());
@@ -151,14 +151,14 @@ void Fruit::rePosmap() {
     const float ownHeight = gameObject().worldPosition().y;
     auto& board = session(*this).play.FruitMap;
     for (const engine::ObjectHandle& handle : board) {
-        Fruit* piece = of(handle);
+        Piece* piece = of(handle);
         if (piece == nullptr || piece->positionMap.x != positionMap.x || piece->isDestroy) continue;
         if (piece->gameObject().worldPosition().y >= ownHeight) piece->positionMap.y -= 1.0f;
     }
     std::erase(board, gameObject().handle());
 }
 
-void Fruit::AddEffect(int power) {
+void Piece::AddEffect(int power) {
     // A missing effect template only costs the look: the flags are settled
     // either way, so the piece can still be cleared and is not retried forever.
     if (power >= 1 && !spawn) {
@@ -174,7 +174,7 @@ void Fruit::AddEffect(int power) {
     }
 }
 
-void Fruit::EffectSpawn(engine::GameObject& obj, int power) {
+void Piece::EffectSpawn(engine::GameObject& obj, int power) {
     const int entry = power == -1 ? kThawEntry : power + 2;
     if (entry < 0 || entry >= static_cast<int>(FruitPowerEffect.size())) return;
     const engine::GameObject* effect = FruitPowerEffect[static_cast<std::size_t>(entry)].get();
@@ -191,31 +191,31 @@ void Fruit::EffectSpawn(engine::GameObject& obj, int power) {
     if (power == -1) world().destroy(copy, kThawEffectLifetime);
 }
 
-void Fruit::addsoundeffect(const std::array<engine::ObjectHandle, 3>& sound) {
+void Piece::addsoundeffect(const std::array<engine::ObjectHandle, 3>& sound) {
     if (!session(*this).sound) return;
     if (FruitPower < 1 || FruitPower > static_cast<int>(sound.size())) return;
     spawnTimedCopy(sound[static_cast<std::size_t>(FruitPower - 1)], kSoundLifetime);
 }
 
-void Fruit::firePower(int power, model::LineAxis axis) {
+void Piece::firePower(int power, model::LineAxis axis) {
     const model::GridPos source = cell();
     // The line power leaves pieces already being cleared alone; the others
     // mark them again, which changes nothing.
     const bool skipCleared = power == 2;
     for (const engine::ObjectHandle& handle : session(*this).play.FruitMap) {
-        Fruit* piece = of(handle);
+        Piece* piece = of(handle);
         if (piece == nullptr || (skipCleared && piece->isDestroy)) continue;
         if (model::powerClears(power, source, axis, piece->cell(), piece->contents())) piece->isDestroy = true;
     }
 }
 
-void Fruit::Power1() { firePower(1, model::LineAxis::Column); }
+void Piece::Power1() { firePower(1, model::LineAxis::Column); }
 
-void Fruit::Power2() { firePower(2, random().range(0, 2) == 0 ? model::LineAxis::Column : model::LineAxis::Row); }
+void Piece::Power2() { firePower(2, random().range(0, 2) == 0 ? model::LineAxis::Column : model::LineAxis::Row); }
 
-void Fruit::Power3() { firePower(3, model::LineAxis::Column); }
+void Piece::Power3() { firePower(3, model::LineAxis::Column); }
 
-void Fruit::onCollisionEnter(const engine::Contact& contact) {
+void Piece::onCollisionEnter(const engine::Contact& contact) {
     auto* body = gameObject().getComponent<engine::Rigidbody2D>();
     if (body == nullptr) return;
     const engine::Vec2 push{0.0f, -speed * 60.0f / 3.0f};
