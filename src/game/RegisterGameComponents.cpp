@@ -6,9 +6,9 @@
 #include "game/ads/AdsBanner.h"
 #include "game/ads/AdsCalling.h"
 #include "game/ads/AdServiceScript.h"
-#include "game/board/fruitSpawn.h"
-#include "game/board/NumberShow.h"
+#include "game/board/LevelNumbers.h"
 #include "game/board/Piece.h"
+#include "game/board/Spawner.h"
 #include "game/cashout/CashOutLink.h"
 #include "game/cashout/SmtpMailSender.h"
 #include "game/core/GameOver.h"
@@ -35,9 +35,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<touchSceen>("touchSceen");
     registry.add<Scores>("Scores");
     registry.add<GameOver>("GameOver");
-    registry.add<fruitSpawn>("fruitSpawn");
+    registry.add<Spawner>("fruitSpawn");
     registry.add<Piece>("Fruit");
-    registry.add<NumberShow>("NumberShow");
+    registry.add<LevelNumbers>("NumberShow");
     registry.add<TraverseScreenScript>("TraverseScreenScript");
     registry.add<WelcomeUI>("WelcomeUI");
     registry.add<PauseScrips>("PauseScrips");

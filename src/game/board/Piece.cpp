@@ -12,7 +12,7 @@
 #include "engine/Time.h"
 #include "engine/ui/KeyframeAnimation.h"
 #include "engine/World.h"
-#include "game/board/fruitSpawn.h"
+#include "game/board/Spawner.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
 #include "game/core/TimedCopy.h"

@@ -44,9 +44,9 @@ headless::HeadlessApp& BoardTest::startBoard(const BoardLevel& level, std::uint3
     return *app_;
 }
 
-fruitSpawn& BoardTest::spawner() const {
+Spawner& BoardTest::spawner() const {
     for (engine::GameObject* object : app_->world().objects())
-        if (auto* found = object->getComponent<fruitSpawn>()) return *found;
+        if (auto* found = object->getComponent<Spawner>()) return *found;
     throw std::logic_error("the scene has no spawner");
 }
 

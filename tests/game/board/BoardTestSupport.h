@@ -15,8 +15,8 @@
 #include "../StepFailureWatch.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "game/board/fruitSpawn.h"
 #include "game/board/Piece.h"
+#include "game/board/Spawner.h"
 #include "game/levels/Map.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
@@ -49,7 +49,7 @@ protected:
     GameSession& gameSession() const { return *session_; }
     PlayState& playState() const { return session_->play; }
     engine::World& world() { return app_->world(); }
-    fruitSpawn& spawner() const;
+    Spawner& spawner() const;
     engine::GameObject& board() const;
 
     /// Every listed piece, in playState().FruitMap order.

@@ -7,7 +7,7 @@
 #include "engine/AudioSource.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
-#include "game/board/fruitSpawn.h"
+#include "game/board/Spawner.h"
 #include "game/core/GlobalValues.h"
 #include "game/shell/TraverseScreenScript.h"
 

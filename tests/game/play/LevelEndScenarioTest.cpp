@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/SpriteRenderer.h"
-#include "game/board/NumberShow.h"
+#include "game/board/LevelNumbers.h"
 #include "game/board/Piece.h"
 #include "game/core/GameOver.h"
 #include "game/core/GlobalValues.h"
@@ -25,7 +25,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 /// The number a row of digit renderers shows: the enabled digits, highest
 /// place first ("240"); digit sprites are named "digit_N".
-std::string shownNumber(const std::array<NumberShow::DigitRenderer, 5>& row) {
+std::string shownNumber(const std::array<LevelNumbers::DigitRenderer, 5>& row) {
     std::string shown;
     for (auto place = row.rbegin(); place != row.rend(); ++place)
         if (const engine::SpriteRenderer* digit = place->get(); digit != nullptr && digit->isActiveAndEnabled())
@@ -81,7 +81,7 @@ TEST(PlayScene, AChainStillHeldWhenTheTimeRunsOutIsDroppedWithoutPoints) {
     play->app().stepSeconds(1.0f);
     EXPECT_EQ(play->playState().Score, 0);
     EXPECT_TRUE(play->object("GameOverUI")->activeSelf());
-    EXPECT_EQ(shownNumber(play->component<NumberShow>().scoreobj), "0");
+    EXPECT_EQ(shownNumber(play->component<LevelNumbers>().scoreobj), "0");
     EXPECT_EQ(shownNumber(play->component<GameOverUI>().ScoreNumbers), "0");
     for (const Cell& cell : chainCells()) EXPECT_NE(play->pieceAt(cell), nullptr);
 }
@@ -121,7 +121,7 @@ TEST(PlayScene, AChainReleasedInTimeCountsInFullOnThePanelTheCoinsAndTheBoard) {
         }
         const std::string score = std::to_string(play->playState().Score);
         EXPECT_EQ(shownNumber(play->component<WinUI>().ScoreNumbers), score);
-        EXPECT_EQ(shownNumber(play->component<NumberShow>().scoreobj), score);
+        EXPECT_EQ(shownNumber(play->component<LevelNumbers>().scoreobj), score);
         EXPECT_EQ(play->app().preferences().getInt("Coins", 0), play->playState().Score);
         EXPECT_FALSE(GameOver::piecesStillScoring(play->playState()));
         play->app().stepSeconds(1.0f);

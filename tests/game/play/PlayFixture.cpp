@@ -12,8 +12,8 @@
 #include "engine/Rigidbody2D.h"
 #include "engine/World.h"
 #include "game/board/BoardView.h"
-#include "game/board/fruitSpawn.h"
 #include "game/board/Piece.h"
+#include "game/board/Spawner.h"
 #include "game/core/GlobalValues.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/RegisterGameComponents.h"
@@ -151,7 +151,7 @@ engine::Vec2 PlayFixture::worldOf(const Piece& piece) { return piece.gameObject(
 
 engine::Vec2 PlayFixture::restingWorld(Cell cell) const {
     const engine::Vec3 origin = board().worldPosition();
-    return {origin.x + fruitSpawn::localposx.at(static_cast<std::size_t>(cell.column)),
+    return {origin.x + Spawner::localposx.at(static_cast<std::size_t>(cell.column)),
             origin.y + kRestingY0 + kRowStep * static_cast<float>(cell.height)};
 }
 

@@ -8,8 +8,8 @@
 #include <set>
 #include <vector>
 
-#include "game/board/fruitSpawn.h"
 #include "game/board/Piece.h"
+#include "game/board/Spawner.h"
 #include "game/core/GlobalValues.h"
 #include "PlayFixture.h"
 
@@ -68,7 +68,7 @@ TEST(PlayScene, ThreeClearsInOneColumnRefillInThreeFramesFromRisingDropHeights) 
         EXPECT_NEAR(drops[k].localY, heights[k], 0.01f);
     }
     play->app().step();
-    EXPECT_EQ(play->component<fruitSpawn>().posy, (std::array<int, 7>{})) << "posy is reset once the queue is empty";
+    EXPECT_EQ(play->component<Spawner>().posy, (std::array<int, 7>{})) << "posy is reset once the queue is empty";
     EXPECT_TRUE(play->waitUntilSettled()) << play->boardProblem();
 }
 

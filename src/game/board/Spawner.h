@@ -15,7 +15,7 @@
 
 namespace orchard::game {
 
-class fruitSpawn : public engine::Component {
+class Spawner : public engine::Component {
 public:
     /// Local x (under the board object) of column i; the board uses entries 0..6.
     static const std::array<float, 9> localposx;
@@ -41,7 +41,7 @@ public:
     /// Pieces made by the initial fill.
     int id = 0;
 
-    static void describe(engine::FieldList<fruitSpawn>& fields);
+    static void describe(engine::FieldList<Spawner>& fields);
 
     void start() override;
     void update() override;

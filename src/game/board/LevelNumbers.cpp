@@ -1,4 +1,4 @@
-#include "game/board/NumberShow.h"
+#include "game/board/LevelNumbers.h"
 
 #include <cstddef>
 
@@ -22,7 +22,7 @@ std::array<int, kDigitCount> splitDigits(int n) {
 
 /// Gives `renderer` the sprite of `digit`; false when the digit has no
 /// sprite or the renderer is gone.
-bool drawDigit(const NumberShow::DigitRenderer& renderer, const std::array<engine::Sprite, 10>& sprites, int digit) {
+bool drawDigit(const LevelNumbers::DigitRenderer& renderer, const std::array<engine::Sprite, 10>& sprites, int digit) {
     if (digit < 0 || digit >= static_cast<int>(sprites.size())) return false;
     engine::SpriteRenderer* target = renderer.get();
     if (target == nullptr) return false;
@@ -32,22 +32,22 @@ bool drawDigit(const NumberShow::DigitRenderer& renderer, const std::array<engin
 
 }  // namespace
 
-void NumberShow::describe(engine::FieldList<NumberShow>& fields) {
-    fields.field("level", &NumberShow::level)
-        .field("levelrender", &NumberShow::levelrender)
-        .field("targerScore", &NumberShow::targerScore)
-        .field("targerScoreRender", &NumberShow::targerScoreRender)
-        .field("scoreobj", &NumberShow::scoreobj);
+void LevelNumbers::describe(engine::FieldList<LevelNumbers>& fields) {
+    fields.field("level", &LevelNumbers::level)
+        .field("levelrender", &LevelNumbers::levelrender)
+        .field("targerScore", &LevelNumbers::targerScore)
+        .field("targerScoreRender", &LevelNumbers::targerScoreRender)
+        .field("scoreobj", &LevelNumbers::scoreobj);
 }
 
-void NumberShow::start() {
+void LevelNumbers::start() {
     lvshow();
     targetscorehow();
 }
 
-void NumberShow::update() { ScoreShow(session(*this).play.Score); }
+void LevelNumbers::update() { ScoreShow(session(*this).play.Score); }
 
-void NumberShow::lvshow() {
+void LevelNumbers::lvshow() {
     const int lv = session(*this).play.level;
     if (lv <= 9) {
         drawDigit(level[0], levelrender, lv);
@@ -57,7 +57,7 @@ void NumberShow::lvshow() {
     drawDigit(level[1], levelrender, lv / 10);
 }
 
-void NumberShow::targetscorehow() {
+void LevelNumbers::targetscorehow() {
     const int target = session(*this).play.TargetScore;
     const auto digits = splitDigits(target);
     engine::SpriteRenderer* highest = targerScore[4].get();
@@ -73,7 +73,7 @@ void NumberShow::targetscorehow() {
     units.setWorldPosition({unitsX, at.y, at.z});
 }
 
-void NumberShow::ScoreShow(int score) {
+void LevelNumbers::ScoreShow(int score) {
     const auto digits = splitDigits(score);
     for (std::size_t i = 0; i < kDigitCount; ++i)
         if (!drawDigit(scoreobj[i], levelrender, digits[i])) return;

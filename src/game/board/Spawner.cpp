@@ -1,4 +1,4 @@
-#include "game/board/fruitSpawn.h"
+#include "game/board/Spawner.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -42,22 +42,22 @@ bool setSprite(engine::GameObject* object, const engine::Sprite& sprite) {
 
 }  // namespace
 
-const std::array<float, 9> fruitSpawn::localposx{-2.0f, -1.33f, -0.68f, 0.0f, 0.68f, 1.36f, 2.02f, 2.7f, 3.38f};
+const std::array<float, 9> Spawner::localposx{-2.0f, -1.33f, -0.68f, 0.0f, 0.68f, 1.36f, 2.02f, 2.7f, 3.38f};
 
-void fruitSpawn::describe(engine::FieldList<fruitSpawn>& fields) {
-    fields.field("fruits", &fruitSpawn::fruits)
-        .field("fruitsSpriteShawdow", &fruitSpawn::fruitsSpriteShawdow)
-        .field("fruitsSpriteStrocke", &fruitSpawn::fruitsSpriteStrocke)
-        .field("screenscale", &fruitSpawn::screenscale)
-        .field("count", &fruitSpawn::count)
-        .field("posy", &fruitSpawn::posy)
-        .field("isSpawn", &fruitSpawn::isSpawn)
-        .field("temp", &fruitSpawn::temp)
-        .field("posx_", &fruitSpawn::posx_)
-        .field("id", &fruitSpawn::id);
+void Spawner::describe(engine::FieldList<Spawner>& fields) {
+    fields.field("fruits", &Spawner::fruits)
+        .field("fruitsSpriteShawdow", &Spawner::fruitsSpriteShawdow)
+        .field("fruitsSpriteStrocke", &Spawner::fruitsSpriteStrocke)
+        .field("screenscale", &Spawner::screenscale)
+        .field("count", &Spawner::count)
+        .field("posy", &Spawner::posy)
+        .field("isSpawn", &Spawner::isSpawn)
+        .field("temp", &Spawner::temp)
+        .field("posx_", &Spawner::posx_)
+        .field("id", &Spawner::id);
 }
 
-bool fruitSpawn::prepareTemplate(engine::GameObject& objSpawn, int kind) const {
+bool Spawner::prepareTemplate(engine::GameObject& objSpawn, int kind) const {
     if (kind < 1) return false;
     const auto index = static_cast<std::size_t>(kind - 1);
     if (index >= fruitsSpriteShawdow.size() || index >= fruitsSpriteStrocke.size()) return false;
@@ -71,7 +71,7 @@ bool fruitSpawn::prepareTemplate(engine::GameObject& objSpawn, int kind) const {
     return true;
 }
 
-void fruitSpawn::start() {
+void Spawner::start() {
     GameSession& game = session(*this);
     game.play.FruitMap.clear();
     engine::GameObject* fruitTemplate = fruits.get();
@@ -101,7 +101,7 @@ void fruitSpawn::start() {
     addEffect(game.play.TypePower3, 3);
 }
 
-void fruitSpawn::addEffect(int c, int power) {
+void Spawner::addEffect(int c, int power) {
     if (c < 1) return;
     const auto& board = session(*this).play.FruitMap;
     const int candidates = std::min(kMarkablePieces, static_cast<int>(board.size()));
@@ -121,7 +121,7 @@ void fruitSpawn::addEffect(int c, int power) {
     }
 }
 
-void fruitSpawn::update() {
+void Spawner::update() {
     count = static_cast<int>(session(*this).refills.size());
     if (session(*this).refills.empty())
         posy.fill(0);
@@ -130,7 +130,7 @@ void fruitSpawn::update() {
     checkSpawn();
 }
 
-void fruitSpawn::checkSpawn() {
+void Spawner::checkSpawn() {
     if (isSpawn) return;
     engine::GameObject* fruitTemplate = fruits.get();
     if (fruitTemplate == nullptr) return;
@@ -143,7 +143,7 @@ void fruitSpawn::checkSpawn() {
     isSpawn = true;
 }
 
-bool fruitSpawn::FruitSpawn(engine::GameObject& objSpawn, model::GridPos posMap) {
+bool Spawner::FruitSpawn(engine::GameObject& objSpawn, model::GridPos posMap) {
     GameSession& game = session(*this);
     const int column = posMap.column;
     const auto columnX = static_cast<float>(column);

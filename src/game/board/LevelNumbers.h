@@ -15,7 +15,7 @@
 
 namespace orchard::game {
 
-class NumberShow : public engine::Component {
+class LevelNumbers : public engine::Component {
 public:
     using DigitRenderer = engine::ComponentHandle<engine::SpriteRenderer>;
 
@@ -30,7 +30,7 @@ public:
     /// Level score: 0 the units digit up to 4 the ten-thousands digit.
     std::array<DigitRenderer, 5> scoreobj{};
 
-    static void describe(engine::FieldList<NumberShow>& fields);
+    static void describe(engine::FieldList<LevelNumbers>& fields);
 
     void start() override;
     void update() override;

@@ -7,14 +7,14 @@
 
 #include "BoardTestSupport.h"
 #include "engine/World.h"
-#include "game/board/fruitSpawn.h"
+#include "game/board/Spawner.h"
 #include "game/core/GlobalValues.h"
 
 namespace orchard::game::test {
 namespace {
 
-using FruitSpawnFill = BoardTest;
-using FruitSpawnRefill = BoardTest;
+using SpawnerFill = BoardTest;
+using SpawnerRefill = BoardTest;
 using BoardPhysics = BoardTest;
 
 /// Heights (positionMap.y) of the listed pieces of `column`, ordered by world y.
@@ -34,7 +34,7 @@ const std::vector<float> fullColumn{0, 1, 2, 3, 4, 5, 6, 7, 8};
 /// Local x of the board's seven columns under the board object.
 constexpr std::array<float, 7> kColumnX{-2.0f, -1.33f, -0.68f, 0.0f, 0.68f, 1.36f, 2.02f};
 
-TEST_F(FruitSpawnFill, PlacesSixtyThreePiecesColumnByColumnUnderTheBoard) {
+TEST_F(SpawnerFill, PlacesSixtyThreePiecesColumnByColumnUnderTheBoard) {
     startBoard({.kinds = {2, 3, 5, 7, 8}});
     const std::vector<Piece*> listed = pieces();
     ASSERT_EQ(listed.size(), 63u);
@@ -63,12 +63,12 @@ TEST_F(FruitSpawnFill, PlacesSixtyThreePiecesColumnByColumnUnderTheBoard) {
     EXPECT_EQ(kindsSeen, (std::set<int>{2, 3, 5, 7, 8}));
 }
 
-TEST_F(FruitSpawnFill, LevelWithoutSpecialsStartsAllPlain) {
+TEST_F(SpawnerFill, LevelWithoutSpecialsStartsAllPlain) {
     startBoard();
     for (const Piece* piece : pieces()) EXPECT_EQ(piece->FruitPower, 0);
 }
 
-TEST_F(FruitSpawnFill, MarksTheLevelsSpecialsOnlyAmongTheFirstFortyNinePieces) {
+TEST_F(SpawnerFill, MarksTheLevelsSpecialsOnlyAmongTheFirstFortyNinePieces) {
     for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         startBoard({.freeze = 9, .power1 = 4, .power2 = 3, .power3 = 2}, seed);
@@ -84,7 +84,7 @@ TEST_F(FruitSpawnFill, MarksTheLevelsSpecialsOnlyAmongTheFirstFortyNinePieces) {
     }
 }
 
-TEST_F(FruitSpawnFill, MoreSpecialsThanMarkablePiecesFillsTheFortyNineAndGoesOn) {
+TEST_F(SpawnerFill, MoreSpecialsThanMarkablePiecesFillsTheFortyNineAndGoesOn) {
     startBoard({.freeze = 30, .power1 = 30});
     std::map<int, int> byPower;
     const std::vector<Piece*> listed = pieces();
@@ -98,7 +98,7 @@ TEST_F(FruitSpawnFill, MoreSpecialsThanMarkablePiecesFillsTheFortyNineAndGoesOn)
     EXPECT_EQ(byPower, (std::map<int, int>{{-1, 30}, {0, 14}, {1, 19}}));
 }
 
-TEST_F(FruitSpawnRefill, DropsOnePiecePerFrameAtRisingHeightsAndResetsPosy) {
+TEST_F(SpawnerRefill, DropsOnePiecePerFrameAtRisingHeightsAndResetsPosy) {
     startBoard();
     ASSERT_TRUE(settle());
     for (int height : {2, 3, 4}) pieceAt(3, height).isDestroy = true;
@@ -137,7 +137,7 @@ TEST_F(FruitSpawnRefill, DropsOnePiecePerFrameAtRisingHeightsAndResetsPosy) {
     EXPECT_EQ(spawner().count, 0);
 }
 
-TEST_F(FruitSpawnRefill, ServesTheQueueFirstInFirstOutAcrossColumns) {
+TEST_F(SpawnerRefill, ServesTheQueueFirstInFirstOutAcrossColumns) {
     startBoard();
     // Entries queued by hand, with no piece gone: the columns end up one or
     // two pieces taller, which the spawner does not mind.
@@ -158,7 +158,7 @@ TEST_F(FruitSpawnRefill, ServesTheQueueFirstInFirstOutAcrossColumns) {
     EXPECT_TRUE(gameSession().refills.empty());
 }
 
-TEST_F(FruitSpawnRefill, RefillsDrawEveryOneOfTheLevelsFiveKinds) {
+TEST_F(SpawnerRefill, RefillsDrawEveryOneOfTheLevelsFiveKinds) {
     startBoard({.kinds = {2, 3, 5, 7, 8}});
     ASSERT_TRUE(settle());
     // Forty refills, queued by hand over the seven columns: drawn from the five
@@ -173,7 +173,7 @@ TEST_F(FruitSpawnRefill, RefillsDrawEveryOneOfTheLevelsFiveKinds) {
     EXPECT_EQ(refillKinds, (std::set<int>{2, 3, 5, 7, 8}));
 }
 
-TEST_F(FruitSpawnRefill, EntriesLeftWhenTheSceneGoesAreServedByTheNextBoard) {
+TEST_F(SpawnerRefill, EntriesLeftWhenTheSceneGoesAreServedByTheNextBoard) {
     startBoard();
     // The refill queue outlives the scene: entries still waiting when the
     // board goes become extra pieces of the next board.
@@ -223,7 +223,7 @@ TEST_F(BoardPhysics, LandingPiecesArePushedBackUpByTheirContacts) {
     EXPECT_EQ(lowest.worldPosition().x, kColumnX[0]);
 }
 
-TEST_F(FruitSpawnRefill, ClearsInOneColumnKeepHeightIndicesConsecutive) {
+TEST_F(SpawnerRefill, ClearsInOneColumnKeepHeightIndicesConsecutive) {
     startBoard();
     ASSERT_TRUE(settle());
     std::vector<engine::ObjectHandle> survivors;
