@@ -37,7 +37,7 @@ bool gameAtRest(engine::Engine& engine) {
     if (!game.play.FruitSelect.empty() || !game.refills.empty()) return false;
     for (const engine::ObjectHandle& handle : game.play.FruitMap) {
         const game::Piece* piece = game::Piece::of(handle);
-        if (piece != nullptr && (piece->isDestroy || std::fabs(piece->speed) > kRestSpeed)) return false;
+        if (piece != nullptr && (piece->toClear || std::fabs(piece->verticalSpeed) > kRestSpeed)) return false;
     }
     return true;
 }

@@ -42,7 +42,7 @@ bool boardAtRest(const game::GameSession& game) {
     if (!game.refills.empty() || game.play.FruitMap.size() != kColumns * kHeights) return false;
     for (const engine::ObjectHandle& handle : game.play.FruitMap) {
         const game::Piece* piece = game::Piece::of(handle);
-        if (piece == nullptr || piece->isDestroy || std::fabs(piece->speed) > kRestSpeed) return false;
+        if (piece == nullptr || piece->toClear || std::fabs(piece->verticalSpeed) > kRestSpeed) return false;
     }
     return true;
 }

@@ -9,7 +9,7 @@ model::Board boardOf(const PlayState& play) {
     model::Board board;
     for (const engine::ObjectHandle& handle : play.FruitMap) {
         const Piece* piece = Piece::of(handle);
-        if (piece == nullptr || piece->isDestroy || !model::onGrid(piece->cell())) continue;
+        if (piece == nullptr || piece->toClear || !model::onGrid(piece->cell())) continue;
         board.set(piece->cell(), piece->contents());
     }
     return board;
@@ -19,7 +19,7 @@ engine::ObjectHandle pieceOn(const PlayState& play, model::GridPos cell) {
     engine::ObjectHandle found;
     for (const engine::ObjectHandle& handle : play.FruitMap) {
         const Piece* piece = Piece::of(handle);
-        if (piece != nullptr && !piece->isDestroy && piece->cell() == cell) found = handle;
+        if (piece != nullptr && !piece->toClear && piece->cell() == cell) found = handle;
     }
     return found;
 }

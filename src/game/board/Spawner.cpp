@@ -67,7 +67,7 @@ bool Spawner::prepareTemplate(engine::GameObject& objSpawn, int kind) const {
     if (!setSprite(objSpawn.findChild("select"), fruitsSpriteStrocke[index])) return false;
     auto* piece = objSpawn.getComponent<Piece>();
     if (piece == nullptr) return false;
-    piece->type = kind;
+    piece->kind = kind;
     return true;
 }
 
@@ -83,9 +83,9 @@ void Spawner::start() {
             temp = random().range(0, 5);
             if (!prepareTemplate(*fruitTemplate, levelKind(game.play, temp))) return;
             auto& piece = *fruitTemplate->getComponent<Piece>();
-            piece.fruitID = j;
-            piece.positionMap = {static_cast<float>(i), static_cast<float>(j)};
-            piece.FruitPower = 0;
+            piece.fillHeight = j;
+            piece.gridPosition = {static_cast<float>(i), static_cast<float>(j)};
+            piece.power = 0;
 
             engine::GameObject& copy = world().instantiate(*fruitTemplate);
             copy.setParent(board, true);
@@ -110,13 +110,13 @@ void Spawner::addEffect(int c, int power) {
     // would otherwise draw forever.
     const auto plain = std::count_if(board.begin(), board.begin() + candidates, [](const engine::ObjectHandle& handle) {
         const Piece* piece = Piece::of(handle);
-        return piece != nullptr && piece->FruitPower == 0;
+        return piece != nullptr && piece->power == 0;
     });
     const int wanted = std::min(c, static_cast<int>(plain));
     for (int marked = 0; marked < wanted;) {
         Piece* piece = Piece::of(board[static_cast<std::size_t>(random().range(0, candidates))]);
-        if (piece == nullptr || piece->FruitPower != 0) continue;
-        piece->FruitPower = power;
+        if (piece == nullptr || piece->power != 0) continue;
+        piece->power = power;
         ++marked;
     }
 }
@@ -155,11 +155,11 @@ bool Spawner::FruitSpawn(engine::GameObject& objSpawn, model::GridPos posMap) {
     float columnTop = -std::numeric_limits<float>::infinity();
     for (const engine::ObjectHandle& handle : game.play.FruitMap) {
         const Piece* piece = Piece::of(handle);
-        if (piece == nullptr || piece->positionMap.x != columnX) continue;
+        if (piece == nullptr || piece->gridPosition.x != columnX) continue;
         ++inColumn;
         columnTop = std::max(columnTop, piece->gameObject().localPosition().y);
     }
-    objSpawn.getComponent<Piece>()->positionMap = {columnX, static_cast<float>(inColumn)};
+    objSpawn.getComponent<Piece>()->gridPosition = {columnX, static_cast<float>(inColumn)};
 
     const auto col = static_cast<std::size_t>(column);
     // posy restarts at 0 whenever the queue runs empty, even while earlier
@@ -174,7 +174,7 @@ bool Spawner::FruitSpawn(engine::GameObject& objSpawn, model::GridPos posMap) {
     copy.setParent(board, true);
     copy.setLocalScale({1.0f, 1.0f, 1.0f});
     copy.setLocalPosition({localposx[col], dropY, depth});
-    copy.getComponent<Piece>()->FruitPower = 0;
+    copy.getComponent<Piece>()->power = 0;
     game.play.FruitMap.push_back(copy.handle());
     return true;
 }

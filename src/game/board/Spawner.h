@@ -47,7 +47,7 @@ public:
     void update() override;
 
     /// Marks `c` random plain pieces among the first 49 of the play state's FruitMap
-    /// with FruitPower `power`; nothing when c < 1.
+    /// with `power`; nothing when c < 1.
     void addEffect(int c, int power);
     /// Drops at most one piece, for the head of the refill queue.
     void checkSpawn();

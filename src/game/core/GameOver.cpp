@@ -87,7 +87,8 @@ bool GameOver::piecesStillScoring(const PlayState& play) {
         const Piece* piece = Piece::of(handle);
         // A piece whose object is off runs no frame step and would hold the
         // decision for ever; it scores nothing.
-        if (piece != nullptr && piece->isDestroy && !piece->des && piece->gameObject().activeInHierarchy()) return true;
+        if (piece != nullptr && piece->toClear && !piece->clearStepsRun && piece->gameObject().activeInHierarchy())
+            return true;
     }
     return false;
 }

@@ -51,7 +51,7 @@ bool GlobalValues::CheckFruitSelect(const engine::GameObject& objfruit) {
     for (const engine::ObjectHandle& member : session(objfruit.world().engine()).play.FruitSelect) {
         const Piece* piece = Piece::of(member);
         if (piece == nullptr) continue;
-        const engine::Vec2 offset = piece->positionMap - candidate->positionMap;
+        const engine::Vec2 offset = piece->gridPosition - candidate->gridPosition;
         if (offset.x * offset.x + offset.y * offset.y < 1e-10f) return false;
     }
     return true;
@@ -74,14 +74,14 @@ void GlobalValues::DestroyFruit(GameSession& game, const engine::ObjectHandle& s
         if (piece == nullptr) continue;
         switch (resolution.fates[i]) {
         case model::MemberFate::Thawed:
-            piece->UnFreeze = true;
-            piece->FruitPower = 0;
+            piece->thawRequested = true;
+            piece->power = 0;
             piece->isSelected = false;
             if (game.sound) spawnTimedCopy(soundboli, kSoundLifetime);
             break;
         case model::MemberFate::Cleared:
-            piece->Score = resolution.pointsPerMember;
-            piece->isDestroy = true;
+            piece->points = resolution.pointsPerMember;
+            piece->toClear = true;
             break;
         case model::MemberFate::Kept:
             break;
@@ -93,7 +93,7 @@ void GlobalValues::DestroyFruit(GameSession& game, const engine::ObjectHandle& s
 
 void GlobalValues::SetScore(std::span<const engine::ObjectHandle> listselect, engine::GameObject& obj) {
     if (Piece* piece = obj.getComponent<Piece>())
-        piece->Score = model::pointsPerMember(static_cast<int>(listselect.size()));
+        piece->points = model::pointsPerMember(static_cast<int>(listselect.size()));
 }
 
 void GlobalValues::DestroyLines(PlayState& play) {

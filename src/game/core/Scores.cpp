@@ -26,7 +26,7 @@ engine::GameObject* entry(std::span<const engine::ObjectHandle> templates, std::
 /// A piece that may become a power piece: plain, not in a chain, not being cleared.
 bool canTakePower(const engine::ObjectHandle& handle) {
     const Piece* piece = Piece::of(handle);
-    return piece != nullptr && !piece->isSelected && !piece->isDestroy && piece->FruitPower == 0;
+    return piece != nullptr && !piece->isSelected && !piece->toClear && piece->power == 0;
 }
 
 /// Turns one random qualifying piece of the board into power `power`. Indices
@@ -41,7 +41,7 @@ void convertOnePiece(const std::vector<engine::ObjectHandle>& board, int power) 
     for (;;) {
         const engine::ObjectHandle& handle = board[static_cast<std::size_t>(random.range(0, size))];
         if (canTakePower(handle)) {
-            Piece::of(handle)->FruitPower = power;
+            Piece::of(handle)->power = power;
             return;
         }
     }

@@ -152,7 +152,7 @@ void touchSceen::checkTouch(engine::Vec2 pos) {
     };
 
     if (!start) {
-        typeF = hitPiece->type;
+        typeF = hitPiece->kind;
         chain.push_back(touched);
         hitPiece->isSelected = true;
         start = true;
@@ -170,7 +170,7 @@ void touchSceen::checkTouch(engine::Vec2 pos) {
     }
 
     const model::ChainView<engine::ObjectHandle> view{chain, ObjStart, typeF};
-    switch (model::decideTouch(view, touched, hitPiece->type, where)) {
+    switch (model::decideTouch(view, touched, hitPiece->kind, where)) {
     case model::TouchKind::Opened:
     case model::TouchKind::Stay:
         return;
@@ -217,8 +217,8 @@ float touchSceen::rotationz(const engine::GameObject& obj, const engine::GameObj
     const Piece* a = obj.getComponent<Piece>();
     const Piece* b = selected.getComponent<Piece>();
     if (a == nullptr || b == nullptr) return 0.0f;
-    const engine::Vec2 p1 = a->positionMap;
-    const engine::Vec2 p2 = b->positionMap;
+    const engine::Vec2 p1 = a->gridPosition;
+    const engine::Vec2 p2 = b->gridPosition;
     if (p1.x == p2.x) return 0.0f;
     if (p1.y == p2.y) return 90.0f;
     if ((p1.x - p2.x) * (p1.y - p2.y) < 0.0f) return 45.0f;

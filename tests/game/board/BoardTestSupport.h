@@ -54,7 +54,7 @@ protected:
 
     /// Every listed piece, in playState().FruitMap order.
     std::vector<Piece*> pieces() const;
-    /// The listed piece whose positionMap is (column, height) and that is not
+    /// The listed piece whose gridPosition is (column, height) and that is not
     /// being cleared; fails the test when there is none.
     Piece& pieceAt(int column, int height) const;
     /// Steps until no listed piece is moving and the refill queue is empty.

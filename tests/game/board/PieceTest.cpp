@@ -53,8 +53,8 @@ TEST_F(PieceClearing, AddsItsPointsAndNeverLeavesTheScoreBelowZero) {
         playState().Score = c.scoreBefore;
         for (std::size_t k = 0; k < c.cleared.size(); ++k) {
             Piece& piece = pieceAt(static_cast<int>(k), 0);
-            piece.Score = c.cleared[k];
-            piece.isDestroy = true;
+            piece.points = c.cleared[k];
+            piece.toClear = true;
         }
         app().step();
         EXPECT_EQ(playState().Score, c.scoreAfter);
@@ -68,11 +68,11 @@ TEST_F(PieceClearing, ShowsItsScoreEffectThenLeavesTheGridAndTheScene) {
     const engine::ObjectHandle handle = piece.gameObject().handle();
     std::vector<engine::ObjectHandle> above;
     for (int height = 4; height < 9; ++height) above.push_back(pieceAt(4, height).gameObject().handle());
-    piece.isDestroy = true;
+    piece.toClear = true;
 
     app().step();
-    EXPECT_TRUE(piece.des);
-    EXPECT_TRUE(piece.InviRenderer);
+    EXPECT_TRUE(piece.clearStepsRun);
+    EXPECT_TRUE(piece.spriteHidden);
     EXPECT_FALSE(ownSpriteShown(piece));
     EXPECT_EQ(piece.gameObject().findChild("select"), nullptr) << "the third child goes at once";
     EXPECT_EQ(childrenShowing(piece, "score_plus10").size(), 1u);
@@ -82,10 +82,10 @@ TEST_F(PieceClearing, ShowsItsScoreEffectThenLeavesTheGridAndTheScene) {
 
     app().step(4);
     EXPECT_TRUE(listed(piece)) << "still on the grid before 0.1 s";
-    ASSERT_TRUE(app().stepUntil([&piece] { return piece.d; }, 4));
+    ASSERT_TRUE(app().stepUntil([&piece] { return piece.offGrid; }, 4));
     EXPECT_FALSE(listed(piece));
     for (std::size_t k = 0; k < above.size(); ++k)
-        EXPECT_EQ(Piece::of(above[k])->positionMap, (engine::Vec2{4.0f, 3.0f + static_cast<float>(k)}));
+        EXPECT_EQ(Piece::of(above[k])->gridPosition, (engine::Vec2{4.0f, 3.0f + static_cast<float>(k)}));
     EXPECT_EQ(playState().Score, 10) << "points are added once";
 
     app().stepSeconds(0.3f);
@@ -94,7 +94,7 @@ TEST_F(PieceClearing, ShowsItsScoreEffectThenLeavesTheGridAndTheScene) {
     EXPECT_FALSE(handle);
     ASSERT_TRUE(settle());
     EXPECT_EQ(pieces().size(), 63u);
-    EXPECT_EQ(pieceAt(4, 8).positionMap, (engine::Vec2{4.0f, 8.0f}));
+    EXPECT_EQ(pieceAt(4, 8).gridPosition, (engine::Vec2{4.0f, 8.0f}));
 }
 
 TEST_F(PieceClearing, ChangesNothingOnceItsClearingStepsHaveRun) {
@@ -108,9 +108,9 @@ TEST_F(PieceClearing, ChangesNothingOnceItsClearingStepsHaveRun) {
         startBoard();
         playState().Score = 0;
         Piece& piece = pieceAt(1, 1);
-        piece.FruitPower = power;
+        piece.power = power;
         app().step();
-        piece.isDestroy = true;
+        piece.toClear = true;
         app().step();
         const std::vector<bool> cleared = lookOf(piece);
         EXPECT_FALSE(cleared[0]) << "the piece's own sprite goes with its clearing";
@@ -127,7 +127,7 @@ TEST_F(PieceLook, SelectionSwapsThePieceForItsOutlinedLook) {
     startBoard({.freeze = 1});
     Piece* frozen = nullptr;
     for (Piece* piece : pieces())
-        if (piece->FruitPower == -1) frozen = piece;
+        if (piece->power == -1) frozen = piece;
     ASSERT_NE(frozen, nullptr);
     Piece& plain = pieceAt(6, 8);
     EXPECT_TRUE(childShown(*frozen, "ice")) << "a frozen piece starts with its ice";
@@ -157,15 +157,15 @@ TEST_F(PieceLook, ThawShowsItsEffectForHalfASecondAndLeavesAPlainPiece) {
     startBoard({.freeze = 1});
     Piece* frozen = nullptr;
     for (Piece* piece : pieces())
-        if (piece->FruitPower == -1) frozen = piece;
+        if (piece->power == -1) frozen = piece;
     ASSERT_NE(frozen, nullptr);
 
     // What chain resolution does to a frozen member; here the piece was never
     // drawn selected, as when a chain is released before its frame step ran.
-    frozen->UnFreeze = true;
-    frozen->FruitPower = 0;
+    frozen->thawRequested = true;
+    frozen->power = 0;
     app().step();
-    EXPECT_FALSE(frozen->UnFreeze);
+    EXPECT_FALSE(frozen->thawRequested);
     EXPECT_FALSE(childShown(*frozen, "ice"));
     const std::vector<engine::GameObject*> thaw = childrenShowing(*frozen, "effect_thaw");
     ASSERT_EQ(thaw.size(), 1u);
@@ -176,8 +176,8 @@ TEST_F(PieceLook, ThawShowsItsEffectForHalfASecondAndLeavesAPlainPiece) {
     EXPECT_TRUE(effect);
     app().stepSeconds(0.1f);
     EXPECT_FALSE(effect);
-    EXPECT_EQ(frozen->FruitPower, 0);
-    EXPECT_FALSE(frozen->isDestroy);
+    EXPECT_EQ(frozen->power, 0);
+    EXPECT_FALSE(frozen->toClear);
     EXPECT_TRUE(listed(*frozen));
     EXPECT_TRUE(ownSpriteShown(*frozen));
 }
@@ -188,7 +188,7 @@ TEST_F(PieceLook, PowerPieceWearsItsEffectFromTheNextFrameOn) {
         SCOPED_TRACE(sprite);
         startBoard();
         Piece& piece = pieceAt(2, 5);
-        piece.FruitPower = power;
+        piece.power = power;
         app().step();
         const std::vector<engine::GameObject*> effects = childrenShowing(piece, sprite);
         ASSERT_EQ(effects.size(), 1u);
@@ -218,8 +218,8 @@ TEST_F(PieceSound, PowerPieceSoundsWhenClearedOnlyWhileSoundIsOn) {
         startBoard();
         gameSession().sound = c.sound;
         Piece& piece = pieceAt(3, 8);
-        piece.FruitPower = c.power;
-        piece.isDestroy = true;
+        piece.power = c.power;
+        piece.toClear = true;
         app().step();
         EXPECT_EQ(app().audio().playCount(c.clip), c.plays);
         const auto soundObjects = [this] {

@@ -17,15 +17,15 @@ using SpawnerFill = BoardTest;
 using SpawnerRefill = BoardTest;
 using BoardPhysics = BoardTest;
 
-/// Heights (positionMap.y) of the listed pieces of `column`, ordered by world y.
+/// Heights (gridPosition.y) of the listed pieces of `column`, ordered by world y.
 std::vector<float> heightsByWorldOrder(const std::vector<Piece*>& listed, int column) {
     std::vector<const Piece*> inColumn;
     for (const Piece* piece : listed)
-        if (piece->positionMap.x == static_cast<float>(column)) inColumn.push_back(piece);
+        if (piece->gridPosition.x == static_cast<float>(column)) inColumn.push_back(piece);
     std::sort(inColumn.begin(), inColumn.end(),
               [](const Piece* a, const Piece* b) { return worldOf(*a).y < worldOf(*b).y; });
     std::vector<float> heights;
-    for (const Piece* piece : inColumn) heights.push_back(piece->positionMap.y);
+    for (const Piece* piece : inColumn) heights.push_back(piece->gridPosition.y);
     return heights;
 }
 
@@ -44,18 +44,18 @@ TEST_F(SpawnerFill, PlacesSixtyThreePiecesColumnByColumnUnderTheBoard) {
         for (int j = 0; j < 9; ++j) {
             const Piece& piece = *listed[static_cast<std::size_t>(9 * i + j)];
             SCOPED_TRACE(testing::Message() << "column " << i << ", height " << j);
-            EXPECT_EQ(piece.positionMap, (engine::Vec2{static_cast<float>(i), static_cast<float>(j)}));
-            EXPECT_EQ(piece.fruitID, j);
-            EXPECT_EQ(piece.FruitPower, 0);
+            EXPECT_EQ(piece.gridPosition, (engine::Vec2{static_cast<float>(i), static_cast<float>(j)}));
+            EXPECT_EQ(piece.fillHeight, j);
+            EXPECT_EQ(piece.power, 0);
             const engine::GameObject& object = piece.gameObject();
             EXPECT_EQ(object.parent(), &board());
             EXPECT_EQ(object.localPosition().x, kColumnX[static_cast<std::size_t>(i)]);
             EXPECT_NEAR(object.localPosition().y, 6.5f + 0.9f * static_cast<float>(j), 0.01f);
             EXPECT_EQ(object.localPosition().z, -1.0f);
 
-            kindsSeen.insert(piece.type);
-            const std::string outline = "fruit_" + std::to_string(piece.type) + "_outline";
-            EXPECT_EQ(spriteOf(object), "fruit_" + std::to_string(piece.type));
+            kindsSeen.insert(piece.kind);
+            const std::string outline = "fruit_" + std::to_string(piece.kind) + "_outline";
+            EXPECT_EQ(spriteOf(object), "fruit_" + std::to_string(piece.kind));
             EXPECT_EQ(spriteOf(*object.findChild("select")), outline);
             EXPECT_EQ(spriteOf(*object.findChild("bingdongselected")->child(0)), outline);
         }
@@ -65,7 +65,7 @@ TEST_F(SpawnerFill, PlacesSixtyThreePiecesColumnByColumnUnderTheBoard) {
 
 TEST_F(SpawnerFill, LevelWithoutSpecialsStartsAllPlain) {
     startBoard();
-    for (const Piece* piece : pieces()) EXPECT_EQ(piece->FruitPower, 0);
+    for (const Piece* piece : pieces()) EXPECT_EQ(piece->power, 0);
 }
 
 TEST_F(SpawnerFill, MarksTheLevelsSpecialsOnlyAmongTheFirstFortyNinePieces) {
@@ -75,10 +75,10 @@ TEST_F(SpawnerFill, MarksTheLevelsSpecialsOnlyAmongTheFirstFortyNinePieces) {
         std::map<int, int> byPower;
         const std::vector<Piece*> listed = pieces();
         for (std::size_t index = 0; index < listed.size(); ++index) {
-            if (listed[index]->FruitPower == 0) continue;
-            ++byPower[listed[index]->FruitPower];
-            EXPECT_LT(index, 49u) << "special piece at (" << listed[index]->positionMap.x << ", "
-                                  << listed[index]->positionMap.y << ")";
+            if (listed[index]->power == 0) continue;
+            ++byPower[listed[index]->power];
+            EXPECT_LT(index, 49u) << "special piece at (" << listed[index]->gridPosition.x << ", "
+                                  << listed[index]->gridPosition.y << ")";
         }
         EXPECT_EQ(byPower, (std::map<int, int>{{-1, 9}, {1, 4}, {2, 3}, {3, 2}}));
     }
@@ -90,9 +90,9 @@ TEST_F(SpawnerFill, MoreSpecialsThanMarkablePiecesFillsTheFortyNineAndGoesOn) {
     const std::vector<Piece*> listed = pieces();
     ASSERT_EQ(listed.size(), 63u);
     for (std::size_t index = 0; index < listed.size(); ++index) {
-        ++byPower[listed[index]->FruitPower];
+        ++byPower[listed[index]->power];
         if (index >= 49) {
-            EXPECT_EQ(listed[index]->FruitPower, 0) << index;
+            EXPECT_EQ(listed[index]->power, 0) << index;
         }
     }
     EXPECT_EQ(byPower, (std::map<int, int>{{-1, 30}, {0, 14}, {1, 19}}));
@@ -101,7 +101,7 @@ TEST_F(SpawnerFill, MoreSpecialsThanMarkablePiecesFillsTheFortyNineAndGoesOn) {
 TEST_F(SpawnerRefill, DropsOnePiecePerFrameAtRisingHeightsAndResetsPosy) {
     startBoard();
     ASSERT_TRUE(settle());
-    for (int height : {2, 3, 4}) pieceAt(3, height).isDestroy = true;
+    for (int height : {2, 3, 4}) pieceAt(3, height).toClear = true;
 
     struct Drop {
         std::uint64_t frame;
@@ -117,9 +117,9 @@ TEST_F(SpawnerRefill, DropsOnePiecePerFrameAtRisingHeightsAndResetsPosy) {
         if (playState().FruitMap.back() == last) continue;
         last = playState().FruitMap.back();
         const Piece& piece = *Piece::of(last);
-        drops.push_back({app().engine().time().frameCount(), piece.gameObject().localPosition(), piece.positionMap.y});
-        EXPECT_EQ(piece.positionMap.x, 3.0f);
-        EXPECT_EQ(piece.FruitPower, 0);
+        drops.push_back({app().engine().time().frameCount(), piece.gameObject().localPosition(), piece.gridPosition.y});
+        EXPECT_EQ(piece.gridPosition.x, 3.0f);
+        EXPECT_EQ(piece.power, 0);
         posyAfterLastDrop = spawner().posy;
     }
     ASSERT_EQ(drops.size(), 3u);
@@ -147,7 +147,7 @@ TEST_F(SpawnerRefill, ServesTheQueueFirstInFirstOutAcrossColumns) {
     std::vector<float> dropHeights;
     for (int frame = 0; frame < 3; ++frame) {
         app().step();
-        made.push_back(pieces().back()->positionMap);
+        made.push_back(pieces().back()->gridPosition);
         dropHeights.push_back(pieces().back()->gameObject().localPosition().y);
     }
     ASSERT_EQ(pieces().size(), 66u);
@@ -169,7 +169,7 @@ TEST_F(SpawnerRefill, RefillsDrawEveryOneOfTheLevelsFiveKinds) {
     const std::vector<Piece*> listed = pieces();
     ASSERT_EQ(listed.size(), 103u);
     std::set<int> refillKinds;
-    for (std::size_t index = 63; index < listed.size(); ++index) refillKinds.insert(listed[index]->type);
+    for (std::size_t index = 63; index < listed.size(); ++index) refillKinds.insert(listed[index]->kind);
     EXPECT_EQ(refillKinds, (std::set<int>{2, 3, 5, 7, 8}));
 }
 
@@ -186,7 +186,7 @@ TEST_F(SpawnerRefill, EntriesLeftWhenTheSceneGoesAreServedByTheNextBoard) {
     EXPECT_EQ(spawner().id, 63);
     ASSERT_EQ(pieces().size(), 66u);
     std::vector<engine::Vec2> extras;
-    for (std::size_t index = 63; index < 66; ++index) extras.push_back(pieces()[index]->positionMap);
+    for (std::size_t index = 63; index < 66; ++index) extras.push_back(pieces()[index]->gridPosition);
     EXPECT_EQ(extras, (std::vector<engine::Vec2>{{2.0f, 9.0f}, {5.0f, 9.0f}, {2.0f, 10.0f}}));
 }
 
@@ -217,7 +217,7 @@ TEST_F(BoardPhysics, LandingPiecesArePushedBackUpByTheirContacts) {
     float highestRise = 0.0f;
     for (int frame = 0; frame < 120; ++frame) {
         app().step();
-        highestRise = std::max(highestRise, pieceAt(0, 0).speed);
+        highestRise = std::max(highestRise, pieceAt(0, 0).verticalSpeed);
     }
     EXPECT_GT(highestRise, 1.0f) << "the lowest piece landed on the floor without being pushed";
     EXPECT_EQ(lowest.worldPosition().x, kColumnX[0]);
@@ -232,18 +232,18 @@ TEST_F(SpawnerRefill, ClearsInOneColumnKeepHeightIndicesConsecutive) {
     for (int height : {1, 4, 6}) {
         Piece& piece = pieceAt(2, height);
         cleared.push_back(piece.gameObject().handle());
-        piece.isDestroy = true;
+        piece.toClear = true;
     }
     ASSERT_TRUE(app().stepUntil([this] { return playState().FruitMap.size() < 63; }, 60));
     // Pieces that are being cleared keep their heights; so do their queue entries.
     const float clearedHeights[] = {1, 4, 6};
     for (std::size_t k = 0; k < cleared.size(); ++k) {
         ASSERT_NE(Piece::of(cleared[k]), nullptr);
-        EXPECT_EQ(Piece::of(cleared[k])->positionMap.y, clearedHeights[k]);
+        EXPECT_EQ(Piece::of(cleared[k])->gridPosition.y, clearedHeights[k]);
     }
     // A second clear while the refills of the first are still falling.
     app().step(3);
-    pieceAt(2, 0).isDestroy = true;
+    pieceAt(2, 0).toClear = true;
 
     ASSERT_TRUE(settle());
     ASSERT_EQ(pieces().size(), 63u);
@@ -251,7 +251,7 @@ TEST_F(SpawnerRefill, ClearsInOneColumnKeepHeightIndicesConsecutive) {
     for (std::size_t k = 1; k < survivors.size(); ++k) {
         const Piece* piece = Piece::of(survivors[k]);
         ASSERT_NE(piece, nullptr);
-        EXPECT_EQ(piece->positionMap.y, static_cast<float>(k - 1)) << "survivor " << k;
+        EXPECT_EQ(piece->gridPosition.y, static_cast<float>(k - 1)) << "survivor " << k;
     }
     for (int column : {0, 1, 3, 4, 5, 6}) EXPECT_EQ(heightsByWorldOrder(pieces(), column), fullColumn);
 }

@@ -40,9 +40,9 @@ void CoreTest::loadScene(const std::string& scene) {
 engine::GameObject& CoreTest::makePiece(engine::Vec2 cell, int type, int power) {
     engine::GameObject& object = world().createObject("fruit");
     Piece& piece = object.addComponent<Piece>();
-    piece.positionMap = cell;
-    piece.type = type;
-    piece.FruitPower = power;
+    piece.gridPosition = cell;
+    piece.kind = type;
+    piece.power = power;
     playState().FruitMap.push_back(object.handle());
     return object;
 }

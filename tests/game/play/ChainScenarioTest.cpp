@@ -41,7 +41,7 @@ bool hasChild(const engine::GameObject& object, const std::string& name) {
 int piecesWithPower(const PlayFixture& play, int power) {
     const auto listed = play.pieces();
     return static_cast<int>(std::count_if(listed.begin(), listed.end(), [power](const Piece* piece) {
-        return piece != nullptr && piece->FruitPower == power;
+        return piece != nullptr && piece->power == power;
     }));
 }
 
@@ -80,7 +80,7 @@ TEST_P(ChainOfLength, ClearsItsPiecesForTheirPointsWithTheBonusAndItsPowerPiece)
     if (c.bonusPower != 0) {
         const auto listed = play->pieces();
         const auto powerPiece =
-            std::find_if(listed.begin(), listed.end(), [](const Piece* piece) { return piece->FruitPower > 0; });
+            std::find_if(listed.begin(), listed.end(), [](const Piece* piece) { return piece->power > 0; });
         ASSERT_NE(powerPiece, listed.end());
         EXPECT_TRUE(hasChild((*powerPiece)->gameObject(), c.powerMark));
         EXPECT_FALSE((*powerPiece)->isSelected);
@@ -108,7 +108,7 @@ TEST(PlayScene, LongChainAddsItsBonusButMakesNoPowerPieceWhenNoPieceQualifies) {
     const std::vector<Cell> chain = PlayFixture::snake(6);
     auto play = std::make_unique<PlayFixture>(PlayStart{.levels = listOf(makeLevel(1))});
     play->arrangeNoChains();
-    for (Piece* piece : play->pieces()) piece->FruitPower = -1;
+    for (Piece* piece : play->pieces()) piece->power = -1;
     for (const Cell& cell : chain) play->arrange(cell, kChain);
     play->startPlaying();
 
@@ -160,7 +160,7 @@ TEST(PlayScene, ClearedMemberShowsItsScoreEffectAndLeavesHalfASecondLater) {
 
 struct FrozenCase {
     const char* name;
-    /// FruitPower of each member of a chain up column 2 from the bottom.
+    /// The power of each member of a chain up column 2 from the bottom.
     std::vector<int> powers;
     int cleared;
     int thawed;
@@ -207,7 +207,7 @@ TEST_P(ChainWithSpecialMembers, ThawsFrozenMembersAndClearsTheRestOnlyWhenItCoun
         }
         ASSERT_NE(piece, nullptr) << "member " << i << " was cleared";
         EXPECT_FALSE(piece->isSelected);
-        EXPECT_EQ(piece->FruitPower, c.thawed > 0 ? 0 : c.powers[i]) << "member " << i;
+        EXPECT_EQ(piece->power, c.thawed > 0 ? 0 : c.powers[i]) << "member " << i;
         if (c.thawed > 0) {
             EXPECT_FALSE(hasChild(piece->gameObject(), "effect_thaw")) << "thaw effect outlived 0.5 s";
         }

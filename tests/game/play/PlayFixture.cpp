@@ -103,13 +103,13 @@ bool PlayFixture::inspectBoard(std::ostringstream* report) const {
         const Cell cell = cellOf(*piece);
         const std::string name = "(" + std::to_string(cell.column) + "," + std::to_string(cell.height) + ")";
         if (isNaN(at) && fault("piece ", name, " has a NaN position")) return false;
-        if (piece->isDestroy && fault("piece ", name, " is being cleared")) return false;
+        if (piece->toClear && fault("piece ", name, " is being cleared")) return false;
         const bool onGrid = cell.column >= 0 && cell.column < kColumns && cell.height >= 0 && cell.height < kHeights &&
-                            piece->positionMap.x == static_cast<float>(cell.column) &&
-                            piece->positionMap.y == static_cast<float>(cell.height);
+                            piece->gridPosition.x == static_cast<float>(cell.column) &&
+                            piece->gridPosition.y == static_cast<float>(cell.height);
         if (!onGrid) {
-            if (fault("piece at ", at.x, ",", at.y, " has grid position ", piece->positionMap.x, ",",
-                      piece->positionMap.y))
+            if (fault("piece at ", at.x, ",", at.y, " has grid position ", piece->gridPosition.x, ",",
+                      piece->gridPosition.y))
                 return false;
             continue;
         }
@@ -129,9 +129,9 @@ bool PlayFixture::inspectBoard(std::ostringstream* report) const {
 
 Piece* PlayFixture::pieceAt(Cell cell) const {
     for (Piece* piece : pieces())
-        if (piece != nullptr && !piece->isDestroy && cellOf(*piece) == cell &&
-            piece->positionMap.x == static_cast<float>(cell.column) &&
-            piece->positionMap.y == static_cast<float>(cell.height))
+        if (piece != nullptr && !piece->toClear && cellOf(*piece) == cell &&
+            piece->gridPosition.x == static_cast<float>(cell.column) &&
+            piece->gridPosition.y == static_cast<float>(cell.height))
             return piece;
     return nullptr;
 }
@@ -144,7 +144,7 @@ std::vector<Piece*> PlayFixture::pieces() const {
 }
 
 Cell PlayFixture::cellOf(const Piece& piece) {
-    return {static_cast<int>(std::lround(piece.positionMap.x)), static_cast<int>(std::lround(piece.positionMap.y))};
+    return {static_cast<int>(std::lround(piece.gridPosition.x)), static_cast<int>(std::lround(piece.gridPosition.y))};
 }
 
 engine::Vec2 PlayFixture::worldOf(const Piece& piece) { return piece.gameObject().worldPosition().xy(); }
@@ -157,8 +157,8 @@ engine::Vec2 PlayFixture::restingWorld(Cell cell) const {
 
 Piece& PlayFixture::arrange(Cell cell, int type, int power) {
     Piece& piece = requirePiece(cell);
-    piece.type = type;
-    piece.FruitPower = power;
+    piece.kind = type;
+    piece.power = power;
     return piece;
 }
 
@@ -167,7 +167,7 @@ void PlayFixture::arrangeNoChains() {
     for (Piece* piece : pieces()) {
         if (piece == nullptr) continue;
         const Cell cell = cellOf(*piece);
-        piece->type = kinds[static_cast<std::size_t>(cell.column % 2 + 2 * (cell.height % 2))];
+        piece->kind = kinds[static_cast<std::size_t>(cell.column % 2 + 2 * (cell.height % 2))];
     }
 }
 
@@ -217,7 +217,7 @@ std::vector<Cell> PlayFixture::cellsClearedBy(const std::function<void()>& actio
     std::set<Cell> cleared;
     const auto look = [&] {
         for (const auto& [handle, cell] : before)
-            if (const Piece* piece = Piece::of(handle); piece != nullptr && piece->isDestroy) cleared.insert(cell);
+            if (const Piece* piece = Piece::of(handle); piece != nullptr && piece->toClear) cleared.insert(cell);
     };
     action();
     look();

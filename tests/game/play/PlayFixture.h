@@ -6,7 +6,7 @@
 //
 // Arranging a board: a scenario that needs particular pieces in particular
 // cells lets the spawner fill the board (the first frame does that), then
-// overwrites the `type` and `FruitPower` of the pieces concerned with
+// overwrites the `kind` and `power` of the pieces concerned with
 // arrange() before the pieces settle. The sprites keep the kind that was
 // drawn, which no rule reads; kinds and powers are what the game acts on.
 
@@ -89,7 +89,7 @@ public:
     bool waitUntilSettled(int maxFrames = 1200);
     /// The refill queue is empty, the board lists 63 pieces, none is being
     /// cleared, every body is at rest and every piece rests in its column at
-    /// the height its positionMap gives.
+    /// the height its gridPosition gives.
     bool boardSettled() const;
     /// What keeps the board from being settled, one clause per fault; empty
     /// when it is settled.
@@ -99,7 +99,7 @@ public:
     Piece* pieceAt(Cell cell) const;
     /// Every listed piece, in list order (playState().FruitMap).
     std::vector<Piece*> pieces() const;
-    /// The grid cell a piece's positionMap names.
+    /// The grid cell a piece's gridPosition names.
     static Cell cellOf(const Piece& piece);
     /// The piece's world position (x, y).
     static engine::Vec2 worldOf(const Piece& piece);

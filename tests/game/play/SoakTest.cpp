@@ -41,13 +41,12 @@ public:
     void release(const std::vector<Piece*>& chain) {
         members_.clear();
         const std::size_t n = chain.size();
-        const auto plain = std::count_if(chain.begin(), chain.end(), [](const Piece* p) { return p->FruitPower == 0; });
+        const auto plain = std::count_if(chain.begin(), chain.end(), [](const Piece* p) { return p->power == 0; });
         const bool counts = (plain >= 2 && n >= 2) || n >= 3;
         for (const Piece* piece : chain)
             // A frozen member thaws; should a power clear it afterwards it
             // carries the plain 10 it never lost.
-            members_.emplace_back(piece->gameObject().handle(),
-                                  counts && piece->FruitPower != -1 ? memberPoints(n) : 10);
+            members_.emplace_back(piece->gameObject().handle(), counts && piece->power != -1 ? memberPoints(n) : 10);
         expected_ += chainBonus(n);
     }
 
@@ -58,7 +57,7 @@ public:
         std::erase_if(booked_, [](const engine::ObjectHandle& handle) { return !handle; });
         for (const Piece* piece : board) {
             const engine::ObjectHandle handle = piece->gameObject().handle();
-            if (!piece->des || std::find(booked_.begin(), booked_.end(), handle) != booked_.end()) continue;
+            if (!piece->clearStepsRun || std::find(booked_.begin(), booked_.end(), handle) != booked_.end()) continue;
             booked_.push_back(handle);
             const auto member =
                 std::find_if(members_.begin(), members_.end(), [&](const auto& m) { return m.first == handle; });
