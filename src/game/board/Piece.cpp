@@ -36,24 +36,12 @@ constexpr int kThawEntry = 6;
 }  // namespace
 
 void Piece::describe(engine::FieldList<Piece>& fields) {
-    fields.field("fruitID", &Piece::fillHeight)
-        .field("positionMap", &Piece::gridPosition)
+    fields.field("positionMap", &Piece::gridPosition)
         .field("type", &Piece::kind)
-        .field("FruitPower", &Piece::power)
         .field("FruitPowerEffect", &Piece::effects)
         .field("ScoreEffects", &Piece::scoreEffects)
         .field("soundeff", &Piece::powerSounds)
-        .field("speed", &Piece::verticalSpeed)
-        .field("isSelected", &Piece::isSelected)
-        .field("isDestroy", &Piece::toClear)
-        .field("UnFreeze", &Piece::thawRequested)
-        .field("Score", &Piece::points)
-        .field("spawn", &Piece::powerEffectShown)
-        .field("des", &Piece::clearStepsRun)
-        .field("cd", &Piece::secondsSinceClear)
-        .field("d", &Piece::offGrid)
-        .field("InviRenderer", &Piece::spriteHidden)
-        .field("index_", &Piece::listIndex);
+        .field("Score", &Piece::points);
 }
 
 Piece* Piece::of(const engine::ObjectHandle& piece) {

@@ -23,16 +23,14 @@ namespace orchard::game {
 
 class Piece : public engine::Component {
 public:
-    /// Height index at which the initial fill made the piece (refill pieces
-    /// carry what the template was left with).
-    int fillHeight = 0;
+    // Scene fields: what a scene or template may set, and all that a copy
+    // takes from its original (World::instantiate copies the describe() list).
+
     /// Grid position: x = column 0..6, y = height index from 0 at the bottom.
     /// Whole numbers stored as floats, compared exactly.
     engine::Vec2 gridPosition;
     /// Fruit kind; only pieces of equal kind chain.
     int kind = 0;
-    /// 0 plain, -1 frozen, 1 area, 2 line, 3 cross power.
-    int power = 0;
     /// 0 ice overlay, 1 selection look (not frozen), 2 selection look (frozen)
     /// — objects of the piece, shown and hidden; 3..5 power effect templates
     /// (area, line, cross); 6 thaw effect template.
@@ -41,6 +39,17 @@ public:
     std::array<engine::ObjectHandle, 4> scoreEffects{};
     /// Power sound templates: 0 area, 1 line, 2 cross.
     std::array<engine::ObjectHandle, 3> powerSounds{};
+    /// Points added to the level score when the piece is cleared.
+    int points = 10;
+
+    // Run-time state, written by the spawner, touch input, chain resolution
+    // and powers; a copy starts from these first values.
+
+    /// Height index at which the initial fill made the piece (refill pieces
+    /// carry what the template was left with; the spawner copies it over).
+    int fillHeight = 0;
+    /// 0 plain, -1 frozen, 1 area, 2 line, 3 cross power.
+    int power = 0;
     /// Vertical velocity of the body at the last frame step (world units/s).
     float verticalSpeed = 0.0f;
     /// Member of the chain being drawn.
@@ -49,8 +58,6 @@ public:
     bool toClear = false;
     /// A thaw was requested; cleared once the thaw effect is shown.
     bool thawRequested = false;
-    /// Points added to the level score when the piece is cleared.
-    int points = 10;
     /// The power effect has been attached.
     bool powerEffectShown = false;
     /// The clearing steps have run.

@@ -42,67 +42,68 @@ bool setSprite(engine::GameObject* object, const engine::Sprite& sprite) {
 
 }  // namespace
 
-const std::array<float, 9> Spawner::localposx{-2.0f, -1.33f, -0.68f, 0.0f, 0.68f, 1.36f, 2.02f, 2.7f, 3.38f};
+const std::array<float, 9> Spawner::columnX{-2.0f, -1.33f, -0.68f, 0.0f, 0.68f, 1.36f, 2.02f, 2.7f, 3.38f};
 
 void Spawner::describe(engine::FieldList<Spawner>& fields) {
-    fields.field("fruits", &Spawner::fruits)
-        .field("fruitsSpriteShawdow", &Spawner::fruitsSpriteShawdow)
-        .field("fruitsSpriteStrocke", &Spawner::fruitsSpriteStrocke)
-        .field("screenscale", &Spawner::screenscale)
-        .field("count", &Spawner::count)
-        .field("posy", &Spawner::posy)
-        .field("isSpawn", &Spawner::isSpawn)
-        .field("temp", &Spawner::temp)
-        .field("posx_", &Spawner::posx_)
-        .field("id", &Spawner::id);
+    fields.field("fruits", &Spawner::pieceTemplate)
+        .field("fruitsSpriteShawdow", &Spawner::pieceSprites)
+        .field("fruitsSpriteStrocke", &Spawner::outlineSprites)
+        .field("screenscale", &Spawner::boardObject);
 }
 
-bool Spawner::prepareTemplate(engine::GameObject& objSpawn, int kind) const {
+bool Spawner::prepareTemplate(engine::GameObject& original, int kind) const {
     if (kind < 1) return false;
     const auto index = static_cast<std::size_t>(kind - 1);
-    if (index >= fruitsSpriteShawdow.size() || index >= fruitsSpriteStrocke.size()) return false;
-    engine::GameObject* frozenLook = objSpawn.findChild("bingdongselected");
-    if (!setSprite(&objSpawn, fruitsSpriteShawdow[index])) return false;
-    if (frozenLook == nullptr || !setSprite(frozenLook->child(0), fruitsSpriteStrocke[index])) return false;
-    if (!setSprite(objSpawn.findChild("select"), fruitsSpriteStrocke[index])) return false;
-    auto* piece = objSpawn.getComponent<Piece>();
+    if (index >= pieceSprites.size() || index >= outlineSprites.size()) return false;
+    engine::GameObject* frozenLook = original.findChild("bingdongselected");
+    if (!setSprite(&original, pieceSprites[index])) return false;
+    if (frozenLook == nullptr || !setSprite(frozenLook->child(0), outlineSprites[index])) return false;
+    if (!setSprite(original.findChild("select"), outlineSprites[index])) return false;
+    auto* piece = original.getComponent<Piece>();
     if (piece == nullptr) return false;
     piece->kind = kind;
     return true;
 }
 
+Piece& Spawner::placeCopy(const engine::GameObject& original, engine::GameObject& board, engine::Vec3 localPosition) {
+    engine::GameObject& copy = world().instantiate(original);
+    copy.setParent(&board, true);
+    copy.setLocalPosition(localPosition);
+    session(*this).play.FruitMap.push_back(copy.handle());
+    // A copy takes only the scene fields (kind, grid position, effects, points);
+    // the fill height is run-time state, so it is carried over here.
+    Piece& piece = *copy.getComponent<Piece>();
+    piece.fillHeight = original.getComponent<Piece>()->fillHeight;
+    return piece;
+}
+
 void Spawner::start() {
     GameSession& game = session(*this);
     game.play.FruitMap.clear();
-    engine::GameObject* fruitTemplate = fruits.get();
-    engine::GameObject* board = screenscale.get();
+    engine::GameObject* fruitTemplate = pieceTemplate.get();
+    engine::GameObject* board = boardObject.get();
     if (fruitTemplate == nullptr || board == nullptr) return;
 
     for (int i = 0; i < kColumns; ++i) {
         for (int j = 0; j < kInitialHeight; ++j) {
-            temp = random().range(0, 5);
-            if (!prepareTemplate(*fruitTemplate, levelKind(game.play, temp))) return;
+            if (!prepareTemplate(*fruitTemplate, levelKind(game.play, random().range(0, 5)))) return;
             auto& piece = *fruitTemplate->getComponent<Piece>();
             piece.fillHeight = j;
             piece.gridPosition = {static_cast<float>(i), static_cast<float>(j)};
-            piece.power = 0;
-
-            engine::GameObject& copy = world().instantiate(*fruitTemplate);
-            copy.setParent(board, true);
-            copy.setLocalPosition({localposx[static_cast<std::size_t>(i)],
-                                   kDropBase + kInitialDropStep * static_cast<float>(j), kInitialDepth});
-            game.play.FruitMap.push_back(copy.handle());
-            ++id;
+            placeCopy(*fruitTemplate, *board,
+                      {columnX[static_cast<std::size_t>(i)], kDropBase + kInitialDropStep * static_cast<float>(j),
+                       kInitialDepth});
+            ++filledPieces;
         }
     }
-    addEffect(game.play.FreezeFruit, -1);
-    addEffect(game.play.TypePower1, 1);
-    addEffect(game.play.TypePower2, 2);
-    addEffect(game.play.TypePower3, 3);
+    markSpecialPieces(game.play.FreezeFruit, -1);
+    markSpecialPieces(game.play.TypePower1, 1);
+    markSpecialPieces(game.play.TypePower2, 2);
+    markSpecialPieces(game.play.TypePower3, 3);
 }
 
-void Spawner::addEffect(int c, int power) {
-    if (c < 1) return;
+void Spawner::markSpecialPieces(int count, int power) {
+    if (count < 1) return;
     const auto& board = session(*this).play.FruitMap;
     const int candidates = std::min(kMarkablePieces, static_cast<int>(board.size()));
     // Drawing only stops once a plain piece is found, so ask for no more than
@@ -112,7 +113,7 @@ void Spawner::addEffect(int c, int power) {
         const Piece* piece = Piece::of(handle);
         return piece != nullptr && piece->power == 0;
     });
-    const int wanted = std::min(c, static_cast<int>(plain));
+    const int wanted = std::min(count, static_cast<int>(plain));
     for (int marked = 0; marked < wanted;) {
         Piece* piece = Piece::of(board[static_cast<std::size_t>(random().range(0, candidates))]);
         if (piece == nullptr || piece->power != 0) continue;
@@ -122,60 +123,56 @@ void Spawner::addEffect(int c, int power) {
 }
 
 void Spawner::update() {
-    count = static_cast<int>(session(*this).refills.size());
+    queuedRefills = static_cast<int>(session(*this).refills.size());
     if (session(*this).refills.empty())
-        posy.fill(0);
+        dropsPerColumn.fill(0);
     else
-        isSpawn = false;
-    checkSpawn();
+        dropBlocked = false;
+    serveRefillQueue();
 }
 
-void Spawner::checkSpawn() {
-    if (isSpawn) return;
-    engine::GameObject* fruitTemplate = fruits.get();
+void Spawner::serveRefillQueue() {
+    if (dropBlocked) return;
+    engine::GameObject* fruitTemplate = pieceTemplate.get();
     if (fruitTemplate == nullptr) return;
     const model::GridPos head = session(*this).refills.front();
     const int column = head.column;
     if (column < 0 || column >= kColumns) return;
-    if (!FruitSpawn(*fruitTemplate, head)) return;
-    ++posy[static_cast<std::size_t>(column)];
+    if (!dropRefill(*fruitTemplate, head)) return;
+    ++dropsPerColumn[static_cast<std::size_t>(column)];
     session(*this).refills.pop();
-    isSpawn = true;
+    dropBlocked = true;
 }
 
-bool Spawner::FruitSpawn(engine::GameObject& objSpawn, model::GridPos posMap) {
+bool Spawner::dropRefill(engine::GameObject& original, model::GridPos queued) {
     GameSession& game = session(*this);
-    const int column = posMap.column;
-    const auto columnX = static_cast<float>(column);
-    engine::GameObject* board = screenscale.get();
+    const int column = queued.column;
+    const auto columnPosition = static_cast<float>(column);
+    engine::GameObject* board = boardObject.get();
     if (column < 0 || column >= kColumns || board == nullptr) return false;
-    if (!prepareTemplate(objSpawn, levelKind(game.play, random().range(0, 5)))) return false;
+    if (!prepareTemplate(original, levelKind(game.play, random().range(0, 5)))) return false;
 
     int inColumn = 0;
     float columnTop = -std::numeric_limits<float>::infinity();
     for (const engine::ObjectHandle& handle : game.play.FruitMap) {
         const Piece* piece = Piece::of(handle);
-        if (piece == nullptr || piece->gridPosition.x != columnX) continue;
+        if (piece == nullptr || piece->gridPosition.x != columnPosition) continue;
         ++inColumn;
         columnTop = std::max(columnTop, piece->gameObject().localPosition().y);
     }
-    objSpawn.getComponent<Piece>()->gridPosition = {columnX, static_cast<float>(inColumn)};
+    original.getComponent<Piece>()->gridPosition = {columnPosition, static_cast<float>(inColumn)};
 
     const auto col = static_cast<std::size_t>(column);
-    // posy restarts at 0 whenever the queue runs empty, even while earlier
-    // refills of this column are still falling. Dropping below one of them
-    // would make the new piece, which has the highest height index, come to
-    // rest under it; so the drop is never lower than one step above the
+    // dropsPerColumn restarts at 0 whenever the queue runs empty, even while
+    // earlier refills of this column are still falling. Dropping below one of
+    // them would make the new piece, which has the highest height index, come
+    // to rest under it; so the drop is never lower than one step above the
     // column's highest listed piece.
     const float dropY =
-        std::max(kDropBase + kRefillDropStep * static_cast<float>(posy[col]), columnTop + kRefillDropStep);
-    const float depth = objSpawn.worldPosition().z;
-    engine::GameObject& copy = world().instantiate(objSpawn);
-    copy.setParent(board, true);
-    copy.setLocalScale({1.0f, 1.0f, 1.0f});
-    copy.setLocalPosition({localposx[col], dropY, depth});
-    copy.getComponent<Piece>()->power = 0;
-    game.play.FruitMap.push_back(copy.handle());
+        std::max(kDropBase + kRefillDropStep * static_cast<float>(dropsPerColumn[col]), columnTop + kRefillDropStep);
+    // A copy starts plain: power is run-time state and not copied.
+    Piece& piece = placeCopy(original, *board, {columnX[col], dropY, original.worldPosition().z});
+    piece.gameObject().setLocalScale({1.0f, 1.0f, 1.0f});
     return true;
 }
 

@@ -51,7 +51,7 @@ Spawner& BoardTest::spawner() const {
 }
 
 engine::GameObject& BoardTest::board() const {
-    engine::GameObject* found = spawner().screenscale.get();
+    engine::GameObject* found = spawner().boardObject.get();
     if (found == nullptr) throw std::logic_error("the spawner has no board");
     return *found;
 }

@@ -38,7 +38,7 @@ TEST_F(SpawnerFill, PlacesSixtyThreePiecesColumnByColumnUnderTheBoard) {
     startBoard({.kinds = {2, 3, 5, 7, 8}});
     const std::vector<Piece*> listed = pieces();
     ASSERT_EQ(listed.size(), 63u);
-    EXPECT_EQ(spawner().id, 63);
+    EXPECT_EQ(spawner().filledPieces, 63);
     std::set<int> kindsSeen;
     for (int i = 0; i < 7; ++i) {
         for (int j = 0; j < 9; ++j) {
@@ -98,7 +98,7 @@ TEST_F(SpawnerFill, MoreSpecialsThanMarkablePiecesFillsTheFortyNineAndGoesOn) {
     EXPECT_EQ(byPower, (std::map<int, int>{{-1, 30}, {0, 14}, {1, 19}}));
 }
 
-TEST_F(SpawnerRefill, DropsOnePiecePerFrameAtRisingHeightsAndResetsPosy) {
+TEST_F(SpawnerRefill, DropsOnePiecePerFrameAtRisingHeightsAndResetsTheDropCounts) {
     startBoard();
     ASSERT_TRUE(settle());
     for (int height : {2, 3, 4}) pieceAt(3, height).toClear = true;
@@ -111,7 +111,7 @@ TEST_F(SpawnerRefill, DropsOnePiecePerFrameAtRisingHeightsAndResetsPosy) {
     std::vector<Drop> drops;
     // New pieces are appended to the list, so a new last entry is a new piece.
     engine::ObjectHandle last = playState().FruitMap.back();
-    std::array<int, 7> posyAfterLastDrop{};
+    std::array<int, 7> dropsAfterLastDrop{};
     for (int frame = 0; frame < 60 && drops.size() < 3; ++frame) {
         app().step();
         if (playState().FruitMap.back() == last) continue;
@@ -120,7 +120,7 @@ TEST_F(SpawnerRefill, DropsOnePiecePerFrameAtRisingHeightsAndResetsPosy) {
         drops.push_back({app().engine().time().frameCount(), piece.gameObject().localPosition(), piece.gridPosition.y});
         EXPECT_EQ(piece.gridPosition.x, 3.0f);
         EXPECT_EQ(piece.power, 0);
-        posyAfterLastDrop = spawner().posy;
+        dropsAfterLastDrop = spawner().dropsPerColumn;
     }
     ASSERT_EQ(drops.size(), 3u);
     const float heights[] = {6.5f, 7.8f, 9.1f};
@@ -131,10 +131,10 @@ TEST_F(SpawnerRefill, DropsOnePiecePerFrameAtRisingHeightsAndResetsPosy) {
         EXPECT_NEAR(drops[k].local.y, heights[k], 0.01f);
         EXPECT_EQ(drops[k].height, 6.0f + static_cast<float>(k));
     }
-    EXPECT_EQ(posyAfterLastDrop, (std::array<int, 7>{0, 0, 0, 3, 0, 0, 0}));
+    EXPECT_EQ(dropsAfterLastDrop, (std::array<int, 7>{0, 0, 0, 3, 0, 0, 0}));
     app().step();
-    EXPECT_EQ(spawner().posy, (std::array<int, 7>{}));
-    EXPECT_EQ(spawner().count, 0);
+    EXPECT_EQ(spawner().dropsPerColumn, (std::array<int, 7>{}));
+    EXPECT_EQ(spawner().queuedRefills, 0);
 }
 
 TEST_F(SpawnerRefill, ServesTheQueueFirstInFirstOutAcrossColumns) {
@@ -183,7 +183,7 @@ TEST_F(SpawnerRefill, EntriesLeftWhenTheSceneGoesAreServedByTheNextBoard) {
     app().step(3);
     ASSERT_EQ(app().engine().scenes().loadCount(), loadsBefore + 1);
     EXPECT_TRUE(gameSession().refills.empty());
-    EXPECT_EQ(spawner().id, 63);
+    EXPECT_EQ(spawner().filledPieces, 63);
     ASSERT_EQ(pieces().size(), 66u);
     std::vector<engine::Vec2> extras;
     for (std::size_t index = 63; index < 66; ++index) extras.push_back(pieces()[index]->gridPosition);

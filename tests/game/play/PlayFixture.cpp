@@ -151,7 +151,7 @@ engine::Vec2 PlayFixture::worldOf(const Piece& piece) { return piece.gameObject(
 
 engine::Vec2 PlayFixture::restingWorld(Cell cell) const {
     const engine::Vec3 origin = board().worldPosition();
-    return {origin.x + Spawner::localposx.at(static_cast<std::size_t>(cell.column)),
+    return {origin.x + Spawner::columnX.at(static_cast<std::size_t>(cell.column)),
             origin.y + kRestingY0 + kRowStep * static_cast<float>(cell.height)};
 }
 

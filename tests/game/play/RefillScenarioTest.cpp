@@ -68,7 +68,8 @@ TEST(PlayScene, ThreeClearsInOneColumnRefillInThreeFramesFromRisingDropHeights) 
         EXPECT_NEAR(drops[k].localY, heights[k], 0.01f);
     }
     play->app().step();
-    EXPECT_EQ(play->component<Spawner>().posy, (std::array<int, 7>{})) << "posy is reset once the queue is empty";
+    EXPECT_EQ(play->component<Spawner>().dropsPerColumn, (std::array<int, 7>{}))
+        << "the drop counts are reset once the queue is empty";
     EXPECT_TRUE(play->waitUntilSettled()) << play->boardProblem();
 }
 
