@@ -33,61 +33,61 @@ bool drawDigit(const LevelNumbers::DigitRenderer& renderer, const std::array<eng
 }  // namespace
 
 void LevelNumbers::describe(engine::FieldList<LevelNumbers>& fields) {
-    fields.field("level", &LevelNumbers::level)
-        .field("levelrender", &LevelNumbers::levelrender)
-        .field("targerScore", &LevelNumbers::targerScore)
-        .field("targerScoreRender", &LevelNumbers::targerScoreRender)
-        .field("scoreobj", &LevelNumbers::scoreobj);
+    fields.field("level", &LevelNumbers::levelDigits)
+        .field("levelrender", &LevelNumbers::digitSprites)
+        .field("targerScore", &LevelNumbers::targetDigits)
+        .field("targerScoreRender", &LevelNumbers::extraDigitSprites)
+        .field("scoreobj", &LevelNumbers::scoreDigits);
 }
 
 void LevelNumbers::start() {
-    lvshow();
-    targetscorehow();
+    showLevel();
+    showTarget();
 }
 
-void LevelNumbers::update() { ScoreShow(session(*this).play.Score); }
+void LevelNumbers::update() { showScore(session(*this).play.Score); }
 
-void LevelNumbers::lvshow() {
-    const int lv = session(*this).play.level;
-    if (lv <= 9) {
-        drawDigit(level[0], levelrender, lv);
+void LevelNumbers::showLevel() {
+    const int shownLevel = session(*this).play.level;
+    if (shownLevel <= 9) {
+        drawDigit(levelDigits[0], digitSprites, shownLevel);
         return;
     }
-    if (!drawDigit(level[0], levelrender, lv % 10)) return;
-    drawDigit(level[1], levelrender, lv / 10);
+    if (!drawDigit(levelDigits[0], digitSprites, shownLevel % 10)) return;
+    drawDigit(levelDigits[1], digitSprites, shownLevel / 10);
 }
 
-void LevelNumbers::targetscorehow() {
+void LevelNumbers::showTarget() {
     const int target = session(*this).play.TargetScore;
     const auto digits = splitDigits(target);
-    engine::SpriteRenderer* highest = targerScore[4].get();
+    engine::SpriteRenderer* highest = targetDigits[4].get();
     if (highest == nullptr) return;
     const bool fiveDigits = target >= 10000;
     highest->gameObject().setActive(fiveDigits);
     const float unitsX = fiveDigits ? 0.3f : 0.15f;
 
     for (std::size_t i = 0; i < kDigitCount; ++i)
-        if (!drawDigit(targerScore[i], levelrender, digits[i])) return;
-    engine::GameObject& units = targerScore[0]->gameObject();
+        if (!drawDigit(targetDigits[i], digitSprites, digits[i])) return;
+    engine::GameObject& units = targetDigits[0]->gameObject();
     const engine::Vec3 at = units.worldPosition();
     units.setWorldPosition({unitsX, at.y, at.z});
 }
 
-void LevelNumbers::ScoreShow(int score) {
+void LevelNumbers::showScore(int score) {
     const auto digits = splitDigits(score);
     for (std::size_t i = 0; i < kDigitCount; ++i)
-        if (!drawDigit(scoreobj[i], levelrender, digits[i])) return;
+        if (!drawDigit(scoreDigits[i], digitSprites, digits[i])) return;
 
     // Entry i shows from 10^i on, so no leading zeros are drawn.
-    scoreobj[0]->setEnabled(true);
+    scoreDigits[0]->setEnabled(true);
     std::size_t shown = 1;
     int threshold = 10;
     for (std::size_t i = 1; i < kDigitCount; ++i, threshold *= 10) {
         const bool visible = score >= threshold;
-        scoreobj[i]->setEnabled(visible);
+        scoreDigits[i]->setEnabled(visible);
         if (visible) ++shown;
     }
-    engine::GameObject& units = scoreobj[0]->gameObject();
+    engine::GameObject& units = scoreDigits[0]->gameObject();
     engine::Vec3 at = units.localPosition();
     at.x = kScoreUnitsX[shown - 1];
     units.setLocalPosition(at);

@@ -42,7 +42,7 @@ TEST_F(LevelNumbersTest, ShowsTheLevelNumberInOneOrTwoDigits) {
                           Case{84, "digit_4", "digit_8"}}) {
         SCOPED_TRACE(testing::Message() << "level " << c.level);
         const LevelNumbers& display = startDisplay(c.level, 0);
-        EXPECT_EQ(sprites(display.level), (std::vector<std::string>{c.units, c.tens}));
+        EXPECT_EQ(sprites(display.levelDigits), (std::vector<std::string>{c.units, c.tens}));
     }
 }
 
@@ -61,10 +61,10 @@ TEST_F(LevelNumbersTest, ShowsTheTargetInFourDigitsOrFivePlacedInTheWorld) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "target " << c.target);
         const LevelNumbers& display = startDisplay(1, c.target);
-        EXPECT_EQ(sprites(display.targerScore), c.digits);
-        for (std::size_t i = 1; i < 4; ++i) EXPECT_TRUE(display.targerScore[i]->gameObject().activeInHierarchy());
-        EXPECT_EQ(display.targerScore[4]->gameObject().activeSelf(), c.fifthShown);
-        const engine::Vec3 units = display.targerScore[0]->gameObject().worldPosition();
+        EXPECT_EQ(sprites(display.targetDigits), c.digits);
+        for (std::size_t i = 1; i < 4; ++i) EXPECT_TRUE(display.targetDigits[i]->gameObject().activeInHierarchy());
+        EXPECT_EQ(display.targetDigits[4]->gameObject().activeSelf(), c.fifthShown);
+        const engine::Vec3 units = display.targetDigits[0]->gameObject().worldPosition();
         EXPECT_NEAR(units.x, c.unitsWorldX, 1e-5f);
         EXPECT_NEAR(units.y, 3.0f, 1e-5f) << "height kept";
     }
@@ -92,11 +92,11 @@ TEST_F(LevelNumbersTest, FollowsTheScoreWithoutLeadingZeros) {
         SCOPED_TRACE(testing::Message() << "score " << c.score);
         playState().Score = c.score;
         app().step();
-        EXPECT_EQ(sprites(display.scoreobj), c.digits);
+        EXPECT_EQ(sprites(display.scoreDigits), c.digits);
         std::vector<bool> shown;
-        for (const auto& renderer : display.scoreobj) shown.push_back(renderer->enabled());
+        for (const auto& renderer : display.scoreDigits) shown.push_back(renderer->enabled());
         EXPECT_EQ(shown, c.shown);
-        const engine::Vec3 units = display.scoreobj[0]->gameObject().localPosition();
+        const engine::Vec3 units = display.scoreDigits[0]->gameObject().localPosition();
         EXPECT_EQ(units.x, c.unitsLocalX);
         EXPECT_EQ(units.y, 0.0f);
     }
@@ -108,8 +108,8 @@ TEST_F(LevelNumbersTest, ScoreBeyondFiveDigitsLeavesTheDisplayAsItWas) {
     app().step();
     playState().Score = 123456;
     app().step();
-    EXPECT_EQ(display.scoreobj[0]->gameObject().localPosition().x, 1.65f);
-    EXPECT_FALSE(display.scoreobj[2]->enabled());
+    EXPECT_EQ(display.scoreDigits[0]->gameObject().localPosition().x, 1.65f);
+    EXPECT_FALSE(display.scoreDigits[2]->enabled());
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(PlayScene, AChainStillHeldWhenTheTimeRunsOutIsDroppedWithoutPoints) {
     play->app().stepSeconds(1.0f);
     EXPECT_EQ(play->playState().Score, 0);
     EXPECT_TRUE(play->object("GameOverUI")->activeSelf());
-    EXPECT_EQ(shownNumber(play->component<LevelNumbers>().scoreobj), "0");
+    EXPECT_EQ(shownNumber(play->component<LevelNumbers>().scoreDigits), "0");
     EXPECT_EQ(shownNumber(play->component<GameOverUI>().ScoreNumbers), "0");
     for (const Cell& cell : chainCells()) EXPECT_NE(play->pieceAt(cell), nullptr);
 }
@@ -121,7 +121,7 @@ TEST(PlayScene, AChainReleasedInTimeCountsInFullOnThePanelTheCoinsAndTheBoard) {
         }
         const std::string score = std::to_string(play->playState().Score);
         EXPECT_EQ(shownNumber(play->component<WinUI>().ScoreNumbers), score);
-        EXPECT_EQ(shownNumber(play->component<LevelNumbers>().scoreobj), score);
+        EXPECT_EQ(shownNumber(play->component<LevelNumbers>().scoreDigits), score);
         EXPECT_EQ(play->app().preferences().getInt("Coins", 0), play->playState().Score);
         EXPECT_FALSE(GameOver::piecesStillScoring(play->playState()));
         play->app().stepSeconds(1.0f);

@@ -40,7 +40,7 @@ TEST(PlayScene, LevelNumberShowsItsUnitsDigitAndFromTenOnItsTensDigit) {
     for (const Case& c : {Case{7, {digit(7), ""}}, Case{10, {digit(0), digit(1)}}, Case{84, {digit(4), digit(8)}}}) {
         SCOPED_TRACE(c.level);
         PlayFixture play(PlayStart{.level = c.level, .levels = nullptr});
-        EXPECT_EQ(shown(play.component<LevelNumbers>().level), c.digits);
+        EXPECT_EQ(shown(play.component<LevelNumbers>().levelDigits), c.digits);
     }
 }
 
@@ -57,8 +57,8 @@ TEST(PlayScene, TargetShowsFourDigitsOrFiveFromTenThousandAroundTheSameCentre) {
         SCOPED_TRACE(c.target);
         PlayFixture play(PlayStart{.levels = listOf(makeLevel(1, c.target))});
         const LevelNumbers& display = play.component<LevelNumbers>();
-        EXPECT_EQ(shown(display.targerScore), c.digits);
-        EXPECT_NEAR(display.targerScore[0].object()->worldPosition().x, c.unitsX, 1e-4f);
+        EXPECT_EQ(shown(display.targetDigits), c.digits);
+        EXPECT_NEAR(display.targetDigits[0].object()->worldPosition().x, c.unitsX, 1e-4f);
     }
 }
 
@@ -80,11 +80,11 @@ TEST(PlayScene, ScoreShowsNoLeadingZerosAndStaysCentredOnTheScreen) {
         SCOPED_TRACE(c.score);
         play.playState().Score = c.score;
         play.app().step();
-        EXPECT_EQ(shown(display.scoreobj), c.digits);
-        EXPECT_NEAR(display.scoreobj[0].object()->localPosition().x, c.unitsLocalX, 1e-4f);
+        EXPECT_EQ(shown(display.scoreDigits), c.digits);
+        EXPECT_NEAR(display.scoreDigits[0].object()->localPosition().x, c.unitsLocalX, 1e-4f);
         float sum = 0.0f;
         int count = 0;
-        for (const auto& renderer : display.scoreobj)
+        for (const auto& renderer : display.scoreDigits)
             if (renderer->isActiveAndEnabled()) {
                 sum += renderer.object()->worldPosition().x;
                 ++count;
