@@ -9,8 +9,8 @@
 #include "game/board/LevelNumbers.h"
 #include "game/board/Piece.h"
 #include "game/board/Spawner.h"
-#include "game/cashout/CashOutLink.h"
-#include "game/cashout/SmtpMailSender.h"
+#include "game/cashout/CashOutButton.h"
+#include "game/cashout/CashOutForm.h"
 #include "game/core/GameOver.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
@@ -22,11 +22,11 @@
 #include "game/screens/PauseScrips.h"
 #include "game/screens/WelcomeUI.h"
 #include "game/screens/WinUI.h"
+#include "game/shell/AspectFit.h"
 #include "game/shell/BackKey.h"
-#include "game/shell/Fading.h"
-#include "game/shell/loadingwait.h"
-#include "game/shell/Screenresuluton.h"
-#include "game/shell/TraverseScreenScript.h"
+#include "game/shell/LoadingScreen.h"
+#include "game/shell/ScreenFade.h"
+#include "game/shell/SoundKeeper.h"
 
 namespace orchard::game {
 
@@ -38,7 +38,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Spawner>("fruitSpawn");
     registry.add<Piece>("Fruit");
     registry.add<LevelNumbers>("NumberShow");
-    registry.add<TraverseScreenScript>("TraverseScreenScript");
+    registry.add<SoundKeeper>("TraverseScreenScript");
     registry.add<WelcomeUI>("WelcomeUI");
     registry.add<PauseScrips>("PauseScrips");
     registry.add<GameOverUI>("GameOverUI");
@@ -46,16 +46,16 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<MapInf>("MapInf");
     registry.add<Data>("Data");
     registry.add<selectMapMove>("selectMapMove");
-    registry.add<loadingwait>("loadingwait");
-    registry.add<Fading>("Fading");
-    registry.add<Screenresuluton>("Screenresuluton");
+    registry.add<LoadingScreen>("loadingwait");
+    registry.add<ScreenFade>("Fading");
+    registry.add<AspectFit>("Screenresuluton");
     registry.add<Ads>("Ads");
     registry.add<Ads_Script>("Ads_Script");
     registry.add<AdServiceScript>("AdServiceScript");
     registry.add<AdsCalling>("AdsCalling");
     registry.add<AdsBanner>("AdsBanner");
-    registry.add<SmtpMailSender>("SmtpMailSender");
-    registry.add<CashOutLink>("CashOutLink");
+    registry.add<CashOutForm>("SmtpMailSender");
+    registry.add<CashOutButton>("CashOutLink");
     registry.add<BackKey>("BackKey");
 }
 

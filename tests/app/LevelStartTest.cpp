@@ -7,7 +7,6 @@
 #include "game/levels/LevelFilePath.h"
 #include "game/RegisterGameComponents.h"
 #include "game/session/GameSession.h"
-#include "game/shell/TraverseScreenScript.h"
 #include "headless/HeadlessApp.h"
 #include "platform/Preferences.h"
 

@@ -9,7 +9,6 @@
 #include "game/ads/Ads_Script.h"
 #include "game/core/GlobalValues.h"
 #include "game/session/GameSession.h"
-#include "game/shell/TraverseScreenScript.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/CharConv.h"
 #include "platform/Log.h"

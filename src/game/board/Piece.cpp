@@ -19,7 +19,6 @@
 #include "game/model/Powers.h"
 #include "game/screens/ButtonLooks.h"
 #include "game/session/GameSession.h"
-#include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
 

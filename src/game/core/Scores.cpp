@@ -12,7 +12,6 @@
 #include "game/core/TimedCopy.h"
 #include "game/model/ChainRules.h"
 #include "game/session/GameSession.h"
-#include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
 

@@ -19,7 +19,6 @@
 #include "game/core/Scores.h"
 #include "game/model/Chain.h"
 #include "game/session/GameSession.h"
-#include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game {
 

@@ -9,7 +9,6 @@
 #include "game/screens/FullScreenAd.h"
 #include "game/screens/SoundSwitch.h"
 #include "game/session/GameSession.h"
-#include "game/shell/TraverseScreenScript.h"
 #include "platform/Log.h"
 #include "platform/UrlOpener.h"
 

@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/session/GameSession.h"
-#include "game/shell/TraverseScreenScript.h"
 #include "platform/Preferences.h"
 
 namespace orchard::game {

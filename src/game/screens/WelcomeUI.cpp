@@ -14,7 +14,6 @@
 #include "game/screens/ScoreDigits.h"
 #include "game/screens/SoundSwitch.h"
 #include "game/session/GameSession.h"
-#include "game/shell/TraverseScreenScript.h"
 #include "platform/Log.h"
 
 namespace orchard::game {

@@ -21,7 +21,6 @@
 #include "game/screens/CoinBalance.h"
 #include "game/screens/FullScreenAd.h"
 #include "game/session/GameSession.h"
-#include "game/shell/TraverseScreenScript.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 

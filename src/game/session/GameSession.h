@@ -28,7 +28,7 @@ class Engine;
 namespace orchard::game {
 
 class Ads_Script;
-class TraverseScreenScript;
+class SoundKeeper;
 
 /// The level in play: its number and values from the level record, the
 /// score and countdown, the pieces on the board, the chain and its segments,
@@ -113,7 +113,7 @@ public:
     /// Sound effects on. Written by the welcome and pause screens.
     bool sound = false;
     /// The sound-flag object kept across scene loads; empty until one wakes.
-    engine::ComponentHandle<TraverseScreenScript> soundKeeper;
+    engine::ComponentHandle<SoundKeeper> soundKeeper;
     AdState ads;
     /// The cash-out mail settings, given by the app before the first scene.
     platform::mail::MailSettings mail;

@@ -13,7 +13,6 @@
 #include "game/core/GlobalValues.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/screens/FullScreenAd.h"
-#include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game::test {
 namespace {

@@ -9,7 +9,6 @@
 #include "engine/World.h"
 #include "game/board/Spawner.h"
 #include "game/core/GlobalValues.h"
-#include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game::test {
 namespace {

@@ -10,7 +10,6 @@
 #include "CoreTestSupport.h"
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
-#include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game::test {
 namespace {

@@ -12,7 +12,6 @@
 #include "engine/World.h"
 #include "game/core/GameOver.h"
 #include "game/core/GlobalValues.h"
-#include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game::test {
 namespace {

@@ -8,7 +8,6 @@
 #include "FirstPlayState.h"
 #include "game/board/Spawner.h"
 #include "game/core/GlobalValues.h"
-#include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game::test {
 namespace {

@@ -13,7 +13,6 @@
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
-#include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game::test {
 namespace {

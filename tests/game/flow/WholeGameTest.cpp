@@ -15,7 +15,6 @@
 #include "game/levels/FileUtils.h"
 #include "game/levels/LevelFilePath.h"
 #include "game/screens/WelcomeUI.h"
-#include "game/shell/TraverseScreenScript.h"
 #include "GameDriver.h"
 #include "PlayFixture.h"
 

@@ -15,7 +15,6 @@
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
 #include "game/screens/PauseScrips.h"
-#include "game/shell/TraverseScreenScript.h"
 #include "platform/UrlOpener.h"
 #include "PlayFixture.h"
 #include "ScreensTestSupport.h"

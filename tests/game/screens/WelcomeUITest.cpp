@@ -20,7 +20,6 @@
 #include "game/RegisterGameComponents.h"
 #include "game/screens/WelcomeUI.h"
 #include "game/session/GameSession.h"
-#include "game/shell/TraverseScreenScript.h"
 #include "platform/Log.h"
 #include "ScreensTestSupport.h"
 

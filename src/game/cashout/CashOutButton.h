@@ -6,12 +6,12 @@
 
 namespace orchard::game {
 
-class CashOutLink : public engine::Component {
+class CashOutButton : public engine::Component {
 public:
-    static void describe(engine::FieldList<CashOutLink>& fields) { fields.action("Open", &CashOutLink::Open); }
+    static void describe(engine::FieldList<CashOutButton>& fields) { fields.action("Open", &CashOutButton::open); }
 
     /// Loads "cashout".
-    void Open();
+    void open();
 };
 
 }  // namespace orchard::game

@@ -10,14 +10,14 @@
 
 namespace orchard::game {
 
-class Screenresuluton : public engine::Component {
+class AspectFit : public engine::Component {
 public:
     /// The object whose local scale is fitted. Missing: nothing changes.
-    engine::ObjectHandle cube;
+    engine::ObjectHandle target;
 
-    static void describe(engine::FieldList<Screenresuluton>& fields) { fields.field("cube", &Screenresuluton::cube); }
+    static void describe(engine::FieldList<AspectFit>& fields) { fields.field("cube", &AspectFit::target); }
 
-    /// Fits `cube`: its local x scale less widthCorrection for the screen, its y scale 1.
+    /// Fits `target`: its local x scale less widthCorrection for the screen, its y scale 1.
     void start() override;
 
     /// The amount taken off the x scale for a screen of `width` × `height`

@@ -25,17 +25,18 @@ namespace orchard::game {
 /// PendingCashOut.h) is taken off the stored balance, with a log line and a toast.
 void settleLeftOverCashOut(engine::Engine& engine);
 
-class SmtpMailSender : public engine::Component {
+class CashOutForm : public engine::Component {
 public:
     engine::ComponentHandle<engine::ui::InputField> email;
     engine::ComponentHandle<engine::ui::InputField> coins;
-    engine::ComponentHandle<engine::ui::InputField> bitcoinAddress;
-    engine::ComponentHandle<engine::ui::Button> bitcoinbtn;
-    engine::ComponentHandle<engine::ui::Button> paypalbtn;
+    /// The BitCoin or PayPal account the payout goes to.
+    engine::ComponentHandle<engine::ui::InputField> accountAddress;
+    engine::ComponentHandle<engine::ui::Button> bitcoinButton;
+    engine::ComponentHandle<engine::ui::Button> paypalButton;
     /// Shows the stored balance; optional.
     engine::ComponentHandle<engine::ui::Text> balance;
 
-    static void describe(engine::FieldList<SmtpMailSender>& fields);
+    static void describe(engine::FieldList<CashOutForm>& fields);
 
     /// Shows the balance; where the build cannot send mail at all
     /// (platform::mail::mailUnavailable), says so in a toast.
@@ -45,23 +46,25 @@ public:
     void update() override;
 
     /// Switches between BitCoin and PayPal; the chosen method's button cannot be clicked.
-    void selectmethod();
+    void switchMethod();
     /// Checks the form, records the request and starts sending it; a check
     /// that fails shows its toast, and so does a build that cannot send mail
     /// (nothing is checked then). The outcome, applied on a later frame by the
     /// mail service's handler: the coins taken off and "Sent Successfully";
     /// a refusal as a toast with the balance unchanged; an unclear outcome
     /// kept for a resend with the same request id.
-    void SendSmtpMail();
+    void sendRequest();
     /// Opens the contact link; without a usable ContactAddress, says so in a toast instead.
-    void SendEmail();
+    void openContactLink();
     /// Asks the ad controller for a rewarded video.
-    void RewardedVideo();
+    void showRewardedVideo();
     /// Back to the "welcome" scene.
-    void Back();
+    void back();
 
-    bool bitcoinflag() const { return bitcoinflag_; }
-    double coin() const { return coin_; }
+    /// True: BitCoin is the chosen method; false: PayPal.
+    bool bitcoinChosen() const { return bitcoinChosen_; }
+    /// The amount figure of the last request sent; 0 before one.
+    double lastAmount() const { return lastAmount_; }
     /// A request is on its way to the relay (its outcome not applied yet).
     bool sending() const;
 
@@ -69,8 +72,8 @@ private:
     void showBalance();
     void showMethod();
 
-    bool bitcoinflag_ = true;
-    double coin_ = 0;
+    bool bitcoinChosen_ = true;
+    double lastAmount_ = 0;
 };
 
 }  // namespace orchard::game

@@ -13,7 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/RegisterGameComponents.h"
-#include "game/shell/Fading.h"
+#include "game/shell/ScreenFade.h"
 #include "headless/HeadlessApp.h"
 
 namespace orchard::game::test {
@@ -35,11 +35,11 @@ protected:
         opened_ = loading_->engine().time().time();
     }
 
-    Fading& overlay() {
+    ScreenFade& overlay() {
         engine::GameObject* canvas = loading_->world().find("Canvas");
-        if (canvas == nullptr || canvas->getComponent<Fading>() == nullptr)
+        if (canvas == nullptr || canvas->getComponent<ScreenFade>() == nullptr)
             throw std::runtime_error("no Canvas overlay");
-        return *canvas->getComponent<Fading>();
+        return *canvas->getComponent<ScreenFade>();
     }
     // Seconds since the loading scene's first frame, when its routine started.
     float now() { return loading_->engine().time().time() - opened_; }
@@ -62,34 +62,34 @@ protected:
 
 TEST_F(LoadingScene, OpensFromAnOpaqueOverlayThatFadesAwayInUnderASecond) {
     EXPECT_EQ(loading_->engine().scenes().activeScene(), "loading");
-    const Fading& fading = overlay();
-    EXPECT_EQ(fading.fadeDir, -1);
+    const ScreenFade& fading = overlay();
+    EXPECT_EQ(fading.direction, -1);
     EXPECT_EQ(fading.fadeSpeed, kSpeed);
-    EXPECT_NEAR(fading.alpha, 1.0f - kSpeed * kFrame, 1e-5f);
+    EXPECT_NEAR(fading.opacity, 1.0f - kSpeed * kFrame, 1e-5f);
     const auto& drawn = loading_->render().lastFrame().screenTextures;
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].sprite, "fade");
     EXPECT_EQ(drawn[0].depth, -1000);
     EXPECT_EQ(drawn[0].rect.width, 540.0f);
     EXPECT_EQ(drawn[0].rect.height, 960.0f);
-    EXPECT_NEAR(drawn[0].color.a, fading.alpha, 1e-6f);
+    EXPECT_NEAR(drawn[0].color.a, fading.opacity, 1e-6f);
 
     stepTo(0.5f / kSpeed - kFrame);
-    EXPECT_NEAR(overlay().alpha, 0.5f, 2e-2f);
+    EXPECT_NEAR(overlay().opacity, 0.5f, 2e-2f);
     stepTo(1.0f / kSpeed + kFrame);
-    EXPECT_EQ(overlay().alpha, 0.0f);
+    EXPECT_EQ(overlay().opacity, 0.0f);
     EXPECT_TRUE(loading_->render().lastFrame().screenTextures.empty()) << "a transparent overlay draws nothing";
 }
 
 TEST_F(LoadingScene, ShowsItsContentUntilThreePointSixSecondsThenCoversItToFullBlackBeforeWelcome) {
     stepTo(3.6f - kFrame);
-    EXPECT_EQ(overlay().alpha, 0.0f);
-    EXPECT_EQ(overlay().fadeDir, -1);
+    EXPECT_EQ(overlay().opacity, 0.0f);
+    EXPECT_EQ(overlay().direction, -1);
 
     loading_->step();
     EXPECT_NEAR(now(), 3.6f, 1e-4f);
-    EXPECT_EQ(overlay().fadeDir, 1) << "the fade out begins at 3.6 s";
-    EXPECT_GT(overlay().alpha, 0.0f);
+    EXPECT_EQ(overlay().direction, 1) << "the fade out begins at 3.6 s";
+    EXPECT_GT(overlay().opacity, 0.0f);
 
     stepTo(3.6f + kSpeed - kFrame);
     loading_->step();
@@ -97,16 +97,16 @@ TEST_F(LoadingScene, ShowsItsContentUntilThreePointSixSecondsThenCoversItToFullB
     EXPECT_NEAR(now(), 3.6f + kSpeed, 1e-4f);
     // The last picture of the loading scene is all black, and so is the first
     // of "welcome": no jump between them.
-    EXPECT_EQ(overlay().alpha, 1.0f);
+    EXPECT_EQ(overlay().opacity, 1.0f);
     const auto& drawn = loading_->render().lastFrame().screenTextures;
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].color.a, 1.0f);
 
     loading_->step();
     EXPECT_EQ(loading_->engine().scenes().activeScene(), "welcome");
-    const Fading& welcomeOverlay = overlay();
-    EXPECT_EQ(welcomeOverlay.fadeDir, -1);
-    EXPECT_GT(welcomeOverlay.alpha, 0.95f) << "welcome fades in from black";
+    const ScreenFade& welcomeOverlay = overlay();
+    EXPECT_EQ(welcomeOverlay.direction, -1);
+    EXPECT_GT(welcomeOverlay.opacity, 0.95f) << "welcome fades in from black";
 }
 
 // Loading scenes that lack the overlay: the routine ends at the fade step.

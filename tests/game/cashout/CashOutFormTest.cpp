@@ -19,8 +19,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/ads/InstallAds.h"
+#include "game/cashout/CashOutForm.h"
 #include "game/cashout/PendingCashOut.h"
-#include "game/cashout/SmtpMailSender.h"
 #include "game/core/GlobalValues.h"
 #include "game/RegisterGameComponents.h"
 #include "game/session/GameSession.h"
@@ -102,7 +102,7 @@ protected:
         // The newest: a result waits on screen behind "Sending...".
         return std::string(app_->engine().toasts().latest());
     }
-    SmtpMailSender& form() const { return *app_->world().find("Canvas")->getComponent<SmtpMailSender>(); }
+    CashOutForm& form() const { return *app_->world().find("Canvas")->getComponent<CashOutForm>(); }
     int storedCoins() { return app_->preferences().getInt("Coins", -1); }
     /// Steps until the send has been applied, giving the relay real time between frames.
     void waitForTheRelay() {
@@ -137,7 +137,7 @@ TEST_F(CashOutScreen, ASuccessfulRequestTakesTheCoinsOffOnceTheRelayHasIt) {
     EXPECT_EQ(toast(), "Sent Successfully");
     EXPECT_EQ(storedCoins(), 150000);
     EXPECT_EQ(app_->world().find("balance")->getComponent<engine::ui::Text>()->text, "150000");
-    EXPECT_EQ(form().coin(), 1.0000000116860974e-07);
+    EXPECT_EQ(form().lastAmount(), 1.0000000116860974e-07);
     EXPECT_EQ(events(), "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\ngood DATA\n");
     EXPECT_TRUE(log.contains("1.0000000116860974e-07"));
     for (const std::string& line : log.lines()) EXPECT_EQ(line.find(relays::kPassword), std::string::npos) << line;
@@ -333,18 +333,18 @@ TEST_F(CashOutScreen, TheChosenMethodsButtonCannotBeClicked) {
     const auto interactable = [&](const char* name) {
         return app_->world().find(name)->getComponent<engine::ui::Button>()->interactable;
     };
-    EXPECT_TRUE(form().bitcoinflag());
+    EXPECT_TRUE(form().bitcoinChosen());
     tap(kBitCoinButton);
-    EXPECT_TRUE(form().bitcoinflag()) << "BitCoin is chosen, so its button does nothing";
+    EXPECT_TRUE(form().bitcoinChosen()) << "BitCoin is chosen, so its button does nothing";
     tap(kPayPalButton);
-    EXPECT_FALSE(form().bitcoinflag());
+    EXPECT_FALSE(form().bitcoinChosen());
     EXPECT_TRUE(interactable("bitcoinbtn"));
     EXPECT_FALSE(interactable("paypalbtn"));
     fill("player@example.org", "100000", "account-without-at");
     tap(kSendButton);
     EXPECT_EQ(toast(), "Enter Valid PayPal Address");
     tap(kBitCoinButton);
-    EXPECT_TRUE(form().bitcoinflag());
+    EXPECT_TRUE(form().bitcoinChosen());
     EXPECT_FALSE(interactable("bitcoinbtn"));
     EXPECT_TRUE(interactable("paypalbtn"));
     tap(kSendButton);

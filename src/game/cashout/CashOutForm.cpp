@@ -1,4 +1,4 @@
-#include "game/cashout/SmtpMailSender.h"
+#include "game/cashout/CashOutForm.h"
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -59,21 +59,21 @@ void settleLeftOverCashOut(engine::Engine& engine) {
         engine, "Your last cash-out request of " + std::to_string(left->coins) + " coins was taken off the balance");
 }
 
-void SmtpMailSender::describe(engine::FieldList<SmtpMailSender>& fields) {
-    fields.field("email", &SmtpMailSender::email)
-        .field("coins", &SmtpMailSender::coins)
-        .field("bitcoinAddress", &SmtpMailSender::bitcoinAddress)
-        .field("bitcoinbtn", &SmtpMailSender::bitcoinbtn)
-        .field("paypalbtn", &SmtpMailSender::paypalbtn)
-        .field("balance", &SmtpMailSender::balance)
-        .action("selectmethod", &SmtpMailSender::selectmethod)
-        .action("SendSmtpMail", &SmtpMailSender::SendSmtpMail)
-        .action("SendEmail", &SmtpMailSender::SendEmail)
-        .action("RewardedVideo", &SmtpMailSender::RewardedVideo)
-        .action("Back", &SmtpMailSender::Back);
+void CashOutForm::describe(engine::FieldList<CashOutForm>& fields) {
+    fields.field("email", &CashOutForm::email)
+        .field("coins", &CashOutForm::coins)
+        .field("bitcoinAddress", &CashOutForm::accountAddress)
+        .field("bitcoinbtn", &CashOutForm::bitcoinButton)
+        .field("paypalbtn", &CashOutForm::paypalButton)
+        .field("balance", &CashOutForm::balance)
+        .action("selectmethod", &CashOutForm::switchMethod)
+        .action("SendSmtpMail", &CashOutForm::sendRequest)
+        .action("SendEmail", &CashOutForm::openContactLink)
+        .action("RewardedVideo", &CashOutForm::showRewardedVideo)
+        .action("Back", &CashOutForm::back);
 }
 
-void SmtpMailSender::start() {
+void CashOutForm::start() {
     showBalance();
     showMethod();
     // Told at once, so that nobody fills in the form for nothing.
@@ -81,21 +81,21 @@ void SmtpMailSender::start() {
         engine::ui::showToast(engine(), *reason);
 }
 
-void SmtpMailSender::update() {
+void CashOutForm::update() {
     // Coins also change elsewhere while the form is open (a rewarded video, a finished send).
     showBalance();
 }
 
-void SmtpMailSender::selectmethod() {
-    engine::ui::Button* bitcoin = bitcoinbtn.get();
-    engine::ui::Button* paypal = paypalbtn.get();
-    bitcoinflag_ = !bitcoinflag_;
-    if (bitcoin != nullptr) bitcoin->interactable = !bitcoinflag_;
-    if (paypal != nullptr) paypal->interactable = bitcoinflag_;
+void CashOutForm::switchMethod() {
+    engine::ui::Button* bitcoin = bitcoinButton.get();
+    engine::ui::Button* paypal = paypalButton.get();
+    bitcoinChosen_ = !bitcoinChosen_;
+    if (bitcoin != nullptr) bitcoin->interactable = !bitcoinChosen_;
+    if (paypal != nullptr) paypal->interactable = bitcoinChosen_;
     showMethod();
 }
 
-void SmtpMailSender::SendSmtpMail() {
+void CashOutForm::sendRequest() {
     if (const std::optional<std::string> reason = platform::mail::mailUnavailable()) {
         platform::logLine("cash-out mail not sent: " + *reason);
         engine::ui::showToast(engine(), *reason);
@@ -116,8 +116,8 @@ void SmtpMailSender::SendSmtpMail() {
         const engine::ui::InputField* input = field.get();
         return input != nullptr ? input->text : std::string();
     };
-    const CashOutForm form{text(email), text(coins), text(bitcoinAddress), bitcoinflag_};
-    CashOutCheck check = checkCashOut(form, storedCoins(*this), session(*this).mail.recipient);
+    const CashOutEntries entries{text(email), text(coins), text(accountAddress), bitcoinChosen_};
+    CashOutCheck check = checkCashOut(entries, storedCoins(*this), session(*this).mail.recipient);
     if (!check.log.empty()) platform::logLine(check.log);
     if (!check.request) {
         engine::ui::showToast(engine(), check.toast);
@@ -136,7 +136,7 @@ void SmtpMailSender::SendSmtpMail() {
         return;
     }
     tagRequest(*check.request, request.id);
-    coin_ = check.request->coin;
+    lastAmount_ = check.request->amount;
     engine::Engine& owner = engine();
     service->send(
         session(*this).mail.smtp, std::move(check.request->mail),
@@ -144,7 +144,7 @@ void SmtpMailSender::SendSmtpMail() {
     engine::ui::showToast(engine(), "Sending...");
 }
 
-void SmtpMailSender::SendEmail() {
+void CashOutForm::openContactLink() {
     // Settings refuse a bad address already; this also covers one set in code.
     if (const std::optional<std::string> problem = platform::mail::contactAddressProblem(session(*this).mail.contact)) {
         platform::logLine("contact link not opened: ContactAddress: " + *problem);
@@ -157,18 +157,18 @@ void SmtpMailSender::SendEmail() {
     }
 }
 
-void SmtpMailSender::RewardedVideo() {
+void CashOutForm::showRewardedVideo() {
     if (Ads_Script* ads = session(*this).ads.current.get()) ads->ShowRewarded();
 }
 
-void SmtpMailSender::Back() { scenes().load("welcome"); }
+void CashOutForm::back() { scenes().load("welcome"); }
 
-bool SmtpMailSender::sending() const {
+bool CashOutForm::sending() const {
     const platform::mail::MailService* service = engine().services().find<platform::mail::MailService>();
     return service != nullptr && service->busy();
 }
 
-void SmtpMailSender::showMethod() {
+void CashOutForm::showMethod() {
     // The chosen method's button is greyed, as it cannot be clicked.
     const auto look = [](const engine::ComponentHandle<engine::ui::Button>& button, bool chosen) {
         engine::ui::Button* target = button.get();
@@ -176,10 +176,10 @@ void SmtpMailSender::showMethod() {
         if (sprite != nullptr)
             sprite->color = chosen ? engine::Color{0.55f, 0.55f, 0.55f, 1.0f} : engine::Color{1, 1, 1, 1};
     };
-    look(bitcoinbtn, bitcoinflag_);
-    look(paypalbtn, !bitcoinflag_);
+    look(bitcoinButton, bitcoinChosen_);
+    look(paypalButton, !bitcoinChosen_);
 }
 
-void SmtpMailSender::showBalance() { showNumberText(balance, storedCoins(*this)); }
+void CashOutForm::showBalance() { showNumberText(balance, storedCoins(*this)); }
 
 }  // namespace orchard::game

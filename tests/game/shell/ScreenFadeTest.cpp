@@ -6,7 +6,7 @@
 
 #include "CoreTestSupport.h"
 #include "engine/GameObject.h"
-#include "game/shell/Fading.h"
+#include "game/shell/ScreenFade.h"
 
 namespace orchard::game::test {
 
@@ -16,50 +16,50 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class FadeOverlay : public CoreTest {
 protected:
-    Fading& overlay() { return *object("Canvas").getComponent<Fading>(); }
+    ScreenFade& overlay() { return *object("Canvas").getComponent<ScreenFade>(); }
 };
 
 TEST_F(FadeOverlay, ABeginFadeDuringAFadeReversesItFromTheCurrentOpacity) {
     startApp("fade_canvas");
     app().stepSeconds(1.0f - kFrame);
-    const float halfway = overlay().alpha;
+    const float halfway = overlay().opacity;
     ASSERT_NEAR(halfway, 0.5f, 1e-3f);
 
-    EXPECT_EQ(overlay().BeginFade(1), 0.5f) << "the seconds the caller waits";
+    EXPECT_EQ(overlay().beginFade(1), 0.5f) << "the seconds the caller waits";
     app().step();
-    EXPECT_NEAR(overlay().alpha, halfway + 0.5f * kFrame, 1e-5f) << "no jump";
+    EXPECT_NEAR(overlay().opacity, halfway + 0.5f * kFrame, 1e-5f) << "no jump";
     app().stepSeconds(0.5f);
-    EXPECT_NEAR(overlay().alpha, halfway + 0.5f * (0.5f + kFrame), 1e-3f);
+    EXPECT_NEAR(overlay().opacity, halfway + 0.5f * (0.5f + kFrame), 1e-3f);
 
-    const float turned = overlay().alpha;
-    overlay().BeginFade(-1);
+    const float turned = overlay().opacity;
+    overlay().beginFade(-1);
     app().step();
-    EXPECT_NEAR(overlay().alpha, turned - 0.5f * kFrame, 1e-5f);
+    EXPECT_NEAR(overlay().opacity, turned - 0.5f * kFrame, 1e-5f);
 }
 
 TEST_F(FadeOverlay, StaysAtEitherEndUntilTheDirectionChanges) {
     startApp("fade_canvas");
-    overlay().BeginFade(1);
+    overlay().beginFade(1);
     app().step(10);
-    EXPECT_EQ(overlay().alpha, 1.0f);
-    overlay().BeginFade(-1);
+    EXPECT_EQ(overlay().opacity, 1.0f);
+    overlay().beginFade(-1);
     app().stepSeconds(2.5f);
-    EXPECT_EQ(overlay().alpha, 0.0f);
-    overlay().BeginFade(1);
+    EXPECT_EQ(overlay().opacity, 0.0f);
+    overlay().beginFade(1);
     app().step();
-    EXPECT_NEAR(overlay().alpha, 0.5f * kFrame, 1e-6f);
+    EXPECT_NEAR(overlay().opacity, 0.5f * kFrame, 1e-6f);
 }
 
 TEST_F(FadeOverlay, ASceneLoadTurnsASurvivingOverlayBackToFadingIn) {
     startApp("fade_canvas");
     object("Canvas").keepAcrossSceneLoads();
-    overlay().BeginFade(1);
+    overlay().beginFade(1);
     app().stepSeconds(0.5f);
-    const float covering = overlay().alpha;
+    const float covering = overlay().opacity;
 
     loadScene("sound_keeper");
-    EXPECT_EQ(overlay().fadeDir, -1);
-    EXPECT_LT(overlay().alpha, covering) << "fading in from where it was";
+    EXPECT_EQ(overlay().direction, -1);
+    EXPECT_LT(overlay().opacity, covering) << "fading in from where it was";
 }
 
 }  // namespace

@@ -10,35 +10,33 @@
 
 namespace orchard::game {
 
-class Fading : public engine::Component {
+class ScreenFade : public engine::Component {
 public:
     /// The image drawn over the whole screen.
-    engine::Sprite fadeOutTexture;
+    engine::Sprite texture;
     /// Change of opacity per second.
     float fadeSpeed = 0.5f;
     /// Draw depth in the immediate-mode pass; lower is drawn above, so the
     /// default covers everything else.
-    int drawDept = -1000;
-    /// Current opacity, 0 transparent to 1 opaque.
-    float alpha = 1.0f;
+    int drawDepth = -1000;
+    /// Current opacity, 0 transparent to 1 opaque; a new overlay starts opaque.
+    float opacity = 1.0f;
     /// -1 fades in (the overlay vanishes), +1 fades out (it covers the screen).
-    int fadeDir = -1;
+    int direction = -1;
 
-    static void describe(engine::FieldList<Fading>& fields) {
-        fields.field("fadeOutTexture", &Fading::fadeOutTexture)
-            .field("fadeSpeed", &Fading::fadeSpeed)
-            .field("drawDept", &Fading::drawDept)
-            .field("alpha", &Fading::alpha)
-            .field("fadeDir", &Fading::fadeDir);
+    static void describe(engine::FieldList<ScreenFade>& fields) {
+        fields.field("fadeOutTexture", &ScreenFade::texture)
+            .field("fadeSpeed", &ScreenFade::fadeSpeed)
+            .field("drawDept", &ScreenFade::drawDepth);
     }
 
-    /// Turns the fade towards `direction` from the current opacity (no jump)
+    /// Turns the fade towards `towards` from the current opacity (no jump)
     /// and returns `fadeSpeed`, which callers wait as a number of seconds.
-    float BeginFade(int direction);
+    float beginFade(int towards);
 
-    /// Advances `alpha` by the frame's elapsed time and draws the texture with it.
+    /// Advances `opacity` by the frame's elapsed time and draws the texture with it.
     void onDraw(engine::DrawContext& context) override;
-    /// Turns the fade towards fading in (`fadeDir` −1) after every scene load.
+    /// Turns the fade towards fading in (`direction` −1) after every scene load.
     void onSceneLoaded() override;
 };
 

@@ -5,7 +5,7 @@
 
 #include "CoreTestSupport.h"
 #include "engine/World.h"
-#include "game/shell/TraverseScreenScript.h"
+#include "game/shell/SoundKeeper.h"
 
 namespace orchard::game::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/shell/TraverseScreenScript.h"
+#include "game/shell/SoundKeeper.h"
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -6,10 +6,10 @@
 
 namespace orchard::game {
 
-void TraverseScreenScript::awake() {
+void SoundKeeper::awake() {
     if (!session(*this).soundKeeper) {
         gameObject().keepAcrossSceneLoads();
-        session(*this).soundKeeper = engine::ComponentHandle<TraverseScreenScript>{gameObject().handle(), this};
+        session(*this).soundKeeper = engine::ComponentHandle<SoundKeeper>{gameObject().handle(), this};
     } else if (session(*this).soundKeeper.get() != this) {
         world().destroy(gameObject());
     }

@@ -7,18 +7,18 @@
 
 namespace orchard::game {
 
-class loadingwait : public engine::Component {
+class LoadingScreen : public engine::Component {
 public:
     /// Seconds the loading scene shows before the fade out begins.
     static constexpr float showSeconds = 3.6f;
 
-    /// Starts LoadLevelByFade.
+    /// Starts fadeOutToWelcome.
     void start() override;
 
-    /// Waits showSeconds, starts the fade out of "Canvas"'s Fading, waits the
+    /// Waits showSeconds, starts the fade out of "Canvas"'s ScreenFade, waits the
     /// seconds it returns, then loads "welcome". Without a "Canvas" object
-    /// carrying a Fading it ends after the first wait and loads nothing.
-    engine::Routine LoadLevelByFade();
+    /// carrying a ScreenFade it ends after the first wait and loads nothing.
+    engine::Routine fadeOutToWelcome();
 };
 
 }  // namespace orchard::game
