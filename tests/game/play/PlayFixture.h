@@ -134,7 +134,7 @@ public:
     /// @throws std::runtime_error when the board does not settle.
     std::vector<Cell> cellsClearedBy(const std::function<void()>& action);
 
-    /// The board object (`Spawner.screenscale`).
+    /// The board object (`Spawner::boardObject`).
     engine::GameObject& board() const;
     /// The scene object named `name`, found among active and inactive objects.
     engine::GameObject* object(const char* name) const;

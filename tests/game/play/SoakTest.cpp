@@ -2,7 +2,7 @@
 // refill has settled, the board must hold one resting piece per cell at the
 // height its grid position names, and the score must equal the points the
 // rules award for what was cleared, tracked here independently of the
-// pieces' own Score fields.
+// pieces' own points.
 //
 // ORCHARD_SOAK_SECONDS shortens the run, for a quick look by hand.
 
