@@ -18,10 +18,10 @@
 #include "game/levelmap/Data.h"
 #include "game/levelmap/MapInf.h"
 #include "game/levelmap/selectMapMove.h"
-#include "game/screens/GameOverUI.h"
-#include "game/screens/PauseScrips.h"
-#include "game/screens/WelcomeUI.h"
-#include "game/screens/WinUI.h"
+#include "game/screens/GameOverPanel.h"
+#include "game/screens/PauseMenu.h"
+#include "game/screens/WelcomeScreen.h"
+#include "game/screens/WinPanel.h"
 #include "game/shell/AspectFit.h"
 #include "game/shell/BackKey.h"
 #include "game/shell/LoadingScreen.h"
@@ -39,10 +39,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Piece>("Fruit");
     registry.add<LevelNumbers>("NumberShow");
     registry.add<SoundKeeper>("TraverseScreenScript");
-    registry.add<WelcomeUI>("WelcomeUI");
-    registry.add<PauseScrips>("PauseScrips");
-    registry.add<GameOverUI>("GameOverUI");
-    registry.add<WinUI>("WinUI");
+    registry.add<WelcomeScreen>("WelcomeUI");
+    registry.add<PauseMenu>("PauseScrips");
+    registry.add<GameOverPanel>("GameOverUI");
+    registry.add<WinPanel>("WinUI");
     registry.add<MapInf>("MapInf");
     registry.add<Data>("Data");
     registry.add<selectMapMove>("selectMapMove");

@@ -61,12 +61,12 @@ void selectMapMove::setStick(int g) {
     if (engine::SpriteRenderer* renderer = stick[static_cast<std::size_t>(g)].get()) renderer->sprite = stickrsprite[1];
 }
 
-void selectMapMove::holdeffect(const std::string& nameobj) {
+void selectMapMove::showPressed(const std::string& nameobj) {
     if (nameobj != "back") return;
     if (engine::GameObject* pressed = BackButton[1].get()) pressed->setActive(true);
 }
 
-void selectMapMove::unSelect() {
+void selectMapMove::hidePressed() {
     if (engine::GameObject* pressed = BackButton[1].get()) pressed->setActive(false);
 }
 

@@ -53,9 +53,9 @@ private:
     /// Every mark shows stickrsprite[0], then mark `g` stickrsprite[1].
     void setStick(int g);
     /// Shows the pressed look of "back" while the finger is over it.
-    void holdeffect(const std::string& nameobj) override;
+    void showPressed(const std::string& nameobj) override;
     /// Hides the pressed look of "back".
-    void unSelect() override;
+    void hidePressed() override;
     void released(engine::GameObject& obj) override;
     /// The action of the button `obj`: open level nodes start their level,
     /// "ButtonNext" and "ButtonReview" page on (wrapping), "back" leads to "welcome".

@@ -5,11 +5,11 @@
 
 namespace orchard::game {
 
-void ShowFullScreenAd(engine::Engine& engine) {
+void showFullScreenAd(engine::Engine& engine) {
     if (Ads_Script* controller = session(engine).ads.current.get()) controller->ShowFullScreenAd();
 }
 
-void ShowRewardedVideo(engine::Engine& engine) {
+void showRewardedVideo(engine::Engine& engine) {
     if (Ads_Script* controller = session(engine).ads.current.get()) controller->ShowRewarded();
 }
 

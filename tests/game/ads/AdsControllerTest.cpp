@@ -63,7 +63,7 @@ TEST_P(AdsRules, StartFramesAndEventsFollowRemoveAds) {
     app().step(3);
     EXPECT_TRUE(wrapper().bannerView1->onScreen()) << "banners are hidden once, not in every frame";
 
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     EXPECT_EQ(adOpen(), rule.triggerShowsAnInterstitial);
     app().world().find("caller")->getComponent<AdsCalling>()->callInterstitialAds();
     EXPECT_EQ(adOpen(), rule.triggerShowsAnInterstitial);
@@ -91,7 +91,7 @@ TEST_F(AdsTest, AnInterstitialGoesThroughItsEventsAndANewOneIsRequestedTheFrameA
     // The next interstitial's load is held so that its event cannot join the list below.
     network().holdLoads(true);
 
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     app().step();
     tap(AdLayout(540, 960).card);
     closeInterstitial();
@@ -113,12 +113,12 @@ TEST_F(AdsTest, TheNetworkShowsAtMostOneInterstitialEvery120SecondsOfPlay) {
     LogCapture log;
     startApp(0);
     settle();
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     ASSERT_TRUE(adOpen());
     closeInterstitial();
     settle();
     ASSERT_TRUE(controller().IsInterReady());
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     EXPECT_FALSE(adOpen()) << "right after the last one";
     EXPECT_TRUE(log.contains("interstitial held back: at most one every 120 s of play, 120 s to go"));
     EXPECT_TRUE(controller().IsInterReady()) << "the loaded one waits for the next trigger";
@@ -130,10 +130,10 @@ TEST_F(AdsTest, TheNetworkShowsAtMostOneInterstitialEvery120SecondsOfPlay) {
     app().stepSeconds(6.1f);
     settle();
     app().stepSeconds(19.5f);
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     EXPECT_FALSE(adOpen()) << "about 119.7 s of play";
     app().stepSeconds(0.5f);
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     EXPECT_TRUE(adOpen());
 }
 
@@ -151,12 +151,12 @@ TEST_F(AdsTest, ATriggerBeforeTheFirstLoadShowsNothingAndTheNextOneShowsIt) {
     startApp(0, "ads");
     network().holdLoads(true);
     // The first frame's request is still waiting on the worker.
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     app().step();
     EXPECT_FALSE(adOpen());
     network().holdLoads(false);
     settle();
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     EXPECT_TRUE(adOpen());
 }
 
@@ -165,17 +165,17 @@ TEST_F(AdsTest, ATriggerRightAfterACloseShowsNothingUntilTheNewOneHasLoaded) {
     interstitialSpacing = 0;
     startApp(0);
     settle();
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     network().holdLoads(true);
     closeInterstitial();
     for (int frame = 0; frame < 3; ++frame) {
-        ShowFullScreenAd(app().engine());
+        showFullScreenAd(app().engine());
         app().step();
         EXPECT_FALSE(adOpen());
     }
     network().holdLoads(false);
     settle();
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     EXPECT_TRUE(adOpen());
 }
 
@@ -273,7 +273,7 @@ TEST_F(AdsTest, FailedLoadsAreLoggedWithTheNetworksMessageAndNotRetried) {
     EXPECT_EQ(
         countLines(log, "HandleFailedToReceiveAd event received with message: no ad unit id is set for this banner"),
         1);
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     controller().Show_Interstitial_Ads();
     EXPECT_FALSE(adOpen());
     EXPECT_TRUE(log.contains("Interstitial is not ready yet."));
@@ -298,7 +298,7 @@ TEST_F(AdsTest, WithoutAControllerTheScreensGoStraightOn) {
     app().step();
     ASSERT_EQ(gameSession().ads.current.get(), nullptr);
 
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     EXPECT_FALSE(adOpen());
     test::tap(app(), *app().world().find("play"));
     EXPECT_FALSE(adOpen());

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(AdsOverPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownStandsStill) {
     startPlay();
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     ASSERT_TRUE(adOpen());
     const float countdown = playState().Countdown;
     pressBoard();
@@ -87,7 +87,7 @@ TEST_F(AdsOverPlay, TheStartDelayWaitsWhileAnAdIsOpenAndTheVideoKeepsItsOwnTime)
             EXPECT_FALSE(adOpen()) << "the video played its 6 s to the end under a standing clock";
             EXPECT_EQ(coins(), 100);
         } else {
-            ShowFullScreenAd(app().engine());
+            showFullScreenAd(app().engine());
             ASSERT_TRUE(adOpen());
             app().stepSeconds(5.0f);
             closeInterstitial();
@@ -104,7 +104,7 @@ TEST_F(AdsOverPlay, TheStartDelayWaitsWhileAnAdIsOpenAndTheVideoKeepsItsOwnTime)
 
 TEST_F(AdsOverPlay, TheCountdownOfAnInterstitialFallsToItsClose) {
     startPlay();
-    ShowFullScreenAd(app().engine());
+    showFullScreenAd(app().engine());
     app().step();
     EXPECT_EQ(drawn().end()[-2], "digit_3");
     app().stepSeconds(1.0f);

@@ -14,7 +14,7 @@
 #include "game/core/GlobalValues.h"
 #include "game/levels/FileUtils.h"
 #include "game/levels/LevelFilePath.h"
-#include "game/screens/WelcomeUI.h"
+#include "game/screens/WelcomeScreen.h"
 #include "GameDriver.h"
 #include "PlayFixture.h"
 
@@ -78,9 +78,9 @@ TEST(WholeGame, FromTheFirstSceneThroughAWinTheNextLevelAndPauseToASecondRun) {
         ASSERT_TRUE(game.waitForScene("welcome", 0.5f));
         game.app().step();
 
-        WelcomeUI* welcome = componentIn<WelcomeUI>(game.app());
+        WelcomeScreen* welcome = componentIn<WelcomeScreen>(game.app());
         ASSERT_NE(welcome, nullptr);
-        EXPECT_EQ(welcome->Coins->text, "0");
+        EXPECT_EQ(welcome->coinsText->text, "0");
         EXPECT_TRUE(shown(welcome->soundButton[0])) << "sound is on at the first start";
         EXPECT_TRUE(game.gameSession().sound);
 
@@ -119,11 +119,11 @@ TEST(WholeGame, FromTheFirstSceneThroughAWinTheNextLevelAndPauseToASecondRun) {
         ASSERT_TRUE(game.waitForScene("welcome", 1.0f));
         game.app().step();
 
-        welcome = componentIn<WelcomeUI>(game.app());
+        welcome = componentIn<WelcomeScreen>(game.app());
         ASSERT_NE(welcome, nullptr);
         EXPECT_TRUE(shown(welcome->soundButton[1])) << "the welcome screen shows sound off";
         EXPECT_FALSE(game.gameSession().sound);
-        EXPECT_EQ(welcome->Coins->text, std::to_string(score));
+        EXPECT_EQ(welcome->coinsText->text, std::to_string(score));
     }
 
     GameDriver second(data.path());

@@ -13,8 +13,8 @@
 #include "game/board/Piece.h"
 #include "game/core/GameOver.h"
 #include "game/core/GlobalValues.h"
-#include "game/screens/GameOverUI.h"
-#include "game/screens/WinUI.h"
+#include "game/screens/GameOverPanel.h"
+#include "game/screens/WinPanel.h"
 #include "PlayFixture.h"
 
 namespace orchard::game::test {
@@ -82,7 +82,7 @@ TEST(PlayScene, AChainStillHeldWhenTheTimeRunsOutIsDroppedWithoutPoints) {
     EXPECT_EQ(play->playState().Score, 0);
     EXPECT_TRUE(play->object("GameOverUI")->activeSelf());
     EXPECT_EQ(shownNumber(play->component<LevelNumbers>().scoreDigits), "0");
-    EXPECT_EQ(shownNumber(play->component<GameOverUI>().ScoreNumbers), "0");
+    EXPECT_EQ(shownNumber(play->component<GameOverPanel>().scoreDigits), "0");
     for (const Cell& cell : chainCells()) EXPECT_NE(play->pieceAt(cell), nullptr);
 }
 
@@ -120,7 +120,7 @@ TEST(PlayScene, AChainReleasedInTimeCountsInFullOnThePanelTheCoinsAndTheBoard) {
             EXPECT_GT(play->playState().Score, 240) << "the power's pieces count too";
         }
         const std::string score = std::to_string(play->playState().Score);
-        EXPECT_EQ(shownNumber(play->component<WinUI>().ScoreNumbers), score);
+        EXPECT_EQ(shownNumber(play->component<WinPanel>().scoreDigits), score);
         EXPECT_EQ(shownNumber(play->component<LevelNumbers>().scoreDigits), score);
         EXPECT_EQ(play->app().preferences().getInt("Coins", 0), play->playState().Score);
         EXPECT_FALSE(GameOver::piecesStillScoring(play->playState()));

@@ -13,7 +13,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/core/GlobalValues.h"
-#include "game/screens/GameOverUI.h"
+#include "game/screens/GameOverPanel.h"
 #include "PlayFixture.h"
 #include "ScreensTestSupport.h"
 
@@ -45,12 +45,12 @@ TEST_P(GameOverDigits, ShowScoreAndTargetOnceEachCentredUnderTheirLabels) {
     const DigitCase& c = GetParam();
     PlayFixture play(PlayStart{.levels = listOf(makeLevel(1, c.target, kLimit))});
     loseWith(play, c.score);
-    const GameOverUI& screen = play.component<GameOverUI>();
+    const GameOverPanel& screen = play.component<GameOverPanel>();
     EXPECT_TRUE(play.playState().isGameoverUI);
-    EXPECT_EQ(shownNumber(screen.ScoreNumbers), c.scoreRow);
-    EXPECT_EQ(shownNumber(screen.BestScoreNumbers), c.targetRow);
-    EXPECT_NEAR(shownCentre(screen.ScoreNumbers), 0.0f, 1e-4f);
-    EXPECT_NEAR(shownCentre(screen.BestScoreNumbers), 0.0f, 1e-4f);
+    EXPECT_EQ(shownNumber(screen.scoreDigits), c.scoreRow);
+    EXPECT_EQ(shownNumber(screen.targetDigits), c.targetRow);
+    EXPECT_NEAR(shownCentre(screen.scoreDigits), 0.0f, 1e-4f);
+    EXPECT_NEAR(shownCentre(screen.targetDigits), 0.0f, 1e-4f);
     // The only words on the panel are the rows' labels: no number twice.
     EXPECT_EQ(textsIn(*play.object("GameOverUI")), (std::vector<std::string>{"Score", "Target"}));
     const auto rowY = [&](const char* name) { return childNamed(*play.object("GameOverUI"), name).localPosition().y; };

@@ -1,4 +1,4 @@
-#include "game/screens/WinUI.h"
+#include "game/screens/WinPanel.h"
 
 #include <cstddef>
 #include <exception>
@@ -33,55 +33,56 @@ constexpr float kWinSoundSeconds = 2.7f;
 
 }  // namespace
 
-void WinUI::describe(engine::FieldList<WinUI>& fields) {
-    fields.field("RetryButton", &WinUI::RetryButton)
-        .field("MenuButton", &WinUI::MenuButton)
-        .field("NextButton", &WinUI::NextButton)
-        .field("number", &WinUI::number)
-        .field("ScoreNumbers", &WinUI::ScoreNumbers)
-        .field("BestScoreNumbers", &WinUI::BestScoreNumbers)
-        .field("starsprite", &WinUI::starsprite)
-        .field("StarsPos", &WinUI::StarsPos)
-        .field("sound", &WinUI::sound)
-        .field("Score", &WinUI::Score)
-        .field("TargetScore", &WinUI::TargetScore);
+void WinPanel::describe(engine::FieldList<WinPanel>& fields) {
+    fields.field("RetryButton", &WinPanel::retryButton)
+        .field("MenuButton", &WinPanel::menuButton)
+        .field("NextButton", &WinPanel::nextButton)
+        .field("number", &WinPanel::digitSprites)
+        .field("ScoreNumbers", &WinPanel::scoreDigits)
+        .field("BestScoreNumbers", &WinPanel::targetDigits)
+        .field("starsprite", &WinPanel::starSprites)
+        .field("StarsPos", &WinPanel::starPlaces)
+        .field("sound", &WinPanel::winSound)
+        .field("Score", &WinPanel::scoreText)
+        .field("TargetScore", &WinPanel::targetText);
 }
 
-void WinUI::start() {
+void WinPanel::start() {
     PlayState& play = session(*this).play;
     play.isWinUI = true;
-    showScore(play.Score, ScoreNumbers, number);
+    showScore(play.Score, scoreDigits, digitSprites);
     if (play.BestScore < play.Score) play.BestScore = play.Score;
     // The second row shows the level's target, as on the game-over screen.
-    showScore(play.TargetScore, BestScoreNumbers, number);
+    showScore(play.TargetScore, targetDigits, digitSprites);
     showStars(play.Stars);
     if (platform::Preferences* stored = preferences())
         stored->setInt("Coins", addCoins(stored->getInt("Coins", 0), play.Score));
     // The win is kept as the coins are, whichever button (or none) follows.
-    saved_ = Save(play.level);
-    showNumberText(Score, play.Score);
-    showNumberText(TargetScore, play.TargetScore);
-    if (session(*this).sound) spawnTimedCopy(sound, kWinSoundSeconds);
+    saved_ = saveWin(play.level);
+    showNumberText(scoreText, play.Score);
+    showNumberText(targetText, play.TargetScore);
+    if (session(*this).sound) spawnTimedCopy(winSound, kWinSoundSeconds);
 }
 
-void WinUI::update() {
+void WinPanel::update() {
     buttons.step(*this, *this);
-    if (input().backWentDown()) addAction("menu");
+    if (input().backWentDown()) runAction("menu");
 }
 
-void WinUI::showStars(int star) {
-    for (int i = 0; i < star && i < static_cast<int>(StarsPos.size()); ++i)
-        if (engine::SpriteRenderer* place = StarsPos[static_cast<std::size_t>(i)].get()) place->sprite = starsprite[1];
+void WinPanel::showStars(int earned) {
+    for (int i = 0; i < earned && i < static_cast<int>(starPlaces.size()); ++i)
+        if (engine::SpriteRenderer* place = starPlaces[static_cast<std::size_t>(i)].get())
+            place->sprite = starSprites[1];
 }
 
-bool WinUI::Save(int lv) {
+bool WinPanel::saveWin(int level) {
     PlayState& play = session(*this).play;
     if (!play.Maps) {
-        platform::logWarning("no level list to record the win of level " + std::to_string(lv) + " in");
+        platform::logWarning("no level list to record the win of level " + std::to_string(level) + " in");
         engine::ui::showToast(engine(), "Your progress could not be saved");
         return false;
     }
-    model::recordWin(*play.Maps, lv, play.BestScore, play.Stars);
+    model::recordWin(*play.Maps, level, play.BestScore, play.Stars);
     FileUtils file;
     file.path = levelFilePath(engine().dataFolder());
     file.Maps = *play.Maps;
@@ -98,36 +99,36 @@ bool WinUI::Save(int lv) {
     return true;
 }
 
-void WinUI::holdeffect(const std::string& nameobj) {
-    if (nameobj == "retry")
-        setShown(RetryButton[1], true);
-    else if (nameobj == "next")
-        setShown(NextButton[1], true);
-    else if (nameobj == "menu")
-        setShown(MenuButton[1], true);
+void WinPanel::showPressed(const std::string& buttonName) {
+    if (buttonName == "retry")
+        setShown(retryButton[1], true);
+    else if (buttonName == "next")
+        setShown(nextButton[1], true);
+    else if (buttonName == "menu")
+        setShown(menuButton[1], true);
 }
 
-void WinUI::unSelect() {
-    setShown(RetryButton[1], false);
-    setShown(MenuButton[1], false);
-    setShown(NextButton[1], false);
+void WinPanel::hidePressed() {
+    setShown(retryButton[1], false);
+    setShown(menuButton[1], false);
+    setShown(nextButton[1], false);
 }
 
-void WinUI::addAction(const std::string& nameobj) {
+void WinPanel::runAction(const std::string& buttonName) {
     PlayState& play = session(*this).play;
-    if (nameobj == "retry") {
-        ShowFullScreenAd(engine());
+    if (buttonName == "retry") {
+        showFullScreenAd(engine());
         scenes().load("play");
-    } else if (nameobj == "next") {
-        ShowFullScreenAd(engine());
+    } else if (buttonName == "next") {
+        showFullScreenAd(engine());
         // The win was saved when the panel opened; a save that failed then
         // is tried once more, and the level stays until it has been written.
-        if (!saved_) saved_ = Save(play.level);
+        if (!saved_) saved_ = saveWin(play.level);
         if (!saved_) return;
         play.level = model::nextLevel(play.level, kLevelCount);
         scenes().load("play");
-    } else if (nameobj == "menu") {
-        ShowFullScreenAd(engine());
+    } else if (buttonName == "menu") {
+        showFullScreenAd(engine());
         scenes().load("welcome");
     }
 }

@@ -19,7 +19,7 @@ class Text;
 
 namespace orchard::game {
 
-class GameOverUI : public engine::Component, public TouchButtonScreen {
+class GameOverPanel : public engine::Component, public TouchButtonScreen {
 public:
     /// Elements 1 and 3 are hidden when idle; the panel has no sound action.
     std::array<engine::ObjectHandle, 4> soundButton{};
@@ -28,17 +28,17 @@ public:
     /// 1: pressed look of "restart".
     std::array<engine::ObjectHandle, 2> restartButton{};
     /// Digit sprites, element d shows the digit d.
-    DigitSprites number{};
+    DigitSprites digitSprites{};
     /// The score's digits, element 0 the ones.
-    DigitRow ScoreNumbers{};
+    DigitRow scoreDigits{};
     /// The target score's digits, element 0 the ones.
-    DigitRow BestScoreNumbers{};
+    DigitRow targetDigits{};
     /// The score as a decimal integer.
-    engine::ComponentHandle<engine::ui::Text> Score;
+    engine::ComponentHandle<engine::ui::Text> scoreText;
     /// The target score as a decimal integer.
-    engine::ComponentHandle<engine::ui::Text> TargetScore;
+    engine::ComponentHandle<engine::ui::Text> targetText;
 
-    static void describe(engine::FieldList<GameOverUI>& fields);
+    static void describe(engine::FieldList<GameOverPanel>& fields);
 
     /// Marks the game-over screen as showing (the back key no longer pauses)
     /// and fills in the score and the target.
@@ -46,11 +46,11 @@ public:
     /// The sprite buttons, then the back key, which acts as "menu".
     void update() override;
 
-    void holdeffect(const std::string& nameobj) override;
-    void unSelect() override;
-    void released(engine::GameObject& released) override { addAction(released.name()); }
+    void showPressed(const std::string& buttonName) override;
+    void hidePressed() override;
+    void released(engine::GameObject& released) override { runAction(released.name()); }
     /// "menu" loads "welcome", "restart" reloads "play" for the same level.
-    void addAction(const std::string& nameobj);
+    void runAction(const std::string& buttonName);
 
     /// The touch-button state of this screen.
     TouchButtons buttons{TouchButtonVariant::Panel};

@@ -18,7 +18,7 @@
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
 #include "game/RegisterGameComponents.h"
-#include "game/screens/WelcomeUI.h"
+#include "game/screens/WelcomeScreen.h"
 #include "game/session/GameSession.h"
 #include "platform/Log.h"
 #include "ScreensTestSupport.h"
@@ -26,7 +26,7 @@
 namespace orchard::game::test {
 namespace {
 
-class WelcomeScreen : public ::testing::Test {
+class WelcomeScreenTest : public ::testing::Test {
 protected:
     StepFailureWatch stepFailures;
 
@@ -54,19 +54,19 @@ protected:
         if (found == nullptr) throw std::logic_error(std::string("welcome has no ") + name);
         return *found;
     }
-    WelcomeUI& screen() const { return *named("Canvas").getComponent<WelcomeUI>(); }
+    WelcomeScreen& screen() const { return *named("Canvas").getComponent<WelcomeScreen>(); }
     bool soundEffMuted() const { return named("SoundEff").getComponent<engine::AudioSource>()->mute; }
-    std::string coinsShown() const { return screen().Coins.get()->text; }
+    std::string coinsShown() const { return screen().coinsText.get()->text; }
     int storedSound() const { return app_->preferences().getInt("Sound", -1); }
 
     std::shared_ptr<GameSession> session_ = std::make_shared<GameSession>();
     std::unique_ptr<headless::HeadlessApp> app_;
 };
 
-TEST_F(WelcomeScreen, FirstStartHasSoundOnAndNoCoins) {
+TEST_F(WelcomeScreenTest, FirstStartHasSoundOnAndNoCoins) {
     playState().TargetScore = 500;
     open();
-    EXPECT_TRUE(screen().SoundFLag);
+    EXPECT_TRUE(screen().soundOn);
     EXPECT_TRUE(gameSession().sound);
     EXPECT_TRUE(named("sound").activeSelf());
     EXPECT_FALSE(named("soundoff").activeSelf());
@@ -76,11 +76,11 @@ TEST_F(WelcomeScreen, FirstStartHasSoundOnAndNoCoins) {
     EXPECT_TRUE(named("soundb").survivesSceneLoads());
 }
 
-class StoredSoundOff : public WelcomeScreen, public ::testing::WithParamInterface<int> {};
+class StoredSoundOff : public WelcomeScreenTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StoredSoundOff, StartsWithSoundOff) {
     open(GetParam());
-    EXPECT_FALSE(screen().SoundFLag);
+    EXPECT_FALSE(screen().soundOn);
     EXPECT_FALSE(gameSession().sound);
     EXPECT_TRUE(named("soundoff").activeSelf());
     EXPECT_FALSE(named("sound").activeSelf());
@@ -89,7 +89,7 @@ TEST_P(StoredSoundOff, StartsWithSoundOff) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, StoredSoundOff, ::testing::Values(0, 2));
 
-TEST_F(WelcomeScreen, TheSoundControlTogglesAndStoresTheSetting) {
+TEST_F(WelcomeScreenTest, TheSoundControlTogglesAndStoresTheSetting) {
     open();
     tap(*app_, named("SoundControl"));
     EXPECT_EQ(storedSound(), 0);
@@ -106,7 +106,7 @@ TEST_F(WelcomeScreen, TheSoundControlTogglesAndStoresTheSetting) {
     EXPECT_FALSE(named("soundoff").activeSelf());
 }
 
-TEST_F(WelcomeScreen, PlayWithSoundOnClicksOverTheSceneSwitchForAShortWhile) {
+TEST_F(WelcomeScreenTest, PlayWithSoundOnClicksOverTheSceneSwitchForAShortWhile) {
     open();
     app_->pressWorld(pointOf(named("play")));
     app_->step();
@@ -124,7 +124,7 @@ TEST_F(WelcomeScreen, PlayWithSoundOnClicksOverTheSceneSwitchForAShortWhile) {
     EXPECT_THROW(named("soundb"), std::logic_error);
 }
 
-TEST_F(WelcomeScreen, PlayWithSoundOffStillLoadsTheLevelSelectWithoutAClick) {
+TEST_F(WelcomeScreenTest, PlayWithSoundOffStillLoadsTheLevelSelectWithoutAClick) {
     open(0);
     tap(*app_, named("play"));
     EXPECT_EQ(app_->engine().scenes().pendingScene(), std::optional<std::string>("select_map"));
@@ -134,7 +134,7 @@ TEST_F(WelcomeScreen, PlayWithSoundOffStillLoadsTheLevelSelectWithoutAClick) {
     EXPECT_NO_THROW(named("soundb")) << "an unplayed click is neither played nor removed";
 }
 
-TEST_F(WelcomeScreen, TheBackKeyQuitsAlsoWhileAButtonIsHeld) {
+TEST_F(WelcomeScreenTest, TheBackKeyQuitsAlsoWhileAButtonIsHeld) {
     open();
     app_->pressWorld(pointOf(named("play")));
     app_->step();
@@ -144,7 +144,7 @@ TEST_F(WelcomeScreen, TheBackKeyQuitsAlsoWhileAButtonIsHeld) {
     EXPECT_TRUE(app_->engine().quitRequested());
 }
 
-TEST_F(WelcomeScreen, EachButtonShowsItsPressedLookWhichStaysAfterTheLift) {
+TEST_F(WelcomeScreenTest, EachButtonShowsItsPressedLookWhichStaysAfterTheLift) {
     struct Look {
         const char* button;
         int sound;
@@ -171,7 +171,7 @@ TEST_F(WelcomeScreen, EachButtonShowsItsPressedLookWhichStaysAfterTheLift) {
     }
 }
 
-TEST_F(WelcomeScreen, WithoutAnAdControllerTheVideoButtonOnlyLogs) {
+TEST_F(WelcomeScreenTest, WithoutAnAdControllerTheVideoButtonOnlyLogs) {
     open();
     platform::LogCapture log;
     tap(*app_, named("Ads"));
@@ -180,10 +180,10 @@ TEST_F(WelcomeScreen, WithoutAnAdControllerTheVideoButtonOnlyLogs) {
     EXPECT_FALSE(app_->engine().scenes().pendingScene().has_value());
 }
 
-TEST_F(WelcomeScreen, SevenDigitsOfBalanceFitBetweenTheCoinAndThePayoutButton) {
+TEST_F(WelcomeScreenTest, SevenDigitsOfBalanceFitBetweenTheCoinAndThePayoutButton) {
     open(std::nullopt, 9999999);
     ASSERT_EQ(coinsShown(), "9999999");
-    const engine::ui::Text& balance = *screen().Coins.get();
+    const engine::ui::Text& balance = *screen().coinsText.get();
     ASSERT_EQ(balance.alignment, engine::TextAlignment::Left);
     // The headless measure is a generous 0.7 line heights a character.
     constexpr float kPixelsPerUnit = 96.0f;
@@ -204,7 +204,7 @@ TEST_F(WelcomeScreen, SevenDigitsOfBalanceFitBetweenTheCoinAndThePayoutButton) {
     EXPECT_LT(payoutRight, kHalfScreenWidth);
 }
 
-TEST_F(WelcomeScreen, TheBalanceFollowsTheStoredCoinsWithinAFrame) {
+TEST_F(WelcomeScreenTest, TheBalanceFollowsTheStoredCoinsWithinAFrame) {
     open(std::nullopt, 1340);
     EXPECT_EQ(coinsShown(), "1340");
     app_->preferences().setInt("Coins", 1440);

@@ -2,9 +2,9 @@
 // The pause panel of the play scene. The play scene's touch input opens it
 // (the "pause" button or the back key); from it the player switches sound off
 // or on, resumes, restarts the level, goes back to the welcome screen or
-// opens the game's page ("Moregame", shown only when the session has a game's page, the setting MoreGamesUrl). It
-// sits on the panel object itself, so it starts and runs only while the panel
-// is on.
+// opens the game's page ("Moregame", shown only when the setting MoreGamesUrl
+// gives the session a game's page). It sits on the panel object itself, so it
+// starts and runs only while the panel is on.
 
 #include <array>
 #include <string>
@@ -20,10 +20,10 @@ class SpriteRenderer;
 
 namespace orchard::game {
 
-class PauseScrips : public engine::Component, public TouchButtonScreen {
+class PauseMenu : public engine::Component, public TouchButtonScreen {
 public:
     /// The pause panel itself; "resume" switches it off.
-    engine::ObjectHandle pausebr;
+    engine::ObjectHandle pausePanel;
     /// 0: the switch while sound is on ("sound"); 1: pressed look of "sound";
     /// 2: the switch while sound is off ("soundoff"); 3: pressed look of "soundoff".
     std::array<engine::ObjectHandle, 4> soundButton{};
@@ -32,12 +32,12 @@ public:
     /// 1: pressed look of "resume", also shown while "restart" is pressed.
     std::array<engine::ObjectHandle, 2> resumeButton{};
     /// 1: pressed look of "Moregame".
-    std::array<engine::ObjectHandle, 2> MoreButton{};
+    std::array<engine::ObjectHandle, 2> moreButton{};
     /// Captions over the buttons: 0 over "resume", 2 over "Moregame", 4 over
     /// "menu" (hidden while their button is pressed); 1 and 3 are left alone.
-    std::array<engine::ComponentHandle<engine::SpriteRenderer>, 5> textPauseRender{};
+    std::array<engine::ComponentHandle<engine::SpriteRenderer>, 5> captions{};
 
-    static void describe(engine::FieldList<PauseScrips>& fields);
+    static void describe(engine::FieldList<PauseMenu>& fields);
 
     /// Shows the sound switch of the current setting (both start off in the
     /// scene); hides "Moregame" and its caption without a page to open.
@@ -45,15 +45,15 @@ public:
     /// The sprite buttons.
     void update() override;
 
-    void holdeffect(const std::string& nameobj) override;
+    void showPressed(const std::string& buttonName) override;
     /// Hides every pressed look and shows the captions again.
-    void unSelect() override;
-    void released(engine::GameObject& released) override { addAction(released.name()); }
+    void hidePressed() override;
+    void released(engine::GameObject& released) override { runAction(released.name()); }
     /// "sound"/"soundoff" switch sound off/on, "resume" closes the panel and
     /// lets the countdown go on, "restart" reloads "play", "menu" loads
     /// "welcome" (both after offering an interstitial); "Moregame" opens
-    /// The session's game page with the platform's URL opener.
-    void addAction(const std::string& nameobj);
+    /// the session's game page with the platform's URL opener.
+    void runAction(const std::string& buttonName);
 
     /// The touch-button state of this screen.
     TouchButtons buttons{TouchButtonVariant::Panel};

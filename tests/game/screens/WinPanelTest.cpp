@@ -22,8 +22,8 @@
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
 #include "game/levels/FileUtils.h"
-#include "game/screens/WelcomeUI.h"
-#include "game/screens/WinUI.h"
+#include "game/screens/WelcomeScreen.h"
+#include "game/screens/WinPanel.h"
 #include "platform/Log.h"
 #include "PlayFixture.h"
 #include "ScreensTestSupport.h"
@@ -45,7 +45,7 @@ std::shared_ptr<MapList> levelList() {
     return levels;
 }
 
-class WinPanel : public ::testing::Test {
+class WinPanelTest : public ::testing::Test {
 protected:
     /// Plays `level` of `levels_` to a win with `score`, with the stored coins
     /// `coins`, and runs the panel's first frame.
@@ -83,19 +83,19 @@ protected:
     std::optional<PlayFixture> play_;
 };
 
-TEST_F(WinPanel, OpensWithTheStarsTheNumbersTheCoinsAndTheWinningSound) {
+TEST_F(WinPanelTest, OpensWithTheStarsTheNumbersTheCoinsAndTheWinningSound) {
     win(12, 340, true, 1000);
-    const WinUI& screen = play_->component<WinUI>();
+    const WinPanel& screen = play_->component<WinPanel>();
     EXPECT_TRUE(playState().isWinUI);
     EXPECT_EQ(playState().Stars, 1) << "340 is below target + 50";
     EXPECT_EQ(playState().BestScore, 340);
     std::vector<std::string> stars;
-    for (const auto& place : screen.StarsPos) stars.push_back(place.get()->sprite.name);
+    for (const auto& place : screen.starPlaces) stars.push_back(place.get()->sprite.name);
     EXPECT_EQ(stars, (std::vector<std::string>{"star_on", "star_off", "star_off"}));
-    EXPECT_EQ(shownNumber(screen.ScoreNumbers), "340");
-    EXPECT_EQ(shownNumber(screen.BestScoreNumbers), "300");
-    EXPECT_NEAR(shownCentre(screen.ScoreNumbers), 0.0f, 1e-4f);
-    EXPECT_NEAR(shownCentre(screen.BestScoreNumbers), 0.0f, 1e-4f);
+    EXPECT_EQ(shownNumber(screen.scoreDigits), "340");
+    EXPECT_EQ(shownNumber(screen.targetDigits), "300");
+    EXPECT_NEAR(shownCentre(screen.scoreDigits), 0.0f, 1e-4f);
+    EXPECT_NEAR(shownCentre(screen.targetDigits), 0.0f, 1e-4f);
     EXPECT_EQ(textsIn(panel()), (std::vector<std::string>{"Score", "Target"})) << "each number once";
     EXPECT_EQ(coins(), 1340);
 
@@ -106,18 +106,18 @@ TEST_F(WinPanel, OpensWithTheStarsTheNumbersTheCoinsAndTheWinningSound) {
     EXPECT_EQ(coins(), 1340) << "added once";
 }
 
-TEST_F(WinPanel, WithSoundOffThereIsNoWinningSound) {
+TEST_F(WinPanelTest, WithSoundOffThereIsNoWinningSound) {
     win(12, 340, false);
     EXPECT_EQ(app().audio().playCount("win"), 0);
     EXPECT_EQ(objectsNamed("sound_win"), 0);
 }
 
-TEST_F(WinPanel, CoinsStopAtTheLargestBalanceInsteadOfWrapping) {
+TEST_F(WinPanelTest, CoinsStopAtTheLargestBalanceInsteadOfWrapping) {
     win(12, 340, true, std::numeric_limits<std::int32_t>::max() - 100);
     EXPECT_EQ(coins(), std::numeric_limits<std::int32_t>::max());
 }
 
-TEST_F(WinPanel, EachButtonShowsOnlyItsOwnPressedLookWhileHeld) {
+TEST_F(WinPanelTest, EachButtonShowsOnlyItsOwnPressedLookWhileHeld) {
     win(12, 340);
     const char* const buttons[] = {"retry", "next", "menu"};
     for (const char* held : buttons) {
@@ -138,7 +138,7 @@ TEST_F(WinPanel, EachButtonShowsOnlyItsOwnPressedLookWhileHeld) {
     EXPECT_EQ(playState().level, 12);
 }
 
-TEST_F(WinPanel, ShowsOneTwoOrThreeStarsByTheMarginOverTheTarget) {
+TEST_F(WinPanelTest, ShowsOneTwoOrThreeStarsByTheMarginOverTheTarget) {
     const std::pair<int, std::vector<std::string>> cases[] = {
         {349, {"star_on", "star_off", "star_off"}},
         {350, {"star_on", "star_on", "star_off"}},
@@ -150,13 +150,13 @@ TEST_F(WinPanel, ShowsOneTwoOrThreeStarsByTheMarginOverTheTarget) {
         play_.reset();
         win(12, score);
         std::vector<std::string> stars;
-        for (const auto& place : play_->component<WinUI>().StarsPos) stars.push_back(place.get()->sprite.name);
+        for (const auto& place : play_->component<WinPanel>().starPlaces) stars.push_back(place.get()->sprite.name);
         EXPECT_EQ(stars, expected);
         EXPECT_EQ(record(12).Stars, static_cast<int>(std::count(expected.begin(), expected.end(), "star_on")));
     }
 }
 
-TEST_F(WinPanel, TheWinIsRecordedAndSavedWhenThePanelOpens) {
+TEST_F(WinPanelTest, TheWinIsRecordedAndSavedWhenThePanelOpens) {
     platform::LogCapture log;
     win(12, 340);
     EXPECT_TRUE(log.contains("saved!"));
@@ -173,7 +173,7 @@ TEST_F(WinPanel, TheWinIsRecordedAndSavedWhenThePanelOpens) {
     EXPECT_FALSE(pending().has_value()) << "nothing goes on before a button";
 }
 
-TEST_F(WinPanel, NextStartsTheFollowingLevelWithoutSavingAgain) {
+TEST_F(WinPanelTest, NextStartsTheFollowingLevelWithoutSavingAgain) {
     win(12, 340);
     platform::LogCapture log;
     press("next");
@@ -186,7 +186,7 @@ TEST_F(WinPanel, NextStartsTheFollowingLevelWithoutSavingAgain) {
     EXPECT_FALSE(panel().activeSelf());
 }
 
-TEST_F(WinPanel, RetryMenuAndTheBackKeyKeepTheWin) {
+TEST_F(WinPanelTest, RetryMenuAndTheBackKeyKeepTheWin) {
     struct Leave {
         const char* how;
         const char* scene;
@@ -213,14 +213,15 @@ TEST_F(WinPanel, RetryMenuAndTheBackKeyKeepTheWin) {
         EXPECT_EQ(stored[11]->HightScore, 340);
         EXPECT_FALSE(stored[12]->Locked) << "the next level stays open";
     }
-    EXPECT_EQ(play_->component<WelcomeUI>().Coins.get()->text, "340") << "the welcome screen shows the won coins";
+    EXPECT_EQ(play_->component<WelcomeScreen>().coinsText.get()->text, "340")
+        << "the welcome screen shows the won coins";
     // The play button goes on to the level the win opened.
-    play_->component<WelcomeUI>().Play();
+    play_->component<WelcomeScreen>().play();
     ASSERT_TRUE(app().stepUntil([this] { return app().engine().scenes().activeScene() == "play"; }, 10));
     EXPECT_EQ(playState().level, 13);
 }
 
-TEST_F(WinPanel, AfterTheLastLevelComesTheFirstAndNothingIsUnlocked) {
+TEST_F(WinPanelTest, AfterTheLastLevelComesTheFirstAndNothingIsUnlocked) {
     win(84, 8400);
     std::vector<bool> lockedBefore;
     for (const auto& level : *levels_) lockedBefore.push_back(level->Locked);
@@ -235,7 +236,7 @@ TEST_F(WinPanel, AfterTheLastLevelComesTheFirstAndNothingIsUnlocked) {
     EXPECT_EQ(playState().TargetScore, 100);
 }
 
-TEST_F(WinPanel, ABetterEarlierWinKeepsItsStarsAndBestScore) {
+TEST_F(WinPanelTest, ABetterEarlierWinKeepsItsStarsAndBestScore) {
     record(12).Stars = 3;
     record(12).HightScore = 900;
     win(12, 340);
@@ -246,7 +247,7 @@ TEST_F(WinPanel, ABetterEarlierWinKeepsItsStarsAndBestScore) {
     EXPECT_EQ(readLevelFile()[11]->HightScore, 900);
 }
 
-TEST_F(WinPanel, AFailingSaveTellsThePlayerAndNextStaysUntilItIsWritten) {
+TEST_F(WinPanelTest, AFailingSaveTellsThePlayerAndNextStaysUntilItIsWritten) {
     // A regular file where the level file's folder belongs: no writer, root included, gets past it.
     play_.emplace(PlayStart{.level = 12, .levels = levels_});
     std::ofstream(app().dataFolder() / "DataFile") << "not a folder";

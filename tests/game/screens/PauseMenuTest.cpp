@@ -14,7 +14,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
-#include "game/screens/PauseScrips.h"
+#include "game/screens/PauseMenu.h"
 #include "platform/UrlOpener.h"
 #include "PlayFixture.h"
 #include "ScreensTestSupport.h"
@@ -24,7 +24,7 @@ namespace {
 
 constexpr float kLimit = 30.0f;
 
-class PausePanel : public ::testing::Test {
+class PauseMenuTest : public ::testing::Test {
 protected:
     /// Starts a level with the sound flag `sound`, waits out the start delay
     /// and opens the pause panel with its button.
@@ -45,13 +45,13 @@ protected:
     bool captionShown(const char* name) const { return part(name).getComponent<engine::SpriteRenderer>()->enabled(); }
     bool soundEffMuted() const { return play_->object("SoundEff")->getComponent<engine::AudioSource>()->mute; }
 
-    PausePanel() {
+    PauseMenuTest() {
         platform::setUrlOpener([this](const std::string& url) {
             opened_.push_back(url);
             return true;
         });
     }
-    ~PausePanel() override { platform::setUrlOpener({}); }
+    ~PauseMenuTest() override { platform::setUrlOpener({}); }
 
     static constexpr const char* kPage = "https://orchard.example/games";
     std::optional<PlayFixture> play_;
@@ -59,7 +59,7 @@ protected:
     std::vector<std::string> opened_;
 };
 
-TEST_F(PausePanel, ShowsTheSoundLookOfTheCurrentSetting) {
+TEST_F(PauseMenuTest, ShowsTheSoundLookOfTheCurrentSetting) {
     for (const bool sound : {true, false}) {
         SCOPED_TRACE(sound ? "sound on" : "sound off");
         play_.reset();
@@ -69,7 +69,7 @@ TEST_F(PausePanel, ShowsTheSoundLookOfTheCurrentSetting) {
     }
 }
 
-TEST_F(PausePanel, SoundButtonsSwitchSoundOffAndOnAtOnceAndStoreIt) {
+TEST_F(PauseMenuTest, SoundButtonsSwitchSoundOffAndOnAtOnceAndStoreIt) {
     open(true);
     app().pressWorld(pointOf(part("sound")));
     app().step();
@@ -91,7 +91,7 @@ TEST_F(PausePanel, SoundButtonsSwitchSoundOffAndOnAtOnceAndStoreIt) {
     EXPECT_FALSE(part("soundoff").activeSelf());
 }
 
-TEST_F(PausePanel, ResumeClosesThePanelAndTheCountdownGoesOnFromWhereItStood) {
+TEST_F(PauseMenuTest, ResumeClosesThePanelAndTheCountdownGoesOnFromWhereItStood) {
     open();
     const float halted = playState().Countdown;
     app().stepSeconds(1.0f);
@@ -104,7 +104,7 @@ TEST_F(PausePanel, ResumeClosesThePanelAndTheCountdownGoesOnFromWhereItStood) {
     EXPECT_NEAR(playState().Countdown, halted - 1.0f, 0.05f);
 }
 
-TEST_F(PausePanel, EachButtonShowsItsPressedLookAndHidesItsCaptionWhileHeld) {
+TEST_F(PauseMenuTest, EachButtonShowsItsPressedLookAndHidesItsCaptionWhileHeld) {
     struct Look {
         const char* button;
         bool sound;
@@ -145,7 +145,7 @@ TEST_F(PausePanel, EachButtonShowsItsPressedLookAndHidesItsCaptionWhileHeld) {
     }
 }
 
-TEST_F(PausePanel, MoregameOpensTheGamesPage) {
+TEST_F(PauseMenuTest, MoregameOpensTheGamesPage) {
     open();
     tap(app(), part("Moregame"));
     EXPECT_EQ(opened_, std::vector<std::string>{kPage});
@@ -153,7 +153,7 @@ TEST_F(PausePanel, MoregameOpensTheGamesPage) {
     EXPECT_FALSE(app().engine().scenes().pendingScene().has_value());
 }
 
-TEST_F(PausePanel, WithoutAPageMoregameAndItsCaptionAreHidden) {
+TEST_F(PauseMenuTest, WithoutAPageMoregameAndItsCaptionAreHidden) {
     open(true, "");
     EXPECT_FALSE(part("Moregame").activeSelf());
     EXPECT_FALSE(captionShown("caption_more"));
@@ -164,7 +164,7 @@ TEST_F(PausePanel, WithoutAPageMoregameAndItsCaptionAreHidden) {
     EXPECT_TRUE(captionShown("caption_resume"));
 }
 
-TEST_F(PausePanel, RestartShowsThePressedLookOfResumeAndReloadsPlay) {
+TEST_F(PauseMenuTest, RestartShowsThePressedLookOfResumeAndReloadsPlay) {
     open();
     app().pressWorld(pointOf(part("restart")));
     app().step();
@@ -175,7 +175,7 @@ TEST_F(PausePanel, RestartShowsThePressedLookOfResumeAndReloadsPlay) {
     EXPECT_EQ(app().engine().scenes().pendingScene(), std::optional<std::string>("play"));
 }
 
-TEST_F(PausePanel, MenuHidesItsCaptionWhilePressedAndLoadsWelcome) {
+TEST_F(PauseMenuTest, MenuHidesItsCaptionWhilePressedAndLoadsWelcome) {
     open();
     app().pressWorld(pointOf(part("menu")));
     app().step();

@@ -26,58 +26,58 @@ class Text;
 
 namespace orchard::game {
 
-class WinUI : public engine::Component, public TouchButtonScreen {
+class WinPanel : public engine::Component, public TouchButtonScreen {
 public:
     /// 1: pressed look of "retry".
-    std::array<engine::ObjectHandle, 2> RetryButton{};
+    std::array<engine::ObjectHandle, 2> retryButton{};
     /// 1: pressed look of "menu".
-    std::array<engine::ObjectHandle, 2> MenuButton{};
+    std::array<engine::ObjectHandle, 2> menuButton{};
     /// 1: pressed look of "next".
-    std::array<engine::ObjectHandle, 2> NextButton{};
+    std::array<engine::ObjectHandle, 2> nextButton{};
     /// Digit sprites, element d shows the digit d.
-    DigitSprites number{};
+    DigitSprites digitSprites{};
     /// The score's digits, element 0 the ones.
-    DigitRow ScoreNumbers{};
+    DigitRow scoreDigits{};
     /// The target score's digits, element 0 the ones.
-    DigitRow BestScoreNumbers{};
+    DigitRow targetDigits{};
     /// 1: the earned star (0 is not used: unearned places keep the scene's sprite).
-    std::array<engine::Sprite, 2> starsprite{};
+    std::array<engine::Sprite, 2> starSprites{};
     /// The three star places; element i shows the (i + 1)-th star.
-    std::array<engine::ComponentHandle<engine::SpriteRenderer>, 3> StarsPos{};
+    std::array<engine::ComponentHandle<engine::SpriteRenderer>, 3> starPlaces{};
     /// Template of the winning sound; a copy plays it.
-    engine::ObjectHandle sound;
+    engine::ObjectHandle winSound;
     /// The score as a decimal integer.
-    engine::ComponentHandle<engine::ui::Text> Score;
+    engine::ComponentHandle<engine::ui::Text> scoreText;
     /// The target score as a decimal integer.
-    engine::ComponentHandle<engine::ui::Text> TargetScore;
+    engine::ComponentHandle<engine::ui::Text> targetText;
 
-    static void describe(engine::FieldList<WinUI>& fields);
+    static void describe(engine::FieldList<WinPanel>& fields);
 
     /// Marks the win screen as showing, raises the best score, shows score,
     /// target and stars, adds the score to "Coins" (held at the 32-bit
-    /// maximum), records the win with Save() and, with sound on, plays the
+    /// maximum), records the win with saveWin() and, with sound on, plays the
     /// winning sound for 2.7 s.
     void start() override;
     /// The sprite buttons, then the back key, which acts as "menu".
     void update() override;
 
-    /// Shows `star` earned stars in the first places of StarsPos.
-    void showStars(int star);
-    /// Records the win of level `lv` in the play state's Maps (best score, stars
+    /// Shows the earned star in the first `earned` places of starPlaces.
+    void showStars(int earned);
+    /// Records the win of level `level` in the play state's Maps (best score, stars
     /// that never fall, the next level unlocked) and writes the whole list to
     /// the level list file, then logs "saved!". When the file cannot be
     /// written the records keep their new values, the player is told in a
     /// toast, and false is returned.
-    bool Save(int lv);
+    bool saveWin(int level);
 
-    void holdeffect(const std::string& nameobj) override;
-    void unSelect() override;
-    void released(engine::GameObject& released) override { addAction(released.name()); }
+    void showPressed(const std::string& buttonName) override;
+    void hidePressed() override;
+    void released(engine::GameObject& released) override { runAction(released.name()); }
     /// "retry" reloads "play", "next" starts the following level (after 84
     /// comes 1), "menu" loads "welcome"; each offers an interstitial first.
     /// When the save at the panel's start failed, "next" tries it again, and
     /// a second failure ends "next" there: same level, no scene change.
-    void addAction(const std::string& nameobj);
+    void runAction(const std::string& buttonName);
 
     /// The touch-button state of this screen.
     TouchButtons buttons{TouchButtonVariant::Panel};
