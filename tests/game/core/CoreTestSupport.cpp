@@ -37,11 +37,11 @@ void CoreTest::loadScene(const std::string& scene) {
     app_->step();
 }
 
-engine::GameObject& CoreTest::makePiece(engine::Vec2 cell, int type, int power) {
+engine::GameObject& CoreTest::makePiece(engine::Vec2 cell, int kind, int power) {
     engine::GameObject& object = world().createObject("fruit");
     Piece& piece = object.addComponent<Piece>();
     piece.gridPosition = cell;
-    piece.kind = type;
+    piece.kind = kind;
     piece.power = power;
     playState().FruitMap.push_back(object.handle());
     return object;

@@ -155,9 +155,9 @@ engine::Vec2 PlayFixture::restingWorld(Cell cell) const {
             origin.y + kRestingY0 + kRowStep * static_cast<float>(cell.height)};
 }
 
-Piece& PlayFixture::arrange(Cell cell, int type, int power) {
+Piece& PlayFixture::arrange(Cell cell, int kind, int power) {
     Piece& piece = requirePiece(cell);
-    piece.kind = type;
+    piece.kind = kind;
     piece.power = power;
     return piece;
 }

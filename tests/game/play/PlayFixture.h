@@ -107,7 +107,7 @@ public:
     engine::Vec2 restingWorld(Cell cell) const;
 
     /// Sets kind and power of the piece at `cell` (see the note at the top).
-    Piece& arrange(Cell cell, int type, int power = 0);
+    Piece& arrange(Cell cell, int kind, int power = 0);
     /// Gives every piece one of four of the level's kinds by the parity
     /// of its column and height, so no two neighbouring cells (diagonals
     /// included) share a kind; a scenario then arranges the chains it needs.
