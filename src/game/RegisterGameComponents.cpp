@@ -6,9 +6,9 @@
 #include "game/ads/AdsStarter.h"
 #include "game/ads/InterstitialCall.h"
 #include "game/ads/SceneBanners.h"
-#include "game/board/Fruit.h"
-#include "game/board/fruitSpawn.h"
-#include "game/board/NumberShow.h"
+#include "game/board/LevelNumbers.h"
+#include "game/board/Piece.h"
+#include "game/board/Spawner.h"
 #include "game/cashout/CashOutButton.h"
 #include "game/cashout/CashOutForm.h"
 #include "game/core/GameOver.h"
@@ -35,9 +35,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<touchSceen>("touchSceen");
     registry.add<Scores>("Scores");
     registry.add<GameOver>("GameOver");
-    registry.add<fruitSpawn>("fruitSpawn");
-    registry.add<Fruit>("Fruit");
-    registry.add<NumberShow>("NumberShow");
+    registry.add<Spawner>("fruitSpawn");
+    registry.add<Piece>("Fruit");
+    registry.add<LevelNumbers>("NumberShow");
     registry.add<SoundKeeper>("TraverseScreenScript");
     registry.add<WelcomeScreen>("WelcomeUI");
     registry.add<PauseMenu>("PauseScrips");

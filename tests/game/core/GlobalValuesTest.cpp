@@ -6,7 +6,7 @@
 #include "CoreTestSupport.h"
 #include "engine/World.h"
 #include "FirstPlayState.h"
-#include "game/board/fruitSpawn.h"
+#include "game/board/Spawner.h"
 #include "game/core/GlobalValues.h"
 
 namespace orchard::game::test {

@@ -1,4 +1,4 @@
-#include "game/board/NumberShow.h"
+#include "game/board/LevelNumbers.h"
 
 #include <cstddef>
 
@@ -22,7 +22,7 @@ std::array<int, kDigitCount> splitDigits(int n) {
 
 /// Gives `renderer` the sprite of `digit`; false when the digit has no
 /// sprite or the renderer is gone.
-bool drawDigit(const NumberShow::DigitRenderer& renderer, const std::array<engine::Sprite, 10>& sprites, int digit) {
+bool drawDigit(const LevelNumbers::DigitRenderer& renderer, const std::array<engine::Sprite, 10>& sprites, int digit) {
     if (digit < 0 || digit >= static_cast<int>(sprites.size())) return false;
     engine::SpriteRenderer* target = renderer.get();
     if (target == nullptr) return false;
@@ -32,62 +32,62 @@ bool drawDigit(const NumberShow::DigitRenderer& renderer, const std::array<engin
 
 }  // namespace
 
-void NumberShow::describe(engine::FieldList<NumberShow>& fields) {
-    fields.field("level", &NumberShow::level)
-        .field("levelrender", &NumberShow::levelrender)
-        .field("targerScore", &NumberShow::targerScore)
-        .field("targerScoreRender", &NumberShow::targerScoreRender)
-        .field("scoreobj", &NumberShow::scoreobj);
+void LevelNumbers::describe(engine::FieldList<LevelNumbers>& fields) {
+    fields.field("level", &LevelNumbers::levelDigits)
+        .field("levelrender", &LevelNumbers::digitSprites)
+        .field("targerScore", &LevelNumbers::targetDigits)
+        .field("targerScoreRender", &LevelNumbers::extraDigitSprites)
+        .field("scoreobj", &LevelNumbers::scoreDigits);
 }
 
-void NumberShow::start() {
-    lvshow();
-    targetscorehow();
+void LevelNumbers::start() {
+    showLevel();
+    showTarget();
 }
 
-void NumberShow::update() { ScoreShow(session(*this).play.Score); }
+void LevelNumbers::update() { showScore(session(*this).play.Score); }
 
-void NumberShow::lvshow() {
-    const int lv = session(*this).play.level;
-    if (lv <= 9) {
-        drawDigit(level[0], levelrender, lv);
+void LevelNumbers::showLevel() {
+    const int shownLevel = session(*this).play.level;
+    if (shownLevel <= 9) {
+        drawDigit(levelDigits[0], digitSprites, shownLevel);
         return;
     }
-    if (!drawDigit(level[0], levelrender, lv % 10)) return;
-    drawDigit(level[1], levelrender, lv / 10);
+    if (!drawDigit(levelDigits[0], digitSprites, shownLevel % 10)) return;
+    drawDigit(levelDigits[1], digitSprites, shownLevel / 10);
 }
 
-void NumberShow::targetscorehow() {
+void LevelNumbers::showTarget() {
     const int target = session(*this).play.TargetScore;
     const auto digits = splitDigits(target);
-    engine::SpriteRenderer* highest = targerScore[4].get();
+    engine::SpriteRenderer* highest = targetDigits[4].get();
     if (highest == nullptr) return;
     const bool fiveDigits = target >= 10000;
     highest->gameObject().setActive(fiveDigits);
     const float unitsX = fiveDigits ? 0.3f : 0.15f;
 
     for (std::size_t i = 0; i < kDigitCount; ++i)
-        if (!drawDigit(targerScore[i], levelrender, digits[i])) return;
-    engine::GameObject& units = targerScore[0]->gameObject();
+        if (!drawDigit(targetDigits[i], digitSprites, digits[i])) return;
+    engine::GameObject& units = targetDigits[0]->gameObject();
     const engine::Vec3 at = units.worldPosition();
     units.setWorldPosition({unitsX, at.y, at.z});
 }
 
-void NumberShow::ScoreShow(int score) {
+void LevelNumbers::showScore(int score) {
     const auto digits = splitDigits(score);
     for (std::size_t i = 0; i < kDigitCount; ++i)
-        if (!drawDigit(scoreobj[i], levelrender, digits[i])) return;
+        if (!drawDigit(scoreDigits[i], digitSprites, digits[i])) return;
 
     // Entry i shows from 10^i on, so no leading zeros are drawn.
-    scoreobj[0]->setEnabled(true);
+    scoreDigits[0]->setEnabled(true);
     std::size_t shown = 1;
     int threshold = 10;
     for (std::size_t i = 1; i < kDigitCount; ++i, threshold *= 10) {
         const bool visible = score >= threshold;
-        scoreobj[i]->setEnabled(visible);
+        scoreDigits[i]->setEnabled(visible);
         if (visible) ++shown;
     }
-    engine::GameObject& units = scoreobj[0]->gameObject();
+    engine::GameObject& units = scoreDigits[0]->gameObject();
     engine::Vec3 at = units.localPosition();
     at.x = kScoreUnitsX[shown - 1];
     units.setLocalPosition(at);

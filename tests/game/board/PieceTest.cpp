@@ -7,37 +7,37 @@
 #include "engine/AudioSource.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
-#include "game/board/fruitSpawn.h"
+#include "game/board/Spawner.h"
 #include "game/core/GlobalValues.h"
 
 namespace orchard::game::test {
 namespace {
 
-using FruitClearing = BoardTest;
-using FruitLook = BoardTest;
-using FruitSound = BoardTest;
+using PieceClearing = BoardTest;
+using PieceLook = BoardTest;
+using PieceSound = BoardTest;
 
-bool ownSpriteShown(const Fruit& piece) { return piece.gameObject().getComponent<engine::SpriteRenderer>()->enabled(); }
+bool ownSpriteShown(const Piece& piece) { return piece.gameObject().getComponent<engine::SpriteRenderer>()->enabled(); }
 
-bool childShown(const Fruit& piece, const char* name) {
+bool childShown(const Piece& piece, const char* name) {
     const engine::GameObject* child = piece.gameObject().findChild(name);
     return child != nullptr && child->activeSelf();
 }
 
 /// Children of the piece whose sprite is `sprite`.
-std::vector<engine::GameObject*> childrenShowing(const Fruit& piece, const std::string& sprite) {
+std::vector<engine::GameObject*> childrenShowing(const Piece& piece, const std::string& sprite) {
     std::vector<engine::GameObject*> found;
     for (engine::GameObject* child : piece.gameObject().children())
         if (spriteOf(*child) == sprite) found.push_back(child);
     return found;
 }
 
-bool listed(const Fruit& piece) {
+bool listed(const Piece& piece) {
     const auto& board = session(piece.engine()).play.FruitMap;
     return std::find(board.begin(), board.end(), piece.gameObject().handle()) != board.end();
 }
 
-TEST_F(FruitClearing, AddsItsPointsAndNeverLeavesTheScoreBelowZero) {
+TEST_F(PieceClearing, AddsItsPointsAndNeverLeavesTheScoreBelowZero) {
     struct Case {
         int scoreBefore;
         std::vector<int> cleared;
@@ -51,27 +51,27 @@ TEST_F(FruitClearing, AddsItsPointsAndNeverLeavesTheScoreBelowZero) {
         startBoard();
         playState().Score = c.scoreBefore;
         for (std::size_t k = 0; k < c.cleared.size(); ++k) {
-            Fruit& piece = pieceAt(static_cast<int>(k), 0);
-            piece.Score = c.cleared[k];
-            piece.isDestroy = true;
+            Piece& piece = pieceAt(static_cast<int>(k), 0);
+            piece.points = c.cleared[k];
+            piece.toClear = true;
         }
         app().step();
         EXPECT_EQ(playState().Score, c.scoreAfter);
     }
 }
 
-TEST_F(FruitClearing, ShowsItsScoreEffectThenLeavesTheGridAndTheScene) {
+TEST_F(PieceClearing, ShowsItsScoreEffectThenLeavesTheGridAndTheScene) {
     startBoard();
     ASSERT_TRUE(settle());
-    Fruit& piece = pieceAt(4, 3);
+    Piece& piece = pieceAt(4, 3);
     const engine::ObjectHandle handle = piece.gameObject().handle();
     std::vector<engine::ObjectHandle> above;
     for (int height = 4; height < 9; ++height) above.push_back(pieceAt(4, height).gameObject().handle());
-    piece.isDestroy = true;
+    piece.toClear = true;
 
     app().step();
-    EXPECT_TRUE(piece.des);
-    EXPECT_TRUE(piece.InviRenderer);
+    EXPECT_TRUE(piece.clearStepsRun);
+    EXPECT_TRUE(piece.spriteHidden);
     EXPECT_FALSE(ownSpriteShown(piece));
     EXPECT_EQ(piece.gameObject().findChild("select"), nullptr) << "the third child goes at once";
     EXPECT_EQ(childrenShowing(piece, "score_plus10").size(), 1u);
@@ -81,10 +81,10 @@ TEST_F(FruitClearing, ShowsItsScoreEffectThenLeavesTheGridAndTheScene) {
 
     app().step(4);
     EXPECT_TRUE(listed(piece)) << "still on the grid before 0.1 s";
-    ASSERT_TRUE(app().stepUntil([&piece] { return piece.d; }, 4));
+    ASSERT_TRUE(app().stepUntil([&piece] { return piece.offGrid; }, 4));
     EXPECT_FALSE(listed(piece));
     for (std::size_t k = 0; k < above.size(); ++k)
-        EXPECT_EQ(Fruit::of(above[k])->positionMap, (engine::Vec2{4.0f, 3.0f + static_cast<float>(k)}));
+        EXPECT_EQ(Piece::of(above[k])->gridPosition, (engine::Vec2{4.0f, 3.0f + static_cast<float>(k)}));
     EXPECT_EQ(playState().Score, 10) << "points are added once";
 
     app().stepSeconds(0.3f);
@@ -93,12 +93,12 @@ TEST_F(FruitClearing, ShowsItsScoreEffectThenLeavesTheGridAndTheScene) {
     EXPECT_FALSE(handle);
     ASSERT_TRUE(settle());
     EXPECT_EQ(pieces().size(), 63u);
-    EXPECT_EQ(pieceAt(4, 8).positionMap, (engine::Vec2{4.0f, 8.0f}));
+    EXPECT_EQ(pieceAt(4, 8).gridPosition, (engine::Vec2{4.0f, 8.0f}));
 }
 
-TEST_F(FruitClearing, ChangesNothingOnceItsClearingStepsHaveRun) {
+TEST_F(PieceClearing, ChangesNothingOnceItsClearingStepsHaveRun) {
     // Which of the piece's own sprite and its look children show.
-    const auto lookOf = [](const Fruit& piece) {
+    const auto lookOf = [](const Piece& piece) {
         return std::vector<bool>{ownSpriteShown(piece), childShown(piece, "ice"), childShown(piece, "select"),
                                  childShown(piece, "bingdongselected")};
     };
@@ -106,10 +106,10 @@ TEST_F(FruitClearing, ChangesNothingOnceItsClearingStepsHaveRun) {
         SCOPED_TRACE(testing::Message() << "FruitPower " << power);
         startBoard();
         playState().Score = 0;
-        Fruit& piece = pieceAt(1, 1);
-        piece.FruitPower = power;
+        Piece& piece = pieceAt(1, 1);
+        piece.power = power;
         app().step();
-        piece.isDestroy = true;
+        piece.toClear = true;
         app().step();
         const std::vector<bool> cleared = lookOf(piece);
         EXPECT_FALSE(cleared[0]) << "the piece's own sprite goes with its clearing";
@@ -122,13 +122,13 @@ TEST_F(FruitClearing, ChangesNothingOnceItsClearingStepsHaveRun) {
     }
 }
 
-TEST_F(FruitLook, SelectionSwapsThePieceForItsOutlinedLook) {
+TEST_F(PieceLook, SelectionSwapsThePieceForItsOutlinedLook) {
     startBoard({.freeze = 1});
-    Fruit* frozen = nullptr;
-    for (Fruit* piece : pieces())
-        if (piece->FruitPower == -1) frozen = piece;
+    Piece* frozen = nullptr;
+    for (Piece* piece : pieces())
+        if (piece->power == -1) frozen = piece;
     ASSERT_NE(frozen, nullptr);
-    Fruit& plain = pieceAt(6, 8);
+    Piece& plain = pieceAt(6, 8);
     EXPECT_TRUE(childShown(*frozen, "ice")) << "a frozen piece starts with its ice";
     EXPECT_FALSE(childShown(plain, "ice"));
 
@@ -144,7 +144,7 @@ TEST_F(FruitLook, SelectionSwapsThePieceForItsOutlinedLook) {
     plain.isSelected = false;
     frozen->isSelected = false;
     app().step();
-    for (const Fruit* piece : {&plain, frozen}) {
+    for (const Piece* piece : {&plain, frozen}) {
         EXPECT_TRUE(ownSpriteShown(*piece));
         EXPECT_FALSE(childShown(*piece, "select"));
         EXPECT_FALSE(childShown(*piece, "bingdongselected"));
@@ -152,19 +152,19 @@ TEST_F(FruitLook, SelectionSwapsThePieceForItsOutlinedLook) {
     EXPECT_TRUE(childShown(*frozen, "ice"));
 }
 
-TEST_F(FruitLook, ThawShowsItsEffectForHalfASecondAndLeavesAPlainPiece) {
+TEST_F(PieceLook, ThawShowsItsEffectForHalfASecondAndLeavesAPlainPiece) {
     startBoard({.freeze = 1});
-    Fruit* frozen = nullptr;
-    for (Fruit* piece : pieces())
-        if (piece->FruitPower == -1) frozen = piece;
+    Piece* frozen = nullptr;
+    for (Piece* piece : pieces())
+        if (piece->power == -1) frozen = piece;
     ASSERT_NE(frozen, nullptr);
 
     // What chain resolution does to a frozen member; here the piece was never
     // drawn selected, as when a chain is released before its frame step ran.
-    frozen->UnFreeze = true;
-    frozen->FruitPower = 0;
+    frozen->thawRequested = true;
+    frozen->power = 0;
     app().step();
-    EXPECT_FALSE(frozen->UnFreeze);
+    EXPECT_FALSE(frozen->thawRequested);
     EXPECT_FALSE(childShown(*frozen, "ice"));
     const std::vector<engine::GameObject*> thaw = childrenShowing(*frozen, "effect_thaw");
     ASSERT_EQ(thaw.size(), 1u);
@@ -175,19 +175,19 @@ TEST_F(FruitLook, ThawShowsItsEffectForHalfASecondAndLeavesAPlainPiece) {
     EXPECT_TRUE(effect);
     app().stepSeconds(0.1f);
     EXPECT_FALSE(effect);
-    EXPECT_EQ(frozen->FruitPower, 0);
-    EXPECT_FALSE(frozen->isDestroy);
+    EXPECT_EQ(frozen->power, 0);
+    EXPECT_FALSE(frozen->toClear);
     EXPECT_TRUE(listed(*frozen));
     EXPECT_TRUE(ownSpriteShown(*frozen));
 }
 
-TEST_F(FruitLook, PowerPieceWearsItsEffectFromTheNextFrameOn) {
+TEST_F(PieceLook, PowerPieceWearsItsEffectFromTheNextFrameOn) {
     const std::pair<int, const char*> cases[] = {{1, "power_area"}, {2, "power_line"}, {3, "power_cross"}};
     for (const auto& [power, sprite] : cases) {
         SCOPED_TRACE(sprite);
         startBoard();
-        Fruit& piece = pieceAt(2, 5);
-        piece.FruitPower = power;
+        Piece& piece = pieceAt(2, 5);
+        piece.power = power;
         app().step();
         const std::vector<engine::GameObject*> effects = childrenShowing(piece, sprite);
         ASSERT_EQ(effects.size(), 1u);
@@ -200,7 +200,7 @@ TEST_F(FruitLook, PowerPieceWearsItsEffectFromTheNextFrameOn) {
     }
 }
 
-TEST_F(FruitSound, PowerPieceSoundsWhenClearedOnlyWhileSoundIsOn) {
+TEST_F(PieceSound, PowerPieceSoundsWhenClearedOnlyWhileSoundIsOn) {
     struct Case {
         bool sound;
         int power;
@@ -216,9 +216,9 @@ TEST_F(FruitSound, PowerPieceSoundsWhenClearedOnlyWhileSoundIsOn) {
         SCOPED_TRACE(testing::Message() << "sound " << c.sound << ", power " << c.power);
         startBoard();
         gameSession().sound = c.sound;
-        Fruit& piece = pieceAt(3, 8);
-        piece.FruitPower = c.power;
-        piece.isDestroy = true;
+        Piece& piece = pieceAt(3, 8);
+        piece.power = c.power;
+        piece.toClear = true;
         app().step();
         EXPECT_EQ(app().audio().playCount(c.clip), c.plays);
         const auto soundObjects = [this] {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "BoardTestSupport.h"
-#include "game/board/NumberShow.h"
+#include "game/board/LevelNumbers.h"
 #include "game/core/GlobalValues.h"
 
 namespace orchard::game::test {
@@ -12,27 +12,27 @@ namespace {
 
 /// Runs the fixture scene "numbers": a display with the digit renderers laid
 /// out under a moved hud, the score digits under a scaled parent.
-class NumberShowTest : public BoardTest {
+class LevelNumbersTest : public BoardTest {
 protected:
-    NumberShow& startDisplay(int level, int targetScore) {
+    LevelNumbers& startDisplay(int level, int targetScore) {
         playState().level = level;
         playState().TargetScore = targetScore;
         startBoard({}, 1, "numbers");
         for (engine::GameObject* object : world().objects())
-            if (auto* display = object->getComponent<NumberShow>()) return *display;
+            if (auto* display = object->getComponent<LevelNumbers>()) return *display;
         throw std::logic_error("the scene has no number display");
     }
 
     /// The sprite names of `renderers`, entry 0 first.
     template <std::size_t N>
-    static std::vector<std::string> sprites(const std::array<NumberShow::DigitRenderer, N>& renderers) {
+    static std::vector<std::string> sprites(const std::array<LevelNumbers::DigitRenderer, N>& renderers) {
         std::vector<std::string> names;
         for (const auto& renderer : renderers) names.push_back(renderer->sprite.name);
         return names;
     }
 };
 
-TEST_F(NumberShowTest, ShowsTheLevelNumberInOneOrTwoDigits) {
+TEST_F(LevelNumbersTest, ShowsTheLevelNumberInOneOrTwoDigits) {
     struct Case {
         int level;
         const char* units;
@@ -41,12 +41,12 @@ TEST_F(NumberShowTest, ShowsTheLevelNumberInOneOrTwoDigits) {
     for (const Case& c : {Case{7, "digit_7", "blank"}, Case{9, "digit_9", "blank"}, Case{10, "digit_0", "digit_1"},
                           Case{84, "digit_4", "digit_8"}}) {
         SCOPED_TRACE(testing::Message() << "level " << c.level);
-        const NumberShow& display = startDisplay(c.level, 0);
-        EXPECT_EQ(sprites(display.level), (std::vector<std::string>{c.units, c.tens}));
+        const LevelNumbers& display = startDisplay(c.level, 0);
+        EXPECT_EQ(sprites(display.levelDigits), (std::vector<std::string>{c.units, c.tens}));
     }
 }
 
-TEST_F(NumberShowTest, ShowsTheTargetInFourDigitsOrFivePlacedInTheWorld) {
+TEST_F(LevelNumbersTest, ShowsTheTargetInFourDigitsOrFivePlacedInTheWorld) {
     struct Case {
         int target;
         std::vector<std::string> digits;
@@ -60,18 +60,18 @@ TEST_F(NumberShowTest, ShowsTheTargetInFourDigitsOrFivePlacedInTheWorld) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "target " << c.target);
-        const NumberShow& display = startDisplay(1, c.target);
-        EXPECT_EQ(sprites(display.targerScore), c.digits);
-        for (std::size_t i = 1; i < 4; ++i) EXPECT_TRUE(display.targerScore[i]->gameObject().activeInHierarchy());
-        EXPECT_EQ(display.targerScore[4]->gameObject().activeSelf(), c.fifthShown);
-        const engine::Vec3 units = display.targerScore[0]->gameObject().worldPosition();
+        const LevelNumbers& display = startDisplay(1, c.target);
+        EXPECT_EQ(sprites(display.targetDigits), c.digits);
+        for (std::size_t i = 1; i < 4; ++i) EXPECT_TRUE(display.targetDigits[i]->gameObject().activeInHierarchy());
+        EXPECT_EQ(display.targetDigits[4]->gameObject().activeSelf(), c.fifthShown);
+        const engine::Vec3 units = display.targetDigits[0]->gameObject().worldPosition();
         EXPECT_NEAR(units.x, c.unitsWorldX, 1e-5f);
         EXPECT_NEAR(units.y, 3.0f, 1e-5f) << "height kept";
     }
 }
 
-TEST_F(NumberShowTest, FollowsTheScoreWithoutLeadingZeros) {
-    NumberShow& display = startDisplay(1, 100);
+TEST_F(LevelNumbersTest, FollowsTheScoreWithoutLeadingZeros) {
+    LevelNumbers& display = startDisplay(1, 100);
     struct Case {
         int score;
         std::vector<std::string> digits;
@@ -92,24 +92,24 @@ TEST_F(NumberShowTest, FollowsTheScoreWithoutLeadingZeros) {
         SCOPED_TRACE(testing::Message() << "score " << c.score);
         playState().Score = c.score;
         app().step();
-        EXPECT_EQ(sprites(display.scoreobj), c.digits);
+        EXPECT_EQ(sprites(display.scoreDigits), c.digits);
         std::vector<bool> shown;
-        for (const auto& renderer : display.scoreobj) shown.push_back(renderer->enabled());
+        for (const auto& renderer : display.scoreDigits) shown.push_back(renderer->enabled());
         EXPECT_EQ(shown, c.shown);
-        const engine::Vec3 units = display.scoreobj[0]->gameObject().localPosition();
+        const engine::Vec3 units = display.scoreDigits[0]->gameObject().localPosition();
         EXPECT_EQ(units.x, c.unitsLocalX);
         EXPECT_EQ(units.y, 0.0f);
     }
 }
 
-TEST_F(NumberShowTest, ScoreBeyondFiveDigitsLeavesTheDisplayAsItWas) {
-    NumberShow& display = startDisplay(1, 100);
+TEST_F(LevelNumbersTest, ScoreBeyondFiveDigitsLeavesTheDisplayAsItWas) {
+    LevelNumbers& display = startDisplay(1, 100);
     playState().Score = 42;
     app().step();
     playState().Score = 123456;
     app().step();
-    EXPECT_EQ(display.scoreobj[0]->gameObject().localPosition().x, 1.65f);
-    EXPECT_FALSE(display.scoreobj[2]->enabled());
+    EXPECT_EQ(display.scoreDigits[0]->gameObject().localPosition().x, 1.65f);
+    EXPECT_FALSE(display.scoreDigits[2]->enabled());
 }
 
 }  // namespace
