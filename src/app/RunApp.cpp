@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/ads/InstallAds.h"
-#include "game/cashout/SmtpMailSender.h"
+#include "game/cashout/CashOutForm.h"
 #include "game/session/GameSession.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/DataFolder.h"

@@ -2,13 +2,13 @@
 // The scene fields and named actions of one component type, declared next to
 // the component itself:
 //
-//     class Fading : public Component {
+//     class ScreenFade : public Component {
 //     public:
-//         Sprite fadeOutTexture;
+//         Sprite texture;
 //         float fadeSpeed = 0.5f;
-//         static void describe(FieldList<Fading>& fields) {
-//             fields.field("fadeOutTexture", &Fading::fadeOutTexture)
-//                   .field("fadeSpeed", &Fading::fadeSpeed);
+//         static void describe(FieldList<ScreenFade>& fields) {
+//             fields.field("fadeOutTexture", &ScreenFade::texture)
+//                   .field("fadeSpeed", &ScreenFade::fadeSpeed);
 //         }
 //     };
 //

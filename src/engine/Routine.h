@@ -1,11 +1,11 @@
 #pragma once
 // Timed routines written as C++20 coroutines: "wait N seconds, then go on".
 //
-//     Routine LoadLevelByFade() {
+//     Routine fadeOutToWelcome() {
 //         co_await wait(3.6f);
 //         ...
 //     }
-//     void start() override { startRoutine(LoadLevelByFade()); }
+//     void start() override { startRoutine(fadeOutToWelcome()); }
 //
 // A routine runs up to its first co_await inside startRoutine, then resumes at
 // the frame's "timed routines" point once game time has reached its wake time.

@@ -1,32 +1,32 @@
 #include "game/RegisterGameComponents.h"
 
 #include "engine/ComponentRegistry.h"
-#include "game/ads/Ads.h"
-#include "game/ads/Ads_Script.h"
-#include "game/ads/AdsBanner.h"
-#include "game/ads/AdsCalling.h"
-#include "game/ads/AdServiceScript.h"
-#include "game/board/Fruit.h"
-#include "game/board/fruitSpawn.h"
-#include "game/board/NumberShow.h"
-#include "game/cashout/CashOutLink.h"
-#include "game/cashout/SmtpMailSender.h"
+#include "game/ads/AdController.h"
+#include "game/ads/AdNetworkClient.h"
+#include "game/ads/AdsStarter.h"
+#include "game/ads/InterstitialCall.h"
+#include "game/ads/SceneBanners.h"
+#include "game/board/LevelNumbers.h"
+#include "game/board/Piece.h"
+#include "game/board/Spawner.h"
+#include "game/cashout/CashOutButton.h"
+#include "game/cashout/CashOutForm.h"
 #include "game/core/GameOver.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
 #include "game/core/touchSceen.h"
-#include "game/levelmap/Data.h"
-#include "game/levelmap/MapInf.h"
-#include "game/levelmap/selectMapMove.h"
-#include "game/screens/GameOverUI.h"
-#include "game/screens/PauseScrips.h"
-#include "game/screens/WelcomeUI.h"
-#include "game/screens/WinUI.h"
+#include "game/levelmap/LevelMap.h"
+#include "game/levelmap/LevelMapPager.h"
+#include "game/levelmap/LevelNode.h"
+#include "game/screens/GameOverPanel.h"
+#include "game/screens/PauseMenu.h"
+#include "game/screens/WelcomeScreen.h"
+#include "game/screens/WinPanel.h"
+#include "game/shell/AspectFit.h"
 #include "game/shell/BackKey.h"
-#include "game/shell/Fading.h"
-#include "game/shell/loadingwait.h"
-#include "game/shell/Screenresuluton.h"
-#include "game/shell/TraverseScreenScript.h"
+#include "game/shell/LoadingScreen.h"
+#include "game/shell/ScreenFade.h"
+#include "game/shell/SoundKeeper.h"
 
 namespace orchard::game {
 
@@ -35,27 +35,27 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<touchSceen>("touchSceen");
     registry.add<Scores>("Scores");
     registry.add<GameOver>("GameOver");
-    registry.add<fruitSpawn>("fruitSpawn");
-    registry.add<Fruit>("Fruit");
-    registry.add<NumberShow>("NumberShow");
-    registry.add<TraverseScreenScript>("TraverseScreenScript");
-    registry.add<WelcomeUI>("WelcomeUI");
-    registry.add<PauseScrips>("PauseScrips");
-    registry.add<GameOverUI>("GameOverUI");
-    registry.add<WinUI>("WinUI");
-    registry.add<MapInf>("MapInf");
-    registry.add<Data>("Data");
-    registry.add<selectMapMove>("selectMapMove");
-    registry.add<loadingwait>("loadingwait");
-    registry.add<Fading>("Fading");
-    registry.add<Screenresuluton>("Screenresuluton");
-    registry.add<Ads>("Ads");
-    registry.add<Ads_Script>("Ads_Script");
-    registry.add<AdServiceScript>("AdServiceScript");
-    registry.add<AdsCalling>("AdsCalling");
-    registry.add<AdsBanner>("AdsBanner");
-    registry.add<SmtpMailSender>("SmtpMailSender");
-    registry.add<CashOutLink>("CashOutLink");
+    registry.add<Spawner>("fruitSpawn");
+    registry.add<Piece>("Fruit");
+    registry.add<LevelNumbers>("NumberShow");
+    registry.add<SoundKeeper>("TraverseScreenScript");
+    registry.add<WelcomeScreen>("WelcomeUI");
+    registry.add<PauseMenu>("PauseScrips");
+    registry.add<GameOverPanel>("GameOverUI");
+    registry.add<WinPanel>("WinUI");
+    registry.add<LevelNode>("MapInf");
+    registry.add<LevelMap>("Data");
+    registry.add<LevelMapPager>("selectMapMove");
+    registry.add<LoadingScreen>("loadingwait");
+    registry.add<ScreenFade>("Fading");
+    registry.add<AspectFit>("Screenresuluton");
+    registry.add<AdsStarter>("Ads");
+    registry.add<AdController>("Ads_Script");
+    registry.add<AdNetworkClient>("AdServiceScript");
+    registry.add<InterstitialCall>("AdsCalling");
+    registry.add<SceneBanners>("AdsBanner");
+    registry.add<CashOutForm>("SmtpMailSender");
+    registry.add<CashOutButton>("CashOutLink");
     registry.add<BackKey>("BackKey");
 }
 

@@ -10,7 +10,7 @@
 #include "engine/GameObject.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/session/GameSession.h"
-#include "game/shell/Fading.h"
+#include "game/shell/ScreenFade.h"
 
 #include <gtest/gtest.h>
 
@@ -70,9 +70,9 @@ std::filesystem::path emptyBoardScreenshot(const std::filesystem::path& folder) 
         frontEnd.engine().scenes().load(kPlayScene);
         EXPECT_TRUE(frontEnd.frame(1.0f / 60));
         engine::GameObject* canvas = frontEnd.engine().world().find("Canvas");
-        game::Fading* overlay = canvas != nullptr ? canvas->getComponent<game::Fading>() : nullptr;
+        game::ScreenFade* overlay = canvas != nullptr ? canvas->getComponent<game::ScreenFade>() : nullptr;
         EXPECT_NE(overlay, nullptr) << "play.json opens with a fade overlay";
-        if (overlay != nullptr) overlay->alpha = 0;
+        if (overlay != nullptr) overlay->opacity = 0;
         frontEnd.saveNextFrame(picture);
         EXPECT_TRUE(frontEnd.frame(1.0f / 60));
     }

@@ -122,8 +122,8 @@ int runMailTool(const std::vector<std::string>& arguments, const platform::Envir
         outcome = platform::mail::checkRelay(settings.smtp);
     } else {
         // The operator's own request: the balance checks do not apply.
-        const game::CashOutForm form{command->email, command->coins, command->account, !command->paypal};
-        game::CashOutCheck check = game::checkCashOut(form, INT_MAX, settings.recipient);
+        const game::CashOutEntries entries{command->email, command->coins, command->account, !command->paypal};
+        game::CashOutCheck check = game::checkCashOut(entries, INT_MAX, settings.recipient);
         if (!check.request) {
             err << "refused: " << check.toast << "\n";
             return kFormRefused;

@@ -41,9 +41,9 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "frontend_sdl/SdlFrontEnd.h"
-#include "game/board/Fruit.h"
+#include "game/board/Piece.h"
 #include "game/session/GameSession.h"
-#include "game/shell/Fading.h"
+#include "game/shell/ScreenFade.h"
 #include "platform/Preferences.h"
 
 namespace {
@@ -64,10 +64,10 @@ class OverlayHolder : public engine::Component {
 public:
     void onSceneLoaded() override {
         engine::GameObject* canvas = world().find("Canvas");
-        game::Fading* overlay = canvas != nullptr ? canvas->getComponent<game::Fading>() : nullptr;
+        game::ScreenFade* overlay = canvas != nullptr ? canvas->getComponent<game::ScreenFade>() : nullptr;
         if (overlay == nullptr) return;
-        overlay->alpha = 0;
-        overlay->fadeDir = -1;
+        overlay->opacity = 0;
+        overlay->direction = -1;
     }
 };
 

@@ -41,10 +41,10 @@ std::string amountText(double figure) {
     return std::string(text, result.ptr);
 }
 
-CashOutCheck checkCashOut(const CashOutForm& form, int balance, const std::string& recipient) {
-    if (!looksLikeAddress(form.email)) return refusal("Enter Valid Email Address", "Enter Valid  Address");
+CashOutCheck checkCashOut(const CashOutEntries& entries, int balance, const std::string& recipient) {
+    if (!looksLikeAddress(entries.email)) return refusal("Enter Valid Email Address", "Enter Valid  Address");
     if (balance < kMinimumCashOut) return refusal("Minimum Coins Should be 100000");
-    const std::optional<double> amount = decimal(form.coins);
+    const std::optional<double> amount = decimal(entries.coins);
     if (!amount) return refusal("Enter the number of coins to cash out");
     if (*amount > balance) return refusal("Coins you Enter are Higher than your Earned Coins");
     // A fraction or a negative amount would pass the check above and then
@@ -53,24 +53,26 @@ CashOutCheck checkCashOut(const CashOutForm& form, int balance, const std::strin
     const int coins = static_cast<int>(*amount);
 
     CashOutRequest request;
-    request.coin = amountFigure(coins);
+    request.amount = amountFigure(coins);
     request.coinsTaken = coins;
-    request.mail.from = form.email;
+    request.mail.from = entries.email;
     request.mail.to = recipient;
-    if (platform::mail::addressProblem(form.email)) return refusal("Enter Valid Email Address", "Enter Valid  Address");
+    if (platform::mail::addressProblem(entries.email))
+        return refusal("Enter Valid Email Address", "Enter Valid  Address");
     std::string label;
-    if (form.bitcoinflag) {
+    if (entries.bitcoinChosen) {
         request.mail.subject = "Request BitCoin";
         label = " \nBitCoin Account Address : ";
     } else {
-        if (!looksLikeAddress(form.bitcoinAddress)) return refusal("Enter Valid PayPal Address", "Enter Valid Address");
+        if (!looksLikeAddress(entries.accountAddress))
+            return refusal("Enter Valid PayPal Address", "Enter Valid Address");
         request.mail.subject = "Request PayPal";
         label = " \nPayPal Account Address : ";
     }
-    request.mail.body =
-        "Contact Address : " + form.email + label + form.bitcoinAddress + " \nCoins : " + amountText(request.coin);
+    request.mail.body = "Contact Address : " + entries.email + label + entries.accountAddress +
+                        " \nCoins : " + amountText(request.amount);
     CashOutCheck check;
-    check.log = amountText(request.coin);
+    check.log = amountText(request.amount);
     check.request = std::move(request);
     return check;
 }
@@ -81,7 +83,7 @@ void tagRequest(CashOutRequest& request, int id) {
     request.mail.messageId = platform::mail::messageIdFor("cashout-" + text, request.mail.from);
 }
 
-std::string MyEscapeURL(const std::string& text) {
+std::string escapeMailtoText(const std::string& text) {
     std::string escaped = platform::escapeUrl(text);
     std::string out;
     for (const char c : escaped) {
@@ -95,8 +97,8 @@ std::string MyEscapeURL(const std::string& text) {
 }
 
 std::string contactMailto(const std::string& contactAddress) {
-    const std::string subject = MyEscapeURL("My Subject");
-    const std::string body = MyEscapeURL("My Body") + "\r\n" + "Full of non-escaped chars";
+    const std::string subject = escapeMailtoText("My Subject");
+    const std::string body = escapeMailtoText("My Body") + "\r\n" + "Full of non-escaped chars";
     return "mailto:" + contactAddress + "?subject=" + subject + "&body=" + body;
 }
 

@@ -11,18 +11,19 @@
 namespace orchard::game {
 
 /// What the player typed, and the chosen method.
-struct CashOutForm {
+struct CashOutEntries {
     std::string email;
     std::string coins;
-    std::string bitcoinAddress;
+    /// The BitCoin or PayPal account the payout goes to.
+    std::string accountAddress;
     /// True: BitCoin; false: PayPal.
-    bool bitcoinflag = true;
+    bool bitcoinChosen = true;
 };
 
 struct CashOutRequest {
     platform::mail::MailMessage mail;
     /// The amount figure written in the body.
-    double coin = 0;
+    double amount = 0;
     /// The whole number of coins to take off once the mail is accepted.
     int coinsTaken = 0;
 };
@@ -37,10 +38,10 @@ struct CashOutCheck {
 /// The least balance that may be cashed out.
 inline constexpr int kMinimumCashOut = 100000;
 
-/// Runs the checks on `form` against the stored `balance` and composes the
+/// Runs the checks on `entries` against the stored `balance` and composes the
 /// mail to `recipient`. Only a whole number of coins from 1 up to the balance
 /// is accepted.
-CashOutCheck checkCashOut(const CashOutForm& form, int balance, const std::string& recipient);
+CashOutCheck checkCashOut(const CashOutEntries& entries, int balance, const std::string& recipient);
 
 /// Marks `request` with its request id (requestIdText): a last body line
 /// "Request ID : ID" and the Message-ID "cashout-ID@" the sender's domain,
@@ -55,7 +56,7 @@ double amountFigure(int coins);
 std::string amountText(double figure);
 
 /// escapeUrl of `text`, with every '+' then written "%20".
-std::string MyEscapeURL(const std::string& text);
+std::string escapeMailtoText(const std::string& text);
 
 /// The contact link for `contactAddress`.
 std::string contactMailto(const std::string& contactAddress);

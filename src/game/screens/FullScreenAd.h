@@ -11,11 +11,11 @@ namespace orchard::game {
 /// Asks the ad controller of the game that `engine` runs to show an
 /// interstitial if one has loaded; without a controller, or with none loaded,
 /// the caller goes straight on.
-void ShowFullScreenAd(engine::Engine& engine);
+void showFullScreenAd(engine::Engine& engine);
 
 /// Asks the ad controller of the game that `engine` runs for the rewarded
-/// video (Ads_Script::ShowRewarded, which tells the player when none has
+/// video (AdController::showRewarded, which tells the player when none has
 /// loaded); nothing without a controller.
-void ShowRewardedVideo(engine::Engine& engine);
+void showRewardedVideo(engine::Engine& engine);
 
 }  // namespace orchard::game

@@ -32,20 +32,20 @@ void centre(const DigitRow& row, int digits) {
 
 }  // namespace
 
-void showScore(int score, const DigitRow& renderer, const DigitSprites& number) {
+void showScore(int score, const DigitRow& row, const DigitSprites& digitSprites) {
     if (score < 0 || score > 99999) return;
     int digits = 1;
     for (int rest = score / 10; rest > 0; rest /= 10) ++digits;
     int rest = score;
-    for (std::size_t place = 0; place < renderer.size(); ++place) {
+    for (std::size_t place = 0; place < row.size(); ++place) {
         const int digit = rest % 10;
         rest /= 10;
-        engine::SpriteRenderer* digitPlace = renderer[place].get();
+        engine::SpriteRenderer* digitPlace = row[place].get();
         if (digitPlace == nullptr) continue;
-        digitPlace->sprite = number[static_cast<std::size_t>(digit)];
+        digitPlace->sprite = digitSprites[static_cast<std::size_t>(digit)];
         if (place > 0) digitPlace->setEnabled(static_cast<int>(place) < digits);
     }
-    centre(renderer, digits);
+    centre(row, digits);
 }
 
 void showNumberText(const engine::ComponentHandle<engine::ui::Text>& text, int value) {

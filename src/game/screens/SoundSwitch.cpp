@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/session/GameSession.h"
-#include "game/shell/TraverseScreenScript.h"
 #include "platform/Preferences.h"
 
 namespace orchard::game {
@@ -15,14 +14,14 @@ bool storedSoundOn(const engine::Component& screen) {
     return stored == nullptr || stored->getInt("Sound", 1) == 1;
 }
 
-void muteSoundEff(const engine::Component& screen, bool on) {
+void setSoundEffAudible(const engine::Component& screen, bool audible) {
     engine::GameObject* soundEff = screen.world().find("SoundEff");
     if (soundEff == nullptr) return;
-    if (auto* source = soundEff->getComponent<engine::AudioSource>()) source->setMute(!on);
+    if (auto* source = soundEff->getComponent<engine::AudioSource>()) source->setMute(!audible);
 }
 
 void switchSound(const engine::Component& screen, bool on) {
-    muteSoundEff(screen, on);
+    setSoundEffAudible(screen, on);
     session(screen).sound = on;
     if (platform::Preferences* stored = screen.preferences()) stored->setInt("Sound", on ? 1 : 0);
 }

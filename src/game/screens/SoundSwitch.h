@@ -10,9 +10,9 @@ namespace orchard::game {
 
 /// Stored "Sound" (default 1) equals 1; true without stored preferences.
 bool storedSoundOn(const engine::Component& screen);
-/// Mutes the audio source of the active scene object "SoundEff" when `on` is
-/// false and unmutes it otherwise; without such an object nothing is muted.
-void muteSoundEff(const engine::Component& screen, bool on);
+/// Mutes the audio source of the active scene object "SoundEff" when `audible`
+/// is false and unmutes it otherwise; without such an object nothing is muted.
+void setSoundEffAudible(const engine::Component& screen, bool audible);
 /// Switches every sound effect on or off at once: "SoundEff",
 /// the session's sound flag, and the stored "Sound" (1 on, 0 off).
 void switchSound(const engine::Component& screen, bool on);

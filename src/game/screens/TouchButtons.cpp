@@ -8,7 +8,7 @@
 
 namespace orchard::game {
 
-engine::GameObject* TouchButtons::checkTouch(engine::Component& owner, engine::Vec2 pos) {
+engine::GameObject* TouchButtons::objectUnder(engine::Component& owner, engine::Vec2 pos) {
     return owner.physics().overlapPoint(owner.camera().screenToWorld(pos));
 }
 
@@ -16,36 +16,36 @@ void TouchButtons::step(engine::Component& owner, TouchButtonScreen& screen) {
     const engine::Input& pointer = owner.input();
     const engine::Vec2 position = pointer.pointerPosition();
 
-    if (pointer.pointerWentDown()) isHold = true;
+    if (pointer.pointerWentDown()) held = true;
 
     if (pointer.pointerWentUp()) {
-        isHold = false;
-        select = false;
-        engine::GameObject* hit = checkTouch(owner, position);
-        if (hit != nullptr && hit->name() == nameObj) screen.released(*hit);
+        held = false;
+        pressTaken = false;
+        engine::GameObject* hit = objectUnder(owner, position);
+        if (hit != nullptr && hit->name() == pressedName) screen.released(*hit);
     }
 
-    if (isHold) {
+    if (held) {
         if (variant_ == TouchButtonVariant::LevelSelect) {
-            if (!select) {
-                if (engine::GameObject* hit = checkTouch(owner, position)) nameObj = hit->name();
-                select = true;
+            if (!pressTaken) {
+                if (engine::GameObject* hit = objectUnder(owner, position)) pressedName = hit->name();
+                pressTaken = true;
             }
             // The level select's pressed look follows the finger.
-            if (engine::GameObject* hit = checkTouch(owner, position)) screen.holdeffect(hit->name());
+            if (engine::GameObject* hit = objectUnder(owner, position)) screen.showPressed(hit->name());
         } else {
-            if (!select) {
-                if (engine::GameObject* hit = checkTouch(owner, position)) {
-                    // A copy: holdeffect may rename or remove the object.
+            if (!pressTaken) {
+                if (engine::GameObject* hit = objectUnder(owner, position)) {
+                    // A copy: showPressed may rename or remove the object.
                     const std::string name = hit->name();
-                    screen.holdeffect(name);
-                    nameObj = name;
+                    screen.showPressed(name);
+                    pressedName = name;
                 }
             }
-            select = true;
+            pressTaken = true;
         }
     } else if (variant_ != TouchButtonVariant::Welcome) {
-        screen.unSelect();
+        screen.hidePressed();
     }
 }
 

@@ -22,24 +22,23 @@ namespace orchard::game {
 class TouchButtonScreen {
 public:
     virtual ~TouchButtonScreen() = default;
-    /// Shows the pressed look of the button called `nameobj`; other names are ignored.
-    virtual void holdeffect(const std::string& nameobj) = 0;
-    /// Hides every pressed look of the screen and restores what holdeffect changed.
-    virtual void unSelect() = 0;
+    /// Shows the pressed look of the button called `buttonName`; other names are ignored.
+    virtual void showPressed(const std::string& buttonName) = 0;
+    /// Hides every pressed look of the screen and restores what showPressed changed.
+    virtual void hidePressed() = 0;
     /// The finger was lifted over `released`, whose name equals the name the
-    /// press landed on. Screens run their `addAction` (by name) or, on the
-    /// level select, their `addaction` (by object) from here.
+    /// press landed on. Screens run that button's action from here.
     virtual void released(engine::GameObject& released) = 0;
 };
 
 /// How one screen's machine differs from the others.
 enum class TouchButtonVariant {
-    /// The welcome screen: unSelect is never called.
+    /// The welcome screen: hidePressed is never called.
     Welcome,
-    /// Pause, game over and win: unSelect in every frame without a held finger.
+    /// Pause, game over and win: hidePressed in every frame without a held finger.
     Panel,
     /// The level select: the pressed look follows the finger on every held
-    /// frame, and unSelect runs in every frame without a held finger.
+    /// frame, and hidePressed runs in every frame without a held finger.
     LevelSelect,
 };
 
@@ -49,22 +48,22 @@ public:
 
     /// One per-frame step of `owner`'s screen, in this order: press, release
     /// (with the release test), hold (the press is taken on its first held
-    /// frame), idle (unSelect where the variant calls it). A press and a
-    /// release in one frame are both handled; the release then sees `nameObj`
+    /// frame), idle (hidePressed where the variant calls it). A press and a
+    /// release in one frame are both handled; the release then sees `pressedName`
     /// as the previous press left it. The screen's back key comes after this.
     void step(engine::Component& owner, TouchButtonScreen& screen);
 
     /// The scene object whose 2D collider overlaps the world point under the
     /// screen pixel `pos` (origin bottom left), or nullptr.
-    static engine::GameObject* checkTouch(engine::Component& owner, engine::Vec2 pos);
+    static engine::GameObject* objectUnder(engine::Component& owner, engine::Vec2 pos);
 
     /// The pointer is down: set in the frame it goes down, cleared in the frame it goes up.
-    bool isHold = false;
+    bool held = false;
     /// The current press has been taken (looked up on its first held frame).
-    bool select = false;
+    bool pressTaken = false;
     /// Name of the object the last taken press landed on. Replaced only when a
     /// taken press lands on an object; never cleared.
-    std::string nameObj;
+    std::string pressedName;
 
 private:
     TouchButtonVariant variant_;

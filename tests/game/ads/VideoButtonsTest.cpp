@@ -12,7 +12,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/World.h"
-#include "game/screens/WelcomeUI.h"
+#include "game/screens/WelcomeScreen.h"
 
 namespace orchard::game::test {
 namespace {

@@ -12,7 +12,7 @@ constexpr const char* kRecipient = "payouts@example.com";
 
 struct FormCase {
     const char* what;
-    CashOutForm form;
+    CashOutEntries form;
     int balance;
     const char* toast;
     const char* log;
@@ -73,7 +73,7 @@ TEST(CashOutRequest, BitCoinRequestForTheWholeMinimumBalance) {
         checkCashOut({"player@example.org", "100000", "1BoatSLRHtKNngkdXEeobR76b53LETtpyT", true}, 100000, kRecipient);
     ASSERT_TRUE(check.request.has_value()) << check.toast;
     EXPECT_EQ(check.toast, "");
-    EXPECT_EQ(check.request->coin, 1.0000000116860974e-07);
+    EXPECT_EQ(check.request->amount, 1.0000000116860974e-07);
     EXPECT_EQ(check.log, "1.0000000116860974e-07");
     EXPECT_EQ(check.request->coinsTaken, 100000);
     EXPECT_EQ(check.request->mail.from, "player@example.org");

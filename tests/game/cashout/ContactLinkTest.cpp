@@ -21,8 +21,8 @@ TEST(ContactLink, EscapesReservedControlAndNonAsciiBytes) {
 }
 
 TEST(ContactLink, OnlyBlanksEndAsPercentTwenty) {
-    EXPECT_EQ(MyEscapeURL("a b+c"), "a%20b%2Bc");
-    EXPECT_EQ(MyEscapeURL(""), "");
+    EXPECT_EQ(escapeMailtoText("a b+c"), "a%20b%2Bc");
+    EXPECT_EQ(escapeMailtoText(""), "");
 }
 
 }  // namespace

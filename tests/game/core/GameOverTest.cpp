@@ -12,7 +12,6 @@
 #include "engine/World.h"
 #include "game/core/GameOver.h"
 #include "game/core/GlobalValues.h"
-#include "game/shell/TraverseScreenScript.h"
 
 namespace orchard::game::test {
 namespace {
@@ -24,7 +23,7 @@ constexpr int kTarget = 500;
 class LevelTimer : public CoreTest {
 protected:
     void startLevel(float limitTime) {
-        playState().Maps = std::make_shared<MapList>(MapList{makeLevel(1, kTarget, limitTime)});
+        playState().Maps = std::make_shared<LevelList>(LevelList{makeLevel(1, kTarget, limitTime)});
         playState().level = 1;
         gameSession().sound = true;
         startApp("timer");

@@ -12,10 +12,9 @@
 #include "engine/ui/Text.h"
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 #include "game/levels/LevelFilePath.h"
-#include "game/screens/WelcomeUI.h"
-#include "game/shell/TraverseScreenScript.h"
+#include "game/screens/WelcomeScreen.h"
 #include "GameDriver.h"
 #include "PlayFixture.h"
 
@@ -63,9 +62,9 @@ bool winTheLevel(GameDriver& game) {
     return true;
 }
 
-std::shared_ptr<Map> recordOf(const MapList& list, int level) {
+std::shared_ptr<LevelRecord> recordOf(const LevelList& list, int level) {
     for (const auto& record : list)
-        if (record->Level == level) return record;
+        if (record->level == level) return record;
     return nullptr;
 }
 
@@ -82,9 +81,9 @@ TEST(WholeGame, FromTheFirstSceneThroughAWinTheNextLevelAndPauseToASecondRun) {
         ASSERT_TRUE(game.waitForScene("welcome", 0.5f));
         game.app().step();
 
-        WelcomeUI* welcome = componentIn<WelcomeUI>(game.app());
+        WelcomeScreen* welcome = componentIn<WelcomeScreen>(game.app());
         ASSERT_NE(welcome, nullptr);
-        EXPECT_EQ(welcome->Coins->text, "0");
+        EXPECT_EQ(welcome->coinsText->text, "0");
         EXPECT_TRUE(shown(welcome->soundButton[0])) << "sound is on at the first start";
         EXPECT_TRUE(game.gameSession().sound);
 
@@ -102,15 +101,15 @@ TEST(WholeGame, FromTheFirstSceneThroughAWinTheNextLevelAndPauseToASecondRun) {
         ASSERT_TRUE(game.waitForScene("play", 1.0f));
         EXPECT_EQ(game.playState().level, 2);
 
-        FileUtils file;
+        LevelFile file;
         file.path = levelFilePath(data.path());
-        const MapList kept = file.load();
+        const LevelList kept = file.load();
         ASSERT_NE(recordOf(kept, 1), nullptr);
         ASSERT_NE(recordOf(kept, 2), nullptr);
-        EXPECT_GE(recordOf(kept, 1)->Stars, 1);
-        EXPECT_EQ(recordOf(kept, 1)->HightScore, score);
-        EXPECT_FALSE(recordOf(kept, 2)->Locked);
-        EXPECT_TRUE(recordOf(kept, 3)->Locked);
+        EXPECT_GE(recordOf(kept, 1)->stars, 1);
+        EXPECT_EQ(recordOf(kept, 1)->highScore, score);
+        EXPECT_FALSE(recordOf(kept, 2)->locked);
+        EXPECT_TRUE(recordOf(kept, 3)->locked);
 
         PlayFixture play(game.app());
         play.waitForStart();
@@ -123,11 +122,11 @@ TEST(WholeGame, FromTheFirstSceneThroughAWinTheNextLevelAndPauseToASecondRun) {
         ASSERT_TRUE(game.waitForScene("welcome", 1.0f));
         game.app().step();
 
-        welcome = componentIn<WelcomeUI>(game.app());
+        welcome = componentIn<WelcomeScreen>(game.app());
         ASSERT_NE(welcome, nullptr);
         EXPECT_TRUE(shown(welcome->soundButton[1])) << "the welcome screen shows sound off";
         EXPECT_FALSE(game.gameSession().sound);
-        EXPECT_EQ(welcome->Coins->text, std::to_string(score));
+        EXPECT_EQ(welcome->coinsText->text, std::to_string(score));
     }
 
     GameDriver second(data.path());

@@ -26,8 +26,8 @@ namespace {
 class ButtonProbe : public engine::Component, public TouchButtonScreen {
 public:
     void update() override { buttons.step(*this, *this); }
-    void holdeffect(const std::string& nameobj) override { trace += "hold " + nameobj + " "; }
-    void unSelect() override { trace += "unselect "; }
+    void showPressed(const std::string& buttonName) override { trace += "show " + buttonName + " "; }
+    void hidePressed() override { trace += "hide "; }
     void released(engine::GameObject& released) override { trace += "act " + released.name() + " "; }
 
     TouchButtons buttons{TouchButtonVariant::Panel};
@@ -120,25 +120,25 @@ const std::vector<Input> kPressOnEmpty = {press("empty"), step, release("empty")
 INSTANTIATE_TEST_SUITE_P(
     Screens, TouchButtonTable,
     ::testing::Values(
-        ButtonCase{"TapFires", V::Welcome, kTap, "hold menu |act menu |"},
-        ButtonCase{"TapFires", V::Panel, kTap, "hold menu |act menu unselect |"},
-        ButtonCase{"TapFires", V::LevelSelect, kTap, "hold menu |act menu unselect |"},
-        ButtonCase{"SlideOffFiresNothingAndHidesAtOnce", V::Welcome, kSlideOff, "hold menu |||"},
-        ButtonCase{"SlideOffFiresNothingAndHidesAtOnce", V::Panel, kSlideOff, "hold menu ||unselect |"},
-        ButtonCase{"SlideOffFiresNothingAndHidesAtOnce", V::LevelSelect, kSlideOff, "hold menu ||unselect |"},
-        ButtonCase{"SlideOntoAnotherFiresNothing", V::Welcome, kSlideOnto, "hold menu |||"},
-        ButtonCase{"SlideOntoAnotherFiresNothing", V::Panel, kSlideOnto, "hold menu ||unselect |"},
-        ButtonCase{"SlideOntoAnotherFiresNothing", V::LevelSelect, kSlideOnto, "hold menu |hold restart |unselect |"},
-        ButtonCase{"NameOfAnEarlierPressIsKept", V::Welcome, kKeptName, "hold menu |||||act menu |"},
-        ButtonCase{"NameOfAnEarlierPressIsKept", V::Panel, kKeptName, "hold menu ||unselect |||act menu unselect |"},
+        ButtonCase{"TapFires", V::Welcome, kTap, "show menu |act menu |"},
+        ButtonCase{"TapFires", V::Panel, kTap, "show menu |act menu hide |"},
+        ButtonCase{"TapFires", V::LevelSelect, kTap, "show menu |act menu hide |"},
+        ButtonCase{"SlideOffFiresNothingAndHidesAtOnce", V::Welcome, kSlideOff, "show menu |||"},
+        ButtonCase{"SlideOffFiresNothingAndHidesAtOnce", V::Panel, kSlideOff, "show menu ||hide |"},
+        ButtonCase{"SlideOffFiresNothingAndHidesAtOnce", V::LevelSelect, kSlideOff, "show menu ||hide |"},
+        ButtonCase{"SlideOntoAnotherFiresNothing", V::Welcome, kSlideOnto, "show menu |||"},
+        ButtonCase{"SlideOntoAnotherFiresNothing", V::Panel, kSlideOnto, "show menu ||hide |"},
+        ButtonCase{"SlideOntoAnotherFiresNothing", V::LevelSelect, kSlideOnto, "show menu |show restart |hide |"},
+        ButtonCase{"NameOfAnEarlierPressIsKept", V::Welcome, kKeptName, "show menu |||||act menu |"},
+        ButtonCase{"NameOfAnEarlierPressIsKept", V::Panel, kKeptName, "show menu ||hide |||act menu hide |"},
         ButtonCase{"NameOfAnEarlierPressIsKept", V::LevelSelect, kKeptName,
-                   "hold menu ||unselect ||hold menu |act menu unselect |"},
+                   "show menu ||hide ||show menu |act menu hide |"},
         ButtonCase{"FirstTapWithinOneFrameFiresNothing", V::Welcome, kTapInOneFrame, "|"},
-        ButtonCase{"FirstTapWithinOneFrameFiresNothing", V::Panel, kTapInOneFrame, "unselect |"},
-        ButtonCase{"FirstTapWithinOneFrameFiresNothing", V::LevelSelect, kTapInOneFrame, "unselect |"},
+        ButtonCase{"FirstTapWithinOneFrameFiresNothing", V::Panel, kTapInOneFrame, "hide |"},
+        ButtonCase{"FirstTapWithinOneFrameFiresNothing", V::LevelSelect, kTapInOneFrame, "hide |"},
         ButtonCase{"PressOnNoObjectShowsAndFiresNothing", V::Welcome, kPressOnEmpty, "||"},
-        ButtonCase{"PressOnNoObjectShowsAndFiresNothing", V::Panel, kPressOnEmpty, "|unselect |"},
-        ButtonCase{"PressOnNoObjectShowsAndFiresNothing", V::LevelSelect, kPressOnEmpty, "|unselect |"}),
+        ButtonCase{"PressOnNoObjectShowsAndFiresNothing", V::Panel, kPressOnEmpty, "|hide |"},
+        ButtonCase{"PressOnNoObjectShowsAndFiresNothing", V::LevelSelect, kPressOnEmpty, "|hide |"}),
     [](const ::testing::TestParamInfo<ButtonCase>& param) {
         return std::string(param.param.name) + "_" + variantName(param.param.variant);
     });

@@ -6,7 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "game/shell/Fading.h"
+#include "game/shell/ScreenFade.h"
 #include "PlayFixture.h"
 
 namespace orchard::game::test {
@@ -18,12 +18,12 @@ TEST(PlaySceneShell, OpensFromAnOpaqueOverlayThatIsGoneAfterTwoSeconds) {
     PlayFixture play;
     engine::GameObject* canvas = play.app().world().find("Canvas");
     ASSERT_NE(canvas, nullptr);
-    const Fading* overlay = canvas->getComponent<Fading>();
+    const ScreenFade* overlay = canvas->getComponent<ScreenFade>();
     ASSERT_NE(overlay, nullptr);
-    EXPECT_EQ(overlay->fadeDir, -1);
-    EXPECT_NEAR(overlay->alpha, 1.0f - 0.5f * kFrame, 1e-5f);
+    EXPECT_EQ(overlay->direction, -1);
+    EXPECT_NEAR(overlay->opacity, 1.0f - 0.5f * kFrame, 1e-5f);
     play.app().stepSeconds(2.0f);
-    EXPECT_EQ(overlay->alpha, 0.0f);
+    EXPECT_EQ(overlay->opacity, 0.0f);
 }
 
 TEST(PlaySceneShell, TheFittedBoardKeepsItsLaidOutScaleOnANineBySixteenScreen) {

@@ -1,0 +1,90 @@
+#pragma once
+// The win panel of the play scene, switched on by the level timer when the
+// time runs out at or above the target (the stars are set by then). It raises
+// the level's best score, shows score, target and stars, adds the score to the
+// coin balance, records the win in the level list and its file, and plays the
+// winning sound. "next" goes on to the following level, "retry" plays the
+// level again, "menu" (or the back key) goes to the welcome screen; the win
+// stays recorded whichever the player takes.
+
+#include <array>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/FieldList.h"
+#include "engine/ObjectHandle.h"
+#include "engine/Sprite.h"
+#include "game/screens/ScoreDigits.h"
+#include "game/screens/TouchButtons.h"
+
+namespace orchard::engine {
+class SpriteRenderer;
+}
+namespace orchard::engine::ui {
+class Text;
+}
+
+namespace orchard::game {
+
+class WinPanel : public engine::Component, public TouchButtonScreen {
+public:
+    /// 1: pressed look of "retry".
+    std::array<engine::ObjectHandle, 2> retryButton{};
+    /// 1: pressed look of "menu".
+    std::array<engine::ObjectHandle, 2> menuButton{};
+    /// 1: pressed look of "next".
+    std::array<engine::ObjectHandle, 2> nextButton{};
+    /// Digit sprites, element d shows the digit d.
+    DigitSprites digitSprites{};
+    /// The score's digits, element 0 the ones.
+    DigitRow scoreDigits{};
+    /// The target score's digits, element 0 the ones.
+    DigitRow targetDigits{};
+    /// 1: the earned star (0 is not used: unearned places keep the scene's sprite).
+    std::array<engine::Sprite, 2> starSprites{};
+    /// The three star places; element i shows the (i + 1)-th star.
+    std::array<engine::ComponentHandle<engine::SpriteRenderer>, 3> starPlaces{};
+    /// Template of the winning sound; a copy plays it.
+    engine::ObjectHandle winSound;
+    /// The score as a decimal integer.
+    engine::ComponentHandle<engine::ui::Text> scoreText;
+    /// The target score as a decimal integer.
+    engine::ComponentHandle<engine::ui::Text> targetText;
+
+    static void describe(engine::FieldList<WinPanel>& fields);
+
+    /// Marks the win screen as showing, raises the best score, shows score,
+    /// target and stars, adds the score to "Coins" (held at the 32-bit
+    /// maximum), records the win with saveWin() and, with sound on, plays the
+    /// winning sound for 2.7 s.
+    void start() override;
+    /// The sprite buttons, then the back key, which acts as "menu".
+    void update() override;
+
+    /// Shows the earned star in the first `earned` places of starPlaces.
+    void showStars(int earned);
+    /// Records the win of level `level` in the play state's Maps (best score, stars
+    /// that never fall, the next level unlocked) and writes the whole list to
+    /// the level list file, then logs "saved!". When the file cannot be
+    /// written the records keep their new values, the player is told in a
+    /// toast, and false is returned.
+    bool saveWin(int level);
+
+    void showPressed(const std::string& buttonName) override;
+    void hidePressed() override;
+    void released(engine::GameObject& released) override { runAction(released.name()); }
+    /// "retry" reloads "play", "next" starts the following level (after 84
+    /// comes 1), "menu" loads "welcome"; each offers an interstitial first.
+    /// When the save at the panel's start failed, "next" tries it again, and
+    /// a second failure ends "next" there: same level, no scene change.
+    void runAction(const std::string& buttonName);
+
+    /// The touch-button state of this screen.
+    TouchButtons buttons{TouchButtonVariant::Panel};
+
+private:
+    /// The win has been written to the level list file.
+    bool saved_ = false;
+};
+
+}  // namespace orchard::game

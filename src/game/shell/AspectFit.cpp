@@ -1,0 +1,24 @@
+#include "game/shell/AspectFit.h"
+
+#include <cmath>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+
+namespace orchard::game {
+
+float AspectFit::widthCorrection(int width, int height) {
+    float correction = static_cast<float>(height) / static_cast<float>(width) - 1.6666666f;
+    if (std::abs(correction) > 0.1f) correction *= 0.8f;
+    return correction;
+}
+
+void AspectFit::start() {
+    engine::GameObject* fitted = target.get();
+    if (fitted == nullptr) return;
+    const float correction = widthCorrection(camera().screenWidth(), camera().screenHeight());
+    const engine::Vec3 scale = fitted->localScale();
+    fitted->setLocalScale({scale.x - correction, 1.0f, scale.z});
+}
+
+}  // namespace orchard::game
