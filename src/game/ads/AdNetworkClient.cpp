@@ -50,7 +50,7 @@ void AdNetworkClient::describe(engine::FieldList<AdNetworkClient>& fields) {
 void AdNetworkClient::start() {
     platform::ads::AdNetwork* network = adNetworkOf(engine());
     if (network == nullptr) return;
-    rewardedVideo = network->rewardBasedVideo();
+    rewardedVideo = network->rewardedVideo();
     rewardedVideo->onLoaded = [this] { onRewardedVideoLoaded(); };
     rewardedVideo->onFailedToLoad = [this](const std::string& message) { onRewardedVideoFailedToLoad(message); };
     rewardedVideo->onOpening = [this] { onRewardedVideoOpened(); };

@@ -41,7 +41,7 @@ struct Seen {
         ad.onClosed = [this] { note("closed"); };
         ad.onLeavingApplication = [this] { note("left"); };
     }
-    void attach(RewardBasedVideoAd& video) {
+    void attach(RewardedVideo& video) {
         attach(static_cast<AdObject&>(video));
         video.onStarted = [this] { note("started"); };
         video.onRewarded = [this](const Reward& reward) {
@@ -250,7 +250,7 @@ TEST(AdNetwork, AnInterstitialClosesOnlyAfterItsCountAndIsNoLongerLoaded) {
 
 TEST(AdNetwork, ARewardedVideoRewardsAtItsEndAndNotWhenClosedEarly) {
     AdNetwork network(quick());
-    const std::shared_ptr<RewardBasedVideoAd>& video = network.rewardBasedVideo();
+    const std::shared_ptr<RewardedVideo>& video = network.rewardedVideo();
     Seen seen;
     seen.attach(*video);
     FullScreenAdView& screen = network.fullScreen();
