@@ -83,13 +83,13 @@ std::shared_ptr<platform::ads::BannerView> AdNetworkClient::makeBanner(const std
                                                                        void (AdNetworkClient::*loaded)(),
                                                                        void (AdNetworkClient::*opened)(),
                                                                        void (AdNetworkClient::*closed)()) {
-    auto banner = adNetworkOf(engine())->createBannerView(unit, platform::ads::AdSize::Banner(), position);
+    auto banner = adNetworkOf(engine())->createBannerView(unit, platform::ads::AdSize::standardBanner(), position);
     banner->onLoaded = [this, loaded] { (this->*loaded)(); };
     banner->onFailedToLoad = [this](const std::string& message) { onBannerFailedToLoad(message); };
     banner->onOpening = [this, opened] { (this->*opened)(); };
     banner->onClosed = [this, closed] { (this->*closed)(); };
     banner->onLeavingApplication = [this] { onBannerLeftApplication(); };
-    banner->load(createAdRequest());
+    banner->load(platform::ads::AdRequest{});
     return banner;
 }
 
@@ -133,15 +133,11 @@ void AdNetworkClient::requestInterstitial() {
     interstitial->onOpening = [this] { onInterstitialOpened(); };
     interstitial->onClosed = [this] { onInterstitialClosed(); };
     interstitial->onLeavingApplication = [this] { onInterstitialLeftApplication(); };
-    interstitial->load(createAdRequest());
+    interstitial->load(platform::ads::AdRequest{});
 }
 
 void AdNetworkClient::requestRewardedVideo() {
-    if (rewardedVideo) rewardedVideo->load(createAdRequest(), session(*this).ads.videoUnit);
-}
-
-platform::ads::AdRequest AdNetworkClient::createAdRequest() const {
-    return platform::ads::AdRequest::Builder().Build();
+    if (rewardedVideo) rewardedVideo->load(platform::ads::AdRequest{}, session(*this).ads.videoUnit);
 }
 
 bool AdNetworkClient::isInterstitialReady() const { return interstitial && interstitial->isLoaded(); }

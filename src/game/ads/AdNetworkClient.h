@@ -53,8 +53,6 @@ public:
     void requestInterstitial();
     /// Loads the rewarded video again for its ad unit.
     void requestRewardedVideo();
-    /// A plain request: no keywords, test devices, targeting or extras.
-    platform::ads::AdRequest createAdRequest() const;
     /// The interstitial exists and has finished loading.
     bool isInterstitialReady() const;
     /// The rewarded video has finished loading.

@@ -38,7 +38,7 @@ struct WithHouseAds {
     /// An interstitial of the house unit, loaded, its loaded event handled in one frame.
     std::shared_ptr<platform::ads::InterstitialAd> loadedInterstitial() {
         auto interstitial = network.createInterstitial("house");
-        interstitial->load(platform::ads::AdRequest::Builder().Build());
+        interstitial->load(platform::ads::AdRequest{});
         network.waitIdle();
         app.step();
         return interstitial;
@@ -53,7 +53,7 @@ TEST(AdOverlay, WaitingAdEventsAreHandledBeforeTheFramesStartAndFrameSteps) {
 
     auto interstitial = ads.network.createInterstitial("house");
     interstitial->onLoaded = [] { callLog().push_back("ad loaded"); };
-    interstitial->load(platform::ads::AdRequest::Builder().Build());
+    interstitial->load(platform::ads::AdRequest{});
     ads.network.waitIdle();
     EXPECT_TRUE(callLog().empty()) << "nothing is handled between frames";
     app.step();

@@ -30,7 +30,7 @@ TEST(AdOverlay, ADownloadedImageBecomesASpriteThatTheOverlayDraws) {
     interstitial->onLoaded = [&] {
         spriteBeforeHandler = app.render().providedSprites().contains("ad_download:spring");
     };
-    interstitial->load(platform::ads::AdRequest::Builder().Build());
+    interstitial->load(platform::ads::AdRequest{});
     network.waitIdle();
     app.step();
     EXPECT_TRUE(spriteBeforeHandler);

@@ -64,7 +64,7 @@ TEST(AdNetwork, ALoadFinishesOnTheWorkerAndIsHandledOnlyAtDispatchOnTheFrameThre
     auto interstitial = network.createInterstitial("house-interstitial");
     Seen seen;
     seen.attach(*interstitial);
-    interstitial->load(AdRequest::Builder().Build());
+    interstitial->load(AdRequest{});
     network.waitIdle();
     EXPECT_TRUE(seen.events.empty()) << "nothing runs before the frame loop dispatches";
     EXPECT_FALSE(interstitial->isLoaded());
@@ -78,11 +78,11 @@ TEST(AdNetwork, ALoadFinishesOnTheWorkerAndIsHandledOnlyAtDispatchOnTheFrameThre
 
 TEST(AdNetwork, ThousandsOfLoadsAllArriveOnTheFrameThreadInTheirOrder) {
     AdNetwork network(quick(*parseAdFill("every 2")));
-    auto banner = network.createBannerView("house-banner", AdSize::Banner(), AdPosition::Bottom);
+    auto banner = network.createBannerView("house-banner", AdSize::standardBanner(), AdPosition::Bottom);
     Seen seen;
     seen.attach(*banner);
     constexpr int kLoads = 3000;
-    for (int i = 0; i < kLoads; ++i) banner->load(AdRequest::Builder().Build());
+    for (int i = 0; i < kLoads; ++i) banner->load(AdRequest{});
     // Drain while the worker is still serving, as the frame loop would.
     while (seen.events.size() < static_cast<std::size_t>(kLoads)) network.dispatchEvents();
     network.waitIdle();
@@ -110,7 +110,7 @@ TEST_P(AdNetworkFill, SixRequestsAreFilledAsTheSettingSays) {
     auto interstitial = network.createInterstitial("house-interstitial");
     Seen seen;
     seen.attach(*interstitial);
-    for (int i = 0; i < 6; ++i) interstitial->load(AdRequest::Builder().Build());
+    for (int i = 0; i < 6; ++i) interstitial->load(AdRequest{});
     settle(network);
     EXPECT_EQ(seen.events, GetParam().sixLoads);
 }
@@ -129,7 +129,7 @@ TEST(AdNetwork, InterstitialsTakeTheHouseCardsInTurn) {
     std::vector<std::string> creatives;
     for (int i = 0; i < 4; ++i) {
         auto interstitial = network.createInterstitial("house-interstitial");
-        interstitial->load(AdRequest::Builder().Build());
+        interstitial->load(AdRequest{});
         settle(network);
         creatives.push_back(interstitial->creative());
     }
@@ -142,12 +142,12 @@ TEST(AdNetwork, LoadsFailWithTheReasonWhenTheUnitOrTheInventoryIsMissing) {
     options.inventory = missing;
     AdNetwork network(options);
     auto noUnit = network.createInterstitial("");
-    auto noInventory = network.createBannerView("house-banner", AdSize::Banner(), AdPosition::Top);
+    auto noInventory = network.createBannerView("house-banner", AdSize::standardBanner(), AdPosition::Top);
     Seen unitSeen, inventorySeen;
     unitSeen.attach(*noUnit);
     inventorySeen.attach(*noInventory);
-    noUnit->load(AdRequest::Builder().Build());
-    noInventory->load(AdRequest::Builder().Build());
+    noUnit->load(AdRequest{});
+    noInventory->load(AdRequest{});
     settle(network);
     EXPECT_EQ(unitSeen.events, std::vector<std::string>{"failed: no ad unit id is set for this interstitial"});
     EXPECT_EQ(inventorySeen.events,
@@ -160,7 +160,7 @@ TEST(AdNetwork, EventsOfAnAdNobodyHoldsAreDropped) {
     bool called = false;
     auto interstitial = network.createInterstitial("house-interstitial");
     interstitial->onLoaded = [&called] { called = true; };
-    interstitial->load(AdRequest::Builder().Build());
+    interstitial->load(AdRequest{});
     interstitial.reset();
     settle(network);
     EXPECT_FALSE(called);
@@ -170,7 +170,7 @@ TEST(AdNetwork, HeldLoadsStayPendingUntilReleased) {
     AdNetwork network(quick());
     network.holdLoads(true);
     auto interstitial = network.createInterstitial("house-interstitial");
-    interstitial->load(AdRequest::Builder().Build());
+    interstitial->load(AdRequest{});
     settle(network);
     EXPECT_FALSE(interstitial->isLoaded());
     network.holdLoads(false);
@@ -186,7 +186,7 @@ TEST(AdNetwork, StoppingCutsALongLoadShort) {
     options.loadDelay = kDelay;
     auto network = std::make_unique<AdNetwork>(options);
     auto interstitial = network->createInterstitial("house-interstitial");
-    interstitial->load(AdRequest::Builder().Build());
+    interstitial->load(AdRequest{});
     interstitial.reset();
     const auto queued = std::chrono::steady_clock::now();
     while (!network->loadInProgress()) {
@@ -202,12 +202,12 @@ TEST(AdNetwork, StoppingCutsALongLoadShort) {
 
 TEST(AdNetwork, ABannerShowsWhenLoadedAndATapOpensLeavesAndCloses) {
     AdNetwork network(quick());
-    auto banner = network.createBannerView("house-banner", AdSize::Banner(), AdPosition::Top);
+    auto banner = network.createBannerView("house-banner", AdSize::standardBanner(), AdPosition::Top);
     Seen seen;
     seen.attach(*banner);
     EXPECT_EQ(banner->size().width, 320);
     EXPECT_EQ(banner->size().height, 50);
-    banner->load(AdRequest::Builder().Build());
+    banner->load(AdRequest{});
     settle(network);
     EXPECT_TRUE(banner->onScreen());
     EXPECT_EQ(banner->creative(), "ad_banner_levels");
@@ -226,7 +226,7 @@ TEST(AdNetwork, AnInterstitialClosesOnlyAfterItsCountAndIsNoLongerLoaded) {
     auto interstitial = network.createInterstitial("house-interstitial");
     Seen seen;
     seen.attach(*interstitial);
-    interstitial->load(AdRequest::Builder().Build());
+    interstitial->load(AdRequest{});
     settle(network);
     interstitial->show();
     EXPECT_FALSE(interstitial->isLoaded());
@@ -255,7 +255,7 @@ TEST(AdNetwork, ARewardedVideoRewardsAtItsEndAndNotWhenClosedEarly) {
     seen.attach(*video);
     FullScreenAdView& screen = network.fullScreen();
 
-    video->load(AdRequest::Builder().Build(), "house-video");
+    video->load(AdRequest{}, "house-video");
     settle(network);
     video->show();
     screen.advance(5.0f);
@@ -266,7 +266,7 @@ TEST(AdNetwork, ARewardedVideoRewardsAtItsEndAndNotWhenClosedEarly) {
     seen.events.clear();
     video->show();
     EXPECT_FALSE(screen.isOpen()) << "a shown video must be loaded again";
-    video->load(AdRequest::Builder().Build(), "house-video");
+    video->load(AdRequest{}, "house-video");
     settle(network);
     video->show();
     for (int frame = 0; frame < 400; ++frame) screen.advance(1.0f / 60.0f);
@@ -290,7 +290,7 @@ TEST(AdNetworkWithoutWorker, ALoadIsServedAndHandledAtDispatchOnTheFrameThread) 
     auto interstitial = network.createInterstitial("house-interstitial");
     Seen seen;
     seen.attach(*interstitial);
-    interstitial->load(AdRequest::Builder().Build());
+    interstitial->load(AdRequest{});
     EXPECT_TRUE(seen.events.empty()) << "nothing runs before the frame loop dispatches";
     network.dispatchEvents();
     EXPECT_EQ(seen.events, std::vector<std::string>{"loaded"});
@@ -304,7 +304,7 @@ TEST(AdNetworkWithoutWorker, ALoadWaitsForItsDelayAcrossFrames) {
     options.clock = [&now] { return now; };
     AdNetwork network(options);
     auto interstitial = network.createInterstitial("house-interstitial");
-    interstitial->load(AdRequest::Builder().Build());
+    interstitial->load(AdRequest{});
     network.dispatchEvents();
     EXPECT_FALSE(interstitial->isLoaded()) << "served before its delay";
     now += std::chrono::milliseconds(149);
@@ -318,7 +318,7 @@ TEST(AdNetworkWithoutWorker, ALoadWaitsForItsDelayAcrossFrames) {
 TEST(AdNetworkWithoutWorker, WaitIdleServesPendingLoadsAtOnceUnlessHeld) {
     AdNetwork network(withoutWorker(std::chrono::hours(1)));
     auto interstitial = network.createInterstitial("house-interstitial");
-    interstitial->load(AdRequest::Builder().Build());
+    interstitial->load(AdRequest{});
     network.holdLoads(true);
     settle(network);
     EXPECT_FALSE(interstitial->isLoaded());
@@ -332,7 +332,7 @@ TEST(AdNetworkWithoutWorker, LoadsFailWithTheSameReasonsAsWithAWorker) {
     auto noUnit = network.createInterstitial("");
     Seen seen;
     seen.attach(*noUnit);
-    noUnit->load(AdRequest::Builder().Build());
+    noUnit->load(AdRequest{});
     network.dispatchEvents();
     EXPECT_EQ(seen.events, std::vector<std::string>{"failed: no ad unit id is set for this interstitial"});
 }

@@ -79,7 +79,7 @@ TEST_F(InventoryFetch, AServerThatNeverAnswersEndsInAFailedLoadAfterTheTimeout) 
     auto interstitial = network.createInterstitial("remote");
     std::string reason;
     interstitial->onFailedToLoad = [&reason](const std::string& message) { reason = message; };
-    interstitial->load(AdRequest::Builder().Build());
+    interstitial->load(AdRequest{});
     network.waitIdle();
     network.dispatchEvents();
     EXPECT_TRUE(reason.starts_with(options.inventory + ": ")) << reason;
@@ -91,8 +91,8 @@ TEST_F(InventoryFetch, ANetworkServesFromAUrlAndReportsA404AsAFailedLoad) {
     options.inventory = server_->url("/house.json");
     options.loadDelay = std::chrono::milliseconds(0);
     AdNetwork network(options);
-    auto served = network.createBannerView("remote", AdSize::Banner(), AdPosition::Bottom);
-    served->load(AdRequest::Builder().Build());
+    auto served = network.createBannerView("remote", AdSize::standardBanner(), AdPosition::Bottom);
+    served->load(AdRequest{});
     network.waitIdle();
     network.dispatchEvents();
     EXPECT_EQ(served->creative(), "ad_winter");
@@ -103,7 +103,7 @@ TEST_F(InventoryFetch, ANetworkServesFromAUrlAndReportsA404AsAFailedLoad) {
     auto interstitial = broken.createInterstitial("remote");
     std::string reason;
     interstitial->onFailedToLoad = [&reason](const std::string& message) { reason = message; };
-    interstitial->load(AdRequest::Builder().Build());
+    interstitial->load(AdRequest{});
     broken.waitIdle();
     broken.dispatchEvents();
     EXPECT_EQ(reason, missing.inventory + ": HTTP 404");
@@ -127,7 +127,7 @@ ServedLoad loadFrom(const std::string& manifestUrl) {
     auto interstitial = network.createInterstitial("remote");
     interstitial->onLoaded = [&served, &interstitial] { served.outcome = "loaded " + interstitial->creative(); };
     interstitial->onFailedToLoad = [&served](const std::string& message) { served.outcome = message; };
-    interstitial->load(AdRequest::Builder().Build());
+    interstitial->load(AdRequest{});
     network.waitIdle();
     network.dispatchEvents();
     return served;
@@ -217,7 +217,7 @@ TEST_F(InventoryFetch, DestroyingTheNetworkCutsItsHungFetchShort) {
     options.fetchTimeout = std::chrono::seconds(30);
     auto network = std::make_unique<AdNetwork>(options);
     auto interstitial = network->createInterstitial("remote");
-    interstitial->load(AdRequest::Builder().Build());
+    interstitial->load(AdRequest{});
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the worker is waiting on the server
     interstitial.reset();
     const auto destroying = std::chrono::steady_clock::now();
