@@ -40,7 +40,7 @@ void SdlCanvas::drawTexture(SDL_Texture* texture, const SpriteQuad& quad, const 
 
 void SdlCanvas::drawSprite(std::string_view name, const SpriteQuad& quad) {
     const PixelSize onScreen{rasterSide(std::abs(quad.width)), rasterSide(std::abs(quad.height))};
-    if (const SpriteTexture* sprite = textures_.get(name, onScreen))
+    if (const SpriteTexture* sprite = textures_.spriteTexture(name, onScreen))
         drawTexture(sprite->texture.get(), quad, &sprite->content);
 }
 
@@ -55,7 +55,7 @@ void SdlCanvas::drawFullScreen(std::string_view name, float opacity) {
 
 std::optional<SpriteQuad> SdlCanvas::textQuad(std::string_view utf8Text, int pixelSize, ScreenPoint anchor,
                                               engine::TextAlignment align, engine::Color tint) {
-    const TextTexture* line = text_.get(utf8Text, pixelSize);
+    const TextTexture* line = text_.textTexture(utf8Text, pixelSize);
     if (line == nullptr) return std::nullopt;
     const auto w = static_cast<float>(line->width);
     SpriteQuad quad;
@@ -72,7 +72,7 @@ std::optional<SpriteQuad> SdlCanvas::textQuad(std::string_view utf8Text, int pix
 void SdlCanvas::drawText(std::string_view utf8Text, int pixelSize, ScreenPoint anchor, engine::TextAlignment align,
                          engine::Color tint) {
     const std::optional<SpriteQuad> quad = textQuad(utf8Text, pixelSize, anchor, align, tint);
-    if (quad) drawTexture(text_.get(utf8Text, pixelSize)->texture.get(), *quad);
+    if (quad) drawTexture(text_.textTexture(utf8Text, pixelSize)->texture.get(), *quad);
 }
 
 }  // namespace orchard::sdl

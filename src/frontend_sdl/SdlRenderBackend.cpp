@@ -142,7 +142,7 @@ bool SdlRenderBackend::sameOnScreen(const DrawCall& a, const DrawCall& b) {
 }
 
 void SdlRenderBackend::drawSprite(const engine::SpriteInstance& sprite) {
-    const SpriteTexture* texture = textures_.get(sprite.sprite);
+    const SpriteTexture* texture = textures_.spriteTexture(sprite.sprite);
     if (texture == nullptr || camera_ == nullptr) return;
     const Placement placement = decompose(sprite.world);
     const engine::Vec2 centre = camera_->worldToScreen(placement.centre);
