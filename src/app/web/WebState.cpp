@@ -48,7 +48,7 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
     }
     int unlocked = 0;
     if (play.Maps) {
-        for (const auto& map : *play.Maps) unlocked += map && !map->Locked ? 1 : 0;
+        for (const auto& map : *play.Maps) unlocked += map && !map->locked ? 1 : 0;
     }
     state["unlocked"] = unlocked;
 
