@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "game/board/Fruit.h"
+#include "game/board/Piece.h"
 #include "game/session/GameSession.h"
 #include "platform/Preferences.h"
 
@@ -36,8 +36,8 @@ bool gameAtRest(engine::Engine& engine) {
     const game::GameSession& game = game::session(engine);
     if (!game.play.FruitSelect.empty() || !game.refills.empty()) return false;
     for (const engine::ObjectHandle& handle : game.play.FruitMap) {
-        const game::Fruit* piece = game::Fruit::of(handle);
-        if (piece != nullptr && (piece->isDestroy || std::fabs(piece->speed) > kRestSpeed)) return false;
+        const game::Piece* piece = game::Piece::of(handle);
+        if (piece != nullptr && (piece->toClear || std::fabs(piece->verticalSpeed) > kRestSpeed)) return false;
     }
     return true;
 }

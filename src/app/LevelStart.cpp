@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "game/levels/DefaultLevels.h"
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 #include "game/levels/LevelFilePath.h"
 #include "game/levels/NrbfError.h"
 #include "game/session/GameSession.h"
@@ -17,7 +17,7 @@ namespace {
 // What the player can do about a level list file the game cannot use.
 constexpr const char* kMoveAway = "move it away to start from the default levels";
 
-game::MapList readLevelList(const std::string& path) {
+game::LevelList readLevelList(const std::string& path) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found) return game::buildDefaultLevels();
@@ -29,7 +29,7 @@ game::MapList readLevelList(const std::string& path) {
         throw LevelFileError("the level list file " + path +
                              " is a folder, not a file; it is left as it is: " + kMoveAway);
     }
-    game::FileUtils file;
+    game::LevelFile file;
     file.path = path;
     try {
         return file.load();
@@ -47,10 +47,10 @@ game::MapList readLevelList(const std::string& path) {
 
 ChosenLevel chooseLevel(const std::filesystem::path& dataFolder, int level) {
     const std::string path = game::levelFilePath(dataFolder);
-    auto maps = std::make_shared<game::MapList>(readLevelList(path));
-    const bool listed = std::any_of(maps->begin(), maps->end(), [level](const std::shared_ptr<game::Map>& record) {
-        return record && record->Level == level;
-    });
+    auto maps = std::make_shared<game::LevelList>(readLevelList(path));
+    const bool listed = std::any_of(
+        maps->begin(), maps->end(),
+        [level](const std::shared_ptr<game::LevelRecord>& record) { return record && record->level == level; });
     if (!listed) throw LevelNotInList("level " + std::to_string(level) + " is not in the level list file " + path);
     return {level, std::move(maps)};
 }

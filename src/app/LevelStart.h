@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 
 namespace orchard::platform {
 class Preferences;
@@ -38,13 +38,13 @@ public:
 struct ChosenLevel {
     int level = 1;
     /// Never null.
-    std::shared_ptr<game::MapList> maps;
+    std::shared_ptr<game::LevelList> maps;
 };
 
 /// Reads the level list file of `dataFolder`, or takes the default table when
 /// there is no file (writing nothing), and checks that it holds `level`.
 /// @throws LevelFileError when the file cannot be read or is damaged;
-///         LevelNotInList when no record has Level == `level`.
+///         LevelNotInList when no record has level == `level`.
 ChosenLevel chooseLevel(const std::filesystem::path& dataFolder, int level);
 
 /// Hands `chosen` to the play state of `game` (level and Maps) and sets its

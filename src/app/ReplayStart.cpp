@@ -7,7 +7,7 @@
 #include "app/RunApp.h"
 #include "engine/Engine.h"
 #include "game/levels/DefaultLevels.h"
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 #include "game/levels/LevelFilePath.h"
 #include "game/session/GameSession.h"
 #include "platform/Preferences.h"
@@ -16,9 +16,9 @@ namespace orchard::app {
 
 namespace {
 
-game::MapList storedLevels(const std::filesystem::path& dataFolder) {
+game::LevelList storedLevels(const std::filesystem::path& dataFolder) {
     try {
-        game::FileUtils file;
+        game::LevelFile file;
         file.path = game::levelFilePath(dataFolder);
         if (std::filesystem::exists(file.path)) return file.load();
     } catch (const std::exception&) {
@@ -38,15 +38,15 @@ ReplayHeader recordedStart(const std::filesystem::path& dataFolder, std::uint32_
     const platform::Preferences preferences(platform::preferencesFile(dataFolder));
     header.coins = std::max(0, preferences.getInt("Coins", 0));
     header.sound = preferences.getInt("Sound", 1) == 1;
-    const game::MapList defaults = game::buildDefaultLevels();
+    const game::LevelList defaults = game::buildDefaultLevels();
     for (const auto& record : storedLevels(dataFolder)) {
-        if (!record || record->Level < 1 || record->Level > game::kLevelCount) continue;
+        if (!record || record->level < 1 || record->level > game::kLevelCount) continue;
         const auto standard = std::find_if(defaults.begin(), defaults.end(),
-                                           [&](const auto& entry) { return entry->Level == record->Level; });
-        const LevelProgress progress{record->Level, std::clamp(record->Stars, 0, 3), record->Locked,
-                                     std::max(0, record->HightScore)};
-        const bool same = standard != defaults.end() && (*standard)->Stars == progress.stars &&
-                          (*standard)->Locked == progress.locked && (*standard)->HightScore == progress.best;
+                                           [&](const auto& entry) { return entry->level == record->level; });
+        const LevelProgress progress{record->level, std::clamp(record->stars, 0, 3), record->locked,
+                                     std::max(0, record->highScore)};
+        const bool same = standard != defaults.end() && (*standard)->stars == progress.stars &&
+                          (*standard)->locked == progress.locked && (*standard)->highScore == progress.best;
         const bool listed = std::any_of(header.progress.begin(), header.progress.end(),
                                         [&](const LevelProgress& entry) { return entry.level == progress.level; });
         if (!same && !listed) header.progress.push_back(progress);
@@ -59,19 +59,19 @@ void writeStartData(const ReplayHeader& header, engine::Engine& engine) {
         preferences->setInt("Coins", header.coins);
         preferences->setInt("Sound", header.sound ? 1 : 0);
     }
-    game::FileUtils file;
-    file.Maps = game::buildDefaultLevels();
+    game::LevelFile file;
+    file.records = game::buildDefaultLevels();
     for (const LevelProgress& progress : header.progress) {
-        for (const auto& record : file.Maps) {
-            if (record->Level != progress.level) continue;
-            record->Stars = progress.stars;
-            record->Locked = progress.locked;
-            record->HightScore = progress.best;
+        for (const auto& record : file.records) {
+            if (record->level != progress.level) continue;
+            record->stars = progress.stars;
+            record->locked = progress.locked;
+            record->highScore = progress.best;
         }
     }
     file.path = game::levelFilePath(engine.dataFolder());
     std::filesystem::create_directories(std::filesystem::path(file.path).parent_path());
-    file.Save();
+    file.save();
 }
 
 void startRecordedScene(const ReplayHeader& header, engine::Engine& engine) {

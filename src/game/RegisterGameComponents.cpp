@@ -1,23 +1,23 @@
 #include "game/RegisterGameComponents.h"
 
 #include "engine/ComponentRegistry.h"
-#include "game/ads/Ads.h"
-#include "game/ads/Ads_Script.h"
-#include "game/ads/AdsBanner.h"
-#include "game/ads/AdsCalling.h"
-#include "game/ads/AdServiceScript.h"
-#include "game/board/Fruit.h"
-#include "game/board/fruitSpawn.h"
-#include "game/board/NumberShow.h"
+#include "game/ads/AdController.h"
+#include "game/ads/AdNetworkClient.h"
+#include "game/ads/AdsStarter.h"
+#include "game/ads/InterstitialCall.h"
+#include "game/ads/SceneBanners.h"
+#include "game/board/LevelNumbers.h"
+#include "game/board/Piece.h"
+#include "game/board/Spawner.h"
 #include "game/cashout/CashOutButton.h"
 #include "game/cashout/CashOutForm.h"
 #include "game/core/GameOver.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
 #include "game/core/touchSceen.h"
-#include "game/levelmap/Data.h"
-#include "game/levelmap/MapInf.h"
-#include "game/levelmap/selectMapMove.h"
+#include "game/levelmap/LevelMap.h"
+#include "game/levelmap/LevelMapPager.h"
+#include "game/levelmap/LevelNode.h"
 #include "game/screens/GameOverPanel.h"
 #include "game/screens/PauseMenu.h"
 #include "game/screens/WelcomeScreen.h"
@@ -35,25 +35,25 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<touchSceen>("touchSceen");
     registry.add<Scores>("Scores");
     registry.add<GameOver>("GameOver");
-    registry.add<fruitSpawn>("fruitSpawn");
-    registry.add<Fruit>("Fruit");
-    registry.add<NumberShow>("NumberShow");
+    registry.add<Spawner>("fruitSpawn");
+    registry.add<Piece>("Fruit");
+    registry.add<LevelNumbers>("NumberShow");
     registry.add<SoundKeeper>("TraverseScreenScript");
     registry.add<WelcomeScreen>("WelcomeUI");
     registry.add<PauseMenu>("PauseScrips");
     registry.add<GameOverPanel>("GameOverUI");
     registry.add<WinPanel>("WinUI");
-    registry.add<MapInf>("MapInf");
-    registry.add<Data>("Data");
-    registry.add<selectMapMove>("selectMapMove");
+    registry.add<LevelNode>("MapInf");
+    registry.add<LevelMap>("Data");
+    registry.add<LevelMapPager>("selectMapMove");
     registry.add<LoadingScreen>("loadingwait");
     registry.add<ScreenFade>("Fading");
     registry.add<AspectFit>("Screenresuluton");
-    registry.add<Ads>("Ads");
-    registry.add<Ads_Script>("Ads_Script");
-    registry.add<AdServiceScript>("AdServiceScript");
-    registry.add<AdsCalling>("AdsCalling");
-    registry.add<AdsBanner>("AdsBanner");
+    registry.add<AdsStarter>("Ads");
+    registry.add<AdController>("Ads_Script");
+    registry.add<AdNetworkClient>("AdServiceScript");
+    registry.add<InterstitialCall>("AdsCalling");
+    registry.add<SceneBanners>("AdsBanner");
     registry.add<CashOutForm>("SmtpMailSender");
     registry.add<CashOutButton>("CashOutLink");
     registry.add<BackKey>("BackKey");

@@ -3,7 +3,7 @@
 #include "../platform/TempFolder.h"
 #include "game/core/GlobalValues.h"
 #include "game/levels/DefaultLevels.h"
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 #include "game/levels/LevelFilePath.h"
 #include "game/RegisterGameComponents.h"
 #include "game/session/GameSession.h"
@@ -28,12 +28,12 @@ protected:
     std::string levelFile() const { return game::levelFilePath(data()); }
 
     /// Writes `maps` as the data folder's level list file.
-    void writeLevelFile(game::MapList maps) const {
+    void writeLevelFile(game::LevelList maps) const {
         std::filesystem::create_directories(game::levelFileFolder(data()));
-        game::FileUtils file;
+        game::LevelFile file;
         file.path = levelFile();
-        file.Maps = std::move(maps);
-        file.Save();
+        file.records = std::move(maps);
+        file.save();
     }
 
     /// Loads "play" headless on the data folder, as the app does after handToPlayState.
@@ -60,10 +60,10 @@ TEST_F(LevelStartTest, WithoutALevelFileItTakesTheDefaultTableAndWritesNothing) 
 }
 
 TEST_F(LevelStartTest, ThePlaySceneGetsTheRecordAndProgressOfTheLevelFile) {
-    game::MapList maps = game::buildDefaultLevels();
-    maps[2]->TargetScore = 777;
-    maps[2]->LimitTime = 42.0f;
-    maps[2]->HightScore = 1234;
+    game::LevelList maps = game::buildDefaultLevels();
+    maps[2]->targetScore = 777;
+    maps[2]->timeLimit = 42.0f;
+    maps[2]->highScore = 1234;
     writeLevelFile(maps);
 
     const ChosenLevel chosen = chooseLevel(data(), 3);
@@ -74,11 +74,11 @@ TEST_F(LevelStartTest, ThePlaySceneGetsTheRecordAndProgressOfTheLevelFile) {
     EXPECT_EQ(playState().TargetScore, 777);
     EXPECT_EQ(playState().LimitTime, 42.0f);
     EXPECT_EQ(playState().BestScore, 1234);
-    EXPECT_EQ(playState().FruitCollect, (*chosen.maps)[2]->Fruits);
+    EXPECT_EQ(playState().FruitCollect, (*chosen.maps)[2]->fruitKinds);
 }
 
 TEST_F(LevelStartTest, ALevelMissingFromTheFileIsRefused) {
-    game::MapList maps = game::buildDefaultLevels();
+    game::LevelList maps = game::buildDefaultLevels();
     maps.erase(maps.begin() + 4);
     writeLevelFile(maps);
     EXPECT_THROW(chooseLevel(data(), 5), LevelNotInList);

@@ -2,7 +2,7 @@
 
 #include "../platform/TempFolder.h"
 #include "game/levels/DefaultLevels.h"
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 #include "game/levels/LevelFilePath.h"
 #include "OrchardProcess.h"
 #include "platform/DataFolderLock.h"
@@ -67,11 +67,11 @@ TEST(Main, ALevelOutsideTheGameOrMissingFromTheLevelListIsAUsageErrorWithStatusT
 
     platform::test::TempFolder data;
     std::filesystem::create_directories(game::levelFileFolder(data.path()));
-    game::FileUtils file;
+    game::LevelFile file;
     file.path = game::levelFilePath(data.path());
-    file.Maps = game::buildDefaultLevels();
-    file.Maps.resize(2);
-    file.Save();
+    file.records = game::buildDefaultLevels();
+    file.records.resize(2);
+    file.save();
     const Outcome missing = runOrchard(kNoDisplay, "--level 3 --data-dir '" + data.path().string() + "'");
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.output, "orchard: level 3 is not in the level list file " + file.path + "\n");
@@ -81,10 +81,10 @@ TEST(Main, ADamagedLevelFileOrAFolderInItsPlaceIsToldInOneLineWithStatusOneAndLe
     platform::test::TempFolder data;
     const std::string path = game::levelFilePath(data.path());
     std::filesystem::create_directories(game::levelFileFolder(data.path()));
-    game::FileUtils file;
+    game::LevelFile file;
     file.path = path;
-    file.Maps = game::buildDefaultLevels();
-    file.Save();
+    file.records = game::buildDefaultLevels();
+    file.save();
     const std::string whole = platform::test::readFile(path);
     for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string("not a level list")}) {
         platform::test::writeFile(path, damaged);

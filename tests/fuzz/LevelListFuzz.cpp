@@ -7,30 +7,30 @@
 #include <optional>
 #include <string_view>
 
-#include "game/levels/MapListCodec.h"
-#include "game/levels/MapListDirectReader.h"
+#include "game/levels/LevelListCodec.h"
+#include "game/levels/LevelListDirectReader.h"
 #include "game/levels/NrbfError.h"
-#include "SameMaps.h"
+#include "SameLevelLists.h"
 
 namespace {
 
-using orchard::game::MapList;
+using orchard::game::LevelList;
 
-void checkAgainstGraph(std::string_view bytes, const MapList& direct) {
-    if (!orchard::fuzz::sameList(orchard::game::decodeMapListGraph(bytes), direct)) std::abort();
+void checkAgainstGraph(std::string_view bytes, const LevelList& direct) {
+    if (!orchard::fuzz::sameList(orchard::game::decodeLevelListGraph(bytes), direct)) std::abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (const std::optional<MapList> direct = orchard::game::readWrittenLayout(bytes)) {
+    if (const std::optional<LevelList> direct = orchard::game::readWrittenLayout(bytes)) {
         checkAgainstGraph(bytes, *direct);
         return 0;
     }
     try {
-        for (const auto& map : orchard::game::decodeMapList(bytes)) {
-            if (!map || !map->Fruits) std::abort();
+        for (const auto& record : orchard::game::decodeLevelList(bytes)) {
+            if (!record || !record->fruitKinds) std::abort();
         }
     } catch (const orchard::game::nrbf::NrbfError&) {}
     return 0;

@@ -10,26 +10,26 @@
 #include <optional>
 #include <string_view>
 
-#include "game/levels/MapListCodec.h"
-#include "game/levels/MapListDirectReader.h"
+#include "game/levels/LevelListCodec.h"
+#include "game/levels/LevelListDirectReader.h"
 #include "game/levels/NrbfError.h"
-#include "SameMaps.h"
+#include "SameLevelLists.h"
 
-using orchard::game::MapList;
+using orchard::game::LevelList;
 
 namespace {
 
-std::optional<MapList> readThroughTheGraph(std::string_view bytes) {
+std::optional<LevelList> readThroughTheGraph(std::string_view bytes) {
     try {
-        return orchard::game::decodeMapListGraph(bytes);
+        return orchard::game::decodeLevelListGraph(bytes);
     } catch (const orchard::game::nrbf::NrbfError&) {
         return std::nullopt;
     }
 }
 
-bool everyRecordPresent(const MapList& maps) {
-    for (const auto& map : maps) {
-        if (!map || !map->Fruits) return false;
+bool everyRecordPresent(const LevelList& records) {
+    for (const auto& record : records) {
+        if (!record || !record->fruitKinds) return false;
     }
     return true;
 }
@@ -38,13 +38,13 @@ bool everyRecordPresent(const MapList& maps) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::optional<MapList> quick = orchard::game::readWrittenLayout(bytes);
-    const std::optional<MapList> general = readThroughTheGraph(bytes);
+    const std::optional<LevelList> quick = orchard::game::readWrittenLayout(bytes);
+    const std::optional<LevelList> general = readThroughTheGraph(bytes);
     if (quick && !(general && orchard::fuzz::sameList(*quick, *general))) std::abort();
     if (!general || !everyRecordPresent(*general)) return 0;
 
-    const std::string written = orchard::game::encodeMapList(*general);
-    const std::optional<MapList> again = orchard::game::readWrittenLayout(written);
+    const std::string written = orchard::game::encodeLevelList(*general);
+    const std::optional<LevelList> again = orchard::game::readWrittenLayout(written);
     if (!again || !orchard::fuzz::sameList(*again, *general)) std::abort();
     return 0;
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/board/BoardView.h"
-#include "game/board/Fruit.h"
+#include "game/board/Piece.h"
 #include "game/session/GameSession.h"
 
 namespace orchard::autoplay {
@@ -41,8 +41,8 @@ private:
 bool boardAtRest(const game::GameSession& game) {
     if (!game.refills.empty() || game.play.FruitMap.size() != kColumns * kHeights) return false;
     for (const engine::ObjectHandle& handle : game.play.FruitMap) {
-        const game::Fruit* piece = game::Fruit::of(handle);
-        if (piece == nullptr || piece->isDestroy || std::fabs(piece->speed) > kRestSpeed) return false;
+        const game::Piece* piece = game::Piece::of(handle);
+        if (piece == nullptr || piece->toClear || std::fabs(piece->verticalSpeed) > kRestSpeed) return false;
     }
     return true;
 }

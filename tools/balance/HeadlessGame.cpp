@@ -17,7 +17,7 @@ constexpr float kMarginSeconds = 30.0f;
 
 std::shared_ptr<game::GameSession> sessionForLevel(int level) {
     auto session = std::make_shared<game::GameSession>();
-    session->play.Maps = std::make_shared<game::MapList>(game::buildDefaultLevels());
+    session->play.Maps = std::make_shared<game::LevelList>(game::buildDefaultLevels());
     session->play.level = level;
     session->sound = false;
     return session;
@@ -25,7 +25,7 @@ std::shared_ptr<game::GameSession> sessionForLevel(int level) {
 
 int frameBoundFor(int level) {
     for (const auto& record : game::buildDefaultLevels())
-        if (record->Level == level) return static_cast<int>((record->LimitTime + kMarginSeconds) / kFrameTime);
+        if (record->level == level) return static_cast<int>((record->timeLimit + kMarginSeconds) / kFrameTime);
     return static_cast<int>(kMarginSeconds / kFrameTime);
 }
 

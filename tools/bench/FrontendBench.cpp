@@ -167,7 +167,7 @@ void onePlayFrame(benchmark::State& state) {
     withFrontEnd(state, [&state](sdl::SdlFrontEnd& frontEnd, const std::filesystem::path& data) {
         constexpr int kLevel = 20;
         const app::ChosenLevel chosen = app::chooseLevel(data, kLevel);
-        (*chosen.maps)[kLevel - 1]->LimitTime = 1.0e9f;
+        (*chosen.maps)[kLevel - 1]->timeLimit = 1.0e9f;
         app::handToPlayState(game::session(frontEnd.engine()), chosen, frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(app::kPlayScene);
         for (int frame = 0; frame < 360; ++frame) frontEnd.frame(1.0f / 60);  // start delay, landing, rest

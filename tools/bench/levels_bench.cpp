@@ -1,5 +1,5 @@
 // Load and save of the 84-record level list file: in memory (the codec alone)
-// and through the file system (FileUtils, with the flush and rename of a save).
+// and through the file system (LevelFile, with the flush and rename of a save).
 
 #include <benchmark/benchmark.h>
 
@@ -7,8 +7,8 @@
 #include <random>
 
 #include "game/levels/DefaultLevels.h"
-#include "game/levels/FileUtils.h"
-#include "game/levels/MapListCodec.h"
+#include "game/levels/LevelFile.h"
+#include "game/levels/LevelListCodec.h"
 
 namespace {
 
@@ -20,17 +20,17 @@ std::filesystem::path scratchFile() {
 }
 
 void BM_EncodeLevelList(benchmark::State& state) {
-    const MapList maps = buildDefaultLevels();
+    const LevelList records = buildDefaultLevels();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(encodeMapList(maps));
+        benchmark::DoNotOptimize(encodeLevelList(records));
     }
 }
 BENCHMARK(BM_EncodeLevelList);
 
 void BM_DecodeLevelList(benchmark::State& state) {
-    const std::string bytes = encodeMapList(buildDefaultLevels());
+    const std::string bytes = encodeLevelList(buildDefaultLevels());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(decodeMapList(bytes));
+        benchmark::DoNotOptimize(decodeLevelList(bytes));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
@@ -38,19 +38,19 @@ BENCHMARK(BM_DecodeLevelList);
 
 // The same file through the object graph, the way every other stream is read.
 void BM_DecodeLevelListThroughGraph(benchmark::State& state) {
-    const std::string bytes = encodeMapList(buildDefaultLevels());
+    const std::string bytes = encodeLevelList(buildDefaultLevels());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(decodeMapListGraph(bytes));
+        benchmark::DoNotOptimize(decodeLevelListGraph(bytes));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_DecodeLevelListThroughGraph);
 
 void BM_LoadLevelFile(benchmark::State& state) {
-    FileUtils file;
+    LevelFile file;
     file.path = scratchFile().string();
-    file.Maps = buildDefaultLevels();
-    file.Save();
+    file.records = buildDefaultLevels();
+    file.save();
     for (auto _ : state) {
         benchmark::DoNotOptimize(file.load());
     }
@@ -59,11 +59,11 @@ void BM_LoadLevelFile(benchmark::State& state) {
 BENCHMARK(BM_LoadLevelFile);
 
 void BM_SaveLevelFile(benchmark::State& state) {
-    FileUtils file;
+    LevelFile file;
     file.path = scratchFile().string();
-    file.Maps = buildDefaultLevels();
+    file.records = buildDefaultLevels();
     for (auto _ : state) {
-        file.Save();
+        file.save();
     }
     std::filesystem::remove(file.path);
 }

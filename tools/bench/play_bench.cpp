@@ -19,9 +19,9 @@ using namespace orchard;
 /// Level 20 of the default table, with frozen and power pieces on its board,
 /// and a time limit long enough that it never ends while measured.
 std::shared_ptr<game::GameSession> chooseLevel() {
-    auto levels = std::make_shared<game::MapList>(game::buildDefaultLevels());
+    auto levels = std::make_shared<game::LevelList>(game::buildDefaultLevels());
     constexpr int kLevel = 20;
-    (*levels)[kLevel - 1]->LimitTime = 1.0e9f;
+    (*levels)[kLevel - 1]->timeLimit = 1.0e9f;
     auto session = std::make_shared<game::GameSession>();
     session->play.Maps = levels;
     session->play.level = kLevel;

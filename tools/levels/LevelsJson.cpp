@@ -2,22 +2,22 @@
 
 namespace orchard::tools {
 
-nlohmann::ordered_json levelsToJson(const game::MapList& maps) {
+nlohmann::ordered_json levelsToJson(const game::LevelList& levels) {
     nlohmann::ordered_json records = nlohmann::ordered_json::array();
-    for (const auto& map : maps) {
-        nlohmann::ordered_json record;
-        record["Level"] = map->Level;
-        record["TargetScore"] = map->TargetScore;
-        record["LimitTime"] = map->LimitTime;
-        record["Fruits"] = *map->Fruits;
-        record["Freeze"] = map->Freeze;
-        record["Power1"] = map->Power1;
-        record["Power2"] = map->Power2;
-        record["Power3"] = map->Power3;
-        record["Stars"] = map->Stars;
-        record["Locked"] = map->Locked;
-        record["HightScore"] = map->HightScore;
-        records.push_back(std::move(record));
+    for (const auto& level : levels) {
+        nlohmann::ordered_json entry;
+        entry["Level"] = level->level;
+        entry["TargetScore"] = level->targetScore;
+        entry["LimitTime"] = level->timeLimit;
+        entry["Fruits"] = *level->fruitKinds;
+        entry["Freeze"] = level->frozenPieces;
+        entry["Power1"] = level->power1Pieces;
+        entry["Power2"] = level->power2Pieces;
+        entry["Power3"] = level->power3Pieces;
+        entry["Stars"] = level->stars;
+        entry["Locked"] = level->locked;
+        entry["HightScore"] = level->highScore;
+        records.push_back(std::move(entry));
     }
     return records;
 }

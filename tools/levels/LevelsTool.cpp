@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/levels/DefaultLevels.h"
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 #include "game/levels/NrbfError.h"
 #include "LevelsJson.h"
 
@@ -19,7 +19,7 @@ constexpr std::string_view kUsage =
     "Exit status 0 on success; 1 with one line on stderr when something is wrong.\n";
 
 int dump(const std::string& path, std::ostream& out) {
-    game::FileUtils file;
+    game::LevelFile file;
     file.path = path;
     // Build all of the text before writing any, so a failure leaves `out` untouched.
     const std::string text = levelsToJson(file.load()).dump(2);
@@ -28,10 +28,10 @@ int dump(const std::string& path, std::ostream& out) {
 }
 
 int writeDefault(const std::string& path) {
-    game::FileUtils file;
+    game::LevelFile file;
     file.path = path;
-    file.Maps = game::buildDefaultLevels();
-    file.Save();
+    file.records = game::buildDefaultLevels();
+    file.save();
     return 0;
 }
 

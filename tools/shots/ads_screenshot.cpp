@@ -23,7 +23,7 @@
 #include "app/RunApp.h"
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
-#include "game/ads/Ads_Script.h"
+#include "game/ads/AdController.h"
 #include "game/ads/InstallAds.h"
 #include "game/session/GameSession.h"
 #include "platform/ads/AdNetwork.h"
@@ -92,23 +92,23 @@ int shoot(const std::filesystem::path& folder, const std::string& scene) {
         frontEnd.engine().scenes().load(scene);
         shooter.seconds(0.5f);
         shooter.settle();
-        game::Ads_Script* controller = session->ads.current.get();
+        game::AdController* controller = session->ads.controller.get();
         if (controller == nullptr) {
             std::cerr << "ads_screenshot: scene " << scene << " makes no advertising object\n";
             return EXIT_FAILURE;
         }
         shooter.seconds(2.5f);
-        controller->ShowFullScreenAd();
+        controller->showFullScreenAd();
         shooter.seconds(1.2f);
         shooter.save(folder / "ads-interstitial.png");
         shooter.closeAd();
 
-        controller->ShowRewarded();
+        controller->showRewarded();
         shooter.seconds(2.6f);
         shooter.save(folder / "ads-video.png");
         shooter.closeAd();
 
-        // A fresh visit: the scene's own AdsBanner asks for the banner, and its fade runs out.
+        // A fresh visit: the scene's own SceneBanners asks for the banner, and its fade runs out.
         frontEnd.engine().scenes().load("welcome");
         shooter.seconds(0.2f);
         shooter.settle();

@@ -41,7 +41,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "frontend_sdl/SdlFrontEnd.h"
-#include "game/board/Fruit.h"
+#include "game/board/Piece.h"
 #include "game/session/GameSession.h"
 #include "game/shell/ScreenFade.h"
 #include "platform/Preferences.h"

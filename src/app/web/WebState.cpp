@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Toasts.h"
 #include "frontend_web/WebFrontEnd.h"
-#include "game/board/Fruit.h"
+#include "game/board/Piece.h"
 #include "game/session/GameSession.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/Preferences.h"
@@ -56,17 +56,17 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
     bool atRest = gameSession.refills.empty() && play.FruitMap.size() == static_cast<std::size_t>(kColumns * kHeights);
     if (engine.scenes().activeScene() == "play") {
         for (const engine::ObjectHandle& handle : play.FruitMap) {
-            const game::Fruit* piece = game::Fruit::of(handle);
-            if (piece == nullptr || piece->isDestroy || std::fabs(piece->speed) > kRestSpeed) atRest = false;
-            if (piece == nullptr || piece->isDestroy) continue;
-            const int column = static_cast<int>(std::lround(piece->positionMap.x));
-            const int height = static_cast<int>(std::lround(piece->positionMap.y));
+            const game::Piece* piece = game::Piece::of(handle);
+            if (piece == nullptr || piece->toClear || std::fabs(piece->verticalSpeed) > kRestSpeed) atRest = false;
+            if (piece == nullptr || piece->toClear) continue;
+            const int column = static_cast<int>(std::lround(piece->gridPosition.x));
+            const int height = static_cast<int>(std::lround(piece->gridPosition.y));
             if (column < 0 || column >= kColumns || height < 0 || height >= kHeights) continue;
             nlohmann::json cell = place(engine, *handle.get());
             cell["c"] = column;
             cell["h"] = height;
-            cell["type"] = piece->type;
-            cell["power"] = piece->FruitPower;
+            cell["type"] = piece->kind;
+            cell["power"] = piece->power;
             board.push_back(std::move(cell));
         }
     } else {

@@ -1,6 +1,6 @@
 #include "game/board/BoardView.h"
 
-#include "game/board/Fruit.h"
+#include "game/board/Piece.h"
 #include "game/session/GameSession.h"
 
 namespace orchard::game {
@@ -8,8 +8,8 @@ namespace orchard::game {
 model::Board boardOf(const PlayState& play) {
     model::Board board;
     for (const engine::ObjectHandle& handle : play.FruitMap) {
-        const Fruit* piece = Fruit::of(handle);
-        if (piece == nullptr || piece->isDestroy || !model::onGrid(piece->cell())) continue;
+        const Piece* piece = Piece::of(handle);
+        if (piece == nullptr || piece->toClear || !model::onGrid(piece->cell())) continue;
         board.set(piece->cell(), piece->contents());
     }
     return board;
@@ -18,8 +18,8 @@ model::Board boardOf(const PlayState& play) {
 engine::ObjectHandle pieceOn(const PlayState& play, model::GridPos cell) {
     engine::ObjectHandle found;
     for (const engine::ObjectHandle& handle : play.FruitMap) {
-        const Fruit* piece = Fruit::of(handle);
-        if (piece != nullptr && !piece->isDestroy && piece->cell() == cell) found = handle;
+        const Piece* piece = Piece::of(handle);
+        if (piece != nullptr && !piece->toClear && piece->cell() == cell) found = handle;
     }
     return found;
 }

@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "game/board/Fruit.h"
+#include "game/board/Piece.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/TimedCopy.h"
 #include "game/model/LevelRules.h"
@@ -84,10 +84,11 @@ bool GameOver::timeIsUp(const PlayState& play) { return play.cdstart && model::t
 
 bool GameOver::piecesStillScoring(const PlayState& play) {
     for (const engine::ObjectHandle& handle : play.FruitMap) {
-        const Fruit* piece = Fruit::of(handle);
+        const Piece* piece = Piece::of(handle);
         // A piece whose object is off runs no frame step and would hold the
         // decision for ever; it scores nothing.
-        if (piece != nullptr && piece->isDestroy && !piece->des && piece->gameObject().activeInHierarchy()) return true;
+        if (piece != nullptr && piece->toClear && !piece->clearStepsRun && piece->gameObject().activeInHierarchy())
+            return true;
     }
     return false;
 }

@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "game/board/Fruit.h"
+#include "game/board/Piece.h"
 #include "game/core/TimedCopy.h"
 #include "game/model/ChainRules.h"
 #include "game/session/GameSession.h"
@@ -31,27 +31,27 @@ void GlobalValues::start() {
 
 void GlobalValues::setMapinf(PlayState& play, int lv) {
     if (!play.Maps) return;
-    for (const std::shared_ptr<Map>& record : *play.Maps) {
-        if (!record || record->Level != lv) continue;
-        play.TargetScore = record->TargetScore;
-        play.LimitTime = record->LimitTime;
-        play.FruitCollect = record->Fruits;
-        play.FreezeFruit = record->Freeze;
-        play.TypePower1 = record->Power1;
-        play.TypePower2 = record->Power2;
-        play.TypePower3 = record->Power3;
-        play.BestScore = record->HightScore;
+    for (const std::shared_ptr<LevelRecord>& record : *play.Maps) {
+        if (!record || record->level != lv) continue;
+        play.TargetScore = record->targetScore;
+        play.LimitTime = record->timeLimit;
+        play.FruitCollect = record->fruitKinds;
+        play.FreezeFruit = record->frozenPieces;
+        play.TypePower1 = record->power1Pieces;
+        play.TypePower2 = record->power2Pieces;
+        play.TypePower3 = record->power3Pieces;
+        play.BestScore = record->highScore;
         return;
     }
 }
 
 bool GlobalValues::CheckFruitSelect(const engine::GameObject& objfruit) {
-    const Fruit* candidate = objfruit.getComponent<Fruit>();
+    const Piece* candidate = objfruit.getComponent<Piece>();
     if (candidate == nullptr) return false;
     for (const engine::ObjectHandle& member : session(objfruit.world().engine()).play.FruitSelect) {
-        const Fruit* piece = Fruit::of(member);
+        const Piece* piece = Piece::of(member);
         if (piece == nullptr) continue;
-        const engine::Vec2 offset = piece->positionMap - candidate->positionMap;
+        const engine::Vec2 offset = piece->gridPosition - candidate->gridPosition;
         if (offset.x * offset.x + offset.y * offset.y < 1e-10f) return false;
     }
     return true;
@@ -64,24 +64,24 @@ void GlobalValues::DestroyFruit(GameSession& game, const engine::ObjectHandle& s
     std::vector<std::optional<model::Cell>> members;
     members.reserve(FruitSelect.size());
     for (const engine::ObjectHandle& member : FruitSelect) {
-        const Fruit* piece = Fruit::of(member);
+        const Piece* piece = Piece::of(member);
         members.push_back(piece != nullptr ? std::optional(piece->contents()) : std::nullopt);
     }
     const model::Resolution resolution = model::resolveChain(members);
 
     for (std::size_t i = 0; i < FruitSelect.size(); ++i) {
-        Fruit* piece = Fruit::of(FruitSelect[i]);
+        Piece* piece = Piece::of(FruitSelect[i]);
         if (piece == nullptr) continue;
         switch (resolution.fates[i]) {
         case model::MemberFate::Thawed:
-            piece->UnFreeze = true;
-            piece->FruitPower = 0;
+            piece->thawRequested = true;
+            piece->power = 0;
             piece->isSelected = false;
             if (game.sound) spawnTimedCopy(soundboli, kSoundLifetime);
             break;
         case model::MemberFate::Cleared:
-            piece->Score = resolution.pointsPerMember;
-            piece->isDestroy = true;
+            piece->points = resolution.pointsPerMember;
+            piece->toClear = true;
             break;
         case model::MemberFate::Kept:
             break;
@@ -92,8 +92,8 @@ void GlobalValues::DestroyFruit(GameSession& game, const engine::ObjectHandle& s
 }
 
 void GlobalValues::SetScore(std::span<const engine::ObjectHandle> listselect, engine::GameObject& obj) {
-    if (Fruit* piece = obj.getComponent<Fruit>())
-        piece->Score = model::pointsPerMember(static_cast<int>(listselect.size()));
+    if (Piece* piece = obj.getComponent<Piece>())
+        piece->points = model::pointsPerMember(static_cast<int>(listselect.size()));
 }
 
 void GlobalValues::DestroyLines(PlayState& play) {

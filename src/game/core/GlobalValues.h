@@ -26,7 +26,7 @@ public:
     /// Start step: the per-level reset (countdown, score, chain, flags).
     void start() override;
 
-    /// Copies the first record of play.Maps whose Level is `lv` into the
+    /// Copies the first record of play.Maps whose level is `lv` into the
     /// level fields of `play`; changes nothing when Maps is null or no record
     /// matches.
     static void setMapinf(PlayState& play, int lv);

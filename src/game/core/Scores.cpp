@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
 #include "engine/World.h"
-#include "game/board/Fruit.h"
+#include "game/board/Piece.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/TimedCopy.h"
 #include "game/model/ChainRules.h"
@@ -24,8 +24,8 @@ engine::GameObject* entry(std::span<const engine::ObjectHandle> templates, std::
 
 /// A piece that may become a power piece: plain, not in a chain, not being cleared.
 bool canTakePower(const engine::ObjectHandle& handle) {
-    const Fruit* piece = Fruit::of(handle);
-    return piece != nullptr && !piece->isSelected && !piece->isDestroy && piece->FruitPower == 0;
+    const Piece* piece = Piece::of(handle);
+    return piece != nullptr && !piece->isSelected && !piece->toClear && piece->power == 0;
 }
 
 /// Turns one random qualifying piece of the board into power `power`. Indices
@@ -40,7 +40,7 @@ void convertOnePiece(const std::vector<engine::ObjectHandle>& board, int power) 
     for (;;) {
         const engine::ObjectHandle& handle = board[static_cast<std::size_t>(random.range(0, size))];
         if (canTakePower(handle)) {
-            Fruit::of(handle)->FruitPower = power;
+            Piece::of(handle)->power = power;
             return;
         }
     }

@@ -13,7 +13,7 @@
 #include "engine/Input.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/World.h"
-#include "game/board/Fruit.h"
+#include "game/board/Piece.h"
 #include "game/core/GameOver.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
@@ -111,7 +111,7 @@ void touchSceen::dropChain() {
     PlayState& play = session(*this).play;
     GlobalValues::DestroyLines(play);
     for (const engine::ObjectHandle& member : play.FruitSelect)
-        if (Fruit* piece = Fruit::of(member)) piece->isSelected = false;
+        if (Piece* piece = Piece::of(member)) piece->isSelected = false;
     play.FruitSelect.clear();
 }
 
@@ -141,17 +141,17 @@ void touchSceen::checkPause(engine::Vec2 pos) {
 void touchSceen::checkTouch(engine::Vec2 pos) {
     engine::GameObject* hit = hitTest(pos);
     if (hit == nullptr || !isPiece(*hit)) return;
-    Fruit* hitPiece = hit->getComponent<Fruit>();
+    Piece* hitPiece = hit->getComponent<Piece>();
     if (hitPiece == nullptr) return;
     std::vector<engine::ObjectHandle>& chain = session(*this).play.FruitSelect;
     const engine::ObjectHandle touched = hit->handle();
     const auto where = [](const engine::ObjectHandle& handle) -> std::optional<model::GridPos> {
-        const Fruit* piece = Fruit::of(handle);
+        const Piece* piece = Piece::of(handle);
         return piece != nullptr ? std::optional(piece->cell()) : std::nullopt;
     };
 
     if (!start) {
-        typeF = hitPiece->type;
+        typeF = hitPiece->kind;
         chain.push_back(touched);
         hitPiece->isSelected = true;
         start = true;
@@ -169,7 +169,7 @@ void touchSceen::checkTouch(engine::Vec2 pos) {
     }
 
     const model::ChainView<engine::ObjectHandle> view{chain, ObjStart, typeF};
-    switch (model::decideTouch(view, touched, hitPiece->type, where)) {
+    switch (model::decideTouch(view, touched, hitPiece->kind, where)) {
     case model::TouchKind::Opened:
     case model::TouchKind::Stay:
         return;
@@ -190,7 +190,7 @@ void touchSceen::checkTouch(engine::Vec2 pos) {
             if (engine::GameObject* segment = segments.back().get()) world().destroy(*segment);
             segments.pop_back();
         }
-        if (Fruit* lastPiece = Fruit::of(chain.back())) lastPiece->isSelected = false;
+        if (Piece* lastPiece = Piece::of(chain.back())) lastPiece->isSelected = false;
         chain.pop_back();
         break;
     }
@@ -213,11 +213,11 @@ bool touchSceen::LineSpawn(const engine::GameObject& obj1, const engine::GameObj
 }
 
 float touchSceen::rotationz(const engine::GameObject& obj, const engine::GameObject& selected) {
-    const Fruit* a = obj.getComponent<Fruit>();
-    const Fruit* b = selected.getComponent<Fruit>();
+    const Piece* a = obj.getComponent<Piece>();
+    const Piece* b = selected.getComponent<Piece>();
     if (a == nullptr || b == nullptr) return 0.0f;
-    const engine::Vec2 p1 = a->positionMap;
-    const engine::Vec2 p2 = b->positionMap;
+    const engine::Vec2 p1 = a->gridPosition;
+    const engine::Vec2 p2 = b->gridPosition;
     if (p1.x == p2.x) return 0.0f;
     if (p1.y == p2.y) return 90.0f;
     if ((p1.x - p2.x) * (p1.y - p2.y) < 0.0f) return 45.0f;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 #include "game/levels/LevelFilePath.h"
 
 namespace orchard::game {
@@ -29,8 +29,8 @@ constexpr std::array<FruitSet, kLevelCount> kFruitSets = {{
 
 // The first 21 levels are tuned by hand; later ones follow a fixed rule.
 constexpr int kTunedLevels = 21;
-constexpr std::array<std::int32_t, kTunedLevels> kFreezeCounts = {1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3,
-                                                                  3, 3, 3, 4, 4, 4, 4, 4, 4, 4};
+constexpr std::array<std::int32_t, kTunedLevels> kFrozenPieceCounts = {1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3,
+                                                                       3, 3, 3, 4, 4, 4, 4, 4, 4, 4};
 
 std::array<std::int32_t, kTunedLevels> targetScores() {
     std::array<std::int32_t, kTunedLevels> scores{};
@@ -42,44 +42,44 @@ std::array<std::int32_t, kTunedLevels> targetScores() {
 
 }  // namespace
 
-MapList buildDefaultLevels() {
+LevelList buildDefaultLevels() {
     const std::array<std::int32_t, kTunedLevels> scores = targetScores();
-    MapList maps;
-    maps.reserve(kLevelCount);
+    LevelList records;
+    records.reserve(kLevelCount);
     for (int i = 0; i < kLevelCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        auto map = std::make_shared<Map>();
-        map->Level = i + 1;
-        map->LimitTime = static_cast<float>(i + i + 61);
-        map->Fruits = std::make_shared<FruitSet>(kFruitSets[index]);
-        map->Power3 = 0;
-        map->Stars = 0;
+        auto record = std::make_shared<LevelRecord>();
+        record->level = i + 1;
+        record->timeLimit = static_cast<float>(i + i + 61);
+        record->fruitKinds = std::make_shared<FruitSet>(kFruitSets[index]);
+        record->power3Pieces = 0;
+        record->stars = 0;
         if (i < kTunedLevels) {
-            map->TargetScore = scores[index];
-            map->Freeze = kFreezeCounts[index];
-            map->Locked = i != 0;
+            record->targetScore = scores[index];
+            record->frozenPieces = kFrozenPieceCounts[index];
+            record->locked = i != 0;
             if (i >= 16) {
-                map->Power1 = 1;
-                map->Power2 = 3;
+                record->power1Pieces = 1;
+                record->power2Pieces = 3;
             }
         } else {
-            map->Freeze = 5;
-            map->Locked = true;
-            map->TargetScore = scores[kTunedLevels - 1] + 100 * i - 2000;
-            map->Power1 = 1;
-            map->Power2 = 3;
+            record->frozenPieces = 5;
+            record->locked = true;
+            record->targetScore = scores[kTunedLevels - 1] + 100 * i - 2000;
+            record->power1Pieces = 1;
+            record->power2Pieces = 3;
         }
-        maps.push_back(std::move(map));
+        records.push_back(std::move(record));
     }
-    return maps;
+    return records;
 }
 
 void writeDefaultLevelFile(const std::filesystem::path& dataFolder) {
     std::filesystem::create_directories(levelFileFolder(dataFolder));
-    FileUtils file;
+    LevelFile file;
     file.path = levelFilePath(dataFolder);
-    file.Maps = buildDefaultLevels();
-    file.Save();
+    file.records = buildDefaultLevels();
+    file.save();
 }
 
 bool ensureLevelFile(const std::filesystem::path& dataFolder) {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 
 namespace orchard::game {
 
@@ -12,8 +12,8 @@ namespace orchard::game {
 inline constexpr int kLevelCount = 84;
 
 /// The default table: levels 1 to 84 in order, only level 1 unlocked, no stars,
-/// no scores; every record has its own Fruits array.
-MapList buildDefaultLevels();
+/// no scores; every record has its own fruitKinds array.
+LevelList buildDefaultLevels();
 
 /// Creates the data folder's "DataFile" folder (no error when it exists) and
 /// writes the default table to the level list file in it, replacing any file there.

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "game/levels/DefaultLevels.h"
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 #include "game/levels/NrbfError.h"
 #include "game/levels/PlayableLevels.h"
 #include "platform/DamagedFileCopy.h"
@@ -20,9 +20,10 @@ constexpr const char* kFileLeft = "Your saved levels could not be read: playing 
 constexpr const char* kRecordsReset = "Some saved levels were damaged and start anew";
 constexpr const char* kNotSaved = "Your progress cannot be saved";
 
-/// Keeps a copy of the file at `path`, then writes `maps` in its place.
+/// Keeps a copy of the file at `path`, then writes `records` in its place.
 /// @returns the notice for the player when something failed, else `done`.
-std::string replaceKeepingCopy(const std::string& path, const MapList& maps, const char* done, const char* noCopy) {
+std::string replaceKeepingCopy(const std::string& path, const LevelList& records, const char* done,
+                               const char* noCopy) {
     try {
         const std::filesystem::path copy = platform::keepDamagedCopy(path);
         platform::logWarning("level list file kept as " + copy.string());
@@ -31,10 +32,10 @@ std::string replaceKeepingCopy(const std::string& path, const MapList& maps, con
         return noCopy;
     }
     try {
-        FileUtils file;
+        LevelFile file;
         file.path = path;
-        file.Maps = maps;
-        file.Save();
+        file.records = records;
+        file.save();
     } catch (const std::system_error& error) {
         platform::logWarning(std::string("level list file not written: ") + error.what());
         return kNotSaved;
@@ -51,7 +52,7 @@ LevelListRead startAnew(const std::string& path, const std::string& problem) {
         read.notice = kNotSaved;
         return read;
     }
-    read.notice = replaceKeepingCopy(path, read.maps, kFileReplaced, kFileLeft);
+    read.notice = replaceKeepingCopy(path, read.levels, kFileReplaced, kFileLeft);
     return read;
 }
 
@@ -60,23 +61,23 @@ LevelListRead startAnew(const std::string& path, const std::string& problem) {
 LevelListRead readLevelList(const std::string& path) {
     LevelListRead read;
     try {
-        FileUtils file;
+        LevelFile file;
         file.path = path;
-        read.maps = file.load();
+        read.levels = file.load();
     } catch (const nrbf::NrbfError& error) {
         return startAnew(path, error.what());
     } catch (const std::system_error& error) {
         return startAnew(path, error.what());
     }
 
-    const LevelListRepair repair = repairLevelList(read.maps);
+    const LevelListRepair repair = repairLevelList(read.levels);
     if (!repair.usable) return startAnew(path, repair.problem);
     if (!repair.resetLevels.empty()) {
         std::string levels;
         for (const int level : repair.resetLevels) levels += " " + std::to_string(level);
         platform::logWarning("level list file: reset the play values of level" + levels);
         // The records that were fine keep their progress, also when no copy can be kept.
-        read.notice = replaceKeepingCopy(path, read.maps, kRecordsReset, kRecordsReset);
+        read.notice = replaceKeepingCopy(path, read.levels, kRecordsReset, kRecordsReset);
     }
     return read;
 }

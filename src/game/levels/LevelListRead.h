@@ -7,13 +7,13 @@
 
 #include <string>
 
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 
 namespace orchard::game {
 
 struct LevelListRead {
     /// The list to play with: never empty, levels 1, 2, 3 ... in order.
-    MapList maps;
+    LevelList levels;
     /// A short message for the player when the file had to be repaired or
     /// replaced, or could not be written; empty when all went well.
     std::string notice;

@@ -15,9 +15,9 @@ public:
 
 /// The stream is well formed but its root object is not a list of level records
 /// (wrong members, wrong member types, missing records).
-class MapListTypeError : public NrbfError {
+class LevelListTypeError : public NrbfError {
 public:
-    explicit MapListTypeError(const std::string& message) : NrbfError(message) {}
+    explicit LevelListTypeError(const std::string& message) : NrbfError(message) {}
 };
 
 }  // namespace orchard::game::nrbf

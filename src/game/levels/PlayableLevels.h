@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 
 namespace orchard::game {
 
@@ -15,9 +15,9 @@ inline constexpr int kFruitKinds = 8;
 /// Pieces on the board; a level cannot ask for more frozen or power pieces.
 inline constexpr int kBoardPieces = 63;
 
-/// True when the board can play `map`: five kinds, each from 1 to kFruitKinds;
+/// True when the board can play `record`: five kinds, each from 1 to kFruitKinds;
 /// a finite, positive time limit; frozen and power counts from 0 to kBoardPieces.
-bool isPlayable(const Map& map);
+bool isPlayable(const LevelRecord& record);
 
 /// What repairLevelList found.
 struct LevelListRepair {
@@ -34,6 +34,6 @@ struct LevelListRepair {
 /// level of the default table. Each unplayable record then gets its target
 /// score, time limit, kinds (an array of its own) and piece counts from the
 /// default record of its level; its level, stars, lock and best score stay.
-LevelListRepair repairLevelList(MapList& maps);
+LevelListRepair repairLevelList(LevelList& records);
 
 }  // namespace orchard::game

@@ -2,8 +2,8 @@
 // The player's progress over the level list: what a won level records (the
 // best score and the stars, never lowered) and the level it unlocks.
 //
-// Works on any list of level records with the members of the level file
-// (`Level`, `Stars`, `Locked`, `HightScore`), held by pointer, so that the
+// Works on any list of level records with the members of LevelRecord
+// (`level`, `stars`, `locked`, `highScore`), held by pointer, so that the
 // list that is saved is the one changed.
 
 #include <algorithm>
@@ -23,12 +23,12 @@ bool recordWin(LevelList& levels, int level, int score, int stars) {
     bool found = false;
     for (auto& record : levels) {
         if (!record) continue;
-        if (record->Level == level) {
-            record->HightScore = std::max(record->HightScore, score);
-            record->Stars = std::max(record->Stars, stars);
+        if (record->level == level) {
+            record->highScore = std::max(record->highScore, score);
+            record->stars = std::max(record->stars, stars);
             found = true;
-        } else if (record->Level == level + 1) {
-            record->Locked = false;
+        } else if (record->level == level + 1) {
+            record->locked = false;
             break;
         }
     }

@@ -1,16 +1,16 @@
 #include "game/screens/FullScreenAd.h"
 
-#include "game/ads/Ads_Script.h"
+#include "game/ads/AdController.h"
 #include "game/session/GameSession.h"
 
 namespace orchard::game {
 
 void showFullScreenAd(engine::Engine& engine) {
-    if (Ads_Script* controller = session(engine).ads.current.get()) controller->ShowFullScreenAd();
+    if (AdController* controller = session(engine).ads.controller.get()) controller->showFullScreenAd();
 }
 
 void showRewardedVideo(engine::Engine& engine) {
-    if (Ads_Script* controller = session(engine).ads.current.get()) controller->ShowRewarded();
+    if (AdController* controller = session(engine).ads.controller.get()) controller->showRewarded();
 }
 
 }  // namespace orchard::game

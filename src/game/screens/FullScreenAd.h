@@ -14,7 +14,7 @@ namespace orchard::game {
 void showFullScreenAd(engine::Engine& engine);
 
 /// Asks the ad controller of the game that `engine` runs for the rewarded
-/// video (Ads_Script::ShowRewarded, which tells the player when none has
+/// video (AdController::showRewarded, which tells the player when none has
 /// loaded); nothing without a controller.
 void showRewardedVideo(engine::Engine& engine);
 

@@ -14,7 +14,7 @@
 #include "game/core/GlobalValues.h"
 #include "game/core/TimedCopy.h"
 #include "game/levels/DefaultLevels.h"
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 #include "game/levels/LevelFilePath.h"
 #include "game/model/Progress.h"
 #include "game/screens/ButtonLooks.h"
@@ -83,13 +83,13 @@ bool WinPanel::saveWin(int level) {
         return false;
     }
     model::recordWin(*play.Maps, level, play.BestScore, play.Stars);
-    FileUtils file;
+    LevelFile file;
     file.path = levelFilePath(engine().dataFolder());
-    file.Maps = *play.Maps;
+    file.records = *play.Maps;
     try {
         // A level started without passing the level map may have no folder yet.
         std::filesystem::create_directories(levelFileFolder(engine().dataFolder()));
-        file.Save();
+        file.save();
     } catch (const std::exception& failure) {
         platform::logWarning("the level list file " + file.path + " was not written: " + failure.what());
         engine::ui::showToast(engine(), "Your progress could not be saved");

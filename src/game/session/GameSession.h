@@ -15,7 +15,7 @@
 
 #include "engine/GameContext.h"
 #include "engine/ObjectHandle.h"
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 #include "game/model/RefillQueue.h"
 #include "game/session/GameSession.h"
 #include "platform/mail/MailSettings.h"
@@ -27,7 +27,7 @@ class Engine;
 
 namespace orchard::game {
 
-class Ads_Script;
+class AdController;
 class SoundKeeper;
 
 /// The level in play: its number and values from the level record, the
@@ -45,7 +45,7 @@ struct PlayState {
     std::shared_ptr<FruitSet> FruitCollect = std::make_shared<FruitSet>(FruitSet{1, 2, 3, 4, 8});
     /// Time limit, seconds.
     float LimitTime = 0.0f;
-    /// Number of the level in play, matched against Map::Level.
+    /// Number of the level in play, matched against LevelRecord::level.
     int level = 1;
     int TargetScore = 0;
     /// Score of the level in play; never left below 0 by a cleared piece.
@@ -55,7 +55,7 @@ struct PlayState {
     /// Stars of a won level, 1 to 3.
     int Stars = 0;
     /// The level list the level select handed over; null until then.
-    std::shared_ptr<MapList> Maps;
+    std::shared_ptr<LevelList> Maps;
     /// Every piece on the board, in creation order.
     std::vector<engine::ObjectHandle> FruitMap;
     /// The chain being drawn, first to last.
@@ -78,26 +78,27 @@ struct PlayState {
 /// the controller's state.
 struct AdState {
     /// The persistent advertising object has been made in this run.
-    bool adsActive = false;
+    bool adsObjectMade = false;
     /// 0: advertisements on.
     int removeAds = 0;
     /// Ad unit identifiers; empty unless the settings give them.
-    std::string bannerID1;
-    std::string bannerID2;
-    std::string interstitialID;
-    std::string videoID;
+    /// Banner 1 sits at the bottom edge, banner 2 at the top.
+    std::string bannerUnit1;
+    std::string bannerUnit2;
+    std::string interstitialUnit;
+    std::string videoUnit;
     /// The controller, from its start step on; reads empty once its object is gone.
-    engine::ComponentHandle<Ads_Script> current;
+    engine::ComponentHandle<AdController> controller;
     /// An interstitial has been closed and a new one must be requested.
-    bool Interstitial_Shown = false;
+    bool interstitialClosed = false;
     /// A rewarded video has been closed and a new one must be requested.
-    bool Reward_Video_Shown = false;
+    bool rewardedVideoClosed = false;
     /// Banners have been hidden for good because advertising is off (removeAds 1).
-    bool Hide_Banner = false;
+    bool bannersHiddenForGood = false;
     /// Banner 1 is hidden again as soon as it loads.
-    bool DontShowOnLoad1 = false;
-    /// Banner 2 likewise; set until ShowBanner2.
-    bool DontShowOnLoad2 = true;
+    bool hideBanner1OnLoad = false;
+    /// Banner 2 likewise; set until showBanner2.
+    bool hideBanner2OnLoad = true;
 };
 
 class GameSession : public engine::GameContext {
@@ -107,7 +108,7 @@ public:
     /// a frame by the spawner; entries outlive the scene.
     model::RefillQueue refills;
     /// The level list the level map read at its last start; null before.
-    std::shared_ptr<MapList> levelMap;
+    std::shared_ptr<LevelList> levelMap;
     /// The highest unlocked level, set by the level map for the level select.
     int currentLevel = 0;
     /// Sound effects on. Written by the welcome and pause screens.

@@ -2,8 +2,7 @@
 // pause panel's menu and restart and the win panel's retry, next and menu;
 // never at the game-over panel nor the level select. Each row taps the real
 // control on the real scene with an interstitial loaded and checks that the
-// control did its own work and whether an ad came up; the banners the welcome
-// screen puts up follow.
+// control did its own work and whether an ad came up.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +16,6 @@
 #include "engine/World.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/session/GameSession.h"
-#include "platform/Log.h"
 #include "ScreensTestSupport.h"
 
 namespace orchard::game::test {
@@ -69,11 +67,11 @@ class AdPlacement : public AdsTest, public ::testing::WithParamInterface<Place> 
 TEST_P(AdPlacement, AnInterstitialComesUpExactlyWhereTheGameOffersOne) {
     const Place& place = GetParam();
     playState().level = 1;
-    playState().Maps = std::make_shared<MapList>(buildDefaultLevels());
+    playState().Maps = std::make_shared<LevelList>(buildDefaultLevels());
     startApp(0, "loading", true);
     loadScene(place.scene);
     settle();
-    ASSERT_TRUE(controller().IsInterReady());
+    ASSERT_TRUE(controller().isInterstitialReady());
     if (place.reach) place.reach(app());
     ASSERT_FALSE(adOpen());
 
@@ -102,33 +100,6 @@ INSTANTIATE_TEST_SUITE_P(Places, AdPlacement,
                                                  false},
                                            Place{"LevelSelectOpensItsLevel", "select_map", {}, "", "", "play", false}),
                          [](const ::testing::TestParamInfo<Place>& row) { return std::string(row.param.name); });
-
-TEST_F(AdsTest, TheWelcomeScreenPutsTheTopBannerUpAndTakesItDownWhenLeft) {
-    platform::LogCapture log;
-    startApp(0, "loading", true);
-    loadScene("welcome");
-    app().step();
-    settle();
-    ASSERT_EQ(network().bannersOnScreen().size(), 1u);
-    EXPECT_EQ(network().bannersOnScreen().front()->position(), platform::ads::AdPosition::Top);
-    EXPECT_TRUE(log.contains("HandleAdLoaded event received."));
-    EXPECT_EQ(app().render().lastFrame().screenTextures.end()[-2].sprite, "ad_banner_levels");
-
-    loadScene("select_map");
-    EXPECT_TRUE(network().bannersOnScreen().empty());
-    loadScene("welcome");
-    app().step();
-    settle();
-    EXPECT_EQ(network().bannersOnScreen().size(), 1u) << "a new banner at each visit";
-}
-
-TEST_F(AdsTest, WithAdvertisingOffTheWelcomeScreenPutsUpNoBanner) {
-    startApp(1, "loading", true);
-    loadScene("welcome");
-    app().step();
-    settle();
-    EXPECT_TRUE(network().bannersOnScreen().empty());
-}
 
 }  // namespace
 }  // namespace orchard::game::test

@@ -1,5 +1,6 @@
 #include "AdsTestSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -22,16 +23,20 @@ std::filesystem::path sourceDir() {
 
 }  // namespace
 
+int countLines(const platform::LogCapture& log, const std::string& line) {
+    return static_cast<int>(std::count(log.lines().begin(), log.lines().end(), line));
+}
+
 AdsTest::AdsTest() = default;
 
 AdsTest::~AdsTest() = default;
 
 headless::HeadlessApp& AdsTest::startApp(int removeAds, const std::string& scene, bool realScenes) {
     gameSession().ads.removeAds = removeAds;
-    gameSession().ads.bannerID1 = "house-banner-bottom";
-    gameSession().ads.bannerID2 = "house-banner-top";
-    gameSession().ads.interstitialID = "house-interstitial";
-    gameSession().ads.videoID = "house-video";
+    gameSession().ads.bannerUnit1 = "house-banner-bottom";
+    gameSession().ads.bannerUnit2 = "house-banner-top";
+    gameSession().ads.interstitialUnit = "house-interstitial";
+    gameSession().ads.videoUnit = "house-video";
     headless::HeadlessOptions options;
     if (!realScenes) options.assetsRoot = sourceDir() / "tests" / "fixtures";
     options.firstScene = scene;
@@ -59,16 +64,16 @@ void AdsTest::loadScene(const std::string& scene) {
     app_->step();
 }
 
-Ads_Script& AdsTest::controller() const {
-    Ads_Script* current = gameSession().ads.current.get();
+AdController& AdsTest::controller() const {
+    AdController* current = gameSession().ads.controller.get();
     if (current == nullptr) throw std::runtime_error("no ad controller");
     return *current;
 }
 
-AdServiceScript& AdsTest::wrapper() const {
-    AdServiceScript* wrapper = controller().ads.get();
-    if (wrapper == nullptr) throw std::runtime_error("the controller has no wrapper");
-    return *wrapper;
+AdNetworkClient& AdsTest::client() const {
+    AdNetworkClient* client = controller().client.get();
+    if (client == nullptr) throw std::runtime_error("the controller has no network client");
+    return *client;
 }
 
 void AdsTest::tap(const engine::ScreenRect& rect) {

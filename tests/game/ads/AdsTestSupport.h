@@ -11,13 +11,17 @@
 
 #include "../StepFailureWatch.h"
 #include "engine/RenderBackend.h"
-#include "game/ads/Ads_Script.h"
-#include "game/ads/AdServiceScript.h"
+#include "game/ads/AdController.h"
+#include "game/ads/AdNetworkClient.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/Log.h"
 
 namespace orchard::game::test {
+
+/// How often `line` stands in the captured log.
+int countLines(const platform::LogCapture& log, const std::string& line);
 
 class AdsTest : public ::testing::Test {
 protected:
@@ -44,9 +48,9 @@ protected:
     GameSession& gameSession() const { return *session_; }
     PlayState& playState() const { return session_->play; }
     platform::ads::AdNetwork& network() { return *network_; }
-    /// The controller and wrapper of the advertising object; fail the test when missing.
-    Ads_Script& controller() const;
-    AdServiceScript& wrapper() const;
+    /// The controller and network client of the advertising object; fail the test when missing.
+    AdController& controller() const;
+    AdNetworkClient& client() const;
     /// A full-screen ad is on screen.
     bool adOpen() const { return network_->fullScreen().isOpen(); }
     /// Presses and releases at the centre of `rect`, one frame each.

@@ -44,29 +44,29 @@ headless::HeadlessApp& BoardTest::startBoard(const BoardLevel& level, std::uint3
     return *app_;
 }
 
-fruitSpawn& BoardTest::spawner() const {
+Spawner& BoardTest::spawner() const {
     for (engine::GameObject* object : app_->world().objects())
-        if (auto* found = object->getComponent<fruitSpawn>()) return *found;
+        if (auto* found = object->getComponent<Spawner>()) return *found;
     throw std::logic_error("the scene has no spawner");
 }
 
 engine::GameObject& BoardTest::board() const {
-    engine::GameObject* found = spawner().screenscale.get();
+    engine::GameObject* found = spawner().boardObject.get();
     if (found == nullptr) throw std::logic_error("the spawner has no board");
     return *found;
 }
 
-std::vector<Fruit*> BoardTest::pieces() const {
-    std::vector<Fruit*> listed;
+std::vector<Piece*> BoardTest::pieces() const {
+    std::vector<Piece*> listed;
     for (const engine::ObjectHandle& handle : playState().FruitMap)
-        if (Fruit* piece = Fruit::of(handle)) listed.push_back(piece);
+        if (Piece* piece = Piece::of(handle)) listed.push_back(piece);
     return listed;
 }
 
-Fruit& BoardTest::pieceAt(int column, int height) const {
-    for (Fruit* piece : pieces())
-        if (!piece->isDestroy &&
-            piece->positionMap == engine::Vec2{static_cast<float>(column), static_cast<float>(height)})
+Piece& BoardTest::pieceAt(int column, int height) const {
+    for (Piece* piece : pieces())
+        if (!piece->toClear &&
+            piece->gridPosition == engine::Vec2{static_cast<float>(column), static_cast<float>(height)})
             return *piece;
     ADD_FAILURE() << "no piece at (" << column << ", " << height << ")";
     throw std::logic_error("missing piece");
@@ -79,9 +79,9 @@ bool BoardTest::settle(int maxFrames) {
     return app_->stepUntil(
         [this, &resting] {
             bool still = gameSession().refills.empty();
-            for (const Fruit* piece : pieces()) {
+            for (const Piece* piece : pieces()) {
                 const auto* body = piece->gameObject().getComponent<engine::Rigidbody2D>();
-                still = still && !piece->isDestroy && body != nullptr && body->velocity().length() <= kRestingSpeed;
+                still = still && !piece->toClear && body != nullptr && body->velocity().length() <= kRestingSpeed;
             }
             resting = still ? resting + 1 : 0;
             return resting >= kRestingFrames;
@@ -96,7 +96,7 @@ int BoardTest::countShowing(const std::string& sprite) const {
     return found;
 }
 
-engine::Vec2 worldOf(const Fruit& piece) { return piece.gameObject().worldPosition().xy(); }
+engine::Vec2 worldOf(const Piece& piece) { return piece.gameObject().worldPosition().xy(); }
 
 std::string spriteOf(const engine::GameObject& object) {
     const auto* renderer = object.getComponent<engine::SpriteRenderer>();

@@ -15,9 +15,9 @@
 #include "../StepFailureWatch.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "game/board/Fruit.h"
-#include "game/board/fruitSpawn.h"
-#include "game/levels/Map.h"
+#include "game/board/Piece.h"
+#include "game/board/Spawner.h"
+#include "game/levels/LevelRecord.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 
@@ -49,14 +49,14 @@ protected:
     GameSession& gameSession() const { return *session_; }
     PlayState& playState() const { return session_->play; }
     engine::World& world() { return app_->world(); }
-    fruitSpawn& spawner() const;
+    Spawner& spawner() const;
     engine::GameObject& board() const;
 
     /// Every listed piece, in playState().FruitMap order.
-    std::vector<Fruit*> pieces() const;
-    /// The listed piece whose positionMap is (column, height) and that is not
+    std::vector<Piece*> pieces() const;
+    /// The listed piece whose gridPosition is (column, height) and that is not
     /// being cleared; fails the test when there is none.
-    Fruit& pieceAt(int column, int height) const;
+    Piece& pieceAt(int column, int height) const;
     /// Steps until no listed piece is moving and the refill queue is empty.
     /// @returns whether that happened within `maxFrames`.
     bool settle(int maxFrames = 600);
@@ -69,7 +69,7 @@ private:
 };
 
 /// The piece's world position (x, y).
-engine::Vec2 worldOf(const Fruit& piece);
+engine::Vec2 worldOf(const Piece& piece);
 /// The sprite of the object's own sprite renderer ("" without one).
 std::string spriteOf(const engine::GameObject& object);
 

@@ -16,19 +16,19 @@ class Powers : public BoardTest {
 protected:
     /// Gives the pieces at `cells` the power (or frozen mark) `power`.
     void mark(const Cells& cells, int power) {
-        for (const auto& [column, height] : cells) pieceAt(column, height).FruitPower = power;
+        for (const auto& [column, height] : cells) pieceAt(column, height).power = power;
     }
     /// Clears the piece at `cell` as a chain would and runs `frames` frames.
     void clear(Cell cell, int frames = 2) {
-        pieceAt(cell.first, cell.second).isDestroy = true;
+        pieceAt(cell.first, cell.second).toClear = true;
         app().step(frames);
     }
     /// The cells of the listed pieces marked for clearing.
     Cells marked() const {
         Cells cells;
         for (const engine::ObjectHandle& handle : playState().FruitMap)
-            if (const Fruit* piece = Fruit::of(handle); piece != nullptr && piece->isDestroy)
-                cells.insert({static_cast<int>(piece->positionMap.x), static_cast<int>(piece->positionMap.y)});
+            if (const Piece* piece = Piece::of(handle); piece != nullptr && piece->toClear)
+                cells.insert({static_cast<int>(piece->gridPosition.x), static_cast<int>(piece->gridPosition.y)});
         return cells;
     }
     /// Every cell of column `column` (or of row `height`), less `except`.
@@ -57,7 +57,7 @@ TEST_F(Powers, AreaClearsThePlainPiecesAroundItAndLeavesSpecialOnesAlone) {
     mark({{2, 3}}, 2);
     clear({3, 4});
     EXPECT_EQ(marked(), (Cells{{2, 4}, {2, 5}, {3, 3}, {3, 4}, {4, 3}, {4, 4}, {4, 5}}));
-    EXPECT_EQ(pieceAt(3, 5).FruitPower, -1);
+    EXPECT_EQ(pieceAt(3, 5).power, -1);
 }
 
 TEST_F(Powers, AreaAtTheEdgeClearsOnlyTheNeighboursThatExist) {
@@ -99,14 +99,14 @@ TEST_F(Powers, CrossClearsItsWholeColumnAndSetsOffThePowersInIt) {
     // turn; the row leaves its frozen and power pieces alone.
     const Cells area{{2, 0}, {2, 1}, {2, 2}, {4, 0}, {4, 1}, {4, 2}};
     EXPECT_EQ(marked(), joined(joined(column(3), row(4, {{5, 4}, {1, 4}})), area));
-    EXPECT_EQ(pieceAt(5, 4).FruitPower, -1);
+    EXPECT_EQ(pieceAt(5, 4).power, -1);
 }
 
 TEST_F(Powers, PieceMarkedByTwoPowersIsClearedAndScoredOnce) {
     startBoard();
     mark({{2, 4}, {4, 4}}, 1);
-    pieceAt(2, 4).isDestroy = true;
-    pieceAt(4, 4).isDestroy = true;
+    pieceAt(2, 4).toClear = true;
+    pieceAt(4, 4).toClear = true;
     app().step(2);
     const Cells cleared = marked();
     // The middle column is in both areas.

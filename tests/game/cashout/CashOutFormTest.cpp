@@ -225,7 +225,7 @@ TEST_F(CashOutScreen, ARewardedVideoPaidWhileASendIsOpenIsKept) {
     useRelay("holddata", relays::kPassword);
     std::filesystem::remove(folder_->path() / "release-data");
     gameSession().ads.removeAds = 0;
-    gameSession().ads.videoID = "house-video";
+    gameSession().ads.videoUnit = "house-video";
     headless::HeadlessOptions options;
     options.firstScene = "loading";
     options.registerComponents = registerGameComponents;

@@ -62,7 +62,7 @@ TEST_F(ChainResolution, SetScoreGivesThePointsOfTheChainLength) {
         SCOPED_TRACE(c.length);
         const std::vector<engine::ObjectHandle> chain(c.length, piece.handle());
         GlobalValues::SetScore(chain, piece);
-        EXPECT_EQ(pieceOf(piece).Score, c.points);
+        EXPECT_EQ(pieceOf(piece).points, c.points);
     }
 }
 
@@ -89,26 +89,26 @@ TEST_P(ChainResolutionTable, ReleasedChainThawsOrMarksItsMembers) {
     EXPECT_TRUE(playState().FruitSelect.empty());
     for (std::size_t i = 0; i < members.size(); ++i) {
         SCOPED_TRACE("member " + std::to_string(i));
-        const Fruit& piece = pieceOf(*members[i]);
+        const Piece& piece = pieceOf(*members[i]);
         switch (c.outcomes[i]) {
         case Outcome::Cleared:
-            EXPECT_TRUE(piece.isDestroy);
-            EXPECT_EQ(piece.Score, c.points);
+            EXPECT_TRUE(piece.toClear);
+            EXPECT_EQ(piece.points, c.points);
             EXPECT_EQ(piece.isSelected, c.staySelected);
             break;
         case Outcome::Thawed:
-            EXPECT_FALSE(piece.isDestroy);
-            EXPECT_TRUE(piece.UnFreeze);
-            EXPECT_EQ(piece.FruitPower, 0);
+            EXPECT_FALSE(piece.toClear);
+            EXPECT_TRUE(piece.thawRequested);
+            EXPECT_EQ(piece.power, 0);
             EXPECT_FALSE(piece.isSelected);
-            EXPECT_EQ(piece.Score, 10) << "a thawed member scores nothing now";
+            EXPECT_EQ(piece.points, 10) << "a thawed member scores nothing now";
             break;
         case Outcome::Left:
-            EXPECT_FALSE(piece.isDestroy);
-            EXPECT_FALSE(piece.UnFreeze);
-            EXPECT_EQ(piece.FruitPower, c.powers[i]);
+            EXPECT_FALSE(piece.toClear);
+            EXPECT_FALSE(piece.thawRequested);
+            EXPECT_EQ(piece.power, c.powers[i]);
             EXPECT_FALSE(piece.isSelected);
-            EXPECT_EQ(piece.Score, 10);
+            EXPECT_EQ(piece.points, 10);
             break;
         }
     }
@@ -138,15 +138,15 @@ TEST_F(ChainResolution, AMemberThatNoLongerExistsStillCountsTowardsTheLength) {
     GlobalValues::DestroyFruit(gameSession(), engine::ObjectHandle{});
 
     for (engine::GameObject* member : members) {
-        EXPECT_TRUE(pieceOf(*member).isDestroy);
-        EXPECT_EQ(pieceOf(*member).Score, 10);
+        EXPECT_TRUE(pieceOf(*member).toClear);
+        EXPECT_EQ(pieceOf(*member).points, 10);
     }
 }
 
 TEST_F(ChainResolution, AMemberAlreadyBeingClearedCountsTowardsTheLengthButScoresOnce) {
     engine::GameObject& clearing = makePiece({0.0f, 0.0f});
     app().step();
-    pieceOf(clearing).isDestroy = true;
+    pieceOf(clearing).toClear = true;
     app().step();
     ASSERT_EQ(playState().Score, 10) << "its own points are in";
 
@@ -160,8 +160,8 @@ TEST_F(ChainResolution, AMemberAlreadyBeingClearedCountsTowardsTheLengthButScore
 
     GlobalValues::DestroyFruit(gameSession(), engine::ObjectHandle{});
     for (engine::GameObject* member : {&clearing, &second, &third}) {
-        EXPECT_TRUE(pieceOf(*member).isDestroy);
-        EXPECT_EQ(pieceOf(*member).Score, 10) << "a chain of three, not of two";
+        EXPECT_TRUE(pieceOf(*member).toClear);
+        EXPECT_EQ(pieceOf(*member).points, 10) << "a chain of three, not of two";
     }
 
     app().step();
@@ -186,9 +186,9 @@ TEST_F(ChainResolution, AMissingThawSoundStillThawsEveryFrozenMember) {
 
     GlobalValues::DestroyFruit(gameSession(), engine::ObjectHandle{});
 
-    EXPECT_TRUE(pieceOf(*members[0]).UnFreeze);
-    EXPECT_TRUE(pieceOf(*members[1]).UnFreeze);
-    EXPECT_TRUE(pieceOf(*members[2]).isDestroy);
+    EXPECT_TRUE(pieceOf(*members[0]).thawRequested);
+    EXPECT_TRUE(pieceOf(*members[1]).thawRequested);
+    EXPECT_TRUE(pieceOf(*members[2]).toClear);
 }
 
 TEST_F(ChainResolution, ThawSoundsAreRemovedAfterOnePointTwoSeconds) {

@@ -37,12 +37,12 @@ void CoreTest::loadScene(const std::string& scene) {
     app_->step();
 }
 
-engine::GameObject& CoreTest::makePiece(engine::Vec2 cell, int type, int power) {
+engine::GameObject& CoreTest::makePiece(engine::Vec2 cell, int kind, int power) {
     engine::GameObject& object = world().createObject("fruit");
-    Fruit& piece = object.addComponent<Fruit>();
-    piece.positionMap = cell;
-    piece.type = type;
-    piece.FruitPower = power;
+    Piece& piece = object.addComponent<Piece>();
+    piece.gridPosition = cell;
+    piece.kind = kind;
+    piece.power = power;
     playState().FruitMap.push_back(object.handle());
     return object;
 }
@@ -63,8 +63,8 @@ engine::GameObject& CoreTest::object(std::string_view name) const {
     throw std::runtime_error("missing fixture object");
 }
 
-Fruit& pieceOf(engine::GameObject& object) {
-    Fruit* piece = object.getComponent<Fruit>();
+Piece& pieceOf(engine::GameObject& object) {
+    Piece* piece = object.getComponent<Piece>();
     if (piece == nullptr) throw std::runtime_error("object " + object.name() + " carries no piece");
     return *piece;
 }

@@ -15,8 +15,8 @@
 #include "../StepFailureWatch.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "game/board/Fruit.h"
-#include "game/levels/Map.h"
+#include "game/board/Piece.h"
+#include "game/levels/LevelRecord.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 #include "TestLevels.h"
@@ -48,7 +48,7 @@ protected:
 
     /// A piece made from code at grid cell `cell`, listed in playState().FruitMap.
     /// Its frame steps never run unless the test steps frames.
-    engine::GameObject& makePiece(engine::Vec2 cell, int type = 1, int power = 0);
+    engine::GameObject& makePiece(engine::Vec2 cell, int kind = 1, int power = 0);
     /// An empty template named `name`.
     engine::GameObject& makeTemplate(const std::string& name);
     /// Live objects named exactly `name` (timed removals not yet due included).
@@ -62,6 +62,6 @@ private:
 };
 
 /// The piece component of `object` (which must carry one).
-Fruit& pieceOf(engine::GameObject& object);
+Piece& pieceOf(engine::GameObject& object);
 
 }  // namespace orchard::game::test

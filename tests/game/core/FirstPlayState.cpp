@@ -7,12 +7,12 @@
 namespace orchard::game::test {
 
 void expectFirstPlayState(const GameSession& game) {
-    EXPECT_FALSE(game.ads.adsActive);
+    EXPECT_FALSE(game.ads.adsObjectMade);
     EXPECT_EQ(game.ads.removeAds, 0);
-    EXPECT_EQ(game.ads.bannerID1, "");
-    EXPECT_EQ(game.ads.bannerID2, "");
-    EXPECT_EQ(game.ads.interstitialID, "");
-    EXPECT_EQ(game.ads.videoID, "");
+    EXPECT_EQ(game.ads.bannerUnit1, "");
+    EXPECT_EQ(game.ads.bannerUnit2, "");
+    EXPECT_EQ(game.ads.interstitialUnit, "");
+    EXPECT_EQ(game.ads.videoUnit, "");
     EXPECT_EQ(game.play.FreezeFruit, 0);
     EXPECT_EQ(game.play.TypePower1, 0);
     EXPECT_EQ(game.play.TypePower2, 0);

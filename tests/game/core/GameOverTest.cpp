@@ -23,7 +23,7 @@ constexpr int kTarget = 500;
 class LevelTimer : public CoreTest {
 protected:
     void startLevel(float limitTime) {
-        playState().Maps = std::make_shared<MapList>(MapList{makeLevel(1, kTarget, limitTime)});
+        playState().Maps = std::make_shared<LevelList>(LevelList{makeLevel(1, kTarget, limitTime)});
         playState().level = 1;
         gameSession().sound = true;
         startApp("timer");

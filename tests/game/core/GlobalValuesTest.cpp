@@ -6,7 +6,7 @@
 #include "CoreTestSupport.h"
 #include "engine/World.h"
 #include "FirstPlayState.h"
-#include "game/board/fruitSpawn.h"
+#include "game/board/Spawner.h"
 #include "game/core/GlobalValues.h"
 
 namespace orchard::game::test {
@@ -16,10 +16,10 @@ namespace {
 // reaches a new one (FreshRunTest checks the first values on their own).
 TEST(PlayStateReset, AFreshSessionHoldsEveryFirstValueWhateverAnotherHolds) {
     GameSession used;
-    used.ads.adsActive = true;
+    used.ads.adsObjectMade = true;
     used.ads.removeAds = 1;
-    used.ads.bannerID1 = "banner";
-    used.ads.videoID = "video";
+    used.ads.bannerUnit1 = "banner";
+    used.ads.videoUnit = "video";
     used.play.FreezeFruit = 4;
     used.play.TypePower3 = 2;
     used.play.FruitCollect = std::make_shared<FruitSet>(FruitSet{5, 6, 7, 8, 9});
@@ -29,7 +29,7 @@ TEST(PlayStateReset, AFreshSessionHoldsEveryFirstValueWhateverAnotherHolds) {
     used.play.Score = 340;
     used.play.BestScore = 900;
     used.play.Stars = 3;
-    used.play.Maps = std::make_shared<MapList>();
+    used.play.Maps = std::make_shared<LevelList>();
     used.play.FruitSelect.emplace_back();
     used.play.isPause = true;
     used.play.isWinUI = true;
@@ -45,21 +45,21 @@ class PlayState : public CoreTest {
 protected:
     PlayState() {
         level5 = makeLevel(5, 1500, 75.0f);
-        *level5->Fruits = {2, 4, 6, 7, 8};
-        level5->Freeze = 3;
-        level5->Power1 = 1;
-        level5->Power2 = 2;
-        level5->Power3 = 4;
-        level5->HightScore = 1720;
-        level5->Stars = 2;
+        *level5->fruitKinds = {2, 4, 6, 7, 8};
+        level5->frozenPieces = 3;
+        level5->power1Pieces = 1;
+        level5->power2Pieces = 2;
+        level5->power3Pieces = 4;
+        level5->highScore = 1720;
+        level5->stars = 2;
         level12 = makeLevel(12, 3400, 95.0f);
-        level12->Freeze = 6;
-        level12->HightScore = 3900;
-        playState().Maps = std::make_shared<MapList>(MapList{level12, level5});
+        level12->frozenPieces = 6;
+        level12->highScore = 3900;
+        playState().Maps = std::make_shared<LevelList>(LevelList{level12, level5});
     }
 
-    std::shared_ptr<Map> level5;
-    std::shared_ptr<Map> level12;
+    std::shared_ptr<LevelRecord> level5;
+    std::shared_ptr<LevelRecord> level12;
 };
 
 TEST_F(PlayState, EnteringALevelTakesEveryLevelFieldFromItsRecord) {
@@ -89,7 +89,7 @@ TEST_F(PlayState, AnUnknownLevelKeepsTheValuesLastSetUp) {
     GlobalValues::setMapinf(playState(), 99);
     EXPECT_EQ(playState().TargetScore, 3400);
     EXPECT_EQ(playState().FreezeFruit, 6);
-    EXPECT_EQ(playState().FruitCollect, level12->Fruits);
+    EXPECT_EQ(playState().FruitCollect, level12->fruitKinds);
 
     playState().Maps.reset();
     GlobalValues::setMapinf(playState(), 5);
@@ -108,7 +108,7 @@ TEST_F(PlayState, TheKindsAreReadFromTheRecord) {
     // draws from. (Nothing in the game writes the kinds of a level in play, so
     // whether such a write would reach the saved record is not a rule.)
     GlobalValues::setMapinf(playState(), 5);
-    (*level5->Fruits)[0] = 3;
+    (*level5->fruitKinds)[0] = 3;
     EXPECT_EQ((*playState().FruitCollect)[0], 3);
 }
 

@@ -57,8 +57,8 @@ TEST_F(ChainBonus, BonusFollowsTheChainLength) {
         releasedChain(c.length);
         pieceOf(makePiece({6.0f, 5.0f}, 1, -1));
         pieceOf(makePiece({6.0f, 6.0f}, 1, 2));
-        pieceOf(makePiece({6.0f, 7.0f})).isDestroy = true;
-        Fruit& onlyCandidate = pieceOf(makePiece({6.0f, 8.0f}));
+        pieceOf(makePiece({6.0f, 7.0f})).toClear = true;
+        Piece& onlyCandidate = pieceOf(makePiece({6.0f, 8.0f}));
         const int releaseBefore = countNamed("releaseSound");
         const int smallBefore = countNamed("bonus6");
         const int bigBefore = countNamed("bonus10");
@@ -69,11 +69,11 @@ TEST_F(ChainBonus, BonusFollowsTheChainLength) {
         EXPECT_EQ(countNamed("bonus6") - smallBefore, c.smallBonusEffects);
         EXPECT_EQ(countNamed("bonus10") - bigBefore, c.bigBonusEffects);
         EXPECT_EQ(playState().Score, 40 + c.points);
-        EXPECT_EQ(onlyCandidate.FruitPower, c.newPower);
+        EXPECT_EQ(onlyCandidate.power, c.newPower);
         for (const engine::ObjectHandle& handle : playState().FruitMap) {
-            const Fruit* piece = Fruit::of(handle);
-            if (piece != &onlyCandidate && piece->FruitPower > 0) {
-                EXPECT_EQ(piece->FruitPower, 2) << "only the plain unselected piece may change";
+            const Piece* piece = Piece::of(handle);
+            if (piece != &onlyCandidate && piece->power > 0) {
+                EXPECT_EQ(piece->power, 2) << "only the plain unselected piece may change";
             }
         }
     }
@@ -82,25 +82,25 @@ TEST_F(ChainBonus, BonusFollowsTheChainLength) {
 TEST_F(ChainBonus, NoPieceIsConvertedWhenNoneQualifies) {
     releasedChain(15);
     makePiece({6.0f, 0.0f}, 1, -1);
-    pieceOf(makePiece({6.0f, 1.0f})).isDestroy = true;
+    pieceOf(makePiece({6.0f, 1.0f})).toClear = true;
 
     Scores::ScoreBonusSpawn(gameSession(), bonusEffects, 15, sounds);
 
     EXPECT_EQ(playState().Score, 200);
-    for (const engine::ObjectHandle& handle : playState().FruitMap) EXPECT_LE(Fruit::of(handle)->FruitPower, 0);
+    for (const engine::ObjectHandle& handle : playState().FruitMap) EXPECT_LE(Piece::of(handle)->power, 0);
 }
 
 TEST_F(ChainBonus, TheNewPowerPieceIsDrawnAmongAllQualifyingPieces) {
     releasedChain(6);
-    std::vector<Fruit*> candidates;
+    std::vector<Piece*> candidates;
     for (int i = 0; i < 4; ++i) candidates.push_back(&pieceOf(makePiece({6.0f, static_cast<float>(i)})));
 
-    std::set<Fruit*> chosen;
+    std::set<Piece*> chosen;
     for (int round = 0; round < 100; ++round) {
         Scores::ScoreBonusSpawn(gameSession(), bonusEffects, 6, sounds);
-        for (Fruit* candidate : candidates) {
-            if (candidate->FruitPower == 1) chosen.insert(candidate);
-            candidate->FruitPower = 0;
+        for (Piece* candidate : candidates) {
+            if (candidate->power == 1) chosen.insert(candidate);
+            candidate->power = 0;
         }
     }
     EXPECT_EQ(chosen.size(), candidates.size());
@@ -124,7 +124,7 @@ TEST_F(ChainBonus, MissingTemplatesShowNothingButKeepThePoints) {
     Scores::ScoreBonusSpawn(gameSession(), {}, 10, {});
 
     EXPECT_EQ(playState().Score, 200);
-    EXPECT_EQ(Fruit::of(playState().FruitMap.back())->FruitPower, 2);
+    EXPECT_EQ(Piece::of(playState().FruitMap.back())->power, 2);
 }
 
 TEST_F(ChainBonus, SoundsGoAfterOnePointTwoSecondsAndEffectsAfterPointSeven) {

@@ -3,13 +3,13 @@
 
 #include <memory>
 
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 
 namespace orchard::game::test {
 
 /// A level record with kinds 1..5 and nothing special on its board.
-std::shared_ptr<Map> makeLevel(int level, int targetScore = 1000, float limitTime = 60.0f);
+std::shared_ptr<LevelRecord> makeLevel(int level, int targetScore = 1000, float limitTime = 60.0f);
 /// A level list holding only `map`.
-std::shared_ptr<MapList> listOf(std::shared_ptr<Map> map);
+std::shared_ptr<LevelList> listOf(std::shared_ptr<LevelRecord> map);
 
 }  // namespace orchard::game::test

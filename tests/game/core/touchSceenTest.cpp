@@ -39,7 +39,7 @@ protected:
     engine::GameObject& piece(Cell cell) {
         return object("fruit_c" + std::to_string(cell.c) + "_h" + std::to_string(cell.h));
     }
-    Fruit& fruit(Cell cell) { return pieceOf(piece(cell)); }
+    Piece& fruit(Cell cell) { return pieceOf(piece(cell)); }
     touchSceen& touch() { return *object("touch").getComponent<touchSceen>(); }
 
     void press(Cell cell) {
@@ -61,9 +61,9 @@ protected:
     std::vector<Cell> chain() {
         std::vector<Cell> cells;
         for (const engine::ObjectHandle& member : playState().FruitSelect) {
-            const Fruit* piece = Fruit::of(member);
+            const Piece* piece = Piece::of(member);
             cells.push_back(piece != nullptr
-                                ? Cell{static_cast<int>(piece->positionMap.x), static_cast<int>(piece->positionMap.y)}
+                                ? Cell{static_cast<int>(piece->gridPosition.x), static_cast<int>(piece->gridPosition.y)}
                                 : Cell{-1, -1});
         }
         return cells;
@@ -116,8 +116,8 @@ TEST_F(TouchInput, ReleaseRemovesTheSegmentsAndResolvesTheChainInThatFrame) {
     EXPECT_TRUE(playState().Lines.empty());
     for (const engine::ObjectHandle& segment : segments) EXPECT_FALSE(segment) << "segments are gone after the frame";
     for (const Cell& cell : std::vector<Cell>{{0, 0}, {0, 1}, {0, 2}}) {
-        EXPECT_TRUE(fruit(cell).isDestroy) << cell;
-        EXPECT_EQ(fruit(cell).Score, 10) << cell;
+        EXPECT_TRUE(fruit(cell).toClear) << cell;
+        EXPECT_EQ(fruit(cell).points, 10) << cell;
     }
     EXPECT_EQ(app().audio().playCount("release"), 1);
 }
@@ -182,8 +182,8 @@ TEST_F(TouchInput, APieceThatIsNoNeighbourEndsTheDragAndTheChainResolvesNextFram
 
     app().step();
     EXPECT_TRUE(playState().FruitSelect.empty());
-    EXPECT_TRUE(fruit({0, 0}).isDestroy);
-    EXPECT_EQ(fruit({0, 0}).Score, -5);
+    EXPECT_TRUE(fruit({0, 0}).toClear);
+    EXPECT_EQ(fruit({0, 0}).points, -5);
 
     slide({{1, 0}, {1, 1}});
     EXPECT_TRUE(playState().FruitSelect.empty()) << "the rest of that press does nothing";
@@ -347,10 +347,10 @@ protected:
         }
         Game game;
         for (const engine::ObjectHandle& member : playState().FruitSelect) {
-            const Fruit* piece = Fruit::of(member);
-            game.chain.push_back(
-                piece != nullptr ? Cell{static_cast<int>(piece->positionMap.x), static_cast<int>(piece->positionMap.y)}
-                                 : Cell{-1, -1});
+            const Piece* piece = Piece::of(member);
+            game.chain.push_back(piece != nullptr ? Cell{static_cast<int>(piece->gridPosition.x),
+                                                         static_cast<int>(piece->gridPosition.y)}
+                                                  : Cell{-1, -1});
         }
         game.segments = playState().Lines.size();
         app().releaseWorld(at(path.back()));
@@ -358,7 +358,7 @@ protected:
         for (int c = 0; c < 6; ++c)
             for (int h = 0; h < 6; ++h)
                 game.pieceScores.push_back(
-                    pieceOf(object("fruit_c" + std::to_string(c) + "_h" + std::to_string(h))).Score);
+                    pieceOf(object("fruit_c" + std::to_string(c) + "_h" + std::to_string(h))).points);
         app().stepSeconds(1.0f);
         game.score = playState().Score;
         return game;

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 #include "game/levels/LevelFilePath.h"
 #include "game/screens/WelcomeScreen.h"
 #include "GameDriver.h"
@@ -59,9 +59,9 @@ bool winTheLevel(GameDriver& game) {
     return game.app().stepUntil([&play] { return play.playState().isWinUI; }, 90 * 60);
 }
 
-std::shared_ptr<Map> recordOf(const MapList& list, int level) {
+std::shared_ptr<LevelRecord> recordOf(const LevelList& list, int level) {
     for (const auto& record : list)
-        if (record->Level == level) return record;
+        if (record->level == level) return record;
     return nullptr;
 }
 
@@ -98,15 +98,15 @@ TEST(WholeGame, FromTheFirstSceneThroughAWinTheNextLevelAndPauseToASecondRun) {
         ASSERT_TRUE(game.waitForScene("play", 1.0f));
         EXPECT_EQ(game.playState().level, 2);
 
-        FileUtils file;
+        LevelFile file;
         file.path = levelFilePath(data.path());
-        const MapList kept = file.load();
+        const LevelList kept = file.load();
         ASSERT_NE(recordOf(kept, 1), nullptr);
         ASSERT_NE(recordOf(kept, 2), nullptr);
-        EXPECT_GE(recordOf(kept, 1)->Stars, 1);
-        EXPECT_EQ(recordOf(kept, 1)->HightScore, score);
-        EXPECT_FALSE(recordOf(kept, 2)->Locked);
-        EXPECT_TRUE(recordOf(kept, 3)->Locked);
+        EXPECT_GE(recordOf(kept, 1)->stars, 1);
+        EXPECT_EQ(recordOf(kept, 1)->highScore, score);
+        EXPECT_FALSE(recordOf(kept, 2)->locked);
+        EXPECT_TRUE(recordOf(kept, 3)->locked);
 
         PlayFixture play(game.app());
         play.waitForStart();

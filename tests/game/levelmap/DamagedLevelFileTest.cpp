@@ -12,35 +12,35 @@
 #include <vector>
 
 #include "game/core/GlobalValues.h"
-#include "game/levelmap/Data.h"
-#include "game/levels/FileUtils.h"
-#include "game/levels/MapListCodec.h"
+#include "game/levelmap/LevelMap.h"
+#include "game/levels/LevelFile.h"
+#include "game/levels/LevelListCodec.h"
 #include "LevelTestSupport.h"
 #include "SelectMapFixture.h"
 
 namespace orchard::game::test {
 namespace {
 
-MapList readBack(const std::string& path) {
-    FileUtils file;
+LevelList readBack(const std::string& path) {
+    LevelFile file;
     file.path = path;
     return file.load();
 }
 
 /// A list whose stream is well formed but whose root is no level list.
-std::string otherGraph() { return testing::patched(encodeMapList(levelsOpenTo(3)), "HightScore", "HightScord"); }
+std::string otherGraph() { return testing::patched(encodeLevelList(levelsOpenTo(3)), "HightScore", "HightScord"); }
 
 /// A readable list whose records are not in level order.
 std::string levelsOutOfOrder() {
-    MapList maps = levelsOpenTo(3);
+    LevelList maps = levelsOpenTo(3);
     std::swap(maps[0], maps[1]);
-    return encodeMapList(maps);
+    return encodeLevelList(maps);
 }
 
 TEST(LevelMapWithDamagedFile, UnreadableFileIsKeptAsACopyAndTheGameGoesOnWithTheDefaultList) {
     const std::vector<std::pair<std::string, std::string>> damaged = {
         {"no stream", "not a level list"},
-        {"cut short", encodeMapList(levelsOpenTo(3)).substr(0, 200)},
+        {"cut short", encodeLevelList(levelsOpenTo(3)).substr(0, 200)},
         {"another graph", otherGraph()},
         {"levels out of order", levelsOutOfOrder()},
         {"empty", ""},
@@ -49,10 +49,10 @@ TEST(LevelMapWithDamagedFile, UnreadableFileIsKeptAsACopyAndTheGameGoesOnWithThe
         SCOPED_TRACE(what);
         SelectMapFixture map{std::string_view(bytes)};
         EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), bytes) << "the damaged file is kept";
-        const MapList written = readBack(map.levelFile());
+        const LevelList written = readBack(map.levelFile());
         ASSERT_EQ(written.size(), 84u);
-        EXPECT_FALSE(written[0]->Locked);
-        EXPECT_TRUE(written[1]->Locked);
+        EXPECT_FALSE(written[0]->locked);
+        EXPECT_TRUE(written[1]->locked);
         EXPECT_EQ(map.toast(), "Your saved levels were damaged: starting anew, a copy is kept");
 
         EXPECT_EQ(map.pendingScene(), "play") << "never without a level record";
@@ -102,26 +102,26 @@ TEST(LevelMapWithDamagedFile, WhereNoFileCanBeWrittenTheDefaultListIsPlayedInMem
 }
 
 TEST(LevelMapWithDamagedFile, UnplayableRecordIsResetAndTheOthersKeepTheirProgress) {
-    MapList levels = levelsOpenTo(7);
+    LevelList levels = levelsOpenTo(7);
     for (int i = 0; i < 6; ++i) {
-        levels[static_cast<std::size_t>(i)]->Stars = 1 + i % 3;
-        levels[static_cast<std::size_t>(i)]->HightScore = 1000 + i;
+        levels[static_cast<std::size_t>(i)]->stars = 1 + i % 3;
+        levels[static_cast<std::size_t>(i)]->highScore = 1000 + i;
     }
-    *levels[2]->Fruits = {1, 2, 3, 4, 12};
-    levels[4]->LimitTime = -1.0f;
-    const std::string bytes = encodeMapList(levels);
+    *levels[2]->fruitKinds = {1, 2, 3, 4, 12};
+    levels[4]->timeLimit = -1.0f;
+    const std::string bytes = encodeLevelList(levels);
     SelectMapFixture map{std::string_view(bytes)};
 
     ASSERT_TRUE(map.gameSession().levelMap);
-    const MapList& read = *map.gameSession().levelMap;
+    const LevelList& read = *map.gameSession().levelMap;
     ASSERT_EQ(read.size(), 84u);
-    EXPECT_EQ(*read[2]->Fruits, (FruitSet{3, 4, 5, 6, 7}));
-    EXPECT_EQ(read[4]->LimitTime, 69.0f);
-    EXPECT_EQ(read[2]->Stars, 3) << "progress of a reset record stays";
-    EXPECT_EQ(read[4]->HightScore, 1004);
+    EXPECT_EQ(*read[2]->fruitKinds, (FruitSet{3, 4, 5, 6, 7}));
+    EXPECT_EQ(read[4]->timeLimit, 69.0f);
+    EXPECT_EQ(read[2]->stars, 3) << "progress of a reset record stays";
+    EXPECT_EQ(read[4]->highScore, 1004);
     // Records that were fine are read as written.
-    levels[2]->Fruits = read[2]->Fruits;
-    levels[4]->LimitTime = read[4]->LimitTime;
+    levels[2]->fruitKinds = read[2]->fruitKinds;
+    levels[4]->timeLimit = read[4]->timeLimit;
     testing::expectSameRecords(levels, read);
 
     EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), bytes);

@@ -10,10 +10,10 @@
 
 #include "engine/SpriteRenderer.h"
 #include "game/core/GlobalValues.h"
-#include "game/levelmap/Data.h"
-#include "game/levels/FileUtils.h"
-#include "game/levelmap/MapInf.h"
-#include "game/levelmap/selectMapMove.h"
+#include "game/levelmap/LevelMap.h"
+#include "game/levelmap/LevelMapPager.h"
+#include "game/levelmap/LevelNode.h"
+#include "game/levels/LevelFile.h"
 #include "SelectMapFixture.h"
 
 namespace orchard::game::test {
@@ -22,7 +22,7 @@ namespace {
 std::vector<int> levelsOnPage(SelectMapFixture& map, int page) {
     std::vector<int> levels;
     for (const engine::GameObject* node : map.object("page" + std::to_string(page)).children())
-        levels.push_back(node->getComponent<MapInf>()->Level);
+        levels.push_back(node->getComponent<LevelNode>()->level);
     return levels;
 }
 
@@ -32,16 +32,16 @@ std::vector<int> range(int first, int last) {
     return levels;
 }
 
-TEST(MapInf, ConstructsWithLevelZeroUnlocked) {
-    const MapInf node;
-    EXPECT_EQ(node.Level, 0);
-    EXPECT_FALSE(node.Locked);
+TEST(LevelNode, ConstructsWithLevelZeroUnlocked) {
+    const LevelNode node;
+    EXPECT_EQ(node.level, 0);
+    EXPECT_FALSE(node.locked);
 }
 
 TEST(LevelMap, FirstStartWritesTheDefaultListAndPlacesItsNodesOnSixPages) {
     SelectMapFixture map(std::nullopt);
     ASSERT_TRUE(std::filesystem::exists(map.levelFile()));
-    FileUtils file;
+    LevelFile file;
     file.path = map.levelFile();
     EXPECT_EQ(file.load().size(), 84u);
     ASSERT_TRUE(map.gameSession().levelMap);
@@ -57,9 +57,9 @@ TEST(LevelMap, FirstStartWritesTheDefaultListAndPlacesItsNodesOnSixPages) {
     for (const int level : {2, 16, 17, 84}) {
         EXPECT_EQ(map.picture(level), "level_node_locked") << level;
         EXPECT_FALSE(map.node(level).child(0)->activeSelf()) << "a locked level shows no number: " << level;
-        EXPECT_TRUE(map.node(level).getComponent<MapInf>()->Locked) << level;
+        EXPECT_TRUE(map.node(level).getComponent<LevelNode>()->locked) << level;
     }
-    EXPECT_FALSE(map.node(1).getComponent<MapInf>()->Locked);
+    EXPECT_FALSE(map.node(1).getComponent<LevelNode>()->locked);
     EXPECT_EQ(map.gameSession().currentLevel, 1);
 }
 
@@ -110,9 +110,9 @@ TEST(LevelMap, ShowsOneDigitUpToNineAndTwoFromTen) {
 }
 
 TEST(LevelMap, PictureOfAnOpenNodeFollowsItsStars) {
-    MapList levels = levelsOpenTo(6);
+    LevelList levels = levelsOpenTo(6);
     const int stars[] = {0, 1, 2, 3, 7, -1};
-    for (int i = 0; i < 6; ++i) levels[static_cast<std::size_t>(i)]->Stars = stars[i];
+    for (int i = 0; i < 6; ++i) levels[static_cast<std::size_t>(i)]->stars = stars[i];
     SelectMapFixture map(std::move(levels));
     EXPECT_EQ(map.picture(1), "level_node_0");
     EXPECT_EQ(map.picture(2), "level_node_1");
@@ -131,8 +131,8 @@ TEST(LevelMap, EnteringStartsTheHighestOpenLevelWithTheListJustRead) {
     EXPECT_EQ(map.playState().level, 5);
     ASSERT_TRUE(map.playState().Maps);
     EXPECT_EQ(map.playState().Maps, map.gameSession().levelMap) << "the play state shares the level map's list";
-    EXPECT_FALSE((*map.playState().Maps)[4]->Locked);
-    EXPECT_TRUE((*map.playState().Maps)[5]->Locked);
+    EXPECT_FALSE((*map.playState().Maps)[4]->locked);
+    EXPECT_TRUE((*map.playState().Maps)[5]->locked);
 
     map.app().step();
     EXPECT_EQ(map.app().engine().scenes().activeScene(), "play");
@@ -140,15 +140,15 @@ TEST(LevelMap, EnteringStartsTheHighestOpenLevelWithTheListJustRead) {
 }
 
 TEST(LevelMap, LevelsPastTheSixthPageStayInTheListWithoutANodeAndAreNotStarted) {
-    MapList levels = levelsOpenTo(0);
+    LevelList levels = levelsOpenTo(0);
     for (int level = 85; level <= 100; ++level) {
-        auto extra = std::make_shared<Map>(*levels.back());
-        extra->Fruits = std::make_shared<FruitSet>(*extra->Fruits);
-        extra->Level = level;
-        extra->Locked = level != 100;
+        auto extra = std::make_shared<LevelRecord>(*levels.back());
+        extra->fruitKinds = std::make_shared<FruitSet>(*extra->fruitKinds);
+        extra->level = level;
+        extra->locked = level != 100;
         levels.push_back(extra);
     }
-    levels[0]->Locked = true;
+    levels[0]->locked = true;
     SelectMapFixture map(std::move(levels));
     ASSERT_TRUE(map.gameSession().levelMap);
     EXPECT_EQ(map.gameSession().levelMap->size(), 100u);

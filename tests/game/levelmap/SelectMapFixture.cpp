@@ -9,20 +9,20 @@
 #include "engine/World.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/LevelFilePath.h"
-#include "game/levels/MapListCodec.h"
+#include "game/levels/LevelListCodec.h"
 #include "game/RegisterGameComponents.h"
 #include "LevelTestSupport.h"
 
 namespace orchard::game::test {
 
-MapList levelsOpenTo(int open) {
-    MapList maps = buildDefaultLevels();
-    for (int i = 0; i < open; ++i) maps[static_cast<std::size_t>(i)]->Locked = false;
+LevelList levelsOpenTo(int open) {
+    LevelList maps = buildDefaultLevels();
+    for (int i = 0; i < open; ++i) maps[static_cast<std::size_t>(i)]->locked = false;
     return maps;
 }
 
-SelectMapFixture::SelectMapFixture(std::optional<MapList> file, const Prepare& prepare) {
-    if (file) bytes_ = encodeMapList(*file);
+SelectMapFixture::SelectMapFixture(std::optional<LevelList> file, const Prepare& prepare) {
+    if (file) bytes_ = encodeLevelList(*file);
     start(prepare);
 }
 

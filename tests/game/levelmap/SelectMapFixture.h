@@ -17,14 +17,14 @@
 
 #include "../StepFailureWatch.h"
 #include "engine/GameObject.h"
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 
 namespace orchard::game::test {
 
 /// The default table with levels 1 to `open` unlocked.
-MapList levelsOpenTo(int open);
+LevelList levelsOpenTo(int open);
 
 class SelectMapFixture {
 public:
@@ -36,7 +36,7 @@ public:
 
     /// With a fresh session, writes `file` as the level list file
     /// (no file when empty), runs `prepare`, loads "select_map" and runs its first frame.
-    explicit SelectMapFixture(std::optional<MapList> file, const Prepare& prepare = {});
+    explicit SelectMapFixture(std::optional<LevelList> file, const Prepare& prepare = {});
     /// The same with raw bytes as the level list file.
     explicit SelectMapFixture(std::string_view fileBytes, const Prepare& prepare = {});
     ~SelectMapFixture();

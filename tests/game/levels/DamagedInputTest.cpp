@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/levels/MapListCodec.h"
+#include "game/levels/LevelListCodec.h"
 #include "game/levels/NrbfError.h"
 #include "LevelTestSupport.h"
 
@@ -14,16 +14,16 @@ namespace {
 
 // A real file with progress and null slots, so every record kind is present.
 std::string realFile() {
-    MapList maps = testing::levelsWithProgress();
-    maps.resize(70);
-    return encodeMapList(maps);
+    LevelList records = testing::levelsWithProgress();
+    records.resize(70);
+    return encodeLevelList(records);
 }
 
 TEST(DamagedLevelFile, EveryTruncationIsReportedAsCutShortOrDamaged) {
     const std::string file = realFile();
     for (std::size_t length = 0; length < file.size(); ++length) {
         try {
-            decodeMapList(std::string_view(file).substr(0, length));
+            decodeLevelList(std::string_view(file).substr(0, length));
             ADD_FAILURE() << "a file cut to " << length << " bytes was read as complete";
         } catch (const nrbf::NrbfError&) {}
     }
@@ -42,9 +42,9 @@ TEST(DamagedLevelFile, RandomByteChangesGiveAnErrorOrAListNeverAnythingElse) {
             damaged[position(random)] = static_cast<char>(byte(random));
         }
         try {
-            const MapList maps = decodeMapList(damaged);
-            for (const auto& map : maps) {
-                ASSERT_TRUE(map && map->Fruits);
+            const LevelList records = decodeLevelList(damaged);
+            for (const auto& record : records) {
+                ASSERT_TRUE(record && record->fruitKinds);
             }
             ++readable;
         } catch (const nrbf::NrbfError&) {}

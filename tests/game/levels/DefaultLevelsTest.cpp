@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 #include "game/levels/LevelFilePath.h"
 #include "LevelTestSupport.h"
 
@@ -10,29 +10,29 @@ namespace orchard::game {
 namespace {
 
 TEST(DefaultLevels, NumbersLevelsOneTo84WithOnlyTheFirstUnlocked) {
-    const MapList maps = buildDefaultLevels();
-    ASSERT_EQ(maps.size(), 84u);
-    for (std::size_t i = 0; i < maps.size(); ++i) {
-        const Map& map = *maps[i];
+    const LevelList records = buildDefaultLevels();
+    ASSERT_EQ(records.size(), 84u);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const LevelRecord& record = *records[i];
         const auto level = static_cast<std::int32_t>(i) + 1;
         SCOPED_TRACE("level " + std::to_string(level));
-        EXPECT_EQ(map.Level, level);
-        EXPECT_EQ(map.Locked, level != 1);
-        EXPECT_EQ(map.TargetScore, 400 + 100 * level);
-        EXPECT_EQ(map.LimitTime, static_cast<float>(59 + 2 * level));
-        EXPECT_EQ(map.Power1, level >= 17 ? 1 : 0);
-        EXPECT_EQ(map.Power2, level >= 17 ? 3 : 0);
-        EXPECT_EQ(map.Power3, 0);
-        EXPECT_EQ(map.Stars, 0);
-        EXPECT_EQ(map.HightScore, 0);
+        EXPECT_EQ(record.level, level);
+        EXPECT_EQ(record.locked, level != 1);
+        EXPECT_EQ(record.targetScore, 400 + 100 * level);
+        EXPECT_EQ(record.timeLimit, static_cast<float>(59 + 2 * level));
+        EXPECT_EQ(record.power1Pieces, level >= 17 ? 1 : 0);
+        EXPECT_EQ(record.power2Pieces, level >= 17 ? 3 : 0);
+        EXPECT_EQ(record.power3Pieces, 0);
+        EXPECT_EQ(record.stars, 0);
+        EXPECT_EQ(record.highScore, 0);
         if (level >= 22) {
-            EXPECT_EQ(map.Freeze, 5);
+            EXPECT_EQ(record.frozenPieces, 5);
         }
     }
 }
 
 TEST(DefaultLevels, MatchesTheTableOnSampledRows) {
-    const MapList maps = buildDefaultLevels();
+    const LevelList records = buildDefaultLevels();
     const struct {
         int level;
         FruitSet fruits;
@@ -42,20 +42,20 @@ TEST(DefaultLevels, MatchesTheTableOnSampledRows) {
                 {57, {1, 2, 8, 4, 7}, 5}, {70, {1, 8, 3, 4, 7}, 5}, {84, {1, 2, 3, 5, 8}, 5}};
     for (const auto& row : rows) {
         SCOPED_TRACE("level " + std::to_string(row.level));
-        const Map& map = *maps[static_cast<std::size_t>(row.level - 1)];
-        EXPECT_EQ(*map.Fruits, row.fruits);
-        EXPECT_EQ(map.Freeze, row.freeze);
+        const LevelRecord& record = *records[static_cast<std::size_t>(row.level - 1)];
+        EXPECT_EQ(*record.fruitKinds, row.fruits);
+        EXPECT_EQ(record.frozenPieces, row.freeze);
     }
 }
 
 TEST(DefaultLevels, GivesEveryRecordItsOwnFruitsArray) {
-    const MapList maps = buildDefaultLevels();
-    ASSERT_EQ(*maps[3]->Fruits, *maps[2]->Fruits);  // level 4 repeats level 3's kinds
-    maps[3]->Fruits->at(0) = 8;
-    EXPECT_EQ(maps[2]->Fruits->at(0), 3);
-    for (std::size_t i = 1; i < maps.size(); ++i) {
+    const LevelList records = buildDefaultLevels();
+    ASSERT_EQ(*records[3]->fruitKinds, *records[2]->fruitKinds);  // level 4 repeats level 3's kinds
+    records[3]->fruitKinds->at(0) = 8;
+    EXPECT_EQ(records[2]->fruitKinds->at(0), 3);
+    for (std::size_t i = 1; i < records.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
-            ASSERT_NE(maps[i]->Fruits, maps[j]->Fruits);
+            ASSERT_NE(records[i]->fruitKinds, records[j]->fruitKinds);
         }
     }
 }
@@ -66,7 +66,7 @@ TEST(DefaultLevels, FirstStartCreatesTheFolderAndAFileThatReadsBackAsTheTable) {
 
     EXPECT_TRUE(ensureLevelFile(data.path()));
 
-    FileUtils file;
+    LevelFile file;
     file.path = levelFilePath(data.path());
     testing::expectSameRecords(buildDefaultLevels(), file.load());
 }

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/DefaultLevels.h"
-#include "game/levels/MapListCodec.h"
+#include "game/levels/LevelListCodec.h"
 #include "game/levels/NrbfReader.h"
 #include "LevelTestSupport.h"
 
@@ -57,7 +57,7 @@ TEST_F(LevelFileInterop, ReadsEveryListThePeerWritesRecordForRecord) {
         const PeerResult peer = runPeer(mode, path);
         ASSERT_EQ(peer.status, 0);
 
-        EXPECT_EQ(testing::canonicalText(decodeMapList(testing::readFile(path))), peer.output);
+        EXPECT_EQ(testing::canonicalText(decodeLevelList(testing::readFile(path))), peer.output);
     }
 }
 
@@ -66,7 +66,7 @@ TEST_F(LevelFileInterop, ReadsThePeersDefaultTableAsOursWithItsLongerItemsArray)
     ASSERT_EQ(runPeer("write-default", path).status, 0);
     const std::string bytes = testing::readFile(path);
 
-    testing::expectSameRecords(buildDefaultLevels(), decodeMapList(bytes));
+    testing::expectSameRecords(buildDefaultLevels(), decodeLevelList(bytes));
     const nrbf::Graph graph = nrbf::readGraph(bytes);
     const auto& list = std::get<nrbf::ClassObject>(graph.object(graph.rootId));
     const auto& items = std::get<nrbf::ArrayObject>(graph.object(std::get<nrbf::ObjectRef>(list.members[0]).id));
@@ -79,15 +79,15 @@ TEST_F(LevelFileInterop, WritesTheDefaultTableByteForByteAsTheRuntimesFormatter)
     const std::string path = folder.file("default.dat");
     ASSERT_EQ(runPeer("write-default", path).status, 0);
 
-    EXPECT_TRUE(testing::readFile(path) == encodeMapList(buildDefaultLevels()));
+    EXPECT_TRUE(testing::readFile(path) == encodeLevelList(buildDefaultLevels()));
 }
 
 TEST_F(LevelFileInterop, PeerReadsBackEveryListWeWrite) {
-    MapList one = buildDefaultLevels();
+    LevelList one = buildDefaultLevels();
     one.resize(1);
     const struct {
         const char* name;
-        MapList maps;
+        LevelList records;
     } lists[] = {{"default", buildDefaultLevels()},
                  {"progress", testing::levelsWithProgress()},
                  {"one record", one},
@@ -95,11 +95,11 @@ TEST_F(LevelFileInterop, PeerReadsBackEveryListWeWrite) {
     for (const auto& list : lists) {
         SCOPED_TRACE(list.name);
         const std::string path = folder.file(std::string(list.name) + ".dat");
-        testing::writeFile(path, encodeMapList(list.maps));
+        testing::writeFile(path, encodeLevelList(list.records));
 
         const PeerResult peer = runPeer("read", path);
         ASSERT_EQ(peer.status, 0);
-        EXPECT_EQ(peer.output, testing::canonicalText(list.maps));
+        EXPECT_EQ(peer.output, testing::canonicalText(list.records));
     }
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/DefaultLevels.h"
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 #include "KilledWriter.h"
 #include "LevelTestSupport.h"
 
@@ -10,38 +10,38 @@ namespace {
 
 // Save number `n`: the default table with every record's best score set from n,
 // so a file that reads back names the save it came from in its first record.
-MapList saveNumber(std::int32_t n) {
-    MapList maps = buildDefaultLevels();
-    for (std::size_t i = 0; i < maps.size(); ++i) {
-        maps[i]->HightScore = n + static_cast<std::int32_t>(i);
+LevelList saveNumber(std::int32_t n) {
+    LevelList records = buildDefaultLevels();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        records[i]->highScore = n + static_cast<std::int32_t>(i);
     }
-    return maps;
+    return records;
 }
 
 TEST(KilledLevelFileWriter, LeavesAWholeFileAndAtMostOneTemporaryAfterEveryKill) {
     testing::ScratchFolder folder;
-    FileUtils file;
+    LevelFile file;
     file.path = folder.file("MapData.dat");
-    file.Maps = saveNumber(0);
-    file.Save();
+    file.records = saveNumber(0);
+    file.save();
 
     std::int32_t last = 0;
     platform::test::killWriterRepeatedly(
         platform::test::KillPlan{},
         [&] {
-            FileUtils writer;
+            LevelFile writer;
             writer.path = file.path;
-            for (std::int32_t n = writer.load().front()->HightScore + 1;; ++n) {
-                writer.Maps = saveNumber(n);
-                writer.Save();
+            for (std::int32_t n = writer.load().front()->highScore + 1;; ++n) {
+                writer.records = saveNumber(n);
+                writer.save();
             }
         },
         [&](int kill) {
             SCOPED_TRACE("kill " + std::to_string(kill));
-            MapList read;
+            LevelList read;
             ASSERT_NO_THROW(read = file.load());
             ASSERT_FALSE(read.empty());
-            const std::int32_t n = read.front()->HightScore;
+            const std::int32_t n = read.front()->highScore;
             ASSERT_GE(n, last);
             testing::expectSameRecords(saveNumber(n), read);
             ASSERT_LE(platform::test::temporariesOf(folder.path(), "MapData.dat").size(), 1u);
@@ -50,8 +50,8 @@ TEST(KilledLevelFileWriter, LeavesAWholeFileAndAtMostOneTemporaryAfterEveryKill)
     EXPECT_GT(last, 0) << "no save finished between the kills";
     RecordProperty("savesFinished", last);
 
-    file.Maps = saveNumber(last + 1);
-    file.Save();
+    file.records = saveNumber(last + 1);
+    file.save();
     EXPECT_TRUE(platform::test::temporariesOf(folder.path(), "MapData.dat").empty());
 }
 

@@ -15,62 +15,62 @@
 
 namespace orchard::game::testing {
 
-void expectSameRecords(const MapList& expected, const MapList& actual) {
+void expectSameRecords(const LevelList& expected, const LevelList& actual) {
     ASSERT_EQ(expected.size(), actual.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const Map& e = *expected[i];
-        const Map& a = *actual[i];
+        const LevelRecord& e = *expected[i];
+        const LevelRecord& a = *actual[i];
         SCOPED_TRACE("record " + std::to_string(i + 1));
-        EXPECT_EQ(e.Level, a.Level);
-        EXPECT_EQ(e.TargetScore, a.TargetScore);
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(e.LimitTime), std::bit_cast<std::uint32_t>(a.LimitTime));
-        ASSERT_TRUE(a.Fruits);
-        EXPECT_EQ(*e.Fruits, *a.Fruits);
-        EXPECT_EQ(e.Freeze, a.Freeze);
-        EXPECT_EQ(e.Power1, a.Power1);
-        EXPECT_EQ(e.Power2, a.Power2);
-        EXPECT_EQ(e.Power3, a.Power3);
-        EXPECT_EQ(e.Stars, a.Stars);
-        EXPECT_EQ(e.Locked, a.Locked);
-        EXPECT_EQ(e.HightScore, a.HightScore);
+        EXPECT_EQ(e.level, a.level);
+        EXPECT_EQ(e.targetScore, a.targetScore);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(e.timeLimit), std::bit_cast<std::uint32_t>(a.timeLimit));
+        ASSERT_TRUE(a.fruitKinds);
+        EXPECT_EQ(*e.fruitKinds, *a.fruitKinds);
+        EXPECT_EQ(e.frozenPieces, a.frozenPieces);
+        EXPECT_EQ(e.power1Pieces, a.power1Pieces);
+        EXPECT_EQ(e.power2Pieces, a.power2Pieces);
+        EXPECT_EQ(e.power3Pieces, a.power3Pieces);
+        EXPECT_EQ(e.stars, a.stars);
+        EXPECT_EQ(e.locked, a.locked);
+        EXPECT_EQ(e.highScore, a.highScore);
     }
 }
 
-std::string canonicalText(const MapList& maps) {
+std::string canonicalText(const LevelList& records) {
     std::set<const FruitSet*> distinct;
-    for (const auto& map : maps) {
-        distinct.insert(map->Fruits.get());
+    for (const auto& record : records) {
+        distinct.insert(record->fruitKinds.get());
     }
     std::ostringstream text;
-    text << "count=" << maps.size() << " distinctFruits=" << distinct.size() << '\n';
-    for (const auto& map : maps) {
+    text << "count=" << records.size() << " distinctFruits=" << distinct.size() << '\n';
+    for (const auto& record : records) {
         char bits[16];
-        std::snprintf(bits, sizeof bits, "%08x", std::bit_cast<std::uint32_t>(map->LimitTime));
-        const FruitSet& f = *map->Fruits;
-        text << "Level=" << map->Level << " TargetScore=" << map->TargetScore << " LimitTime=" << bits
+        std::snprintf(bits, sizeof bits, "%08x", std::bit_cast<std::uint32_t>(record->timeLimit));
+        const FruitSet& f = *record->fruitKinds;
+        text << "Level=" << record->level << " TargetScore=" << record->targetScore << " LimitTime=" << bits
              << " Fruits=" << f[0] << ',' << f[1] << ',' << f[2] << ',' << f[3] << ',' << f[4]
-             << " Freeze=" << map->Freeze << " Power1=" << map->Power1 << " Power2=" << map->Power2
-             << " Power3=" << map->Power3 << " Stars=" << map->Stars << " Locked=" << (map->Locked ? 1 : 0)
-             << " HightScore=" << map->HightScore << '\n';
+             << " Freeze=" << record->frozenPieces << " Power1=" << record->power1Pieces
+             << " Power2=" << record->power2Pieces << " Power3=" << record->power3Pieces << " Stars=" << record->stars
+             << " Locked=" << (record->locked ? 1 : 0) << " HightScore=" << record->highScore << '\n';
     }
     return text.str();
 }
 
-MapList levelsWithProgress() {
-    MapList maps = buildDefaultLevels();
+LevelList levelsWithProgress() {
+    LevelList records = buildDefaultLevels();
     const int stars[] = {3, 2, 1, 3, 2, 1};
     for (int i = 0; i < 6; ++i) {
-        Map& won = *maps[static_cast<std::size_t>(i)];
-        won.Stars = stars[i];
-        won.HightScore = won.TargetScore + 37 * (i + 1);
-        maps[static_cast<std::size_t>(i) + 1]->Locked = false;
+        LevelRecord& won = *records[static_cast<std::size_t>(i)];
+        won.stars = stars[i];
+        won.highScore = won.targetScore + 37 * (i + 1);
+        records[static_cast<std::size_t>(i) + 1]->locked = false;
     }
-    maps[80]->LimitTime = -0.0f;
-    maps[81]->LimitTime = 0.1f;
-    maps[82]->TargetScore = std::numeric_limits<std::int32_t>::min();
-    maps[83]->HightScore = std::numeric_limits<std::int32_t>::max();
-    *maps[83]->Fruits = {8, 7, 6, 5, 4};
-    return maps;
+    records[80]->timeLimit = -0.0f;
+    records[81]->timeLimit = 0.1f;
+    records[82]->targetScore = std::numeric_limits<std::int32_t>::min();
+    records[83]->highScore = std::numeric_limits<std::int32_t>::max();
+    *records[83]->fruitKinds = {8, 7, 6, 5, 4};
+    return records;
 }
 
 std::string patched(std::string bytes, std::string_view from, std::string_view to, int occurrence) {

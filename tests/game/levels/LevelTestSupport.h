@@ -9,21 +9,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 
 namespace orchard::game::testing {
 
 /// Adds a test failure for every member that differs between the two lists.
-void expectSameRecords(const MapList& expected, const MapList& actual);
+void expectSameRecords(const LevelList& expected, const LevelList& actual);
 
 /// One header line "count=N distinctFruits=M", then one line per record with
 /// every member (LimitTime as its IEEE bits in hex). The interop peer prints the
 /// same text for what it reads and writes.
-std::string canonicalText(const MapList& maps);
+std::string canonicalText(const LevelList& records);
 
 /// The default table after some play: levels won with stars and scores, the
 /// following ones unlocked, and a few extreme values (int limits, -0.0, 0.1).
-MapList levelsWithProgress();
+LevelList levelsWithProgress();
 
 /// Expects `read()` to throw an `Error` whose message contains `message`; any
 /// other outcome, another error type included, fails the test.

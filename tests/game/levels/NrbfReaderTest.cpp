@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/levels/MapListCodec.h"
+#include "game/levels/LevelListCodec.h"
 #include "game/levels/NrbfError.h"
 #include "LevelTestSupport.h"
 #include "StreamBytes.h"
@@ -58,7 +58,7 @@ TEST(NrbfReader, ReadsRecordsBeyondTheLevelListIntoTheGraph) {
     EXPECT_EQ(root.elements[3].first, 4);  // index 3 is the null
     EXPECT_EQ(std::get<ObjectRef>(root.elements[3].second).id, 2);
     EXPECT_EQ(std::get<ArrayObject>(graph.object(3)).length, 6);
-    EXPECT_THROW(decodeMapList(bytes), MapListTypeError);
+    EXPECT_THROW(decodeLevelList(bytes), LevelListTypeError);
 }
 
 TEST(NrbfReader, KeepsLongNullRunsWithoutMemoryAndRejectsThemAsRecordsQuickly) {
@@ -96,7 +96,8 @@ TEST(NrbfReader, KeepsLongNullRunsWithoutMemoryAndRejectsThemAsRecordsQuickly) {
     const Graph graph = readGraph(bytes);
     EXPECT_EQ(std::get<ArrayObject>(graph.object(2)).length, 0x7FFFFFFF);
     EXPECT_TRUE(std::get<ArrayObject>(graph.object(2)).elements.empty());
-    testing::expectErrorContaining<MapListTypeError>([&] { decodeMapList(bytes); }, "record 1 of 2147483647 is null");
+    testing::expectErrorContaining<LevelListTypeError>([&] { decodeLevelList(bytes); },
+                                                       "record 1 of 2147483647 is null");
 }
 
 TEST(NrbfReader, RejectsDamagedStreamsNamingTheFault) {

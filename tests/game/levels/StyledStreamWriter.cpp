@@ -13,17 +13,17 @@ using nrbf::RecordType;
 
 constexpr std::int32_t kLibraryId = 7;
 
-const char* const kMapMemberNames[] = {"Level",  "TargetScore", "LimitTime", "Fruits", "Freeze",    "Power1",
-                                       "Power2", "Power3",      "Stars",     "Locked", "HightScore"};
-const PrimitiveType kMapMemberPrimitives[] = {PrimitiveType::Int32,   PrimitiveType::Int32, PrimitiveType::Single,
-                                              PrimitiveType::Int32,   PrimitiveType::Int32, PrimitiveType::Int32,
-                                              PrimitiveType::Int32,   PrimitiveType::Int32, PrimitiveType::Int32,
-                                              PrimitiveType::Boolean, PrimitiveType::Int32};
+const char* const kRecordMemberNames[] = {"Level",  "TargetScore", "LimitTime", "Fruits", "Freeze",    "Power1",
+                                          "Power2", "Power3",      "Stars",     "Locked", "HightScore"};
+const PrimitiveType kRecordMemberPrimitives[] = {PrimitiveType::Int32,   PrimitiveType::Int32, PrimitiveType::Single,
+                                                 PrimitiveType::Int32,   PrimitiveType::Int32, PrimitiveType::Int32,
+                                                 PrimitiveType::Int32,   PrimitiveType::Int32, PrimitiveType::Int32,
+                                                 PrimitiveType::Boolean, PrimitiveType::Int32};
 
 class Styled {
 public:
-    Styled(const MapList& maps, std::int32_t capacity, const StreamStyle& style)
-        : maps_(maps), capacity_(capacity), style_(style), size_(static_cast<std::int32_t>(maps.size())) {}
+    Styled(const LevelList& records, std::int32_t capacity, const StreamStyle& style)
+        : records_(records), capacity_(capacity), style_(style), size_(static_cast<std::int32_t>(records.size())) {}
 
     std::string write() {
         record(RecordType::SerializedStreamHeader);
@@ -41,7 +41,7 @@ public:
                 fruits(i);
             }
             for (std::int32_t i = 0; i < size_; ++i) {
-                map(i);
+                record(i);
             }
             items();
             list();
@@ -49,7 +49,7 @@ public:
             list();
             items();
             for (std::int32_t i = 0; i < size_; ++i) {
-                map(i);
+                record(i);
             }
             for (std::int32_t i = 0; i < size_; ++i) {
                 fruits(i);
@@ -63,7 +63,7 @@ private:
     std::int32_t id(std::int32_t n) const { return n * style_.idStep; }
     std::int32_t listId() const { return id(1); }
     std::int32_t itemsId() const { return id(2); }
-    std::int32_t mapId(std::int32_t i) const { return id(3 + i); }
+    std::int32_t recordId(std::int32_t i) const { return id(3 + i); }
     std::int32_t fruitsId(std::int32_t i) const { return id(3 + size_ + i); }
 
     void record(RecordType type) { out_.u8(static_cast<std::uint8_t>(type)); }
@@ -136,9 +136,9 @@ private:
         out_.i32(kLibraryId);
         for (std::int32_t i = 0; i < size_; ++i) {
             if (style_.inlineObjects) {
-                map(i);
+                record(i);
             } else {
-                reference(mapId(i));
+                reference(recordId(i));
             }
         }
         nulls(capacity_ - size_);
@@ -172,60 +172,60 @@ private:
         }
     }
 
-    void mapDescription() {
+    void recordDescription() {
         out_.lengthPrefixedString("Map");
         out_.i32(11);
-        for (const char* name : kMapMemberNames) {
+        for (const char* name : kRecordMemberNames) {
             out_.lengthPrefixedString(name);
         }
         if (style_.memberTypes) {
             for (int i = 0; i < 11; ++i) {
                 out_.u8(static_cast<std::uint8_t>(i == 3 ? BinaryType::PrimitiveArray : BinaryType::Primitive));
             }
-            for (const PrimitiveType type : kMapMemberPrimitives) {
+            for (const PrimitiveType type : kRecordMemberPrimitives) {
                 out_.u8(static_cast<std::uint8_t>(type));
             }
         }
         out_.i32(kLibraryId);
     }
 
-    void map(std::int32_t i) {
+    void record(std::int32_t i) {
         if (!libraryWritten_) {
             library();
         }
-        const Map& m = *maps_[static_cast<std::size_t>(i)];
-        if (!mapDescribed_ || style_.descriptionPerRecord) {
+        const LevelRecord& m = *records_[static_cast<std::size_t>(i)];
+        if (!recordDescribed_ || style_.descriptionPerRecord) {
             record(style_.memberTypes ? RecordType::ClassWithMembersAndTypes : RecordType::ClassWithMembers);
-            out_.i32(mapId(i));
-            mapDescription();
-            if (!mapDescribed_) {
-                firstDescribedMap_ = mapId(i);
-                mapDescribed_ = true;
+            out_.i32(recordId(i));
+            recordDescription();
+            if (!recordDescribed_) {
+                firstDescribedRecord_ = recordId(i);
+                recordDescribed_ = true;
             }
         } else {
             record(RecordType::ClassWithId);
-            out_.i32(mapId(i));
-            out_.i32(firstDescribedMap_);
+            out_.i32(recordId(i));
+            out_.i32(firstDescribedRecord_);
         }
-        int32Value(m.Level);
-        int32Value(m.TargetScore);
-        singleValue(m.LimitTime);
+        int32Value(m.level);
+        int32Value(m.targetScore);
+        singleValue(m.timeLimit);
         if (style_.inlineObjects) {
             fruits(i);
         } else {
             reference(fruitsId(i));
         }
-        int32Value(m.Freeze);
-        int32Value(m.Power1);
-        int32Value(m.Power2);
-        int32Value(m.Power3);
-        int32Value(m.Stars);
-        booleanValue(m.Locked);
-        int32Value(m.HightScore);
+        int32Value(m.frozenPieces);
+        int32Value(m.power1Pieces);
+        int32Value(m.power2Pieces);
+        int32Value(m.power3Pieces);
+        int32Value(m.stars);
+        booleanValue(m.locked);
+        int32Value(m.highScore);
     }
 
     void fruits(std::int32_t i) {
-        const FruitSet& values = *maps_[static_cast<std::size_t>(i)]->Fruits;
+        const FruitSet& values = *records_[static_cast<std::size_t>(i)]->fruitKinds;
         if (style_.fruitsAsBinaryArray) {
             record(RecordType::BinaryArray);
             out_.i32(fruitsId(i));
@@ -245,20 +245,20 @@ private:
         }
     }
 
-    const MapList& maps_;
+    const LevelList& records_;
     const std::int32_t capacity_;
     const StreamStyle& style_;
     const std::int32_t size_;
     nrbf::ByteWriter out_;
     bool libraryWritten_ = false;
-    bool mapDescribed_ = false;
-    std::int32_t firstDescribedMap_ = 0;
+    bool recordDescribed_ = false;
+    std::int32_t firstDescribedRecord_ = 0;
 };
 
 }  // namespace
 
-std::string writeStyled(const MapList& maps, std::int32_t capacity, const StreamStyle& style) {
-    return Styled(maps, capacity, style).write();
+std::string writeStyled(const LevelList& records, std::int32_t capacity, const StreamStyle& style) {
+    return Styled(records, capacity, style).write();
 }
 
 }  // namespace orchard::game::testing

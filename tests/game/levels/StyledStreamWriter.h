@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 
 namespace orchard::game::testing {
 
@@ -40,7 +40,7 @@ struct StreamStyle {
     int fruitsLength = 5;
 };
 
-/// The stream of `maps` with an `_items` array of `capacity` slots, in `style`.
-std::string writeStyled(const MapList& maps, std::int32_t capacity, const StreamStyle& style);
+/// The stream of `records` with an `_items` array of `capacity` slots, in `style`.
+std::string writeStyled(const LevelList& records, std::int32_t capacity, const StreamStyle& style);
 
 }  // namespace orchard::game::testing

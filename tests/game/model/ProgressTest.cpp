@@ -12,10 +12,10 @@ namespace {
 
 /// A record with the level file's member names.
 struct Record {
-    int Level = 0;
-    int Stars = 0;
-    bool Locked = true;
-    int HightScore = 0;
+    int level = 0;
+    int stars = 0;
+    bool locked = true;
+    int highScore = 0;
 };
 
 std::vector<std::shared_ptr<Record>> levels(int count) {
@@ -27,26 +27,26 @@ std::vector<std::shared_ptr<Record>> levels(int count) {
 TEST(Progress, AWinRecordsTheScoreAndStarsAndUnlocksTheNextLevelOnly) {
     auto list = levels(5);
     EXPECT_TRUE(recordWin(list, 2, 340, 2));
-    EXPECT_EQ(list[1]->HightScore, 340);
-    EXPECT_EQ(list[1]->Stars, 2);
-    EXPECT_FALSE(list[2]->Locked);
-    EXPECT_TRUE(list[3]->Locked);
-    EXPECT_TRUE(list[1]->Locked) << "the won level's own lock is not touched";
+    EXPECT_EQ(list[1]->highScore, 340);
+    EXPECT_EQ(list[1]->stars, 2);
+    EXPECT_FALSE(list[2]->locked);
+    EXPECT_TRUE(list[3]->locked);
+    EXPECT_TRUE(list[1]->locked) << "the won level's own lock is not touched";
 }
 
 TEST(Progress, ABetterEarlierWinIsKept) {
     auto list = levels(3);
-    list[0]->HightScore = 900;
-    list[0]->Stars = 3;
+    list[0]->highScore = 900;
+    list[0]->stars = 3;
     recordWin(list, 1, 340, 1);
-    EXPECT_EQ(list[0]->HightScore, 900);
-    EXPECT_EQ(list[0]->Stars, 3);
+    EXPECT_EQ(list[0]->highScore, 900);
+    EXPECT_EQ(list[0]->stars, 3);
 }
 
 TEST(Progress, TheLastLevelUnlocksNothingAndIsFollowedByTheFirst) {
     auto list = levels(4);
     recordWin(list, 4, 100, 1);
-    for (int i = 1; i < 4; ++i) EXPECT_TRUE(list[static_cast<std::size_t>(i)]->Locked);
+    for (int i = 1; i < 4; ++i) EXPECT_TRUE(list[static_cast<std::size_t>(i)]->locked);
     EXPECT_EQ(nextLevel(4, 4), 1);
     EXPECT_EQ(nextLevel(3, 4), 4);
 }
@@ -56,7 +56,7 @@ TEST(Progress, ALevelMissingFromTheListIsReportedAndMissingRecordsAreSkipped) {
     list.insert(list.begin(), nullptr);
     EXPECT_FALSE(recordWin(list, 7, 100, 1));
     EXPECT_TRUE(recordWin(list, 1, 100, 1));
-    EXPECT_FALSE(list[2]->Locked);
+    EXPECT_FALSE(list[2]->locked);
 }
 
 }  // namespace

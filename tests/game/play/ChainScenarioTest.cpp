@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "game/board/Fruit.h"
+#include "game/board/Piece.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/touchSceen.h"
 #include "PlayFixture.h"
@@ -40,8 +40,8 @@ bool hasChild(const engine::GameObject& object, const std::string& name) {
 
 int piecesWithPower(const PlayFixture& play, int power) {
     const auto listed = play.pieces();
-    return static_cast<int>(std::count_if(listed.begin(), listed.end(), [power](const Fruit* piece) {
-        return piece != nullptr && piece->FruitPower == power;
+    return static_cast<int>(std::count_if(listed.begin(), listed.end(), [power](const Piece* piece) {
+        return piece != nullptr && piece->power == power;
     }));
 }
 
@@ -80,7 +80,7 @@ TEST_P(ChainOfLength, ClearsItsPiecesForTheirPointsWithTheBonusAndItsPowerPiece)
     if (c.bonusPower != 0) {
         const auto listed = play->pieces();
         const auto powerPiece =
-            std::find_if(listed.begin(), listed.end(), [](const Fruit* piece) { return piece->FruitPower > 0; });
+            std::find_if(listed.begin(), listed.end(), [](const Piece* piece) { return piece->power > 0; });
         ASSERT_NE(powerPiece, listed.end());
         EXPECT_TRUE(hasChild((*powerPiece)->gameObject(), c.powerMark));
         EXPECT_FALSE((*powerPiece)->isSelected);
@@ -88,7 +88,7 @@ TEST_P(ChainOfLength, ClearsItsPiecesForTheirPointsWithTheBonusAndItsPowerPiece)
     if (!c.bonusEffect.empty()) {
         EXPECT_EQ(play->object(c.bonusEffect.c_str()), nullptr) << "bonus effect outlived 0.7 s";
     }
-    for (const Fruit* piece : play->pieces()) EXPECT_FALSE(piece->isSelected);
+    for (const Piece* piece : play->pieces()) EXPECT_FALSE(piece->isSelected);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayScene, ChainOfLength,
@@ -108,7 +108,7 @@ TEST(PlayScene, LongChainAddsItsBonusButMakesNoPowerPieceWhenNoPieceQualifies) {
     const std::vector<Cell> chain = PlayFixture::snake(6);
     auto play = std::make_unique<PlayFixture>(PlayStart{.levels = listOf(makeLevel(1))});
     play->arrangeNoChains();
-    for (Fruit* piece : play->pieces()) piece->FruitPower = -1;
+    for (Piece* piece : play->pieces()) piece->power = -1;
     for (const Cell& cell : chain) play->arrange(cell, kChain);
     play->startPlaying();
 
@@ -160,7 +160,7 @@ TEST(PlayScene, ClearedMemberShowsItsScoreEffectAndLeavesHalfASecondLater) {
 
 struct FrozenCase {
     const char* name;
-    /// FruitPower of each member of a chain up column 2 from the bottom.
+    /// The power of each member of a chain up column 2 from the bottom.
     std::vector<int> powers;
     int cleared;
     int thawed;
@@ -187,7 +187,7 @@ TEST_P(ChainWithSpecialMembers, ThawsFrozenMembersAndClearsTheRestOnlyWhenItCoun
         play->app().step();
         for (std::size_t i = 0; i < members.size(); ++i)
             if (c.powers[i] == -1 && c.thawed > 0) {
-                const Fruit* piece = Fruit::of(members[i]);
+                const Piece* piece = Piece::of(members[i]);
                 ASSERT_NE(piece, nullptr);
                 EXPECT_TRUE(hasChild(piece->gameObject(), "effect_thaw"));
                 EXPECT_FALSE(piece->gameObject().findChild("ice")->activeSelf());
@@ -200,14 +200,14 @@ TEST_P(ChainWithSpecialMembers, ThawsFrozenMembersAndClearsTheRestOnlyWhenItCoun
     EXPECT_EQ(play->app().audio().playCount("release"), 1);
     EXPECT_EQ(play->app().audio().playCount("thaw"), c.thawed);
     for (std::size_t i = 0; i < members.size(); ++i) {
-        const Fruit* piece = Fruit::of(members[i]);
+        const Piece* piece = Piece::of(members[i]);
         if (c.powers[i] == 0 && c.cleared > 0) {
             EXPECT_EQ(piece, nullptr) << "member " << i << " stayed";
             continue;
         }
         ASSERT_NE(piece, nullptr) << "member " << i << " was cleared";
         EXPECT_FALSE(piece->isSelected);
-        EXPECT_EQ(piece->FruitPower, c.thawed > 0 ? 0 : c.powers[i]) << "member " << i;
+        EXPECT_EQ(piece->power, c.thawed > 0 ? 0 : c.powers[i]) << "member " << i;
         if (c.thawed > 0) {
             EXPECT_FALSE(hasChild(piece->gameObject(), "effect_thaw")) << "thaw effect outlived 0.5 s";
         }

@@ -12,7 +12,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/KeyframeAnimation.h"
 #include "engine/World.h"
-#include "game/board/Fruit.h"
+#include "game/board/Piece.h"
 #include "PlayFixture.h"
 
 namespace orchard::game::test {
@@ -74,7 +74,7 @@ TEST(PlayScene, ScoreEffectsRiseAndFadeAboveTheBoardAndTheStarBurstsOnThePiece) 
 
 TEST(PlayScene, PowerMarkIsSwitchedOnAndPulsesForThePiecesLife) {
     auto play = boardWith({});
-    Fruit& piece = play->arrange({3, 3}, 1, 2);
+    Piece& piece = play->arrange({3, 3}, 1, 2);
     play->app().step(2);
     const engine::GameObject* mark = piece.gameObject().findChild("power_line");
     ASSERT_NE(mark, nullptr);

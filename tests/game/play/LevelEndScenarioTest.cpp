@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/SpriteRenderer.h"
-#include "game/board/Fruit.h"
-#include "game/board/NumberShow.h"
+#include "game/board/LevelNumbers.h"
+#include "game/board/Piece.h"
 #include "game/core/GameOver.h"
 #include "game/core/GlobalValues.h"
 #include "game/screens/GameOverPanel.h"
@@ -25,7 +25,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 /// The number a row of digit renderers shows: the enabled digits, highest
 /// place first ("240"); digit sprites are named "digit_N".
-std::string shownNumber(const std::array<NumberShow::DigitRenderer, 5>& row) {
+std::string shownNumber(const std::array<LevelNumbers::DigitRenderer, 5>& row) {
     std::string shown;
     for (auto place = row.rbegin(); place != row.rend(); ++place)
         if (const engine::SpriteRenderer* digit = place->get(); digit != nullptr && digit->isActiveAndEnabled())
@@ -71,7 +71,7 @@ TEST(PlayScene, AChainStillHeldWhenTheTimeRunsOutIsDroppedWithoutPoints) {
     EXPECT_TRUE(play->playState().FruitSelect.empty());
     EXPECT_TRUE(play->playState().Lines.empty()) << "the segments go with the chain";
     for (const Cell& cell : chainCells()) {
-        const Fruit* piece = play->pieceAt(cell);
+        const Piece* piece = play->pieceAt(cell);
         ASSERT_NE(piece, nullptr) << "a member was cleared";
         EXPECT_FALSE(piece->isSelected);
     }
@@ -81,7 +81,7 @@ TEST(PlayScene, AChainStillHeldWhenTheTimeRunsOutIsDroppedWithoutPoints) {
     play->app().stepSeconds(1.0f);
     EXPECT_EQ(play->playState().Score, 0);
     EXPECT_TRUE(play->object("GameOverUI")->activeSelf());
-    EXPECT_EQ(shownNumber(play->component<NumberShow>().scoreobj), "0");
+    EXPECT_EQ(shownNumber(play->component<LevelNumbers>().scoreDigits), "0");
     EXPECT_EQ(shownNumber(play->component<GameOverPanel>().scoreDigits), "0");
     for (const Cell& cell : chainCells()) EXPECT_NE(play->pieceAt(cell), nullptr);
 }
@@ -121,7 +121,7 @@ TEST(PlayScene, AChainReleasedInTimeCountsInFullOnThePanelTheCoinsAndTheBoard) {
         }
         const std::string score = std::to_string(play->playState().Score);
         EXPECT_EQ(shownNumber(play->component<WinPanel>().scoreDigits), score);
-        EXPECT_EQ(shownNumber(play->component<NumberShow>().scoreobj), score);
+        EXPECT_EQ(shownNumber(play->component<LevelNumbers>().scoreDigits), score);
         EXPECT_EQ(play->app().preferences().getInt("Coins", 0), play->playState().Score);
         EXPECT_FALSE(GameOver::piecesStillScoring(play->playState()));
         play->app().stepSeconds(1.0f);

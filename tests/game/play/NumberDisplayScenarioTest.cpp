@@ -7,7 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
-#include "game/board/NumberShow.h"
+#include "game/board/LevelNumbers.h"
 #include "game/core/GlobalValues.h"
 #include "PlayFixture.h"
 
@@ -19,7 +19,7 @@ std::string digit(int d) { return "digit_" + std::to_string(d); }
 /// Sprite names of the renderers, "" for an empty sprite; "-" for a hidden
 /// renderer or object.
 template <std::size_t N>
-std::vector<std::string> shown(const std::array<NumberShow::DigitRenderer, N>& renderers) {
+std::vector<std::string> shown(const std::array<LevelNumbers::DigitRenderer, N>& renderers) {
     std::vector<std::string> names;
     for (const auto& handle : renderers) {
         const engine::SpriteRenderer* renderer = handle.get();
@@ -40,7 +40,7 @@ TEST(PlayScene, LevelNumberShowsItsUnitsDigitAndFromTenOnItsTensDigit) {
     for (const Case& c : {Case{7, {digit(7), ""}}, Case{10, {digit(0), digit(1)}}, Case{84, {digit(4), digit(8)}}}) {
         SCOPED_TRACE(c.level);
         PlayFixture play(PlayStart{.level = c.level, .levels = nullptr});
-        EXPECT_EQ(shown(play.component<NumberShow>().level), c.digits);
+        EXPECT_EQ(shown(play.component<LevelNumbers>().levelDigits), c.digits);
     }
 }
 
@@ -56,9 +56,9 @@ TEST(PlayScene, TargetShowsFourDigitsOrFiveFromTenThousandAroundTheSameCentre) {
                           Case{12000, {digit(0), digit(0), digit(0), digit(2), digit(1)}, 0.3f}}) {
         SCOPED_TRACE(c.target);
         PlayFixture play(PlayStart{.levels = listOf(makeLevel(1, c.target))});
-        const NumberShow& display = play.component<NumberShow>();
-        EXPECT_EQ(shown(display.targerScore), c.digits);
-        EXPECT_NEAR(display.targerScore[0].object()->worldPosition().x, c.unitsX, 1e-4f);
+        const LevelNumbers& display = play.component<LevelNumbers>();
+        EXPECT_EQ(shown(display.targetDigits), c.digits);
+        EXPECT_NEAR(display.targetDigits[0].object()->worldPosition().x, c.unitsX, 1e-4f);
     }
 }
 
@@ -70,7 +70,7 @@ TEST(PlayScene, ScoreShowsNoLeadingZerosAndStaysCentredOnTheScreen) {
     };
     const std::string hidden = "-";
     PlayFixture play(PlayStart{.levels = listOf(makeLevel(1))});
-    const NumberShow& display = play.component<NumberShow>();
+    const LevelNumbers& display = play.component<LevelNumbers>();
     for (const Case& c : {Case{0, {digit(0), hidden, hidden, hidden, hidden}, 1.57f},
                           Case{9, {digit(9), hidden, hidden, hidden, hidden}, 1.57f},
                           Case{10, {digit(0), digit(1), hidden, hidden, hidden}, 1.65f},
@@ -80,11 +80,11 @@ TEST(PlayScene, ScoreShowsNoLeadingZerosAndStaysCentredOnTheScreen) {
         SCOPED_TRACE(c.score);
         play.playState().Score = c.score;
         play.app().step();
-        EXPECT_EQ(shown(display.scoreobj), c.digits);
-        EXPECT_NEAR(display.scoreobj[0].object()->localPosition().x, c.unitsLocalX, 1e-4f);
+        EXPECT_EQ(shown(display.scoreDigits), c.digits);
+        EXPECT_NEAR(display.scoreDigits[0].object()->localPosition().x, c.unitsLocalX, 1e-4f);
         float sum = 0.0f;
         int count = 0;
-        for (const auto& renderer : display.scoreobj)
+        for (const auto& renderer : display.scoreDigits)
             if (renderer->isActiveAndEnabled()) {
                 sum += renderer.object()->worldPosition().x;
                 ++count;

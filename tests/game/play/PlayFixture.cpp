@@ -12,8 +12,8 @@
 #include "engine/Rigidbody2D.h"
 #include "engine/World.h"
 #include "game/board/BoardView.h"
-#include "game/board/Fruit.h"
-#include "game/board/fruitSpawn.h"
+#include "game/board/Piece.h"
+#include "game/board/Spawner.h"
 #include "game/core/GlobalValues.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/RegisterGameComponents.h"
@@ -40,7 +40,7 @@ bool isNaN(engine::Vec3 p) { return std::isnan(p.x) || std::isnan(p.y) || std::i
 
 PlayFixture::PlayFixture(PlayStart start) {
     auto fresh = std::make_shared<GameSession>();
-    fresh->play.Maps = start.levels ? start.levels : std::make_shared<MapList>(buildDefaultLevels());
+    fresh->play.Maps = start.levels ? start.levels : std::make_shared<LevelList>(buildDefaultLevels());
     fresh->play.level = start.level;
     fresh->sound = start.sound;
     headless::HeadlessOptions options;
@@ -90,10 +90,10 @@ bool PlayFixture::inspectBoard(std::ostringstream* report) const {
         return report == nullptr;
     };
     if (!gameSession().refills.empty() && fault(gameSession().refills.size(), " refills queued")) return false;
-    const std::vector<Fruit*> listed = pieces();
+    const std::vector<Piece*> listed = pieces();
     if (listed.size() != kPieces && fault(listed.size(), " pieces listed")) return false;
     std::array<std::array<bool, kHeights>, kColumns> taken{};
-    for (const Fruit* piece : listed) {
+    for (const Piece* piece : listed) {
         if (piece == nullptr) {
             if (fault("a listed piece is gone")) return false;
             continue;
@@ -103,13 +103,13 @@ bool PlayFixture::inspectBoard(std::ostringstream* report) const {
         const Cell cell = cellOf(*piece);
         const std::string name = "(" + std::to_string(cell.column) + "," + std::to_string(cell.height) + ")";
         if (isNaN(at) && fault("piece ", name, " has a NaN position")) return false;
-        if (piece->isDestroy && fault("piece ", name, " is being cleared")) return false;
+        if (piece->toClear && fault("piece ", name, " is being cleared")) return false;
         const bool onGrid = cell.column >= 0 && cell.column < kColumns && cell.height >= 0 && cell.height < kHeights &&
-                            piece->positionMap.x == static_cast<float>(cell.column) &&
-                            piece->positionMap.y == static_cast<float>(cell.height);
+                            piece->gridPosition.x == static_cast<float>(cell.column) &&
+                            piece->gridPosition.y == static_cast<float>(cell.height);
         if (!onGrid) {
-            if (fault("piece at ", at.x, ",", at.y, " has grid position ", piece->positionMap.x, ",",
-                      piece->positionMap.y))
+            if (fault("piece at ", at.x, ",", at.y, " has grid position ", piece->gridPosition.x, ",",
+                      piece->gridPosition.y))
                 return false;
             continue;
         }
@@ -127,47 +127,47 @@ bool PlayFixture::inspectBoard(std::ostringstream* report) const {
     return settled;
 }
 
-Fruit* PlayFixture::pieceAt(Cell cell) const {
-    for (Fruit* piece : pieces())
-        if (piece != nullptr && !piece->isDestroy && cellOf(*piece) == cell &&
-            piece->positionMap.x == static_cast<float>(cell.column) &&
-            piece->positionMap.y == static_cast<float>(cell.height))
+Piece* PlayFixture::pieceAt(Cell cell) const {
+    for (Piece* piece : pieces())
+        if (piece != nullptr && !piece->toClear && cellOf(*piece) == cell &&
+            piece->gridPosition.x == static_cast<float>(cell.column) &&
+            piece->gridPosition.y == static_cast<float>(cell.height))
             return piece;
     return nullptr;
 }
 
-std::vector<Fruit*> PlayFixture::pieces() const {
-    std::vector<Fruit*> result;
+std::vector<Piece*> PlayFixture::pieces() const {
+    std::vector<Piece*> result;
     result.reserve(playState().FruitMap.size());
-    for (const engine::ObjectHandle& handle : playState().FruitMap) result.push_back(Fruit::of(handle));
+    for (const engine::ObjectHandle& handle : playState().FruitMap) result.push_back(Piece::of(handle));
     return result;
 }
 
-Cell PlayFixture::cellOf(const Fruit& piece) {
-    return {static_cast<int>(std::lround(piece.positionMap.x)), static_cast<int>(std::lround(piece.positionMap.y))};
+Cell PlayFixture::cellOf(const Piece& piece) {
+    return {static_cast<int>(std::lround(piece.gridPosition.x)), static_cast<int>(std::lround(piece.gridPosition.y))};
 }
 
-engine::Vec2 PlayFixture::worldOf(const Fruit& piece) { return piece.gameObject().worldPosition().xy(); }
+engine::Vec2 PlayFixture::worldOf(const Piece& piece) { return piece.gameObject().worldPosition().xy(); }
 
 engine::Vec2 PlayFixture::restingWorld(Cell cell) const {
     const engine::Vec3 origin = board().worldPosition();
-    return {origin.x + fruitSpawn::localposx.at(static_cast<std::size_t>(cell.column)),
+    return {origin.x + Spawner::columnX.at(static_cast<std::size_t>(cell.column)),
             origin.y + kRestingY0 + kRowStep * static_cast<float>(cell.height)};
 }
 
-Fruit& PlayFixture::arrange(Cell cell, int type, int power) {
-    Fruit& piece = requirePiece(cell);
-    piece.type = type;
-    piece.FruitPower = power;
+Piece& PlayFixture::arrange(Cell cell, int kind, int power) {
+    Piece& piece = requirePiece(cell);
+    piece.kind = kind;
+    piece.power = power;
     return piece;
 }
 
 void PlayFixture::arrangeNoChains() {
     const FruitSet& kinds = *playState().FruitCollect;
-    for (Fruit* piece : pieces()) {
+    for (Piece* piece : pieces()) {
         if (piece == nullptr) continue;
         const Cell cell = cellOf(*piece);
-        piece->type = kinds[static_cast<std::size_t>(cell.column % 2 + 2 * (cell.height % 2))];
+        piece->kind = kinds[static_cast<std::size_t>(cell.column % 2 + 2 * (cell.height % 2))];
     }
 }
 
@@ -203,8 +203,8 @@ void PlayFixture::release(Cell cell) {
     app_->step();
 }
 
-Fruit& PlayFixture::requirePiece(Cell cell) const {
-    Fruit* piece = pieceAt(cell);
+Piece& PlayFixture::requirePiece(Cell cell) const {
+    Piece* piece = pieceAt(cell);
     if (piece == nullptr)
         throw std::logic_error("no piece at (" + std::to_string(cell.column) + "," + std::to_string(cell.height) + ")");
     return *piece;
@@ -212,12 +212,12 @@ Fruit& PlayFixture::requirePiece(Cell cell) const {
 
 std::vector<Cell> PlayFixture::cellsClearedBy(const std::function<void()>& action) {
     std::vector<std::pair<engine::ObjectHandle, Cell>> before;
-    for (Fruit* piece : pieces())
+    for (Piece* piece : pieces())
         if (piece != nullptr) before.emplace_back(piece->gameObject().handle(), cellOf(*piece));
     std::set<Cell> cleared;
     const auto look = [&] {
         for (const auto& [handle, cell] : before)
-            if (const Fruit* piece = Fruit::of(handle); piece != nullptr && piece->isDestroy) cleared.insert(cell);
+            if (const Piece* piece = Piece::of(handle); piece != nullptr && piece->toClear) cleared.insert(cell);
     };
     action();
     look();

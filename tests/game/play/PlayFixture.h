@@ -6,7 +6,7 @@
 //
 // Arranging a board: a scenario that needs particular pieces in particular
 // cells lets the spawner fill the board (the first frame does that), then
-// overwrites the `type` and `FruitPower` of the pieces concerned with
+// overwrites the `kind` and `power` of the pieces concerned with
 // arrange() before the pieces settle. The sprites keep the kind that was
 // drawn, which no rule reads; kinds and powers are what the game acts on.
 
@@ -23,13 +23,13 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/ObjectHandle.h"
-#include "game/levels/Map.h"
+#include "game/levels/LevelRecord.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 #include "TestLevels.h"
 
 namespace orchard::game {
-class Fruit;
+class Piece;
 }
 
 namespace orchard::game::test {
@@ -40,7 +40,7 @@ struct PlayStart {
     /// Level number handed to the play state.
     int level = 1;
     /// The level list handed to the play state; the default table when null.
-    std::shared_ptr<MapList> levels;
+    std::shared_ptr<LevelList> levels;
     std::uint32_t seed = 1;
     /// The sound-effects flag during the scene.
     bool sound = true;
@@ -89,25 +89,25 @@ public:
     bool waitUntilSettled(int maxFrames = 1200);
     /// The refill queue is empty, the board lists 63 pieces, none is being
     /// cleared, every body is at rest and every piece rests in its column at
-    /// the height its positionMap gives.
+    /// the height its gridPosition gives.
     bool boardSettled() const;
     /// What keeps the board from being settled, one clause per fault; empty
     /// when it is settled.
     std::string boardProblem() const;
 
     /// The listed piece at `cell` that is not being cleared, or nullptr.
-    Fruit* pieceAt(Cell cell) const;
+    Piece* pieceAt(Cell cell) const;
     /// Every listed piece, in list order (playState().FruitMap).
-    std::vector<Fruit*> pieces() const;
-    /// The grid cell a piece's positionMap names.
-    static Cell cellOf(const Fruit& piece);
+    std::vector<Piece*> pieces() const;
+    /// The grid cell a piece's gridPosition names.
+    static Cell cellOf(const Piece& piece);
     /// The piece's world position (x, y).
-    static engine::Vec2 worldOf(const Fruit& piece);
+    static engine::Vec2 worldOf(const Piece& piece);
     /// Where a piece at `cell` rests, in world coordinates.
     engine::Vec2 restingWorld(Cell cell) const;
 
     /// Sets kind and power of the piece at `cell` (see the note at the top).
-    Fruit& arrange(Cell cell, int type, int power = 0);
+    Piece& arrange(Cell cell, int kind, int power = 0);
     /// Gives every piece one of four of the level's kinds by the parity
     /// of its column and height, so no two neighbouring cells (diagonals
     /// included) share a kind; a scenario then arranges the chains it needs.
@@ -134,7 +134,7 @@ public:
     /// @throws std::runtime_error when the board does not settle.
     std::vector<Cell> cellsClearedBy(const std::function<void()>& action);
 
-    /// The board object (`fruitSpawn.screenscale`).
+    /// The board object (`Spawner::boardObject`).
     engine::GameObject& board() const;
     /// The scene object named `name`, found among active and inactive objects.
     engine::GameObject* object(const char* name) const;
@@ -148,7 +148,7 @@ public:
     }
 
 private:
-    Fruit& requirePiece(Cell cell) const;
+    Piece& requirePiece(Cell cell) const;
     /// True when the board is settled. Names every fault in `report` when
     /// given one; without it stops at the first.
     bool inspectBoard(std::ostringstream* report) const;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/Fruit.h"
+#include "game/board/Piece.h"
 #include "game/core/GlobalValues.h"
 #include "PlayFixture.h"
 
@@ -47,7 +47,7 @@ std::unique_ptr<PlayFixture> boardWith(const std::vector<Cell>& chain, int power
     for (const Cell& cell : chain) play->arrange(cell, kChain);
     play->arrange(chain.front(), kChain, power);
     for (const Special& special : specials)
-        play->arrange(special.cell, play->pieceAt(special.cell)->type, special.power);
+        play->arrange(special.cell, play->pieceAt(special.cell)->kind, special.power);
     play->startPlaying();
     return play;
 }
@@ -86,9 +86,9 @@ TEST_P(AreaPower, ClearsThePlainPiecesOfItsBlockAndLeavesSpecialOnesAlone) {
     EXPECT_EQ(play->playState().Score, 10 * static_cast<int>(expected.size()));
     EXPECT_EQ(play->app().audio().playCount("power_area"), 1);
     for (std::size_t i = 0; i < untouched.size(); ++i) {
-        const Fruit* piece = Fruit::of(untouched[i]);
+        const Piece* piece = Piece::of(untouched[i]);
         ASSERT_NE(piece, nullptr) << "special piece " << i << " was cleared";
-        EXPECT_EQ(piece->FruitPower, c.specials[i].power);
+        EXPECT_EQ(piece->power, c.specials[i].power);
     }
 }
 
@@ -149,11 +149,9 @@ TEST(PlayScene, CrossPowerClearsItsWholeColumnAndSetsOffThePowerPieceInIt) {
     EXPECT_EQ(play->app().audio().playCount("power_area"), 1);
     EXPECT_EQ(play->app().audio().playCount("thaw"), 0) << "the frozen piece of the column is cleared, not thawed";
     const auto listed = play->pieces();
-    EXPECT_EQ(
-        std::count_if(listed.begin(), listed.end(), [](const Fruit* piece) { return piece->FruitPower == kFrozen; }),
-        1);
-    EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [](const Fruit* piece) { return piece->FruitPower == 2; }),
+    EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [](const Piece* piece) { return piece->power == kFrozen; }),
               1);
+    EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [](const Piece* piece) { return piece->power == 2; }), 1);
 }
 
 TEST(PlayScene, PieceClearedByAPowerShowsThePlusTenEffect) {
@@ -174,13 +172,13 @@ TEST(PlayScene, WithSoundOffNothingIsHeardButPowersThawsAndTheLossStillHappen) {
     for (const Cell& cell : chain) play->arrange(cell, kChain);
     play->arrange({3, 4}, kChain, 3);
     play->arrange({2, 5}, kChain, kFrozen);
-    play->arrange({3, 1}, play->pieceAt({3, 1})->type, kFrozen);
+    play->arrange({3, 1}, play->pieceAt({3, 1})->kind, kFrozen);
     play->startPlaying();
 
     const std::vector<Cell> cleared = play->cellsClearedBy([&] { play->drag(chain); });
     EXPECT_EQ(cleared.size(), 9u + 6u) << "column 3 and the rest of row 4";
     EXPECT_EQ(play->playState().Score, 10 * static_cast<int>(cleared.size()));
-    EXPECT_EQ(play->pieceAt({2, 5})->FruitPower, 0);
+    EXPECT_EQ(play->pieceAt({2, 5})->power, 0);
     play->app().stepSeconds(60.0f);
     EXPECT_TRUE(play->object("GameOverUI")->activeSelf());
     EXPECT_TRUE(play->app().audio().calls().empty()) << play->app().audio().calls().front().clip;

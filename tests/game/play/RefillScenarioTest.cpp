@@ -8,8 +8,8 @@
 #include <set>
 #include <vector>
 
-#include "game/board/Fruit.h"
-#include "game/board/fruitSpawn.h"
+#include "game/board/Piece.h"
+#include "game/board/Spawner.h"
 #include "game/core/GlobalValues.h"
 #include "PlayFixture.h"
 
@@ -37,14 +37,14 @@ struct Drop {
 /// Steps frame by frame for `frames` frames and records every piece that
 /// joins the board's list, with the frame it appeared in.
 std::vector<Drop> watchDrops(PlayFixture& play, int frames) {
-    std::set<const Fruit*> known;
-    for (const Fruit* piece : play.pieces()) known.insert(piece);
+    std::set<const Piece*> known;
+    for (const Piece* piece : play.pieces()) known.insert(piece);
     std::vector<Drop> drops;
     for (int frame = 1; frame <= frames; ++frame) {
         play.app().step();
-        for (const Fruit* piece : play.pieces()) {
+        for (const Piece* piece : play.pieces()) {
             if (!known.insert(piece).second) continue;
-            drops.push_back({frame, PlayFixture::cellOf(*piece).column, piece->positionMap.y,
+            drops.push_back({frame, PlayFixture::cellOf(*piece).column, piece->gridPosition.y,
                              piece->gameObject().localPosition().y});
         }
     }
@@ -68,7 +68,8 @@ TEST(PlayScene, ThreeClearsInOneColumnRefillInThreeFramesFromRisingDropHeights) 
         EXPECT_NEAR(drops[k].localY, heights[k], 0.01f);
     }
     play->app().step();
-    EXPECT_EQ(play->component<fruitSpawn>().posy, (std::array<int, 7>{})) << "posy is reset once the queue is empty";
+    EXPECT_EQ(play->component<Spawner>().dropsPerColumn, (std::array<int, 7>{}))
+        << "the drop counts are reset once the queue is empty";
     EXPECT_TRUE(play->waitUntilSettled()) << play->boardProblem();
 }
 
@@ -93,12 +94,12 @@ TEST(PlayScene, PiecesAboveSeveralClearsInAColumnMoveDownByTheNumberClearedBelow
     // Clears heights 2 and 4 of column 0 and height 3 of column 1.
     const std::vector<Cell> chain{{0, 2}, {1, 3}, {0, 4}};
     auto play = boardWith(chain);
-    std::map<const Fruit*, Cell> before;
-    for (const Fruit* piece : play->pieces()) before[piece] = PlayFixture::cellOf(*piece);
+    std::map<const Piece*, Cell> before;
+    for (const Piece* piece : play->pieces()) before[piece] = PlayFixture::cellOf(*piece);
 
     play->cellsClearedBy([&] { play->drag(chain); });
     std::map<int, int> newInColumn;
-    for (const Fruit* piece : play->pieces()) {
+    for (const Piece* piece : play->pieces()) {
         const auto old = before.find(piece);
         const Cell now = PlayFixture::cellOf(*piece);
         if (old == before.end()) {

@@ -2,7 +2,7 @@
 // refill has settled, the board must hold one resting piece per cell at the
 // height its grid position names, and the score must equal the points the
 // rules award for what was cleared, tracked here independently of the
-// pieces' own Score fields.
+// pieces' own points.
 //
 // ORCHARD_SOAK_SECONDS shortens the run, for a quick look by hand.
 
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/Time.h"
-#include "game/board/Fruit.h"
+#include "game/board/Piece.h"
 #include "game/core/GlobalValues.h"
 #include "PlayFixture.h"
 
@@ -38,27 +38,26 @@ int chainBonus(std::size_t n) { return n >= 10 ? 200 : n >= 6 ? 100 : 0; }
 class ScoreBook {
 public:
     /// Called just before a chain is released.
-    void release(const std::vector<Fruit*>& chain) {
+    void release(const std::vector<Piece*>& chain) {
         members_.clear();
         const std::size_t n = chain.size();
-        const auto plain = std::count_if(chain.begin(), chain.end(), [](const Fruit* p) { return p->FruitPower == 0; });
+        const auto plain = std::count_if(chain.begin(), chain.end(), [](const Piece* p) { return p->power == 0; });
         const bool counts = (plain >= 2 && n >= 2) || n >= 3;
-        for (const Fruit* piece : chain)
+        for (const Piece* piece : chain)
             // A frozen member thaws; should a power clear it afterwards it
             // carries the plain 10 it never lost.
-            members_.emplace_back(piece->gameObject().handle(),
-                                  counts && piece->FruitPower != -1 ? memberPoints(n) : 10);
+            members_.emplace_back(piece->gameObject().handle(), counts && piece->power != -1 ? memberPoints(n) : 10);
         expected_ += chainBonus(n);
     }
 
     /// Books every piece whose clearing steps have run since the last look.
-    void look(const std::vector<Fruit*>& board) {
+    void look(const std::vector<Piece*>& board) {
         // A cleared piece leaves the list 0.1 s after its clearing steps and
         // the scene 0.5 s after them; only those still there need remembering.
         std::erase_if(booked_, [](const engine::ObjectHandle& handle) { return !handle; });
-        for (const Fruit* piece : board) {
+        for (const Piece* piece : board) {
             const engine::ObjectHandle handle = piece->gameObject().handle();
-            if (!piece->des || std::find(booked_.begin(), booked_.end(), handle) != booked_.end()) continue;
+            if (!piece->clearStepsRun || std::find(booked_.begin(), booked_.end(), handle) != booked_.end()) continue;
             booked_.push_back(handle);
             const auto member =
                 std::find_if(members_.begin(), members_.end(), [&](const auto& m) { return m.first == handle; });
@@ -80,10 +79,10 @@ private:
 TEST(PlaySoak, AutoplayKeepsTheBoardWholeAndTheScoreExact) {
     const float seconds = soakSeconds();
     auto level = makeLevel(1, 1000000, seconds + 60.0f);
-    level->Freeze = 6;
-    level->Power1 = 2;
-    level->Power2 = 2;
-    level->Power3 = 2;
+    level->frozenPieces = 6;
+    level->power1Pieces = 2;
+    level->power2Pieces = 2;
+    level->power3Pieces = 2;
     PlayFixture play(PlayStart{.levels = listOf(level), .seed = 20261222});
     play.startPlaying();
     const float start = play.app().engine().time().time();
@@ -98,7 +97,7 @@ TEST(PlaySoak, AutoplayKeepsTheBoardWholeAndTheScoreExact) {
         const int wanted = lengths[static_cast<std::size_t>(choose() % lengths.size())];
         const std::vector<Cell> chain = chainOf(play.gameSession(), wanted);
         ASSERT_FALSE(chain.empty());
-        std::vector<Fruit*> members;
+        std::vector<Piece*> members;
         for (const Cell& cell : chain) members.push_back(play.pieceAt(cell));
         book.release(members);
         ++released[chain.size()];

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/board/Fruit.h"
+#include "game/board/Piece.h"
 #include "game/session/GameSession.h"
 #include "PlayFixture.h"
 
@@ -42,7 +42,7 @@ TEST(TwoSessions, PlayingOneGameLeavesTheOtherAsItWas) {
     EXPECT_EQ(static_cast<int>(second.playState().Countdown * 60.0f), secondCountdown)
         << "the second clock runs only with its own frames";
     EXPECT_TRUE(second.boardSettled());
-    for (const Fruit* piece : second.pieces()) EXPECT_FALSE(piece->isSelected || piece->isDestroy);
+    for (const Piece* piece : second.pieces()) EXPECT_FALSE(piece->isSelected || piece->toClear);
 
     // The second game pauses; the first goes on counting.
     second.playState().isPause = true;

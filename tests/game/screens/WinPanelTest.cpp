@@ -21,7 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/World.h"
 #include "game/core/GlobalValues.h"
-#include "game/levels/FileUtils.h"
+#include "game/levels/LevelFile.h"
 #include "game/screens/WelcomeScreen.h"
 #include "game/screens/WinPanel.h"
 #include "platform/Log.h"
@@ -35,11 +35,11 @@ constexpr float kLimit = 1.0f;
 
 /// Levels 1 to 84, each 1 s long, with target 100 × its number except level
 /// 12 (target 300); levels up to 12 are open.
-std::shared_ptr<MapList> levelList() {
-    auto levels = std::make_shared<MapList>();
+std::shared_ptr<LevelList> levelList() {
+    auto levels = std::make_shared<LevelList>();
     for (int n = 1; n <= 84; ++n) {
         auto record = makeLevel(n, n == 12 ? 300 : 100 * n, kLimit);
-        record->Locked = n > 12;
+        record->locked = n > 12;
         levels->push_back(record);
     }
     return levels;
@@ -62,10 +62,10 @@ protected:
     GameSession& gameSession() { return play_->gameSession(); }
     engine::GameObject& panel() const { return *play_->object("WinUI"); }
     void press(const char* button) { tap(app(), childNamed(panel(), button)); }
-    Map& record(int level) const { return *(*levels_)[static_cast<std::size_t>(level - 1)]; }
+    LevelRecord& record(int level) const { return *(*levels_)[static_cast<std::size_t>(level - 1)]; }
     std::filesystem::path levelFile() { return app().dataFolder() / "DataFile" / "MapData.dat"; }
-    MapList readLevelFile() {
-        FileUtils file;
+    LevelList readLevelFile() {
+        LevelFile file;
         file.path = levelFile().string();
         return file.load();
     }
@@ -79,7 +79,7 @@ protected:
     }
     std::string toast() { return std::string(app().engine().toasts().current()); }
 
-    std::shared_ptr<MapList> levels_ = levelList();
+    std::shared_ptr<LevelList> levels_ = levelList();
     std::optional<PlayFixture> play_;
 };
 
@@ -152,7 +152,7 @@ TEST_F(WinPanelTest, ShowsOneTwoOrThreeStarsByTheMarginOverTheTarget) {
         std::vector<std::string> stars;
         for (const auto& place : play_->component<WinPanel>().starPlaces) stars.push_back(place.get()->sprite.name);
         EXPECT_EQ(stars, expected);
-        EXPECT_EQ(record(12).Stars, static_cast<int>(std::count(expected.begin(), expected.end(), "star_on")));
+        EXPECT_EQ(record(12).stars, static_cast<int>(std::count(expected.begin(), expected.end(), "star_on")));
     }
 }
 
@@ -160,16 +160,16 @@ TEST_F(WinPanelTest, TheWinIsRecordedAndSavedWhenThePanelOpens) {
     platform::LogCapture log;
     win(12, 340);
     EXPECT_TRUE(log.contains("saved!"));
-    EXPECT_EQ(record(12).HightScore, 340);
-    EXPECT_EQ(record(12).Stars, 1);
-    EXPECT_FALSE(record(13).Locked);
-    EXPECT_TRUE(record(14).Locked);
-    const MapList stored = readLevelFile();
+    EXPECT_EQ(record(12).highScore, 340);
+    EXPECT_EQ(record(12).stars, 1);
+    EXPECT_FALSE(record(13).locked);
+    EXPECT_TRUE(record(14).locked);
+    const LevelList stored = readLevelFile();
     ASSERT_EQ(stored.size(), 84u);
-    EXPECT_EQ(stored[11]->HightScore, 340);
-    EXPECT_EQ(stored[11]->Stars, 1);
-    EXPECT_FALSE(stored[12]->Locked);
-    EXPECT_TRUE(stored[13]->Locked);
+    EXPECT_EQ(stored[11]->highScore, 340);
+    EXPECT_EQ(stored[11]->stars, 1);
+    EXPECT_FALSE(stored[12]->locked);
+    EXPECT_TRUE(stored[13]->locked);
     EXPECT_FALSE(pending().has_value()) << "nothing goes on before a button";
 }
 
@@ -207,11 +207,11 @@ TEST_F(WinPanelTest, RetryMenuAndTheBackKeyKeepTheWin) {
         app().step();
         EXPECT_EQ(app().engine().scenes().activeScene(), leave.scene);
         EXPECT_EQ(coins(), 340) << "the coins stay";
-        const MapList stored = readLevelFile();
+        const LevelList stored = readLevelFile();
         ASSERT_EQ(stored.size(), 84u);
-        EXPECT_EQ(stored[11]->Stars, 1);
-        EXPECT_EQ(stored[11]->HightScore, 340);
-        EXPECT_FALSE(stored[12]->Locked) << "the next level stays open";
+        EXPECT_EQ(stored[11]->stars, 1);
+        EXPECT_EQ(stored[11]->highScore, 340);
+        EXPECT_FALSE(stored[12]->locked) << "the next level stays open";
     }
     EXPECT_EQ(play_->component<WelcomeScreen>().coinsText.get()->text, "340")
         << "the welcome screen shows the won coins";
@@ -224,12 +224,12 @@ TEST_F(WinPanelTest, RetryMenuAndTheBackKeyKeepTheWin) {
 TEST_F(WinPanelTest, AfterTheLastLevelComesTheFirstAndNothingIsUnlocked) {
     win(84, 8400);
     std::vector<bool> lockedBefore;
-    for (const auto& level : *levels_) lockedBefore.push_back(level->Locked);
+    for (const auto& level : *levels_) lockedBefore.push_back(level->locked);
     press("next");
-    EXPECT_EQ(record(84).HightScore, 8400);
-    EXPECT_EQ(record(84).Stars, 1);
+    EXPECT_EQ(record(84).highScore, 8400);
+    EXPECT_EQ(record(84).stars, 1);
     std::vector<bool> lockedAfter;
-    for (const auto& level : *levels_) lockedAfter.push_back(level->Locked);
+    for (const auto& level : *levels_) lockedAfter.push_back(level->locked);
     EXPECT_EQ(lockedAfter, lockedBefore);
     EXPECT_EQ(playState().level, 1);
     app().step();
@@ -237,14 +237,14 @@ TEST_F(WinPanelTest, AfterTheLastLevelComesTheFirstAndNothingIsUnlocked) {
 }
 
 TEST_F(WinPanelTest, ABetterEarlierWinKeepsItsStarsAndBestScore) {
-    record(12).Stars = 3;
-    record(12).HightScore = 900;
+    record(12).stars = 3;
+    record(12).highScore = 900;
     win(12, 340);
     EXPECT_EQ(playState().BestScore, 900);
     press("next");
-    EXPECT_EQ(record(12).Stars, 3);
-    EXPECT_EQ(record(12).HightScore, 900);
-    EXPECT_EQ(readLevelFile()[11]->HightScore, 900);
+    EXPECT_EQ(record(12).stars, 3);
+    EXPECT_EQ(record(12).highScore, 900);
+    EXPECT_EQ(readLevelFile()[11]->highScore, 900);
 }
 
 TEST_F(WinPanelTest, AFailingSaveTellsThePlayerAndNextStaysUntilItIsWritten) {
@@ -258,8 +258,8 @@ TEST_F(WinPanelTest, AFailingSaveTellsThePlayerAndNextStaysUntilItIsWritten) {
     app().step();
     EXPECT_FALSE(log.contains("saved!"));
     EXPECT_NE(toast(), "");
-    EXPECT_EQ(record(12).Stars, 1) << "the records keep their new values";
-    EXPECT_FALSE(record(13).Locked);
+    EXPECT_EQ(record(12).stars, 1) << "the records keep their new values";
+    EXPECT_FALSE(record(13).locked);
 
     press("next");
     EXPECT_FALSE(log.contains("saved!"));
@@ -274,7 +274,7 @@ TEST_F(WinPanelTest, AFailingSaveTellsThePlayerAndNextStaysUntilItIsWritten) {
     EXPECT_TRUE(log.contains("saved!"));
     EXPECT_EQ(playState().level, 13);
     EXPECT_EQ(pending(), std::optional<std::string>("play"));
-    EXPECT_FALSE(readLevelFile()[12]->Locked);
+    EXPECT_FALSE(readLevelFile()[12]->locked);
 }
 
 }  // namespace

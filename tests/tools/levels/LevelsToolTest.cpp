@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/levels/DefaultLevels.h"
-#include "game/levels/FileUtils.h"
-#include "game/levels/MapListCodec.h"
+#include "game/levels/LevelFile.h"
+#include "game/levels/LevelListCodec.h"
 #include "LevelTestSupport.h"
 
 namespace orchard::tools {
@@ -33,7 +33,7 @@ ToolRun run(std::vector<std::string_view> args) {
 TEST(LevelsTool, DumpsEveryRecordWithItsMembersInDeclarationOrder) {
     const game::testing::ScratchFolder folder;
     const std::string path = folder.file("MapData.dat");
-    game::testing::writeFile(path, game::encodeMapList(game::testing::levelsWithProgress()));
+    game::testing::writeFile(path, game::encodeLevelList(game::testing::levelsWithProgress()));
 
     const ToolRun result = run({"dump", path});
 
@@ -57,7 +57,7 @@ TEST(LevelsTool, DumpsEveryRecordWithItsMembersInDeclarationOrder) {
 TEST(LevelsTool, ReportsAnUnreadableFileInOneLineAndPrintsNothing) {
     const game::testing::ScratchFolder folder;
     const std::string damaged = folder.file("damaged.dat");
-    game::testing::writeFile(damaged, game::encodeMapList(game::buildDefaultLevels()).substr(0, 300));
+    game::testing::writeFile(damaged, game::encodeLevelList(game::buildDefaultLevels()).substr(0, 300));
 
     for (const std::string& path : {damaged, folder.file("absent.dat")}) {
         SCOPED_TRACE(path);
@@ -77,7 +77,7 @@ TEST(LevelsTool, WritesTheDefaultTable) {
     const ToolRun result = run({"default", path});
 
     ASSERT_EQ(result.status, 0) << result.err;
-    game::FileUtils file;
+    game::LevelFile file;
     file.path = path;
     game::testing::expectSameRecords(game::buildDefaultLevels(), file.load());
 }

@@ -1,0 +1,218 @@
+#include "game/board/Piece.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/Contact.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
+#include "engine/ui/KeyframeAnimation.h"
+#include "engine/World.h"
+#include "game/board/Spawner.h"
+#include "game/core/GlobalValues.h"
+#include "game/core/Scores.h"
+#include "game/core/TimedCopy.h"
+#include "game/model/Powers.h"
+#include "game/screens/ButtonLooks.h"
+#include "game/session/GameSession.h"
+
+namespace orchard::game {
+
+namespace {
+
+constexpr float kLeaveGridAfter = 0.1f;
+constexpr float kThawEffectLifetime = 0.5f;
+constexpr float kEffectDepth = 0.003f;
+constexpr float kEffectScale = 1.23f;
+/// The effect argument that asks for the thaw effect rather than a power's.
+constexpr int kThawEffect = -1;
+constexpr int kThawEntry = 6;
+
+}  // namespace
+
+void Piece::describe(engine::FieldList<Piece>& fields) {
+    fields.field("positionMap", &Piece::gridPosition)
+        .field("type", &Piece::kind)
+        .field("FruitPowerEffect", &Piece::effects)
+        .field("ScoreEffects", &Piece::scoreEffects)
+        .field("soundeff", &Piece::powerSounds)
+        .field("Score", &Piece::points);
+}
+
+Piece* Piece::of(const engine::ObjectHandle& piece) {
+    engine::GameObject* object = piece.get();
+    return object != nullptr ? object->getComponent<Piece>() : nullptr;
+}
+
+model::GridPos Piece::cell() const {
+    return {static_cast<int>(std::lround(gridPosition.x)), static_cast<int>(std::lround(gridPosition.y))};
+}
+
+void Piece::start() {
+    if (power == -1) setShown(effects[0], true);
+    isSelected = false;
+    toClear = false;
+}
+
+void Piece::update() {
+    const auto& board = session(*this).play.FruitMap;
+    const engine::ObjectHandle own = gameObject().handle();
+    // The list changes only when pieces come and go, so the last index is
+    // looked at first.
+    const bool stillThere = listIndex >= 0 && static_cast<std::size_t>(listIndex) < board.size() &&
+                            board[static_cast<std::size_t>(listIndex)] == own;
+    if (!stillThere) {
+        const auto listed = std::find(board.begin(), board.end(), own);
+        listIndex = listed != board.end() ? static_cast<int>(listed - board.begin()) : -1;
+    }
+
+    // Components stay with their object for its whole life, so the body,
+    // once found, is kept.
+    if (body_ == nullptr) body_ = gameObject().getComponent<engine::Rigidbody2D>();
+    if (body_ != nullptr) verticalSpeed = body_->velocity().y;
+
+    // The look follows selection and power; it is put on again only when one
+    // of them has changed since it was last put on.
+    if (!spriteHidden && (!lookApplied_ || lookSelected_ != isSelected || lookPower_ != power)) {
+        if (isSelected)
+            showSelectedLook();
+        else
+            showPlainLook();
+        lookApplied_ = true;
+        lookSelected_ = isSelected;
+        lookPower_ = power;
+    }
+    updateEffects(power);
+    if (!toClear) return;
+
+    if (!clearStepsRun) {
+        if (power == 3)
+            fireCrossPower();
+        else if (power == 2)
+            fireLinePower();
+        else if (power == 1)
+            fireAreaPower();
+        startClearing();
+        clearStepsRun = true;
+    }
+    secondsSinceClear += time().deltaTime();
+    leaveGrid();
+}
+
+void Piece::showSelectedLook() {
+    if (auto* sprite = gameObject().getComponent<engine::SpriteRenderer>()) sprite->setEnabled(false);
+    if (power != -1) {
+        setShown(effects[1], true);
+    } else {
+        setShown(effects[2], true);
+        setShown(effects[0], false);
+    }
+}
+
+void Piece::showPlainLook() {
+    if (power == -1) setShown(effects[0], true);
+    if (auto* sprite = gameObject().getComponent<engine::SpriteRenderer>()) sprite->setEnabled(true);
+    setShown(effects[1], false);
+    setShown(effects[2], false);
+}
+
+void Piece::startClearing() {
+    if (clearStepsRun) return;
+    world().destroy(gameObject(), kClearedPieceLifetime);
+    spriteHidden = true;
+    // The effect is looks only: a missing effect template must not cost the
+    // player the points, so scoring goes on whatever the effect found.
+    Scores::ScoreEffectSpawn(points, gameObject(), scoreEffects, scoreEffects[3]);
+    session(*this).play.Score += points;
+    playPowerSound(powerSounds);
+    if (session(*this).play.Score < 0) session(*this).play.Score = 0;
+}
+
+void Piece::leaveGrid() {
+    if (secondsSinceClear < kLeaveGridAfter || offGrid) return;
+    offGrid = true;
+    session(*this).refills.push(cell());
+
+    const float ownHeight = gameObject().worldPosition().y;
+    auto& board = session(*this).play.FruitMap;
+    for (const engine::ObjectHandle& handle : board) {
+        Piece* piece = of(handle);
+        if (piece == nullptr || piece->gridPosition.x != gridPosition.x || piece->toClear) continue;
+        if (piece->gameObject().worldPosition().y >= ownHeight) piece->gridPosition.y -= 1.0f;
+    }
+    std::erase(board, gameObject().handle());
+}
+
+void Piece::updateEffects(int currentPower) {
+    // A missing effect template only costs the look: the flags are settled
+    // either way, so the piece can still be cleared and is not retried forever.
+    if (currentPower >= 1 && !powerEffectShown) {
+        attachEffect(gameObject(), power);
+        powerEffectShown = true;
+    }
+    if (thawRequested) {
+        // The thawed piece loses its ice even when it was never drawn selected
+        // (selected and released before its own frame step saw it).
+        setShown(effects[0], false);
+        attachEffect(gameObject(), kThawEffect);
+        thawRequested = false;
+    }
+}
+
+void Piece::attachEffect(engine::GameObject& obj, int effect) {
+    const int entry = effect == kThawEffect ? kThawEntry : effect + 2;
+    if (entry < 0 || entry >= static_cast<int>(effects.size())) return;
+    const engine::GameObject* original = effects[static_cast<std::size_t>(entry)].get();
+    if (original == nullptr) return;
+
+    const engine::Vec3 at = obj.worldPosition();
+    engine::GameObject& copy = world().instantiate(*original, {at.x, at.y, kEffectDepth}, original->worldRotation());
+    copy.setParent(&obj, true);
+    copy.setLocalScale({kEffectScale, kEffectScale, 1.0f});
+    copy.setActive(true);
+    // The templates keep their animation switched off, so that only a copy
+    // on a piece plays it; it starts from the scale set above.
+    if (auto* animation = copy.getComponent<engine::ui::KeyframeAnimation>()) animation->setEnabled(true);
+    if (effect == kThawEffect) world().destroy(copy, kThawEffectLifetime);
+}
+
+void Piece::playPowerSound(const std::array<engine::ObjectHandle, 3>& sound) {
+    if (!session(*this).sound) return;
+    if (power < 1 || power > static_cast<int>(sound.size())) return;
+    spawnTimedCopy(sound[static_cast<std::size_t>(power - 1)], kSoundLifetime);
+}
+
+void Piece::firePower(int powerKind, model::LineAxis axis) {
+    const model::GridPos source = cell();
+    // The line power leaves pieces already being cleared alone; the others
+    // mark them again, which changes nothing.
+    const bool skipCleared = powerKind == 2;
+    for (const engine::ObjectHandle& handle : session(*this).play.FruitMap) {
+        Piece* piece = of(handle);
+        if (piece == nullptr || (skipCleared && piece->toClear)) continue;
+        if (model::powerClears(powerKind, source, axis, piece->cell(), piece->contents())) piece->toClear = true;
+    }
+}
+
+void Piece::fireAreaPower() { firePower(1, model::LineAxis::Column); }
+
+void Piece::fireLinePower() {
+    firePower(2, random().range(0, 2) == 0 ? model::LineAxis::Column : model::LineAxis::Row);
+}
+
+void Piece::fireCrossPower() { firePower(3, model::LineAxis::Column); }
+
+void Piece::onCollisionEnter(const engine::Contact& contact) {
+    auto* body = gameObject().getComponent<engine::Rigidbody2D>();
+    if (body == nullptr) return;
+    const engine::Vec2 push{0.0f, -verticalSpeed * 60.0f / 3.0f};
+    const std::string& other = contact.other().name();
+    if (other == "root") body->addForce(push);
+    if (other.find("fruit") != std::string::npos) body->addForce(push);
+}
+
+}  // namespace orchard::game

@@ -1,0 +1,125 @@
+#pragma once
+// One piece of the board. The piece is the shared record that touch input,
+// chain resolution and powers write to; the piece itself acts on those flags
+// in its own next frame step: selection look, power and thaw effects, and
+// clearing (score, sound, leaving the grid, shifting the pieces above it).
+
+#include <array>
+
+#include "engine/Component.h"
+#include "engine/FieldList.h"
+#include "engine/Math.h"
+#include "engine/ObjectHandle.h"
+#include "game/model/Board.h"
+#include "game/model/Powers.h"
+
+namespace orchard::engine {
+class Contact;
+class GameObject;
+class Rigidbody2D;
+}  // namespace orchard::engine
+
+namespace orchard::game {
+
+class Piece : public engine::Component {
+public:
+    // Scene fields: what a scene or template may set, and all that a copy
+    // takes from its original (World::instantiate copies the describe() list).
+
+    /// Grid position: x = column 0..6, y = height index from 0 at the bottom.
+    /// Whole numbers stored as floats, compared exactly.
+    engine::Vec2 gridPosition;
+    /// Fruit kind; only pieces of equal kind chain.
+    int kind = 0;
+    /// 0 ice overlay, 1 selection look (not frozen), 2 selection look (frozen)
+    /// — objects of the piece, shown and hidden; 3..5 power effect templates
+    /// (area, line, cross); 6 thaw effect template.
+    std::array<engine::ObjectHandle, 7> effects{};
+    /// Score effect templates: 0 any other score (-5), 1 for 10, 2 for 20, 3 the star.
+    std::array<engine::ObjectHandle, 4> scoreEffects{};
+    /// Power sound templates: 0 area, 1 line, 2 cross.
+    std::array<engine::ObjectHandle, 3> powerSounds{};
+    /// Points added to the level score when the piece is cleared.
+    int points = 10;
+
+    // Run-time state, written by the spawner, touch input, chain resolution
+    // and powers; a copy starts from these first values.
+
+    /// Height index at which the initial fill made the piece (refill pieces
+    /// carry what the template was left with; the spawner copies it over).
+    int fillHeight = 0;
+    /// 0 plain, -1 frozen, 1 area, 2 line, 3 cross power.
+    int power = 0;
+    /// Vertical velocity of the body at the last frame step (world units/s).
+    float verticalSpeed = 0.0f;
+    /// Member of the chain being drawn.
+    bool isSelected = false;
+    /// To be cleared; never set back once set.
+    bool toClear = false;
+    /// A thaw was requested; cleared once the thaw effect is shown.
+    bool thawRequested = false;
+    /// The power effect has been attached.
+    bool powerEffectShown = false;
+    /// The clearing steps have run.
+    bool clearStepsRun = false;
+    /// Seconds since the clearing steps ran.
+    float secondsSinceClear = 0.0f;
+    /// The piece has left the grid (refill queued, list entry removed).
+    bool offGrid = false;
+    /// The piece's own sprite is hidden for good; the selection look stays as it was.
+    bool spriteHidden = false;
+    /// Index in the play state's FruitMap, -1 once no longer listed.
+    int listIndex = -1;
+
+    static void describe(engine::FieldList<Piece>& fields);
+
+    /// The piece component of `piece`, or nullptr when the object is gone or
+    /// carries none.
+    static Piece* of(const engine::ObjectHandle& piece);
+
+    /// The grid cell of gridPosition, rounded to whole numbers.
+    model::GridPos cell() const;
+    /// What the rules see on that cell: kind, ice and power.
+    model::Cell contents() const { return model::Cell::piece(kind, power); }
+
+    void start() override;
+    void update() override;
+    void onCollisionEnter(const engine::Contact& contact) override;
+
+private:
+    /// Selection look, run every frame while selected.
+    void showSelectedLook();
+    /// Normal look, run every frame while not selected.
+    void showPlainLook();
+    /// Scores the piece, shows its score effect, plays its power sound and has
+    /// the object removed 0.5 s later. Does nothing once it has run.
+    void startClearing();
+    /// From 0.1 s after clearing, once: queues a refill for the column, lowers
+    /// the pieces above by one height index and leaves the play state's FruitMap.
+    void leaveGrid();
+    /// Attaches the power effect once (`currentPower` >= 1) and shows the thaw
+    /// effect when thawRequested is set.
+    void updateEffects(int currentPower);
+    /// Puts one copy of the effect of power `effect` (-1: thaw, removed after
+    /// 0.5 s) on `obj` and switches on the copy's KeyframeAnimation, if it has one.
+    void attachEffect(engine::GameObject& obj, int effect);
+    /// Plays the sound of this piece's power (entry power - 1 of `sound`),
+    /// removed after 1.2 s; only while sound is on and for power pieces.
+    void playPowerSound(const std::array<engine::ObjectHandle, 3>& sound);
+    /// Area power: marks the plain pieces of the 3 x 3 block around this one.
+    void fireAreaPower();
+    /// Line power: marks the plain pieces of this column or of this row (even odds).
+    void fireLinePower();
+    /// Cross power: marks every piece of this column and the plain pieces of this row.
+    void fireCrossPower();
+    /// Marks the pieces that a power of kind `powerKind` on this piece's cell clears.
+    void firePower(int powerKind, model::LineAxis axis);
+
+    engine::Rigidbody2D* body_ = nullptr;
+    /// The selection and power the look was last put on for.
+    bool lookApplied_ = false;
+    bool lookSelected_ = false;
+    int lookPower_ = 0;
+};
+
+}  // namespace orchard::game

@@ -1,0 +1,179 @@
+#include "game/board/Spawner.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "game/board/Piece.h"
+#include "game/core/GlobalValues.h"
+#include "game/session/GameSession.h"
+
+namespace orchard::game {
+
+namespace {
+
+constexpr int kColumns = 7;
+constexpr int kInitialHeight = 9;
+/// Only this many pieces at the head of the initial fill can start special.
+constexpr int kMarkablePieces = 49;
+constexpr float kDropBase = 6.5f;
+constexpr float kInitialDropStep = 0.9f;
+constexpr float kRefillDropStep = 1.3f;
+constexpr float kInitialDepth = -1.0f;
+
+/// The kind of the level at slot 0..4, or 0 when the level has none there.
+int levelKind(const PlayState& play, int slot) {
+    const auto& kinds = play.FruitCollect;
+    if (!kinds || slot < 0 || static_cast<std::size_t>(slot) >= kinds->size()) return 0;
+    return (*kinds)[static_cast<std::size_t>(slot)];
+}
+
+/// Sets a renderer's sprite; false when there is no renderer.
+bool setSprite(engine::GameObject* object, const engine::Sprite& sprite) {
+    auto* renderer = object != nullptr ? object->getComponent<engine::SpriteRenderer>() : nullptr;
+    if (renderer == nullptr) return false;
+    renderer->sprite = sprite;
+    return true;
+}
+
+}  // namespace
+
+const std::array<float, 9> Spawner::columnX{-2.0f, -1.33f, -0.68f, 0.0f, 0.68f, 1.36f, 2.02f, 2.7f, 3.38f};
+
+void Spawner::describe(engine::FieldList<Spawner>& fields) {
+    fields.field("fruits", &Spawner::pieceTemplate)
+        .field("fruitsSpriteShawdow", &Spawner::pieceSprites)
+        .field("fruitsSpriteStrocke", &Spawner::outlineSprites)
+        .field("screenscale", &Spawner::boardObject);
+}
+
+bool Spawner::prepareTemplate(engine::GameObject& original, int kind) const {
+    if (kind < 1) return false;
+    const auto index = static_cast<std::size_t>(kind - 1);
+    if (index >= pieceSprites.size() || index >= outlineSprites.size()) return false;
+    engine::GameObject* frozenLook = original.findChild("bingdongselected");
+    if (!setSprite(&original, pieceSprites[index])) return false;
+    if (frozenLook == nullptr || !setSprite(frozenLook->child(0), outlineSprites[index])) return false;
+    if (!setSprite(original.findChild("select"), outlineSprites[index])) return false;
+    auto* piece = original.getComponent<Piece>();
+    if (piece == nullptr) return false;
+    piece->kind = kind;
+    return true;
+}
+
+Piece& Spawner::placeCopy(const engine::GameObject& original, engine::GameObject& board, engine::Vec3 localPosition) {
+    engine::GameObject& copy = world().instantiate(original);
+    copy.setParent(&board, true);
+    copy.setLocalPosition(localPosition);
+    session(*this).play.FruitMap.push_back(copy.handle());
+    // A copy takes only the scene fields (kind, grid position, effects, points);
+    // the fill height is run-time state, so it is carried over here.
+    Piece& piece = *copy.getComponent<Piece>();
+    piece.fillHeight = original.getComponent<Piece>()->fillHeight;
+    return piece;
+}
+
+void Spawner::start() {
+    GameSession& game = session(*this);
+    game.play.FruitMap.clear();
+    engine::GameObject* fruitTemplate = pieceTemplate.get();
+    engine::GameObject* board = boardObject.get();
+    if (fruitTemplate == nullptr || board == nullptr) return;
+
+    for (int i = 0; i < kColumns; ++i) {
+        for (int j = 0; j < kInitialHeight; ++j) {
+            if (!prepareTemplate(*fruitTemplate, levelKind(game.play, random().range(0, 5)))) return;
+            auto& piece = *fruitTemplate->getComponent<Piece>();
+            piece.fillHeight = j;
+            piece.gridPosition = {static_cast<float>(i), static_cast<float>(j)};
+            placeCopy(*fruitTemplate, *board,
+                      {columnX[static_cast<std::size_t>(i)], kDropBase + kInitialDropStep * static_cast<float>(j),
+                       kInitialDepth});
+            ++filledPieces;
+        }
+    }
+    markSpecialPieces(game.play.FreezeFruit, -1);
+    markSpecialPieces(game.play.TypePower1, 1);
+    markSpecialPieces(game.play.TypePower2, 2);
+    markSpecialPieces(game.play.TypePower3, 3);
+}
+
+void Spawner::markSpecialPieces(int count, int power) {
+    if (count < 1) return;
+    const auto& board = session(*this).play.FruitMap;
+    const int candidates = std::min(kMarkablePieces, static_cast<int>(board.size()));
+    // Drawing only stops once a plain piece is found, so ask for no more than
+    // there are: a level asking for too many, or a board left part-built,
+    // would otherwise draw forever.
+    const auto plain = std::count_if(board.begin(), board.begin() + candidates, [](const engine::ObjectHandle& handle) {
+        const Piece* piece = Piece::of(handle);
+        return piece != nullptr && piece->power == 0;
+    });
+    const int wanted = std::min(count, static_cast<int>(plain));
+    for (int marked = 0; marked < wanted;) {
+        Piece* piece = Piece::of(board[static_cast<std::size_t>(random().range(0, candidates))]);
+        if (piece == nullptr || piece->power != 0) continue;
+        piece->power = power;
+        ++marked;
+    }
+}
+
+void Spawner::update() {
+    queuedRefills = static_cast<int>(session(*this).refills.size());
+    if (session(*this).refills.empty())
+        dropsPerColumn.fill(0);
+    else
+        dropBlocked = false;
+    serveRefillQueue();
+}
+
+void Spawner::serveRefillQueue() {
+    if (dropBlocked) return;
+    engine::GameObject* fruitTemplate = pieceTemplate.get();
+    if (fruitTemplate == nullptr) return;
+    const model::GridPos head = session(*this).refills.front();
+    const int column = head.column;
+    if (column < 0 || column >= kColumns) return;
+    if (!dropRefill(*fruitTemplate, head)) return;
+    ++dropsPerColumn[static_cast<std::size_t>(column)];
+    session(*this).refills.pop();
+    dropBlocked = true;
+}
+
+bool Spawner::dropRefill(engine::GameObject& original, model::GridPos queued) {
+    GameSession& game = session(*this);
+    const int column = queued.column;
+    const auto columnPosition = static_cast<float>(column);
+    engine::GameObject* board = boardObject.get();
+    if (column < 0 || column >= kColumns || board == nullptr) return false;
+    if (!prepareTemplate(original, levelKind(game.play, random().range(0, 5)))) return false;
+
+    int inColumn = 0;
+    float columnTop = -std::numeric_limits<float>::infinity();
+    for (const engine::ObjectHandle& handle : game.play.FruitMap) {
+        const Piece* piece = Piece::of(handle);
+        if (piece == nullptr || piece->gridPosition.x != columnPosition) continue;
+        ++inColumn;
+        columnTop = std::max(columnTop, piece->gameObject().localPosition().y);
+    }
+    original.getComponent<Piece>()->gridPosition = {columnPosition, static_cast<float>(inColumn)};
+
+    const auto col = static_cast<std::size_t>(column);
+    // dropsPerColumn restarts at 0 whenever the queue runs empty, even while
+    // earlier refills of this column are still falling. Dropping below one of
+    // them would make the new piece, which has the highest height index, come
+    // to rest under it; so the drop is never lower than one step above the
+    // column's highest listed piece.
+    const float dropY =
+        std::max(kDropBase + kRefillDropStep * static_cast<float>(dropsPerColumn[col]), columnTop + kRefillDropStep);
+    // A copy starts plain: power is run-time state and not copied.
+    Piece& piece = placeCopy(original, *board, {columnX[col], dropY, original.worldPosition().z});
+    piece.gameObject().setLocalScale({1.0f, 1.0f, 1.0f});
+    return true;
+}
+
+}  // namespace orchard::game
