@@ -23,10 +23,10 @@ platform::Settings loadAppSettings(const std::filesystem::path& explicitFile) {
 
 void applyAdSettings(game::GameSession& game, const platform::ads::AdSettings& settings) {
     game.ads.removeAds = settings.removeAds;
-    game.ads.bannerUnit1 = settings.bannerID1;
-    game.ads.bannerUnit2 = settings.bannerID2;
-    game.ads.interstitialUnit = settings.interstitialID;
-    game.ads.videoUnit = settings.videoID;
+    game.ads.bannerUnit1 = settings.bannerUnit1;
+    game.ads.bannerUnit2 = settings.bannerUnit2;
+    game.ads.interstitialUnit = settings.interstitialUnit;
+    game.ads.videoUnit = settings.videoUnit;
 }
 
 void switchAdsOff(game::GameSession& game) {

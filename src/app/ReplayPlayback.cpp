@@ -38,7 +38,7 @@ void feed(engine::Engine& engine, const ReplayEvent& event) {
         break;
     case ReplayEvent::Kind::Key:
         if (event.text == "back")
-            input.feedBack();
+            input.feedBackKey();
         else
             input.feedText("\b");
         break;

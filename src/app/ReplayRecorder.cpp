@@ -18,20 +18,20 @@ ReplayRecorder::ReplayRecorder(engine::Engine& engine, const std::filesystem::pa
 
 ReplayRecorder::~ReplayRecorder() {
     engine_.input().setFeedListener({});
-    out_ << endLine(frameRun()) << std::flush;
+    out_ << endLine(framesRun()) << std::flush;
     if (!out_)
         platform::logWarning("replay: cannot finish " + file_.string());
     else
         platform::logLine("replay written to " + file_.string());
 }
 
-long ReplayRecorder::frameRun() const { return engine_.input().latchedFrames() - firstFrame_ + 1; }
+long ReplayRecorder::framesRun() const { return engine_.input().latchedFrames() - firstFrame_ + 1; }
 
 void ReplayRecorder::write(const engine::FedInput& fed) {
     using Kind = engine::FedInput::Kind;
     if (fed.kind == Kind::Text && fed.text.empty()) return;
     ReplayEvent event;
-    event.frame = frameRun() + 1;
+    event.frame = framesRun() + 1;
     switch (fed.kind) {
     case Kind::PointerDown:
         event.kind = ReplayEvent::Kind::Down;

@@ -29,7 +29,8 @@ public:
 
 private:
     void write(const engine::FedInput& fed);
-    long frameRun() const;
+    /// Frames the game has run since recording began (the last one run).
+    long framesRun() const;
 
     engine::Engine& engine_;
     std::filesystem::path file_;

@@ -7,7 +7,7 @@ namespace orchard::engine {
 void AudioSource::play() {
     stop();
     if (clip.empty()) return;
-    voice_ = engine().audio().play(clip, loop, volume, mute);
+    voice_ = engine().audio().play(clip, loop, volume, muted);
 }
 
 void AudioSource::stop() {
@@ -16,9 +16,9 @@ void AudioSource::stop() {
     voice_ = 0;
 }
 
-void AudioSource::setMute(bool muted) {
-    mute = muted;
-    if (voice_ != 0) engine().audio().setMuted(voice_, muted);
+void AudioSource::setMuted(bool silent) {
+    muted = silent;
+    if (voice_ != 0) engine().audio().setMuted(voice_, silent);
 }
 
 void AudioSource::awake() {

@@ -13,7 +13,7 @@ class AudioSource : public Component {
 public:
     /// Clip name as in assets/sounds, without extension.
     std::string clip;
-    bool mute = false;
+    bool muted = false;
     bool playOnAwake = false;
     bool loop = false;
     /// 0..1
@@ -21,7 +21,7 @@ public:
 
     static void describe(FieldList<AudioSource>& fields) {
         fields.field("clip", &AudioSource::clip)
-            .field("mute", &AudioSource::mute)
+            .field("mute", &AudioSource::muted)
             .field("playOnAwake", &AudioSource::playOnAwake)
             .field("loop", &AudioSource::loop)
             .field("volume", &AudioSource::volume);
@@ -31,7 +31,7 @@ public:
     void play();
     void stop();
     /// Mutes or unmutes, also the sound playing now.
-    void setMute(bool muted);
+    void setMuted(bool silent);
 
     void awake() override;
     void onDestroy() override;

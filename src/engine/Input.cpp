@@ -30,7 +30,7 @@ void Input::feedPointerUp(Vec2 position) {
     feedPointer(PointerSample::Kind::Up, position);
 }
 
-void Input::feedBack() {
+void Input::feedBackKey() {
     notify({FedInput::Kind::Back, {}, {}});
     fed_.back = true;
 }

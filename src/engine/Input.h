@@ -65,7 +65,8 @@ public:
     void feedPointerDown(Vec2 position);
     void feedPointerMove(Vec2 position);
     void feedPointerUp(Vec2 position);
-    void feedBack();
+    /// The back key (Escape on a desktop, the phone's back button) went down.
+    void feedBackKey();
     void feedText(const std::string& utf8);
 
     /// Called with every event fed, before it is taken in (a recorder keeps

@@ -28,6 +28,7 @@ struct SpriteInstance {
     int sortingOrder = 0;
 };
 
+/// Where a text's anchor point sits on its box.
 enum class TextAlignment { Left, Center, Right };
 
 /// One line (or block) of text in the world.

@@ -40,7 +40,7 @@ void SdlCanvas::drawTexture(SDL_Texture* texture, const SpriteQuad& quad, const 
 
 void SdlCanvas::drawSprite(std::string_view name, const SpriteQuad& quad) {
     const PixelSize onScreen{rasterSide(std::abs(quad.width)), rasterSide(std::abs(quad.height))};
-    if (const SpriteTexture* sprite = textures_.get(name, onScreen))
+    if (const SpriteTexture* sprite = textures_.spriteTexture(name, onScreen))
         drawTexture(sprite->texture.get(), quad, &sprite->content);
 }
 
@@ -54,23 +54,25 @@ void SdlCanvas::drawFullScreen(std::string_view name, float opacity) {
 }
 
 std::optional<SpriteQuad> SdlCanvas::textQuad(std::string_view utf8Text, int pixelSize, ScreenPoint anchor,
-                                              TextAlign align, engine::Color tint) {
-    const TextTexture* line = text_.get(utf8Text, pixelSize);
+                                              engine::TextAlignment align, engine::Color tint) {
+    const TextTexture* line = text_.textTexture(utf8Text, pixelSize);
     if (line == nullptr) return std::nullopt;
     const auto w = static_cast<float>(line->width);
     SpriteQuad quad;
     quad.width = w;
     quad.height = static_cast<float>(line->height);
     quad.tint = tint;
-    const float offset = align == TextAlign::Left ? w / 2 : align == TextAlign::Right ? -w / 2 : 0;
+    const float offset = align == engine::TextAlignment::Left    ? w / 2
+                         : align == engine::TextAlignment::Right ? -w / 2
+                                                                 : 0;
     quad.centre = {anchor.x + offset, anchor.y};
     return quad;
 }
 
-void SdlCanvas::drawText(std::string_view utf8Text, int pixelSize, ScreenPoint anchor, TextAlign align,
+void SdlCanvas::drawText(std::string_view utf8Text, int pixelSize, ScreenPoint anchor, engine::TextAlignment align,
                          engine::Color tint) {
     const std::optional<SpriteQuad> quad = textQuad(utf8Text, pixelSize, anchor, align, tint);
-    if (quad) drawTexture(text_.get(utf8Text, pixelSize)->texture.get(), *quad);
+    if (quad) drawTexture(text_.textTexture(utf8Text, pixelSize)->texture.get(), *quad);
 }
 
 }  // namespace orchard::sdl

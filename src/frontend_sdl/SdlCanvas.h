@@ -5,6 +5,7 @@
 // inside the letterboxed viewport.
 
 #include "engine/Math.h"
+#include "engine/RenderBackend.h"
 #include "frontend_sdl/ScreenMapping.h"
 #include "frontend_sdl/SdlWindow.h"
 #include "frontend_sdl/TextRenderer.h"
@@ -28,9 +29,6 @@ struct SpriteQuad {
     engine::Color tint;
 };
 
-/// Where a text's anchor point sits on its box.
-enum class TextAlign { Left, Centre, Right };
-
 class SdlCanvas {
 public:
     /// All three must outlive the canvas.
@@ -46,10 +44,11 @@ public:
     void drawFullScreen(std::string_view name, float opacity);
     /// Where one line of text goes: its vertical middle at `anchor.y`; none for
     /// an empty text.
-    std::optional<SpriteQuad> textQuad(std::string_view utf8Text, int pixelSize, ScreenPoint anchor, TextAlign align,
-                                       engine::Color tint);
+    std::optional<SpriteQuad> textQuad(std::string_view utf8Text, int pixelSize, ScreenPoint anchor,
+                                       engine::TextAlignment align, engine::Color tint);
     /// Draws one line of text with its vertical middle at `anchor.y`.
-    void drawText(std::string_view utf8Text, int pixelSize, ScreenPoint anchor, TextAlign align, engine::Color tint);
+    void drawText(std::string_view utf8Text, int pixelSize, ScreenPoint anchor, engine::TextAlignment align,
+                  engine::Color tint);
 
 private:
     /// Where the screen starts in the drawable (the bars' width and height).

@@ -82,7 +82,7 @@ bool SdlFrontEnd::pumpEvents() {
                     if (translatedEvent.action == PointerAction::Move) input.feedPointerMove(at);
                     if (translatedEvent.action == PointerAction::Up) input.feedPointerUp(at);
                 } else if constexpr (std::is_same_v<Event, BackKeyEvent>) {
-                    input.feedBack();
+                    input.feedBackKey();
                 } else if constexpr (std::is_same_v<Event, TextEvent>) {
                     input.feedText(translatedEvent.text);
                 } else if constexpr (std::is_same_v<Event, BackspaceEvent>) {

@@ -142,7 +142,7 @@ bool SdlRenderBackend::sameOnScreen(const DrawCall& a, const DrawCall& b) {
 }
 
 void SdlRenderBackend::drawSprite(const engine::SpriteInstance& sprite) {
-    const SpriteTexture* texture = textures_.get(sprite.sprite);
+    const SpriteTexture* texture = textures_.spriteTexture(sprite.sprite);
     if (texture == nullptr || camera_ == nullptr) return;
     const Placement placement = decompose(sprite.world);
     const engine::Vec2 centre = camera_->worldToScreen(placement.centre);
@@ -162,9 +162,6 @@ void SdlRenderBackend::drawText(const engine::TextInstance& text) {
     const Placement placement = decompose(text.world);
     const float lineHeight = text.lineHeight * std::abs(placement.scaleY) * pixelsPerUnit_;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(lineHeight)));
-    const TextAlign align = text.alignment == engine::TextAlignment::Left    ? TextAlign::Left
-                            : text.alignment == engine::TextAlignment::Right ? TextAlign::Right
-                                                                             : TextAlign::Centre;
     // A block of several lines is centred on the anchor as a whole.
     const auto lineCount = static_cast<float>(std::count(text.text.begin(), text.text.end(), '\n') + 1);
     const engine::Vec2 anchor = camera_->worldToScreen(placement.centre);
@@ -179,7 +176,7 @@ void SdlRenderBackend::drawText(const engine::TextInstance& text) {
                 .name = std::string(rest.substr(0, end)),
                 .quad = at,
                 .pixelSize = pixelSize,
-                .align = align});
+                .align = text.alignment});
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
         y -= lineHeight;

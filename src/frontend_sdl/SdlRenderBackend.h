@@ -58,7 +58,7 @@ private:
         /// For a text: its anchor is `quad.centre` and its colour `quad.tint`.
         SpriteQuad quad;
         int pixelSize = 0;
-        TextAlign align = TextAlign::Centre;
+        engine::TextAlignment align = engine::TextAlignment::Center;
     };
     /// True when `a` and `b` put the same pixels on screen: places and sizes
     /// to the pixel, turns to a tenth of a degree, colours to 8 bits. A

@@ -22,7 +22,7 @@ TTF_Font* TextRenderer::font(int pixelSize) {
     return slot.get();
 }
 
-const TextTexture* TextRenderer::get(std::string_view utf8Text, int pixelSize) {
+const TextTexture* TextRenderer::textTexture(std::string_view utf8Text, int pixelSize) {
     if (utf8Text.empty()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     std::pair<std::string, int> key(std::string(utf8Text), pixelSize);

@@ -30,7 +30,7 @@ public:
     /// White text of `pixelSize` (line height in pixels, 1..512), rendered on first
     /// use. Returns null for empty text. The pointer is valid until endFrame().
     /// @throws SdlError when SDL_ttf fails.
-    const TextTexture* get(std::string_view utf8Text, int pixelSize);
+    const TextTexture* textTexture(std::string_view utf8Text, int pixelSize);
 
     /// The width in pixels `utf8Text` takes at `pixelSize`, without rendering it.
     /// @throws SdlError when SDL_ttf fails.

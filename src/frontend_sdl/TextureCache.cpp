@@ -78,7 +78,7 @@ void TextureCache::provide(std::string_view name, std::string_view svg) {
     provided_.insert_or_assign(key, std::move(sprite));
 }
 
-const SpriteTexture* TextureCache::get(std::string_view name, std::optional<PixelSize> onScreen) {
+const SpriteTexture* TextureCache::spriteTexture(std::string_view name, std::optional<PixelSize> onScreen) {
     if (const auto given = provided_.find(name); given != provided_.end())
         return getProvided(given->first, given->second, onScreen);
     if (const auto found = textures_.find(name); found != textures_.end()) {

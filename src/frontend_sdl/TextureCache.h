@@ -62,8 +62,8 @@ public:
     /// drawn at that differs by more than a tenth; until that texture is ready
     /// another size of it at least half as large stands in, or null.
     /// The pointer stays valid until the next setPixelsPerUnit() change,
-    /// takeRasters() or endFrame(), and for a provided sprite its next get().
-    const SpriteTexture* get(std::string_view name, std::optional<PixelSize> onScreen = std::nullopt);
+    /// takeRasters() or endFrame(), and for a provided sprite its next spriteTexture().
+    const SpriteTexture* spriteTexture(std::string_view name, std::optional<PixelSize> onScreen = std::nullopt);
     /// Makes textures of the provided sprites rasterised since the last call,
     /// and logs those that failed. Once a frame, before drawing; true when a
     /// texture changed (the frame must be drawn again).

@@ -159,7 +159,7 @@ bool WebFrontEnd::frame() {
         parts_->lastStart = -1.0;
         return true;
     }
-    for (int backs = orchardTakeBacks(); backs > 0; --backs) engine().input().feedBack();
+    for (int backs = orchardTakeBacks(); backs > 0; --backs) engine().input().feedBackKey();
     if (orchardTakePictureLost() != 0) parts_->sdl.redrawNextFrame();
     const bool going = parts_->sdl.frame(static_cast<float>(std::min(interval, kLongestMs) / 1000.0));
     if (parts_->sdl.presentCount() > 0) orchardMarkFirstFrame();

@@ -84,7 +84,7 @@ void HeadlessApp::releaseScreen(engine::Vec2 pixel) { engine_->input().feedPoint
 void HeadlessApp::pressWorld(engine::Vec2 point) { pressScreen(engine_->camera().worldToScreen(point)); }
 void HeadlessApp::moveWorld(engine::Vec2 point) { moveScreen(engine_->camera().worldToScreen(point)); }
 void HeadlessApp::releaseWorld(engine::Vec2 point) { releaseScreen(engine_->camera().worldToScreen(point)); }
-void HeadlessApp::pressBack() { engine_->input().feedBack(); }
+void HeadlessApp::pressBack() { engine_->input().feedBackKey(); }
 void HeadlessApp::typeText(const std::string& utf8) { engine_->input().feedText(utf8); }
 
 }  // namespace orchard::headless

@@ -82,7 +82,7 @@ TEST(Drawing, AudioSourcePlaysMutesAndStopsWithItsObject) {
     auto& source = soundEffect.addComponent<AudioSource>();
     source.clip = "click";
     source.play();
-    source.setMute(true);
+    source.setMuted(true);
     world.destroy(soundEffect, 1.2f);
     app.stepSeconds(1.3f);
     using Action = headless::NullAudioBackend::Action;

@@ -14,14 +14,14 @@ TEST_F(TextRendererTest, DrawsTextInTheDejaVuFontAtTheAskedSize) {
     EXPECT_EQ(fontFile.filename(), "DejaVuSans.ttf");
     TextRenderer text(window_->renderer(), fontFile);
 
-    EXPECT_EQ(text.get("", 32), nullptr);
-    const TextTexture* line = text.get("Orchard", 40);
+    EXPECT_EQ(text.textTexture("", 32), nullptr);
+    const TextTexture* line = text.textTexture("Orchard", 40);
     ASSERT_NE(line, nullptr);
     EXPECT_GT(line->width, line->height);
     EXPECT_NEAR(line->height, 47, 4);  // DejaVu's line height is about 1.16 em
     const int width = line->width;
-    EXPECT_GT(text.get("Orchard", 80)->width, width * 3 / 2);
-    line = text.get("Orchard", 40);
+    EXPECT_GT(text.textTexture("Orchard", 80)->width, width * 3 / 2);
+    line = text.textTexture("Orchard", 40);
 
     window_->beginFrame({0, 0, 0, 255}, {0, 0, 0, 255});
     checkSdl(SDL_SetTextureColorMod(line->texture.get(), 0, 255, 0), "SDL_SetTextureColorMod");

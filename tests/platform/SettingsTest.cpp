@@ -106,8 +106,8 @@ TEST(SettingsFile, LivesInTheConfigFolder) {
 TEST_F(SettingsTest, AdSettingsComeFromTheKeysOverTheDefaults) {
     const ads::AdSettings defaults = ads::adSettingsFrom(load(""), "/bundled/house.json");
     EXPECT_EQ(defaults.removeAds, 0);
-    EXPECT_EQ(defaults.bannerID1, "") << "no ad unit is built in";
-    EXPECT_EQ(defaults.videoID, "");
+    EXPECT_EQ(defaults.bannerUnit1, "") << "no ad unit is built in";
+    EXPECT_EQ(defaults.videoUnit, "");
     EXPECT_EQ(defaults.network.inventory, std::filesystem::path("/bundled/house.json"));
     EXPECT_EQ(defaults.network.loadDelay, std::chrono::milliseconds(1000));
     EXPECT_EQ(defaults.network.fetchTimeout, std::chrono::milliseconds(10000));
@@ -120,10 +120,10 @@ TEST_F(SettingsTest, AdSettingsComeFromTheKeysOverTheDefaults) {
              "adInterstitialSpacing = 0\n"),
         "/bundled/house.json");
     EXPECT_EQ(set.removeAds, 2);
-    EXPECT_EQ(set.bannerID1, "b1");
-    EXPECT_EQ(set.bannerID2, "b2");
-    EXPECT_EQ(set.interstitialID, "i");
-    EXPECT_EQ(set.videoID, "v");
+    EXPECT_EQ(set.bannerUnit1, "b1");
+    EXPECT_EQ(set.bannerUnit2, "b2");
+    EXPECT_EQ(set.interstitialUnit, "i");
+    EXPECT_EQ(set.videoUnit, "v");
     EXPECT_EQ(set.network.inventory, std::filesystem::path("/srv/ads.json"));
     EXPECT_EQ(set.network.loadDelay, std::chrono::milliseconds(250));
     EXPECT_EQ(set.network.fill.every, 3u);

@@ -69,7 +69,7 @@ void FrameThreadFirstDraw(benchmark::State& state) {
     const std::string svg = fixture(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         screen.cache.provide("ad_download:bench", svg);
-        benchmark::DoNotOptimize(screen.cache.get("ad_download:bench", kCard));
+        benchmark::DoNotOptimize(screen.cache.spriteTexture("ad_download:bench", kCard));
         state.PauseTiming();
         screen.cache.finishRasters();
         state.ResumeTiming();

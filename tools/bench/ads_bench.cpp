@@ -36,7 +36,7 @@ void DispatchWaitingEvents(benchmark::State& state) {
     platform::ads::AdNetwork network(idleNetwork());
     auto interstitial = network.createInterstitial("bench");
     int handled = 0;
-    interstitial->OnAdOpening = [&handled] { ++handled; };
+    interstitial->onOpening = [&handled] { ++handled; };
     const auto waiting = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();

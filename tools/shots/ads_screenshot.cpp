@@ -67,7 +67,7 @@ int shoot(const std::filesystem::path& folder, const std::string& scene) {
         std::filesystem::temp_directory_path() / ("orchard-ads-shot-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(data);
     platform::ads::AdSettings ads;
-    ads.bannerID1 = ads.bannerID2 = ads.interstitialID = ads.videoID = "house";
+    ads.bannerUnit1 = ads.bannerUnit2 = ads.interstitialUnit = ads.videoUnit = "house";
     ads.network.inventory = app::assetsFolder() / "ads" / "house.json";
     ads.network.loadDelay = std::chrono::milliseconds(0);
     const auto session = std::make_shared<game::GameSession>();

@@ -132,7 +132,8 @@ struct WebRun {
     }
 };
 
-WebRun*& theRun() {
+/// The page's one run, for the calls the page makes; null before main() makes it.
+WebRun*& currentRun() {
     static WebRun* run = nullptr;
     return run;
 }
@@ -153,7 +154,7 @@ int main(int argc, char** argv) {
     platform::web::mountPersistentFolder();
     // Kept for the whole life of the page: the main loop never returns.
     auto* run = new WebRun(std::get<app::AppOptions>(parsed));
-    theRun() = run;
+    currentRun() = run;
     web::runBrowserLoop([run] { run->tick(); });
 }
 
@@ -161,5 +162,5 @@ int main(int argc, char** argv) {
 /// stops after this frame and writes nothing more; copies to the browser's
 /// storage already started run to their end.
 extern "C" EMSCRIPTEN_KEEPALIVE void orchard_web_stop() {
-    if (theRun() != nullptr) theRun()->stop();
+    if (currentRun() != nullptr) currentRun()->stop();
 }

@@ -48,14 +48,14 @@ void AdNetworkClient::describe(engine::FieldList<AdNetworkClient>& fields) {
 void AdNetworkClient::start() {
     platform::ads::AdNetwork* network = adNetworkOf(engine());
     if (network == nullptr) return;
-    rewardedVideo = network->rewardBasedVideo();
-    rewardedVideo->OnAdLoaded = [this] { onRewardedVideoLoaded(); };
-    rewardedVideo->OnAdFailedToLoad = [this](const std::string& message) { onRewardedVideoFailedToLoad(message); };
-    rewardedVideo->OnAdOpening = [this] { onRewardedVideoOpened(); };
-    rewardedVideo->OnAdStarted = [this] { onRewardedVideoStarted(); };
-    rewardedVideo->OnAdRewarded = [this](const platform::ads::Reward& reward) { onRewardedVideoRewarded(reward); };
-    rewardedVideo->OnAdClosed = [this] { onRewardedVideoClosed(); };
-    rewardedVideo->OnAdLeavingApplication = [this] { onRewardedVideoLeftApplication(); };
+    rewardedVideo = network->rewardedVideo();
+    rewardedVideo->onLoaded = [this] { onRewardedVideoLoaded(); };
+    rewardedVideo->onFailedToLoad = [this](const std::string& message) { onRewardedVideoFailedToLoad(message); };
+    rewardedVideo->onOpening = [this] { onRewardedVideoOpened(); };
+    rewardedVideo->onStarted = [this] { onRewardedVideoStarted(); };
+    rewardedVideo->onRewarded = [this](const platform::ads::Reward& reward) { onRewardedVideoRewarded(reward); };
+    rewardedVideo->onClosed = [this] { onRewardedVideoClosed(); };
+    rewardedVideo->onLeavingApplication = [this] { onRewardedVideoLeftApplication(); };
     requestRewardedVideo();
 }
 
@@ -65,15 +65,15 @@ void AdNetworkClient::onDestroy() {
                                         static_cast<platform::ads::AdObject*>(bannerView1.get()),
                                         static_cast<platform::ads::AdObject*>(bannerView2.get())}) {
         if (ad == nullptr) continue;
-        ad->OnAdLoaded = nullptr;
-        ad->OnAdFailedToLoad = nullptr;
-        ad->OnAdOpening = nullptr;
-        ad->OnAdClosed = nullptr;
-        ad->OnAdLeavingApplication = nullptr;
+        ad->onLoaded = nullptr;
+        ad->onFailedToLoad = nullptr;
+        ad->onOpening = nullptr;
+        ad->onClosed = nullptr;
+        ad->onLeavingApplication = nullptr;
     }
     if (rewardedVideo) {
-        rewardedVideo->OnAdStarted = nullptr;
-        rewardedVideo->OnAdRewarded = nullptr;
+        rewardedVideo->onStarted = nullptr;
+        rewardedVideo->onRewarded = nullptr;
     }
 }
 
@@ -81,74 +81,70 @@ std::shared_ptr<platform::ads::BannerView> AdNetworkClient::makeBanner(const std
                                                                        void (AdNetworkClient::*loaded)(),
                                                                        void (AdNetworkClient::*opened)(),
                                                                        void (AdNetworkClient::*closed)()) {
-    auto banner = adNetworkOf(engine())->createBannerView(unit, platform::ads::AdSize::Banner(), position);
-    banner->OnAdLoaded = [this, loaded] { (this->*loaded)(); };
-    banner->OnAdFailedToLoad = [this](const std::string& message) { onBannerFailedToLoad(message); };
-    banner->OnAdOpening = [this, opened] { (this->*opened)(); };
-    banner->OnAdClosed = [this, closed] { (this->*closed)(); };
-    banner->OnAdLeavingApplication = [this] { onBannerLeftApplication(); };
-    banner->LoadAd(createAdRequest());
+    auto banner = adNetworkOf(engine())->createBannerView(unit, platform::ads::AdSize::standardBanner(), position);
+    banner->onLoaded = [this, loaded] { (this->*loaded)(); };
+    banner->onFailedToLoad = [this](const std::string& message) { onBannerFailedToLoad(message); };
+    banner->onOpening = [this, opened] { (this->*opened)(); };
+    banner->onClosed = [this, closed] { (this->*closed)(); };
+    banner->onLeavingApplication = [this] { onBannerLeftApplication(); };
+    banner->load(platform::ads::AdRequest{});
     return banner;
 }
 
 void AdNetworkClient::requestBanner1() {
     if (adNetworkOf(engine()) == nullptr) return;
     // The old view is hidden, not destroyed: its owner is gone once it is replaced.
-    if (bannerView1) bannerView1->Hide();
+    if (bannerView1) bannerView1->hide();
     bannerView1 = makeBanner(session(*this).ads.bannerUnit1, AdPosition::Bottom, &AdNetworkClient::onBanner1Loaded,
                              &AdNetworkClient::onBanner1Opened, &AdNetworkClient::onBanner1Closed);
 }
 
 void AdNetworkClient::requestBanner2() {
     if (adNetworkOf(engine()) == nullptr) return;
-    if (bannerView2) bannerView2->Hide();
+    if (bannerView2) bannerView2->hide();
     bannerView2 = makeBanner(session(*this).ads.bannerUnit2, AdPosition::Top, &AdNetworkClient::onBanner2Loaded,
                              &AdNetworkClient::onBanner2Opened, &AdNetworkClient::onBanner2Closed);
 }
 
 void AdNetworkClient::showBanner1() {
-    if (bannerView1) bannerView1->Show();
+    if (bannerView1) bannerView1->show();
 }
 
 void AdNetworkClient::showBanner2() {
-    if (bannerView2) bannerView2->Show();
+    if (bannerView2) bannerView2->show();
 }
 
 void AdNetworkClient::hideBanner1() {
-    if (bannerView1) bannerView1->Hide();
+    if (bannerView1) bannerView1->hide();
 }
 
 void AdNetworkClient::hideBanner2() {
-    if (bannerView2) bannerView2->Hide();
+    if (bannerView2) bannerView2->hide();
 }
 
 void AdNetworkClient::requestInterstitial() {
     platform::ads::AdNetwork* network = adNetworkOf(engine());
     if (network == nullptr) return;
     interstitial = network->createInterstitial(session(*this).ads.interstitialUnit);
-    interstitial->OnAdLoaded = [this] { onInterstitialLoaded(); };
-    interstitial->OnAdFailedToLoad = [this](const std::string& message) { onInterstitialFailedToLoad(message); };
-    interstitial->OnAdOpening = [this] { onInterstitialOpened(); };
-    interstitial->OnAdClosed = [this] { onInterstitialClosed(); };
-    interstitial->OnAdLeavingApplication = [this] { onInterstitialLeftApplication(); };
-    interstitial->LoadAd(createAdRequest());
+    interstitial->onLoaded = [this] { onInterstitialLoaded(); };
+    interstitial->onFailedToLoad = [this](const std::string& message) { onInterstitialFailedToLoad(message); };
+    interstitial->onOpening = [this] { onInterstitialOpened(); };
+    interstitial->onClosed = [this] { onInterstitialClosed(); };
+    interstitial->onLeavingApplication = [this] { onInterstitialLeftApplication(); };
+    interstitial->load(platform::ads::AdRequest{});
 }
 
 void AdNetworkClient::requestRewardedVideo() {
-    if (rewardedVideo) rewardedVideo->LoadAd(createAdRequest(), session(*this).ads.videoUnit);
+    if (rewardedVideo) rewardedVideo->load(platform::ads::AdRequest{}, session(*this).ads.videoUnit);
 }
 
-platform::ads::AdRequest AdNetworkClient::createAdRequest() const {
-    return platform::ads::AdRequest::Builder().Build();
-}
+bool AdNetworkClient::isInterstitialReady() const { return interstitial && interstitial->isLoaded(); }
 
-bool AdNetworkClient::isInterstitialReady() const { return interstitial && interstitial->IsLoaded(); }
-
-bool AdNetworkClient::isRewardedVideoReady() const { return rewardedVideo && rewardedVideo->IsLoaded(); }
+bool AdNetworkClient::isRewardedVideoReady() const { return rewardedVideo && rewardedVideo->isLoaded(); }
 
 void AdNetworkClient::showInterstitial() {
     if (isInterstitialReady()) {
-        interstitial->Show();
+        interstitial->show();
     } else {
         logLine("Interstitial is not ready yet.");
     }
@@ -158,7 +154,7 @@ void AdNetworkClient::showRewardedVideo() {
     if (isRewardedVideoReady()) {
         // The video is heard only while the game's sound is on.
         adNetworkOf(engine())->setApplicationMuted(!session(*this).sound);
-        rewardedVideo->Show();
+        rewardedVideo->show();
     } else {
         logLine("Reward based video ad is not ready yet.");
     }
@@ -166,12 +162,12 @@ void AdNetworkClient::showRewardedVideo() {
 
 void AdNetworkClient::onBanner1Loaded() {
     logLine("HandleAdLoaded event received.");
-    if (session(*this).ads.hideBanner1OnLoad && bannerView1) bannerView1->Hide();
+    if (session(*this).ads.hideBanner1OnLoad && bannerView1) bannerView1->hide();
 }
 
 void AdNetworkClient::onBanner2Loaded() {
     logLine("HandleAdLoaded event received.");
-    if (session(*this).ads.hideBanner2OnLoad && bannerView2) bannerView2->Hide();
+    if (session(*this).ads.hideBanner2OnLoad && bannerView2) bannerView2->hide();
 }
 
 void AdNetworkClient::onBanner1Opened() { logLine("HandleAdOpened event received"); }

@@ -14,7 +14,7 @@
 #include "platform/ads/AdRequest.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/InterstitialAd.h"
-#include "platform/ads/RewardBasedVideoAd.h"
+#include "platform/ads/RewardedVideo.h"
 
 namespace orchard::game {
 
@@ -30,7 +30,7 @@ public:
     /// The current interstitial; each request replaces it.
     std::shared_ptr<platform::ads::InterstitialAd> interstitial;
     /// The network's single rewarded-video object, taken in the start step.
-    std::shared_ptr<platform::ads::RewardBasedVideoAd> rewardedVideo;
+    std::shared_ptr<platform::ads::RewardedVideo> rewardedVideo;
 
     static void describe(engine::FieldList<AdNetworkClient>& fields);
 
@@ -53,8 +53,6 @@ public:
     void requestInterstitial();
     /// Loads the rewarded video again for its ad unit.
     void requestRewardedVideo();
-    /// A plain request: no keywords, test devices, targeting or extras.
-    platform::ads::AdRequest createAdRequest() const;
     /// The interstitial exists and has finished loading.
     bool isInterstitialReady() const;
     /// The rewarded video has finished loading.

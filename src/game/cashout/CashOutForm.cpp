@@ -7,10 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toast.h"
-#include "game/ads/AdController.h"
 #include "game/cashout/CashOutRequest.h"
 #include "game/cashout/NotSentNotice.h"
 #include "game/cashout/PendingCashOut.h"
+#include "game/screens/FullScreenAd.h"
 #include "game/screens/ScoreDigits.h"
 #include "game/session/GameSession.h"
 #include "platform/Log.h"
@@ -154,9 +154,7 @@ void CashOutForm::openContactLink() {
     }
 }
 
-void CashOutForm::showRewardedVideo() {
-    if (AdController* ads = session(*this).ads.controller.get()) ads->showRewarded();
-}
+void CashOutForm::showRewardedVideo() { game::showRewardedVideo(engine()); }
 
 void CashOutForm::back() { scenes().load("welcome"); }
 

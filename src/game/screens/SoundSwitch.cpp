@@ -17,7 +17,7 @@ bool storedSoundOn(const engine::Component& screen) {
 void setSoundEffAudible(const engine::Component& screen, bool audible) {
     engine::GameObject* soundEff = screen.world().find("SoundEff");
     if (soundEff == nullptr) return;
-    if (auto* source = soundEff->getComponent<engine::AudioSource>()) source->setMute(!audible);
+    if (auto* source = soundEff->getComponent<engine::AudioSource>()) source->setMuted(!audible);
 }
 
 void switchSound(const engine::Component& screen, bool on) {

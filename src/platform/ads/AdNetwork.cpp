@@ -27,7 +27,7 @@ AdNetwork::AdNetwork(AdNetworkOptions options)
     : options_(std::move(options)), fullScreen_(events_, options_.timing), pacing_(options_.interstitialSpacing) {
     // Even a manifest file may name images on a server.
     prepareInventoryFetch();
-    video_ = track(std::make_shared<RewardBasedVideoAd>(*this));
+    video_ = track(std::make_shared<RewardedVideo>(*this));
     if (options_.workerThread) worker_ = std::thread([this] { work(); });
 }
 

@@ -31,7 +31,7 @@
 #include "platform/ads/FullScreenAdView.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/InterstitialPacing.h"
-#include "platform/ads/RewardBasedVideoAd.h"
+#include "platform/ads/RewardedVideo.h"
 #include "platform/Threads.h"
 
 namespace orchard::platform::ads {
@@ -76,7 +76,7 @@ public:
     /// A new interstitial, held as weakly as a banner.
     std::shared_ptr<InterstitialAd> createInterstitial(std::string adUnitId);
     /// The network's single rewarded-video object.
-    const std::shared_ptr<RewardBasedVideoAd>& rewardBasedVideo() const { return video_; }
+    const std::shared_ptr<RewardedVideo>& rewardedVideo() const { return video_; }
 
     /// Runs the handlers of every event waiting, oldest first. The front end
     /// calls it once a frame, at the point its frame order names. Without a
@@ -144,7 +144,7 @@ private:
     bool muted_ = false;
     ImageSink imageSink_;
     std::map<std::uint64_t, std::weak_ptr<AdObject>> objects_;
-    std::shared_ptr<RewardBasedVideoAd> video_;
+    std::shared_ptr<RewardedVideo> video_;
 
     // Shared with the worker, under mutex_.
     std::mutex mutex_;

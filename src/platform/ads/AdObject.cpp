@@ -15,19 +15,19 @@ void AdObject::deliver(const AdEvent& event) {
         loaded_ = true;
         creative_ = event.creative;
         whenLoaded();
-        if (OnAdLoaded) OnAdLoaded();
+        if (onLoaded) onLoaded();
         return;
     case AdEventKind::FailedToLoad:
-        if (OnAdFailedToLoad) OnAdFailedToLoad(event.message);
+        if (onFailedToLoad) onFailedToLoad(event.message);
         return;
     case AdEventKind::Opening:
-        if (OnAdOpening) OnAdOpening();
+        if (onOpening) onOpening();
         return;
     case AdEventKind::Closed:
-        if (OnAdClosed) OnAdClosed();
+        if (onClosed) onClosed();
         return;
     case AdEventKind::LeftApplication:
-        if (OnAdLeavingApplication) OnAdLeavingApplication();
+        if (onLeavingApplication) onLeavingApplication();
         return;
     case AdEventKind::Started:
     case AdEventKind::Rewarded:

@@ -24,17 +24,17 @@ public:
 
     // --- Handlers, attached by assignment; empty ones are skipped ---
 
-    std::function<void()> OnAdLoaded;
+    std::function<void()> onLoaded;
     /// Gets the network's reason.
-    std::function<void(const std::string& message)> OnAdFailedToLoad;
-    std::function<void()> OnAdOpening;
-    std::function<void()> OnAdClosed;
-    std::function<void()> OnAdLeavingApplication;
+    std::function<void(const std::string& message)> onFailedToLoad;
+    std::function<void()> onOpening;
+    std::function<void()> onClosed;
+    std::function<void()> onLeavingApplication;
 
     std::uint64_t id() const { return id_; }
     AdFormat format() const { return format_; }
     /// A load has finished with an ad that has not been shown yet.
-    bool IsLoaded() const { return loaded_; }
+    bool isLoaded() const { return loaded_; }
     /// The sprite of the last ad loaded; empty before the first.
     const std::string& creative() const { return creative_; }
 
@@ -49,7 +49,7 @@ protected:
     void requestLoad(const std::string& unit);
     /// The ad has been put on screen: it no longer counts as loaded.
     void markShown() { loaded_ = false; }
-    /// State changes of a subclass on a successful load, before OnAdLoaded.
+    /// State changes of a subclass on a successful load, before onLoaded.
     virtual void whenLoaded() {}
     /// Events beyond the five above (the rewarded video's).
     virtual void deliverOther(const AdEvent&) {}

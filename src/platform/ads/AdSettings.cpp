@@ -41,10 +41,10 @@ AdSettings adSettingsFrom(const Settings& settings, const std::filesystem::path&
     ads.network.inventory = bundledInventory.string();
     if (auto value = settings.value("removeAds"))
         std::from_chars(value->data(), value->data() + value->size(), ads.removeAds);
-    if (auto value = settings.value("bannerID1")) ads.bannerID1 = *value;
-    if (auto value = settings.value("bannerID2")) ads.bannerID2 = *value;
-    if (auto value = settings.value("interstitialID")) ads.interstitialID = *value;
-    if (auto value = settings.value("videoID")) ads.videoID = *value;
+    if (auto value = settings.value("bannerID1")) ads.bannerUnit1 = *value;
+    if (auto value = settings.value("bannerID2")) ads.bannerUnit2 = *value;
+    if (auto value = settings.value("interstitialID")) ads.interstitialUnit = *value;
+    if (auto value = settings.value("videoID")) ads.videoUnit = *value;
     if (auto value = settings.value("adInventory")) ads.network.inventory = *value;
     if (auto value = settings.value("adLoadDelay")) ads.network.loadDelay = milliseconds(*value);
     if (auto value = settings.value("adFetchTimeout")) ads.network.fetchTimeout = milliseconds(*value);

@@ -18,11 +18,13 @@ std::vector<SettingKey> adSettingKeys();
 struct AdSettings {
     /// 0: ads on; 1: off with banners hidden; other values: off.
     int removeAds = 0;
-    /// No unit has a built-in value; an empty one makes every load of it fail.
-    std::string bannerID1;
-    std::string bannerID2;
-    std::string interstitialID;
-    std::string videoID;
+    /// The ad units, from the keys bannerID1, bannerID2, interstitialID and
+    /// videoID. No unit has a built-in value; an empty one makes every load of
+    /// it fail.
+    std::string bannerUnit1;
+    std::string bannerUnit2;
+    std::string interstitialUnit;
+    std::string videoUnit;
     AdNetworkOptions network;
 };
 

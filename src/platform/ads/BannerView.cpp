@@ -5,7 +5,7 @@ namespace orchard::platform::ads {
 BannerView::BannerView(AdNetwork& network, std::string adUnitId, AdSize size, AdPosition position)
     : AdObject(network, AdFormat::Banner), adUnitId_(std::move(adUnitId)), size_(size), position_(position) {}
 
-void BannerView::LoadAd(const AdRequest&) { requestLoad(adUnitId_); }
+void BannerView::load(const AdRequest&) { requestLoad(adUnitId_); }
 
 void BannerView::whenLoaded() {
     // A banner stays up for good once it has an ad; "loaded" does not go away with showing.

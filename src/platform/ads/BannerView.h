@@ -1,6 +1,6 @@
 #pragma once
 // A banner of the standard size at the top or bottom edge of the screen. It
-// shows itself when a load finishes; Hide and Show switch it after that.
+// shows itself when a load finishes; hide() and show() switch it after that.
 
 #include <string>
 
@@ -15,9 +15,9 @@ public:
     BannerView(AdNetwork& network, std::string adUnitId, AdSize size, AdPosition position);
 
     /// Starts loading an ad for this banner's unit; events follow on the frame loop.
-    void LoadAd(const AdRequest& request);
-    void Show() { visible_ = true; }
-    void Hide() { visible_ = false; }
+    void load(const AdRequest& request);
+    void show() { visible_ = true; }
+    void hide() { visible_ = false; }
 
     /// Drawn: a load has finished and the banner is not hidden.
     bool onScreen() const { return hasAd_ && visible_; }

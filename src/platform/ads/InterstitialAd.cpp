@@ -11,10 +11,10 @@ namespace orchard::platform::ads {
 InterstitialAd::InterstitialAd(AdNetwork& network, std::string adUnitId)
     : AdObject(network, AdFormat::Interstitial), adUnitId_(std::move(adUnitId)) {}
 
-void InterstitialAd::LoadAd(const AdRequest&) { requestLoad(adUnitId_); }
+void InterstitialAd::load(const AdRequest&) { requestLoad(adUnitId_); }
 
-void InterstitialAd::Show() {
-    if (!IsLoaded() || network().fullScreen().isOpen()) return;
+void InterstitialAd::show() {
+    if (!isLoaded() || network().fullScreen().isOpen()) return;
     InterstitialPacing& pacing = network().interstitialPacing();
     if (!pacing.allows()) {
         logLine("interstitial held back: at most one every " + std::to_string(std::lround(pacing.spacing())) +

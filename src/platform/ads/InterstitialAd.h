@@ -1,5 +1,5 @@
 #pragma once
-// A full-screen ad for one ad unit, shown once: after Show it no longer counts
+// A full-screen ad for one ad unit, shown once: after show() it no longer counts
 // as loaded, and a new object is made for the next one.
 
 #include <string>
@@ -14,11 +14,11 @@ public:
     /// Made by AdNetwork::createInterstitial.
     InterstitialAd(AdNetwork& network, std::string adUnitId);
 
-    void LoadAd(const AdRequest& request);
-    /// Covers the screen with the loaded ad (OnAdOpening follows); does
+    void load(const AdRequest& request);
+    /// Covers the screen with the loaded ad (onOpening follows); does
     /// nothing when none is loaded or another full-screen ad is open, and
     /// logs and keeps the ad loaded when the network's cap holds it back.
-    void Show();
+    void show();
     const std::string& adUnitId() const { return adUnitId_; }
 
 private:

@@ -38,7 +38,7 @@ struct WithHouseAds {
     /// An interstitial of the house unit, loaded, its loaded event handled in one frame.
     std::shared_ptr<platform::ads::InterstitialAd> loadedInterstitial() {
         auto interstitial = network.createInterstitial("house");
-        interstitial->LoadAd(platform::ads::AdRequest::Builder().Build());
+        interstitial->load(platform::ads::AdRequest{});
         network.waitIdle();
         app.step();
         return interstitial;
@@ -52,8 +52,8 @@ TEST(AdOverlay, WaitingAdEventsAreHandledBeforeTheFramesStartAndFrameSteps) {
     headless::HeadlessApp& app = ads.app;
 
     auto interstitial = ads.network.createInterstitial("house");
-    interstitial->OnAdLoaded = [] { callLog().push_back("ad loaded"); };
-    interstitial->LoadAd(platform::ads::AdRequest::Builder().Build());
+    interstitial->onLoaded = [] { callLog().push_back("ad loaded"); };
+    interstitial->load(platform::ads::AdRequest{});
     ads.network.waitIdle();
     EXPECT_TRUE(callLog().empty()) << "nothing is handled between frames";
     app.step();
@@ -61,7 +61,7 @@ TEST(AdOverlay, WaitingAdEventsAreHandledBeforeTheFramesStartAndFrameSteps) {
     EXPECT_EQ(callLog()[0], "ad loaded") << "before the pending scene switch and its steps";
     EXPECT_EQ(callLog()[1], "awake ball");
 
-    interstitial->Show();
+    interstitial->show();
     callLog().clear();
     app.step();
     const auto& drawn = app.render().lastFrame().screenTextures;
@@ -78,7 +78,7 @@ TEST(AdOverlay, AnOpenFullScreenAdHoldsGameTimeWhileItsOwnClockRuns) {
     app.world().destroy(*doomed, 0.5f);
     const float before = app.engine().time().time();
 
-    interstitial->Show();
+    interstitial->show();
     app.stepSeconds(3.1f);
     EXPECT_EQ(app.engine().time().time(), before) << "game time stands still";
     EXPECT_EQ(app.engine().time().deltaTime(), 0.0f);
@@ -97,7 +97,7 @@ TEST(AdOverlay, ANoticeIsDrawnAboveAnOpenFullScreenAd) {
     WithHouseAds ads;
     headless::HeadlessApp& app = ads.app;
     auto interstitial = ads.loadedInterstitial();
-    interstitial->Show();
+    interstitial->show();
     app.engine().toasts().show("100 Coins Added");
     app.step();
     const auto& frame = app.render().lastFrame();

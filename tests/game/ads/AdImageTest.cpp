@@ -27,10 +27,10 @@ TEST(AdOverlay, ADownloadedImageBecomesASpriteThatTheOverlayDraws) {
 
     auto interstitial = network.createInterstitial("remote");
     bool spriteBeforeHandler = false;
-    interstitial->OnAdLoaded = [&] {
+    interstitial->onLoaded = [&] {
         spriteBeforeHandler = app.render().providedSprites().contains("ad_download:spring");
     };
-    interstitial->LoadAd(platform::ads::AdRequest::Builder().Build());
+    interstitial->load(platform::ads::AdRequest{});
     network.waitIdle();
     app.step();
     EXPECT_TRUE(spriteBeforeHandler);
@@ -39,7 +39,7 @@ TEST(AdOverlay, ADownloadedImageBecomesASpriteThatTheOverlayDraws) {
     EXPECT_NE(provided.find("ad_download:spring")->second.find("<svg"), std::string::npos);
     EXPECT_FALSE(provided.contains("ad_winter")) << "shipped sprites are not provided";
 
-    interstitial->Show();
+    interstitial->show();
     app.step();
     const auto& drawn = app.render().lastFrame().screenTextures;
     EXPECT_TRUE(

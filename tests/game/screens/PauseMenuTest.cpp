@@ -43,7 +43,7 @@ protected:
     engine::GameObject& panel() const { return *play_->object("PauseUI"); }
     engine::GameObject& part(const char* name) const { return childNamed(panel(), name); }
     bool captionShown(const char* name) const { return part(name).getComponent<engine::SpriteRenderer>()->enabled(); }
-    bool soundEffMuted() const { return play_->object("SoundEff")->getComponent<engine::AudioSource>()->mute; }
+    bool soundEffMuted() const { return play_->object("SoundEff")->getComponent<engine::AudioSource>()->muted; }
 
     PauseMenuTest() {
         platform::setUrlOpener([this](const std::string& url) {

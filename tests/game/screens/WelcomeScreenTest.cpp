@@ -55,7 +55,7 @@ protected:
         return *found;
     }
     WelcomeScreen& screen() const { return *named("Canvas").getComponent<WelcomeScreen>(); }
-    bool soundEffMuted() const { return named("SoundEff").getComponent<engine::AudioSource>()->mute; }
+    bool soundEffMuted() const { return named("SoundEff").getComponent<engine::AudioSource>()->muted; }
     std::string coinsShown() const { return screen().coinsText.get()->text; }
     int storedSound() const { return app_->preferences().getInt("Sound", -1); }
 

@@ -35,16 +35,16 @@ struct Seen {
     std::vector<std::thread::id> threads;
 
     void attach(AdObject& ad) {
-        ad.OnAdLoaded = [this] { note("loaded"); };
-        ad.OnAdFailedToLoad = [this](const std::string& message) { note("failed: " + message); };
-        ad.OnAdOpening = [this] { note("opening"); };
-        ad.OnAdClosed = [this] { note("closed"); };
-        ad.OnAdLeavingApplication = [this] { note("left"); };
+        ad.onLoaded = [this] { note("loaded"); };
+        ad.onFailedToLoad = [this](const std::string& message) { note("failed: " + message); };
+        ad.onOpening = [this] { note("opening"); };
+        ad.onClosed = [this] { note("closed"); };
+        ad.onLeavingApplication = [this] { note("left"); };
     }
-    void attach(RewardBasedVideoAd& video) {
+    void attach(RewardedVideo& video) {
         attach(static_cast<AdObject&>(video));
-        video.OnAdStarted = [this] { note("started"); };
-        video.OnAdRewarded = [this](const Reward& reward) {
+        video.onStarted = [this] { note("started"); };
+        video.onRewarded = [this](const Reward& reward) {
             note("rewarded " + reward.type + " " + std::to_string(static_cast<int>(reward.amount)));
         };
     }
@@ -64,25 +64,25 @@ TEST(AdNetwork, ALoadFinishesOnTheWorkerAndIsHandledOnlyAtDispatchOnTheFrameThre
     auto interstitial = network.createInterstitial("house-interstitial");
     Seen seen;
     seen.attach(*interstitial);
-    interstitial->LoadAd(AdRequest::Builder().Build());
+    interstitial->load(AdRequest{});
     network.waitIdle();
     EXPECT_TRUE(seen.events.empty()) << "nothing runs before the frame loop dispatches";
-    EXPECT_FALSE(interstitial->IsLoaded());
+    EXPECT_FALSE(interstitial->isLoaded());
 
     network.dispatchEvents();
     EXPECT_EQ(seen.events, std::vector<std::string>{"loaded"});
     EXPECT_EQ(seen.threads.at(0), std::this_thread::get_id());
-    EXPECT_TRUE(interstitial->IsLoaded());
+    EXPECT_TRUE(interstitial->isLoaded());
     EXPECT_EQ(interstitial->creative(), "ad_levels");
 }
 
 TEST(AdNetwork, ThousandsOfLoadsAllArriveOnTheFrameThreadInTheirOrder) {
     AdNetwork network(quick(*parseAdFill("every 2")));
-    auto banner = network.createBannerView("house-banner", AdSize::Banner(), AdPosition::Bottom);
+    auto banner = network.createBannerView("house-banner", AdSize::standardBanner(), AdPosition::Bottom);
     Seen seen;
     seen.attach(*banner);
     constexpr int kLoads = 3000;
-    for (int i = 0; i < kLoads; ++i) banner->LoadAd(AdRequest::Builder().Build());
+    for (int i = 0; i < kLoads; ++i) banner->load(AdRequest{});
     // Drain while the worker is still serving, as the frame loop would.
     while (seen.events.size() < static_cast<std::size_t>(kLoads)) network.dispatchEvents();
     network.waitIdle();
@@ -110,7 +110,7 @@ TEST_P(AdNetworkFill, SixRequestsAreFilledAsTheSettingSays) {
     auto interstitial = network.createInterstitial("house-interstitial");
     Seen seen;
     seen.attach(*interstitial);
-    for (int i = 0; i < 6; ++i) interstitial->LoadAd(AdRequest::Builder().Build());
+    for (int i = 0; i < 6; ++i) interstitial->load(AdRequest{});
     settle(network);
     EXPECT_EQ(seen.events, GetParam().sixLoads);
 }
@@ -129,7 +129,7 @@ TEST(AdNetwork, InterstitialsTakeTheHouseCardsInTurn) {
     std::vector<std::string> creatives;
     for (int i = 0; i < 4; ++i) {
         auto interstitial = network.createInterstitial("house-interstitial");
-        interstitial->LoadAd(AdRequest::Builder().Build());
+        interstitial->load(AdRequest{});
         settle(network);
         creatives.push_back(interstitial->creative());
     }
@@ -142,12 +142,12 @@ TEST(AdNetwork, LoadsFailWithTheReasonWhenTheUnitOrTheInventoryIsMissing) {
     options.inventory = missing;
     AdNetwork network(options);
     auto noUnit = network.createInterstitial("");
-    auto noInventory = network.createBannerView("house-banner", AdSize::Banner(), AdPosition::Top);
+    auto noInventory = network.createBannerView("house-banner", AdSize::standardBanner(), AdPosition::Top);
     Seen unitSeen, inventorySeen;
     unitSeen.attach(*noUnit);
     inventorySeen.attach(*noInventory);
-    noUnit->LoadAd(AdRequest::Builder().Build());
-    noInventory->LoadAd(AdRequest::Builder().Build());
+    noUnit->load(AdRequest{});
+    noInventory->load(AdRequest{});
     settle(network);
     EXPECT_EQ(unitSeen.events, std::vector<std::string>{"failed: no ad unit id is set for this interstitial"});
     EXPECT_EQ(inventorySeen.events,
@@ -159,8 +159,8 @@ TEST(AdNetwork, EventsOfAnAdNobodyHoldsAreDropped) {
     AdNetwork network(quick());
     bool called = false;
     auto interstitial = network.createInterstitial("house-interstitial");
-    interstitial->OnAdLoaded = [&called] { called = true; };
-    interstitial->LoadAd(AdRequest::Builder().Build());
+    interstitial->onLoaded = [&called] { called = true; };
+    interstitial->load(AdRequest{});
     interstitial.reset();
     settle(network);
     EXPECT_FALSE(called);
@@ -170,12 +170,12 @@ TEST(AdNetwork, HeldLoadsStayPendingUntilReleased) {
     AdNetwork network(quick());
     network.holdLoads(true);
     auto interstitial = network.createInterstitial("house-interstitial");
-    interstitial->LoadAd(AdRequest::Builder().Build());
+    interstitial->load(AdRequest{});
     settle(network);
-    EXPECT_FALSE(interstitial->IsLoaded());
+    EXPECT_FALSE(interstitial->isLoaded());
     network.holdLoads(false);
     settle(network);
-    EXPECT_TRUE(interstitial->IsLoaded());
+    EXPECT_TRUE(interstitial->isLoaded());
 }
 
 TEST(AdNetwork, StoppingCutsALongLoadShort) {
@@ -186,7 +186,7 @@ TEST(AdNetwork, StoppingCutsALongLoadShort) {
     options.loadDelay = kDelay;
     auto network = std::make_unique<AdNetwork>(options);
     auto interstitial = network->createInterstitial("house-interstitial");
-    interstitial->LoadAd(AdRequest::Builder().Build());
+    interstitial->load(AdRequest{});
     interstitial.reset();
     const auto queued = std::chrono::steady_clock::now();
     while (!network->loadInProgress()) {
@@ -202,20 +202,20 @@ TEST(AdNetwork, StoppingCutsALongLoadShort) {
 
 TEST(AdNetwork, ABannerShowsWhenLoadedAndATapOpensLeavesAndCloses) {
     AdNetwork network(quick());
-    auto banner = network.createBannerView("house-banner", AdSize::Banner(), AdPosition::Top);
+    auto banner = network.createBannerView("house-banner", AdSize::standardBanner(), AdPosition::Top);
     Seen seen;
     seen.attach(*banner);
     EXPECT_EQ(banner->size().width, 320);
     EXPECT_EQ(banner->size().height, 50);
-    banner->LoadAd(AdRequest::Builder().Build());
+    banner->load(AdRequest{});
     settle(network);
     EXPECT_TRUE(banner->onScreen());
     EXPECT_EQ(banner->creative(), "ad_banner_levels");
     ASSERT_EQ(network.bannersOnScreen().size(), 1u);
 
-    banner->Hide();
+    banner->hide();
     EXPECT_TRUE(network.bannersOnScreen().empty());
-    banner->Show();
+    banner->show();
     network.tapBanner(*banner);
     network.dispatchEvents();
     EXPECT_EQ(seen.events, (std::vector<std::string>{"loaded", "opening", "left", "closed"}));
@@ -226,10 +226,10 @@ TEST(AdNetwork, AnInterstitialClosesOnlyAfterItsCountAndIsNoLongerLoaded) {
     auto interstitial = network.createInterstitial("house-interstitial");
     Seen seen;
     seen.attach(*interstitial);
-    interstitial->LoadAd(AdRequest::Builder().Build());
+    interstitial->load(AdRequest{});
     settle(network);
-    interstitial->Show();
-    EXPECT_FALSE(interstitial->IsLoaded());
+    interstitial->show();
+    EXPECT_FALSE(interstitial->isLoaded());
     FullScreenAdView& screen = network.fullScreen();
     ASSERT_TRUE(screen.isOpen());
     EXPECT_EQ(screen.creative(), "ad_levels");
@@ -244,31 +244,31 @@ TEST(AdNetwork, AnInterstitialClosesOnlyAfterItsCountAndIsNoLongerLoaded) {
     network.dispatchEvents();
     EXPECT_EQ(seen.events, (std::vector<std::string>{"loaded", "opening", "left", "closed"}));
 
-    interstitial->Show();
+    interstitial->show();
     EXPECT_FALSE(screen.isOpen()) << "an interstitial is shown once";
 }
 
 TEST(AdNetwork, ARewardedVideoRewardsAtItsEndAndNotWhenClosedEarly) {
     AdNetwork network(quick());
-    const std::shared_ptr<RewardBasedVideoAd>& video = network.rewardBasedVideo();
+    const std::shared_ptr<RewardedVideo>& video = network.rewardedVideo();
     Seen seen;
     seen.attach(*video);
     FullScreenAdView& screen = network.fullScreen();
 
-    video->LoadAd(AdRequest::Builder().Build(), "house-video");
+    video->load(AdRequest{}, "house-video");
     settle(network);
-    video->Show();
+    video->show();
     screen.advance(5.0f);
     screen.close();
     network.dispatchEvents();
     EXPECT_EQ(seen.events, (std::vector<std::string>{"loaded", "opening", "started", "closed"}));
 
     seen.events.clear();
-    video->Show();
+    video->show();
     EXPECT_FALSE(screen.isOpen()) << "a shown video must be loaded again";
-    video->LoadAd(AdRequest::Builder().Build(), "house-video");
+    video->load(AdRequest{}, "house-video");
     settle(network);
-    video->Show();
+    video->show();
     for (int frame = 0; frame < 400; ++frame) screen.advance(1.0f / 60.0f);
     EXPECT_FALSE(screen.isOpen()) << "a finished video closes by itself";
     network.dispatchEvents();
@@ -290,7 +290,7 @@ TEST(AdNetworkWithoutWorker, ALoadIsServedAndHandledAtDispatchOnTheFrameThread) 
     auto interstitial = network.createInterstitial("house-interstitial");
     Seen seen;
     seen.attach(*interstitial);
-    interstitial->LoadAd(AdRequest::Builder().Build());
+    interstitial->load(AdRequest{});
     EXPECT_TRUE(seen.events.empty()) << "nothing runs before the frame loop dispatches";
     network.dispatchEvents();
     EXPECT_EQ(seen.events, std::vector<std::string>{"loaded"});
@@ -304,27 +304,27 @@ TEST(AdNetworkWithoutWorker, ALoadWaitsForItsDelayAcrossFrames) {
     options.clock = [&now] { return now; };
     AdNetwork network(options);
     auto interstitial = network.createInterstitial("house-interstitial");
-    interstitial->LoadAd(AdRequest::Builder().Build());
+    interstitial->load(AdRequest{});
     network.dispatchEvents();
-    EXPECT_FALSE(interstitial->IsLoaded()) << "served before its delay";
+    EXPECT_FALSE(interstitial->isLoaded()) << "served before its delay";
     now += std::chrono::milliseconds(149);
     network.dispatchEvents();
-    EXPECT_FALSE(interstitial->IsLoaded()) << "served a millisecond early";
+    EXPECT_FALSE(interstitial->isLoaded()) << "served a millisecond early";
     now += std::chrono::milliseconds(1);
     network.dispatchEvents();
-    EXPECT_TRUE(interstitial->IsLoaded()) << "served once its delay is over";
+    EXPECT_TRUE(interstitial->isLoaded()) << "served once its delay is over";
 }
 
 TEST(AdNetworkWithoutWorker, WaitIdleServesPendingLoadsAtOnceUnlessHeld) {
     AdNetwork network(withoutWorker(std::chrono::hours(1)));
     auto interstitial = network.createInterstitial("house-interstitial");
-    interstitial->LoadAd(AdRequest::Builder().Build());
+    interstitial->load(AdRequest{});
     network.holdLoads(true);
     settle(network);
-    EXPECT_FALSE(interstitial->IsLoaded());
+    EXPECT_FALSE(interstitial->isLoaded());
     network.holdLoads(false);
     settle(network);
-    EXPECT_TRUE(interstitial->IsLoaded());
+    EXPECT_TRUE(interstitial->isLoaded());
 }
 
 TEST(AdNetworkWithoutWorker, LoadsFailWithTheSameReasonsAsWithAWorker) {
@@ -332,7 +332,7 @@ TEST(AdNetworkWithoutWorker, LoadsFailWithTheSameReasonsAsWithAWorker) {
     auto noUnit = network.createInterstitial("");
     Seen seen;
     seen.attach(*noUnit);
-    noUnit->LoadAd(AdRequest::Builder().Build());
+    noUnit->load(AdRequest{});
     network.dispatchEvents();
     EXPECT_EQ(seen.events, std::vector<std::string>{"failed: no ad unit id is set for this interstitial"});
 }

@@ -78,8 +78,8 @@ TEST_F(InventoryFetch, AServerThatNeverAnswersEndsInAFailedLoadAfterTheTimeout) 
     AdNetwork network(options);
     auto interstitial = network.createInterstitial("remote");
     std::string reason;
-    interstitial->OnAdFailedToLoad = [&reason](const std::string& message) { reason = message; };
-    interstitial->LoadAd(AdRequest::Builder().Build());
+    interstitial->onFailedToLoad = [&reason](const std::string& message) { reason = message; };
+    interstitial->load(AdRequest{});
     network.waitIdle();
     network.dispatchEvents();
     EXPECT_TRUE(reason.starts_with(options.inventory + ": ")) << reason;
@@ -91,8 +91,8 @@ TEST_F(InventoryFetch, ANetworkServesFromAUrlAndReportsA404AsAFailedLoad) {
     options.inventory = server_->url("/house.json");
     options.loadDelay = std::chrono::milliseconds(0);
     AdNetwork network(options);
-    auto served = network.createBannerView("remote", AdSize::Banner(), AdPosition::Bottom);
-    served->LoadAd(AdRequest::Builder().Build());
+    auto served = network.createBannerView("remote", AdSize::standardBanner(), AdPosition::Bottom);
+    served->load(AdRequest{});
     network.waitIdle();
     network.dispatchEvents();
     EXPECT_EQ(served->creative(), "ad_winter");
@@ -102,8 +102,8 @@ TEST_F(InventoryFetch, ANetworkServesFromAUrlAndReportsA404AsAFailedLoad) {
     AdNetwork broken(missing);
     auto interstitial = broken.createInterstitial("remote");
     std::string reason;
-    interstitial->OnAdFailedToLoad = [&reason](const std::string& message) { reason = message; };
-    interstitial->LoadAd(AdRequest::Builder().Build());
+    interstitial->onFailedToLoad = [&reason](const std::string& message) { reason = message; };
+    interstitial->load(AdRequest{});
     broken.waitIdle();
     broken.dispatchEvents();
     EXPECT_EQ(reason, missing.inventory + ": HTTP 404");
@@ -125,9 +125,9 @@ ServedLoad loadFrom(const std::string& manifestUrl) {
     ServedLoad served;
     network.setImageSink([&served](const std::string&, const std::string& svg) { served.image = svg; });
     auto interstitial = network.createInterstitial("remote");
-    interstitial->OnAdLoaded = [&served, &interstitial] { served.outcome = "loaded " + interstitial->creative(); };
-    interstitial->OnAdFailedToLoad = [&served](const std::string& message) { served.outcome = message; };
-    interstitial->LoadAd(AdRequest::Builder().Build());
+    interstitial->onLoaded = [&served, &interstitial] { served.outcome = "loaded " + interstitial->creative(); };
+    interstitial->onFailedToLoad = [&served](const std::string& message) { served.outcome = message; };
+    interstitial->load(AdRequest{});
     network.waitIdle();
     network.dispatchEvents();
     return served;
@@ -217,7 +217,7 @@ TEST_F(InventoryFetch, DestroyingTheNetworkCutsItsHungFetchShort) {
     options.fetchTimeout = std::chrono::seconds(30);
     auto network = std::make_unique<AdNetwork>(options);
     auto interstitial = network->createInterstitial("remote");
-    interstitial->LoadAd(AdRequest::Builder().Build());
+    interstitial->load(AdRequest{});
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the worker is waiting on the server
     interstitial.reset();
     const auto destroying = std::chrono::steady_clock::now();

@@ -10,20 +10,20 @@
 
 namespace orchard::platform::ads {
 
-class RewardBasedVideoAd : public AdObject {
+class RewardedVideo : public AdObject {
 public:
     /// The video began to play.
-    std::function<void()> OnAdStarted;
+    std::function<void()> onStarted;
     /// Watched to the end; gets the reward the network reports.
-    std::function<void(const Reward& reward)> OnAdRewarded;
+    std::function<void(const Reward& reward)> onRewarded;
 
-    /// Made once by the AdNetwork; reached through AdNetwork::rewardBasedVideo.
-    explicit RewardBasedVideoAd(AdNetwork& network);
+    /// Made once by the AdNetwork; reached through AdNetwork::rewardedVideo.
+    explicit RewardedVideo(AdNetwork& network);
 
-    void LoadAd(const AdRequest& request, const std::string& adUnitId);
+    void load(const AdRequest& request, const std::string& adUnitId);
     /// Plays the loaded video full screen; does nothing when none is loaded
     /// or another full-screen ad is open.
-    void Show();
+    void show();
 
 private:
     void deliverOther(const AdEvent& event) override;
