@@ -11,10 +11,10 @@
 #include "game/board/Spawner.h"
 #include "game/cashout/CashOutButton.h"
 #include "game/cashout/CashOutForm.h"
+#include "game/core/ChainInput.h"
 #include "game/core/GameOver.h"
 #include "game/core/GlobalValues.h"
 #include "game/core/Scores.h"
-#include "game/core/touchSceen.h"
 #include "game/levelmap/LevelMap.h"
 #include "game/levelmap/LevelMapPager.h"
 #include "game/levelmap/LevelNode.h"
@@ -32,7 +32,7 @@ namespace orchard::game {
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<GlobalValues>("GlobalValues");
-    registry.add<touchSceen>("touchSceen");
+    registry.add<ChainInput>("touchSceen");
     registry.add<Scores>("Scores");
     registry.add<GameOver>("GameOver");
     registry.add<Spawner>("fruitSpawn");

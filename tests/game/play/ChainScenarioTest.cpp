@@ -9,8 +9,8 @@
 
 #include "engine/GameObject.h"
 #include "game/board/Piece.h"
+#include "game/core/ChainInput.h"
 #include "game/core/GlobalValues.h"
-#include "game/core/touchSceen.h"
 #include "PlayFixture.h"
 
 namespace orchard::game::test {
@@ -303,8 +303,8 @@ TEST(PlayScene, MovingOntoAnOlderMemberOnlyMovesTheReferencePiece) {
         EXPECT_EQ(play->playState().Lines.size(), 3u);
 
         play->moveTo(k.next);
-        const auto& touch = play->component<touchSceen>();
-        EXPECT_EQ(touch.isHold, k.holdAfter);
+        const auto& touch = play->component<ChainInput>();
+        EXPECT_EQ(touch.holding, k.holdAfter);
         if (k.holdAfter) {
             EXPECT_EQ(play->playState().FruitSelect.size(), k.chainAfter);
             EXPECT_EQ(play->playState().Lines.size(), k.chainAfter - 1);
@@ -328,7 +328,7 @@ TEST(PlayScene, NonNeighbourEndsTheDragWhileAnotherKindNextToItIsIgnored) {
     EXPECT_EQ(play->playState().FruitSelect.size(), 3u);
 
     play->moveTo(far);
-    EXPECT_FALSE(play->component<touchSceen>().isHold);
+    EXPECT_FALSE(play->component<ChainInput>().holding);
     play->app().step();
     EXPECT_TRUE(play->playState().FruitSelect.empty());
     EXPECT_TRUE(play->playState().Lines.empty());
@@ -387,7 +387,7 @@ TEST(PlayScene, PressAndReleaseInOneFrameOpenNoChain) {
     play->app().step();
     EXPECT_TRUE(play->playState().FruitSelect.empty());
     EXPECT_FALSE(play->pieceAt(a)->isSelected);
-    EXPECT_FALSE(play->component<touchSceen>().isHold);
+    EXPECT_FALSE(play->component<ChainInput>().holding);
 }
 
 TEST(PlayScene, PressDuringTheStartDelayIsIgnoredEvenWhenHeldPastIt) {

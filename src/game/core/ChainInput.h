@@ -27,41 +27,41 @@ class Input;
 
 namespace orchard::game {
 
-class touchSceen : public engine::Component {
+class ChainInput : public engine::Component {
 public:
     /// A press is being followed and the chain is open.
-    bool isHold = false;
+    bool holding = false;
     /// Template of one segment, drawn along the board's columns at rotation 0.
-    engine::ObjectHandle lines;
+    engine::ObjectHandle segmentTemplate;
     /// Bonus effect templates: 0 for chains of 6..9, 1 from 10.
-    std::array<engine::ObjectHandle, 2> bonusScoreEffect{};
+    std::array<engine::ObjectHandle, 2> bonusEffects{};
     /// The pause screen, shown and hidden here.
-    engine::ObjectHandle PauseUI;
+    engine::ObjectHandle pausePanel;
     /// Sound templates: 1 the chain-release sound, 2 the thaw sound.
-    std::array<engine::ObjectHandle, 3> soundeff{};
+    std::array<engine::ObjectHandle, 3> sounds{};
     /// The drag sound has played since the last accepted step.
-    bool ms = false;
+    bool dragSoundPlayed = false;
     /// The chain's first piece has been taken during this press.
-    bool start = false;
+    bool chainOpened = false;
     /// The reference piece: the member the finger last stood on.
-    engine::ObjectHandle ObjStart;
+    engine::ObjectHandle reference;
     /// Kind of the chain; -1 until the first piece is taken.
-    int typeF = -1;
+    int chainKind = -1;
 
-    static void describe(engine::FieldList<touchSceen>& fields);
+    static void describe(engine::FieldList<ChainInput>& fields);
 
     void update() override;
 
     /// Opens the pause screen when the "pause" button is under `pos` (screen pixels).
-    void checkPause(engine::Vec2 pos);
+    void openPauseAt(engine::Vec2 pos);
     /// One step of the chain at `pos` (screen pixels).
-    void checkTouch(engine::Vec2 pos);
+    void stepOn(engine::Vec2 pos);
     /// Draws the segment between two pieces and appends it to the play state's Lines.
     /// False (nothing drawn) when the segment template is missing: the caller
     /// then leaves the chain as it is, so segments and members stay paired.
-    bool LineSpawn(const engine::GameObject& obj1, const engine::GameObject& obj2);
+    bool drawSegment(const engine::GameObject& obj1, const engine::GameObject& obj2);
     /// The segment's angle in degrees: 0 in a column, 90 in a row, ±45 diagonally.
-    static float rotationz(const engine::GameObject& obj, const engine::GameObject& selected);
+    static float segmentAngle(const engine::GameObject& obj, const engine::GameObject& selected);
 
 private:
     /// Presses, releases and the path of this frame's pointer samples, in order;

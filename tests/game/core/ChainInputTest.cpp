@@ -12,8 +12,8 @@
 #include "../FlowInPhase.h"
 #include "CoreTestSupport.h"
 #include "engine/World.h"
+#include "game/core/ChainInput.h"
 #include "game/core/GlobalValues.h"
-#include "game/core/touchSceen.h"
 
 namespace orchard::game::test {
 namespace {
@@ -26,9 +26,9 @@ struct Cell {
 
 std::ostream& operator<<(std::ostream& out, const Cell& cell) { return out << "(" << cell.c << ", " << cell.h << ")"; }
 
-class TouchInput : public CoreTest {
+class ChainInputTest : public CoreTest {
 protected:
-    TouchInput() {
+    ChainInputTest() {
         gameSession().sound = true;
         startApp("touch_board");
         playState().flow = flowIn(model::Phase::Playing);
@@ -41,7 +41,7 @@ protected:
         return object("fruit_c" + std::to_string(cell.c) + "_h" + std::to_string(cell.h));
     }
     Piece& fruit(Cell cell) { return pieceOf(piece(cell)); }
-    touchSceen& touch() { return *object("touch").getComponent<touchSceen>(); }
+    ChainInput& touch() { return *object("touch").getComponent<ChainInput>(); }
 
     void press(Cell cell) {
         app().pressWorld(at(cell));
@@ -71,16 +71,16 @@ protected:
     }
 };
 
-TEST_F(TouchInput, APressOnAPieceOpensTheChainOfItsKind) {
+TEST_F(ChainInputTest, APressOnAPieceOpensTheChainOfItsKind) {
     press({2, 0});
-    EXPECT_TRUE(touch().isHold);
+    EXPECT_TRUE(touch().holding);
     EXPECT_EQ(chain(), (std::vector<Cell>{{2, 0}}));
-    EXPECT_EQ(touch().typeF, 2);
+    EXPECT_EQ(touch().chainKind, 2);
     EXPECT_TRUE(fruit({2, 0}).isSelected);
     EXPECT_EQ(app().audio().playCount("drag"), 1);
 }
 
-TEST_F(TouchInput, SlidingJoinsNeighboursOfTheKindWithSegmentsAtTheirAngles) {
+TEST_F(ChainInputTest, SlidingJoinsNeighboursOfTheKindWithSegmentsAtTheirAngles) {
     press({0, 0});
     slide({{0, 1}, {1, 1}, {0, 2}, {1, 2}, {2, 3}});
 
@@ -105,14 +105,14 @@ TEST_F(TouchInput, SlidingJoinsNeighboursOfTheKindWithSegmentsAtTheirAngles) {
     EXPECT_EQ(app().audio().playCount("drag"), 6) << "once on opening, once after each join";
 }
 
-TEST_F(TouchInput, ReleaseRemovesTheSegmentsAndResolvesTheChainInThatFrame) {
+TEST_F(ChainInputTest, ReleaseRemovesTheSegmentsAndResolvesTheChainInThatFrame) {
     press({0, 0});
     slide({{0, 1}, {0, 2}});
     const std::vector<engine::ObjectHandle> segments = playState().Lines;
 
     release();
 
-    EXPECT_FALSE(touch().isHold);
+    EXPECT_FALSE(touch().holding);
     EXPECT_TRUE(playState().FruitSelect.empty());
     EXPECT_TRUE(playState().Lines.empty());
     for (const engine::ObjectHandle& segment : segments) EXPECT_FALSE(segment) << "segments are gone after the frame";
@@ -123,11 +123,11 @@ TEST_F(TouchInput, ReleaseRemovesTheSegmentsAndResolvesTheChainInThatFrame) {
     EXPECT_EQ(app().audio().playCount("release"), 1);
 }
 
-TEST_F(TouchInput, PressAndReleaseInOneFrameOpenNoChainButStillReachThePauseButton) {
+TEST_F(ChainInputTest, PressAndReleaseInOneFrameOpenNoChainButStillReachThePauseButton) {
     app().pressWorld(at({0, 0}));
     app().releaseWorld(at({0, 0}));
     app().step();
-    EXPECT_FALSE(touch().isHold);
+    EXPECT_FALSE(touch().holding);
     EXPECT_TRUE(playState().FruitSelect.empty());
     EXPECT_FALSE(fruit({0, 0}).isSelected);
 
@@ -138,7 +138,7 @@ TEST_F(TouchInput, PressAndReleaseInOneFrameOpenNoChainButStillReachThePauseButt
     EXPECT_TRUE(playState().flow.paused());
 }
 
-TEST_F(TouchInput, APressDuringTheStartDelayIsIgnoredEvenWhenHeldPastIt) {
+TEST_F(ChainInputTest, APressDuringTheStartDelayIsIgnoredEvenWhenHeldPastIt) {
     playState().flow = {};
     app().pressWorld({1.5f, 3.5f});
     app().step();
@@ -146,31 +146,31 @@ TEST_F(TouchInput, APressDuringTheStartDelayIsIgnoredEvenWhenHeldPastIt) {
     ASSERT_TRUE(playState().flow.apply(model::FlowEvent::StartDelayOver));
     slide({{0, 1}, {0, 2}});
 
-    EXPECT_FALSE(touch().isHold);
+    EXPECT_FALSE(touch().holding);
     EXPECT_TRUE(playState().FruitSelect.empty());
     EXPECT_FALSE(object("PauseUI").activeSelf());
 }
 
-TEST_F(TouchInput, APressOffTheBoardOpensTheChainAtThePieceItSlidesOnto) {
+TEST_F(ChainInputTest, APressOffTheBoardOpensTheChainAtThePieceItSlidesOnto) {
     app().pressWorld({0.1f, -2.5f});
     app().step();
-    EXPECT_TRUE(touch().isHold);
+    EXPECT_TRUE(touch().holding);
     EXPECT_TRUE(playState().FruitSelect.empty());
 
     slide({{2, 0}});
     EXPECT_EQ(chain(), (std::vector<Cell>{{2, 0}}));
-    EXPECT_EQ(touch().typeF, 2);
+    EXPECT_EQ(touch().chainKind, 2);
 }
 
-TEST_F(TouchInput, ANeighbourOfAnotherKindIsIgnoredAndTheDragGoesOn) {
+TEST_F(ChainInputTest, ANeighbourOfAnotherKindIsIgnoredAndTheDragGoesOn) {
     press({1, 1});
     slide({{2, 0}, {2, 1}});
-    EXPECT_TRUE(touch().isHold);
+    EXPECT_TRUE(touch().holding);
     EXPECT_EQ(chain(), (std::vector<Cell>{{1, 1}, {2, 1}}));
     EXPECT_FALSE(fruit({2, 0}).isSelected);
 }
 
-TEST_F(TouchInput, APieceThatIsNoNeighbourEndsTheDragAndTheChainResolvesNextFrame) {
+TEST_F(ChainInputTest, APieceThatIsNoNeighbourEndsTheDragAndTheChainResolvesNextFrame) {
     press({0, 0});
     slide({{0, 1}});
     // Through the gaps between the pieces, one frame: on (3, 0) without passing another piece.
@@ -178,7 +178,7 @@ TEST_F(TouchInput, APieceThatIsNoNeighbourEndsTheDragAndTheChainResolvesNextFram
     app().moveWorld({0.5f, -1.1f});
     app().moveWorld(at({3, 0}));
     app().step();
-    EXPECT_FALSE(touch().isHold) << "the finger is still down";
+    EXPECT_FALSE(touch().holding) << "the finger is still down";
     EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}, {0, 1}}));
 
     app().step();
@@ -190,17 +190,17 @@ TEST_F(TouchInput, APieceThatIsNoNeighbourEndsTheDragAndTheChainResolvesNextFram
     EXPECT_TRUE(playState().FruitSelect.empty()) << "the rest of that press does nothing";
 }
 
-TEST_F(TouchInput, APieceOfTheKindOneCellPastTheLastMemberIsNoNeighbour) {
+TEST_F(ChainInputTest, APieceOfTheKindOneCellPastTheLastMemberIsNoNeighbour) {
     // Column 2 reads 2 1 2 1 from the bottom: over the kind-2 piece at height 2
     // the finger reaches height 3, two places above the chain's last member.
     press({2, 1});
     slide({{2, 2}, {2, 3}});
-    EXPECT_FALSE(touch().isHold);
+    EXPECT_FALSE(touch().holding);
     EXPECT_EQ(chain(), (std::vector<Cell>{{2, 1}}));
     EXPECT_FALSE(fruit({2, 3}).isSelected);
 }
 
-TEST_F(TouchInput, SlidingBackTakesOffOneMemberAtATime) {
+TEST_F(ChainInputTest, SlidingBackTakesOffOneMemberAtATime) {
     press({0, 0});
     slide({{0, 1}, {0, 2}});
     const engine::ObjectHandle lastSegment = playState().Lines.back();
@@ -215,10 +215,10 @@ TEST_F(TouchInput, SlidingBackTakesOffOneMemberAtATime) {
     EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}}));
     EXPECT_TRUE(playState().Lines.empty());
     EXPECT_FALSE(fruit({0, 1}).isSelected);
-    EXPECT_TRUE(touch().isHold);
+    EXPECT_TRUE(touch().holding);
 }
 
-class OlderMember : public TouchInput {
+class OlderMember : public ChainInputTest {
 protected:
     /// Chain A(0,0) B(0,1) C(0,2) D(1,2), then the finger moves from D onto B.
     OlderMember() {
@@ -230,8 +230,8 @@ protected:
 TEST_F(OlderMember, MovingOntoItOnlyMovesTheReferencePiece) {
     EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}, {0, 1}, {0, 2}, {1, 2}}));
     EXPECT_EQ(playState().Lines.size(), 3u);
-    EXPECT_TRUE(touch().ObjStart == piece({0, 1}).handle());
-    EXPECT_TRUE(touch().isHold);
+    EXPECT_TRUE(touch().reference == piece({0, 1}).handle());
+    EXPECT_TRUE(touch().holding);
 }
 
 TEST_F(OlderMember, ANewPieceNeighbouringBothItAndTheLastMemberJoins) {
@@ -242,7 +242,7 @@ TEST_F(OlderMember, ANewPieceNeighbouringBothItAndTheLastMemberJoins) {
 
 TEST_F(OlderMember, ANewPieceMissingTheLastMemberEndsTheDrag) {
     slide({{1, 0}});
-    EXPECT_FALSE(touch().isHold);
+    EXPECT_FALSE(touch().holding);
     EXPECT_EQ(chain().size(), 4u);
 }
 
@@ -252,7 +252,7 @@ TEST_F(OlderMember, MovingOnToTheMemberBeforeTheLastTakesTheLastOff) {
     EXPECT_FALSE(fruit({1, 2}).isSelected);
 }
 
-TEST_F(TouchInput, TheBackKeyTogglesThePauseScreenUntilTheLevelHasEnded) {
+TEST_F(ChainInputTest, TheBackKeyTogglesThePauseScreenUntilTheLevelHasEnded) {
     const engine::GameObject& pauseScreen = object("PauseUI");
     app().pressBack();
     app().step();
@@ -274,14 +274,14 @@ TEST_F(TouchInput, TheBackKeyTogglesThePauseScreenUntilTheLevelHasEnded) {
     }
 }
 
-TEST_F(TouchInput, TheBackKeyWorksDuringTheStartDelay) {
+TEST_F(ChainInputTest, TheBackKeyWorksDuringTheStartDelay) {
     playState().flow = {};
     app().pressBack();
     app().step();
     EXPECT_TRUE(playState().flow.paused());
 }
 
-TEST_F(TouchInput, WithSoundOffNoDragSoundPlays) {
+TEST_F(ChainInputTest, WithSoundOffNoDragSoundPlays) {
     gameSession().sound = false;
     press({0, 0});
     slide({{0, 1}, {0, 2}});
@@ -290,7 +290,7 @@ TEST_F(TouchInput, WithSoundOffNoDragSoundPlays) {
     EXPECT_EQ(app().audio().playCount("release"), 0);
 }
 
-TEST_F(TouchInput, TheDragSoundPlaysAgainOnlyAfterAnAcceptedStep) {
+TEST_F(ChainInputTest, TheDragSoundPlaysAgainOnlyAfterAnAcceptedStep) {
     press({0, 0});
     slide({{0, 0}, {0, 0}, {1, 0}, {1, 0}, {2, 0}, {0, 0}, {0, 0}});
     // Opening, the join of (1, 0) and the step back onto (0, 0); each sound

@@ -1,4 +1,4 @@
-#include "game/core/touchSceen.h"
+#include "game/core/ChainInput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,14 +32,14 @@ bool isPiece(const engine::GameObject& object) { return object.name().find("frui
 
 }  // namespace
 
-void touchSceen::describe(engine::FieldList<touchSceen>& fields) {
-    fields.field("lines", &touchSceen::lines)
-        .field("bonusScoreEffect", &touchSceen::bonusScoreEffect)
-        .field("PauseUI", &touchSceen::PauseUI)
-        .field("soundeff", &touchSceen::soundeff);
+void ChainInput::describe(engine::FieldList<ChainInput>& fields) {
+    fields.field("lines", &ChainInput::segmentTemplate)
+        .field("bonusScoreEffect", &ChainInput::bonusEffects)
+        .field("PauseUI", &ChainInput::pausePanel)
+        .field("soundeff", &ChainInput::sounds);
 }
 
-void touchSceen::update() {
+void ChainInput::update() {
     if (session(*this).play.flow.timeIsUp()) {
         dropChain();
         return;
@@ -47,15 +47,15 @@ void touchSceen::update() {
     const engine::Input& pointer = input();
     soundTakenThisFrame_ = false;
     const bool endedOnTheWay = followPath(pointer);
-    if (isHold)
-        checkTouch(pointer.pointerPosition());
+    if (holding)
+        stepOn(pointer.pointerPosition());
     else if (!endedOnTheWay)
         resolveChain();
 
     handleBackKey();
 }
 
-bool touchSceen::followPath(const engine::Input& pointer) {
+bool ChainInput::followPath(const engine::Input& pointer) {
     using Kind = engine::PointerSample::Kind;
     const std::vector<engine::PointerSample>& samples = pointer.pointerSamples();
     engine::Vec2 from = pointer.pointerPathStart();
@@ -70,43 +70,43 @@ bool touchSceen::followPath(const engine::Input& pointer) {
             // A press released within the same frame is a tap: no chain, the pause button only.
             const bool tap = std::any_of(samples.begin() + static_cast<std::ptrdiff_t>(i) + 1, samples.end(),
                                          [](const engine::PointerSample& later) { return later.kind == Kind::Up; });
-            ObjStart.reset();
-            typeF = -1;
-            isHold = !tap;
-            ms = false;
-            start = false;
-            checkPause(sample.position);
-            if (isHold && !last) checkTouch(sample.position);
-        } else if (sample.kind == Kind::Move && isHold) {
+            reference.reset();
+            chainKind = -1;
+            holding = !tap;
+            dragSoundPlayed = false;
+            chainOpened = false;
+            openPauseAt(sample.position);
+            if (holding && !last) stepOn(sample.position);
+        } else if (sample.kind == Kind::Move && holding) {
             endedOnTheWay = walk(from, sample.position, !last);
-        } else if (sample.kind == Kind::Up && isHold) {
+        } else if (sample.kind == Kind::Up && holding) {
             endedOnTheWay = walk(from, sample.position, !(sample.position == from));
-            if (session(*this).play.flow.started()) isHold = false;
+            if (session(*this).play.flow.started()) holding = false;
         }
         from = sample.position;
     }
     return endedOnTheWay;
 }
 
-bool touchSceen::walk(engine::Vec2 from, engine::Vec2 to, bool stepOnEnd) {
+bool ChainInput::walk(engine::Vec2 from, engine::Vec2 to, bool stepOnEnd) {
     const float length = (camera().screenToWorld(to) - camera().screenToWorld(from)).length();
     const int steps = std::max(1, static_cast<int>(std::ceil(length / kWalkStep)));
-    for (int k = 1; k < steps && isHold; ++k)
-        checkTouch(from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps)));
-    if (stepOnEnd && isHold) checkTouch(to);
-    return !isHold;
+    for (int k = 1; k < steps && holding; ++k)
+        stepOn(from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps)));
+    if (stepOnEnd && holding) stepOn(to);
+    return !holding;
 }
 
-void touchSceen::resolveChain() {
+void ChainInput::resolveChain() {
     GameSession& game = session(*this);
     GlobalValues::DestroyLines(game.play);
-    Scores::ScoreBonusSpawn(game, bonusScoreEffect, static_cast<int>(game.play.FruitSelect.size()), soundeff);
-    GlobalValues::DestroyFruit(game, soundeff[2]);
+    Scores::ScoreBonusSpawn(game, bonusEffects, static_cast<int>(game.play.FruitSelect.size()), sounds);
+    GlobalValues::DestroyFruit(game, sounds[2]);
     game.play.FruitSelect.clear();
 }
 
-void touchSceen::dropChain() {
-    isHold = false;
+void ChainInput::dropChain() {
+    holding = false;
     PlayState& play = session(*this).play;
     GlobalValues::DestroyLines(play);
     for (const engine::ObjectHandle& member : play.FruitSelect)
@@ -114,28 +114,28 @@ void touchSceen::dropChain() {
     play.FruitSelect.clear();
 }
 
-void touchSceen::handleBackKey() {
+void ChainInput::handleBackKey() {
     if (!input().backWentDown()) return;
-    engine::GameObject* pauseScreen = PauseUI.get();
+    engine::GameObject* pauseScreen = pausePanel.get();
     if (pauseScreen == nullptr) return;
     model::GameFlow& flow = session(*this).play.flow;
     if (flow.apply(flow.paused() ? model::FlowEvent::Resume : model::FlowEvent::Pause))
         pauseScreen->setActive(flow.paused());
 }
 
-engine::GameObject* touchSceen::hitTest(engine::Vec2 pos) const {
+engine::GameObject* ChainInput::hitTest(engine::Vec2 pos) const {
     return physics().overlapPoint(camera().screenToWorld(pos));
 }
 
-void touchSceen::checkPause(engine::Vec2 pos) {
+void ChainInput::openPauseAt(engine::Vec2 pos) {
     engine::GameObject* hit = hitTest(pos);
     if (hit == nullptr || hit->name() != "pause") return;
-    engine::GameObject* pauseScreen = PauseUI.get();
+    engine::GameObject* pauseScreen = pausePanel.get();
     if (pauseScreen == nullptr) return;
     if (session(*this).play.flow.apply(model::FlowEvent::Pause)) pauseScreen->setActive(true);
 }
 
-void touchSceen::checkTouch(engine::Vec2 pos) {
+void ChainInput::stepOn(engine::Vec2 pos) {
     engine::GameObject* hit = hitTest(pos);
     if (hit == nullptr || !isPiece(*hit)) return;
     Piece* hitPiece = hit->getComponent<Piece>();
@@ -147,41 +147,41 @@ void touchSceen::checkTouch(engine::Vec2 pos) {
         return piece != nullptr ? std::optional(piece->cell()) : std::nullopt;
     };
 
-    if (!start) {
-        typeF = hitPiece->kind;
+    if (!chainOpened) {
+        chainKind = hitPiece->kind;
         chain.push_back(touched);
         hitPiece->isSelected = true;
-        start = true;
-        ObjStart = touched;
+        chainOpened = true;
+        reference = touched;
     }
 
     // Once a frame, at its first step onto a piece: a step accepted later in
     // the frame sounds in the next one, however many points the walk took.
     if (!soundTakenThisFrame_) {
         soundTakenThisFrame_ = true;
-        if (!ms && session(*this).sound) {
+        if (!dragSoundPlayed && session(*this).sound) {
             if (auto* dragSound = gameObject().getComponent<engine::AudioSource>()) dragSound->play();
-            ms = true;
+            dragSoundPlayed = true;
         }
     }
 
-    const model::ChainView<engine::ObjectHandle> view{chain, ObjStart, typeF};
+    const model::ChainView<engine::ObjectHandle> view{chain, reference, chainKind};
     switch (model::decideTouch(view, touched, hitPiece->kind, where)) {
     case model::TouchKind::Opened:
     case model::TouchKind::Stay:
         return;
     case model::TouchKind::Broken:
-        isHold = false;
+        holding = false;
         return;
     case model::TouchKind::Extend:
-        ms = false;
-        ObjStart = chain.back();
-        if (!LineSpawn(*ObjStart.get(), *hit)) return;
+        dragSoundPlayed = false;
+        reference = chain.back();
+        if (!drawSegment(*reference.get(), *hit)) return;
         hitPiece->isSelected = true;
         chain.push_back(touched);
         break;
     case model::TouchKind::StepBack: {
-        ms = false;
+        dragSoundPlayed = false;
         std::vector<engine::ObjectHandle>& segments = session(*this).play.Lines;
         if (!segments.empty()) {
             if (engine::GameObject* segment = segments.back().get()) world().destroy(*segment);
@@ -192,24 +192,24 @@ void touchSceen::checkTouch(engine::Vec2 pos) {
         break;
     }
     case model::TouchKind::MoveReference:
-        ms = false;
+        dragSoundPlayed = false;
         break;
     }
-    ObjStart = touched;
+    reference = touched;
 }
 
-bool touchSceen::LineSpawn(const engine::GameObject& obj1, const engine::GameObject& obj2) {
-    const engine::GameObject* segmentTemplate = lines.get();
-    if (segmentTemplate == nullptr) return false;
+bool ChainInput::drawSegment(const engine::GameObject& obj1, const engine::GameObject& obj2) {
+    const engine::GameObject* original = segmentTemplate.get();
+    if (original == nullptr) return false;
     const engine::Vec3 p1 = obj1.worldPosition();
     const engine::Vec3 p2 = obj2.worldPosition();
     const engine::Vec3 middle{(p1.x + p2.x) * 0.5f, (p1.y + p2.y) * 0.5f, 0.005f};
-    engine::GameObject& segment = world().instantiate(*segmentTemplate, middle, rotationz(obj1, obj2));
+    engine::GameObject& segment = world().instantiate(*original, middle, segmentAngle(obj1, obj2));
     session(*this).play.Lines.push_back(segment.handle());
     return true;
 }
 
-float touchSceen::rotationz(const engine::GameObject& obj, const engine::GameObject& selected) {
+float ChainInput::segmentAngle(const engine::GameObject& obj, const engine::GameObject& selected) {
     const Piece* a = obj.getComponent<Piece>();
     const Piece* b = selected.getComponent<Piece>();
     if (a == nullptr || b == nullptr) return 0.0f;
