@@ -13,7 +13,7 @@
 #include "game/cashout/CashOutForm.h"
 #include "game/core/ChainInput.h"
 #include "game/core/GameOver.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/core/Scores.h"
 #include "game/levelmap/LevelMap.h"
 #include "game/levelmap/LevelMapPager.h"
@@ -31,7 +31,7 @@
 namespace orchard::game {
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
-    registry.add<GlobalValues>("GlobalValues");
+    registry.add<LevelSetup>("GlobalValues");
     registry.add<ChainInput>("touchSceen");
     registry.add<Scores>("Scores");
     registry.add<GameOver>("GameOver");

@@ -1,7 +1,7 @@
 #include "app/LevelStart.h"
 
 #include "../platform/TempFolder.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/LevelFile.h"
 #include "game/levels/LevelFilePath.h"

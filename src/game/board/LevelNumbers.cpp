@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "engine/GameObject.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/session/GameSession.h"
 
 namespace orchard::game {

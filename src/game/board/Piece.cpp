@@ -13,7 +13,7 @@
 #include "engine/ui/KeyframeAnimation.h"
 #include "engine/World.h"
 #include "game/board/Spawner.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/core/Scores.h"
 #include "game/core/TimedCopy.h"
 #include "game/model/Powers.h"

@@ -9,7 +9,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "game/board/Piece.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/session/GameSession.h"
 
 namespace orchard::game {

@@ -14,7 +14,7 @@
 #include "engine/PhysicsWorld.h"
 #include "engine/World.h"
 #include "game/board/Piece.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/core/Scores.h"
 #include "game/model/Chain.h"
 #include "game/session/GameSession.h"
@@ -99,16 +99,16 @@ bool ChainInput::walk(engine::Vec2 from, engine::Vec2 to, bool stepOnEnd) {
 
 void ChainInput::resolveChain() {
     GameSession& game = session(*this);
-    GlobalValues::DestroyLines(game.play);
+    LevelSetup::clearSegments(game.play);
     Scores::ScoreBonusSpawn(game, bonusEffects, static_cast<int>(game.play.FruitSelect.size()), sounds);
-    GlobalValues::DestroyFruit(game, sounds[2]);
+    LevelSetup::resolveReleasedChain(game, sounds[2]);
     game.play.FruitSelect.clear();
 }
 
 void ChainInput::dropChain() {
     holding = false;
     PlayState& play = session(*this).play;
-    GlobalValues::DestroyLines(play);
+    LevelSetup::clearSegments(play);
     for (const engine::ObjectHandle& member : play.FruitSelect)
         if (Piece* piece = Piece::of(member)) piece->isSelected = false;
     play.FruitSelect.clear();

@@ -8,7 +8,7 @@
 #include "engine/Renderer.h"
 #include "engine/World.h"
 #include "game/board/Piece.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/core/TimedCopy.h"
 #include "game/model/ChainRules.h"
 #include "game/session/GameSession.h"

@@ -4,7 +4,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/screens/ButtonLooks.h"
 #include "game/session/GameSession.h"
 

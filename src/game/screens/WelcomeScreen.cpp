@@ -7,7 +7,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "engine/World.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/screens/ButtonLooks.h"
 #include "game/screens/FullScreenAd.h"
 #include "game/screens/ScoreDigits.h"

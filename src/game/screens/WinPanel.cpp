@@ -11,7 +11,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toast.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/core/TimedCopy.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/LevelFile.h"

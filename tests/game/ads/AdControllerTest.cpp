@@ -15,7 +15,7 @@
 #include "engine/World.h"
 #include "game/ads/AdOverlay.h"
 #include "game/ads/InterstitialCall.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/screens/FullScreenAd.h"
 #include "platform/Log.h"
 #include "ScreensTestSupport.h"

@@ -10,7 +10,7 @@
 #include "engine/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdOverlay.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/screens/FullScreenAd.h"
 

@@ -9,7 +9,7 @@
 #include "engine/World.h"
 #include "game/ads/AdOverlay.h"
 #include "game/ads/InstallAds.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/RegisterGameComponents.h"
 #include "platform/Preferences.h"
 

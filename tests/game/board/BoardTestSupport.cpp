@@ -7,7 +7,7 @@
 #include "engine/Rigidbody2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/RegisterGameComponents.h"
 
 namespace orchard::game::test {

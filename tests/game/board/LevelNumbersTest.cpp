@@ -5,7 +5,7 @@
 
 #include "BoardTestSupport.h"
 #include "game/board/LevelNumbers.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 
 namespace orchard::game::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "game/board/Spawner.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 
 namespace orchard::game::test {
 namespace {

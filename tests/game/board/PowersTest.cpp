@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "BoardTestSupport.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 
 namespace orchard::game::test {
 namespace {

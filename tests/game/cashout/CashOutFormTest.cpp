@@ -21,7 +21,7 @@
 #include "game/ads/InstallAds.h"
 #include "game/cashout/CashOutForm.h"
 #include "game/cashout/PendingCashOut.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/RegisterGameComponents.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"

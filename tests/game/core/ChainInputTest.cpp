@@ -13,7 +13,7 @@
 #include "CoreTestSupport.h"
 #include "engine/World.h"
 #include "game/core/ChainInput.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 
 namespace orchard::game::test {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "CoreTestSupport.h"
 #include "engine/World.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 
 namespace orchard::game::test {
 namespace {
@@ -43,13 +43,13 @@ TEST_F(ChainResolution, CheckFruitSelectDecidesMembershipByGridPosition) {
                           Case{{3.0f, 3.0f}, true}, Case{{2.0f, 2.0f}, true}}) {
         SCOPED_TRACE(std::to_string(c.cell.x) + ", " + std::to_string(c.cell.y));
         const engine::GameObject& other = makePiece(c.cell);
-        EXPECT_EQ(GlobalValues::CheckFruitSelect(other), c.free);
+        EXPECT_EQ(LevelSetup::isOutsideChain(other), c.free);
     }
-    EXPECT_FALSE(GlobalValues::CheckFruitSelect(member)) << "the member itself is in the chain";
+    EXPECT_FALSE(LevelSetup::isOutsideChain(member)) << "the member itself is in the chain";
 }
 
 TEST_F(ChainResolution, CheckFruitSelectIsTrueForAnEmptyChain) {
-    EXPECT_TRUE(GlobalValues::CheckFruitSelect(makePiece({0.0f, 0.0f})));
+    EXPECT_TRUE(LevelSetup::isOutsideChain(makePiece({0.0f, 0.0f})));
 }
 
 TEST_F(ChainResolution, SetScoreGivesThePointsOfTheChainLength) {
@@ -61,7 +61,7 @@ TEST_F(ChainResolution, SetScoreGivesThePointsOfTheChainLength) {
     for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{2, -5}, Case{3, 10}, Case{5, 10}, Case{6, 20}, Case{15, 20}}) {
         SCOPED_TRACE(c.length);
         const std::vector<engine::ObjectHandle> chain(c.length, piece.handle());
-        GlobalValues::SetScore(chain, piece);
+        LevelSetup::setMemberPoints(chain, piece);
         EXPECT_EQ(pieceOf(piece).points, c.points);
     }
 }
@@ -84,7 +84,7 @@ TEST_P(ChainResolutionTable, ReleasedChainThawsOrMarksItsMembers) {
     const ResolutionCase& c = GetParam();
     const std::vector<engine::GameObject*> members = chainOf(c.powers);
 
-    GlobalValues::DestroyFruit(gameSession(), engine::ObjectHandle{});
+    LevelSetup::resolveReleasedChain(gameSession(), engine::ObjectHandle{});
 
     EXPECT_TRUE(playState().FruitSelect.empty());
     for (std::size_t i = 0; i < members.size(); ++i) {
@@ -135,7 +135,7 @@ TEST_F(ChainResolution, AMemberThatNoLongerExistsStillCountsTowardsTheLength) {
     const std::vector<engine::GameObject*> members = chainOf({0, 0});
     playState().FruitSelect.push_back(engine::ObjectHandle{});
 
-    GlobalValues::DestroyFruit(gameSession(), engine::ObjectHandle{});
+    LevelSetup::resolveReleasedChain(gameSession(), engine::ObjectHandle{});
 
     for (engine::GameObject* member : members) {
         EXPECT_TRUE(pieceOf(*member).toClear);
@@ -158,7 +158,7 @@ TEST_F(ChainResolution, AMemberAlreadyBeingClearedCountsTowardsTheLengthButScore
         playState().FruitSelect.push_back(member->handle());
     }
 
-    GlobalValues::DestroyFruit(gameSession(), engine::ObjectHandle{});
+    LevelSetup::resolveReleasedChain(gameSession(), engine::ObjectHandle{});
     for (engine::GameObject* member : {&clearing, &second, &third}) {
         EXPECT_TRUE(pieceOf(*member).toClear);
         EXPECT_EQ(pieceOf(*member).points, 10) << "a chain of three, not of two";
@@ -175,7 +175,7 @@ TEST_F(ChainResolution, EachThawedMemberMakesOneThawSoundWhileSoundIsOn) {
         gameSession().sound = sound;
         const int before = countNamed("thawSound");
         chainOf({-1, 0, -1});
-        GlobalValues::DestroyFruit(gameSession(), thawSound.handle());
+        LevelSetup::resolveReleasedChain(gameSession(), thawSound.handle());
         EXPECT_EQ(countNamed("thawSound") - before, sound ? 2 : 0);
     }
 }
@@ -184,7 +184,7 @@ TEST_F(ChainResolution, AMissingThawSoundStillThawsEveryFrozenMember) {
     gameSession().sound = true;
     const std::vector<engine::GameObject*> members = chainOf({-1, -1, 0});
 
-    GlobalValues::DestroyFruit(gameSession(), engine::ObjectHandle{});
+    LevelSetup::resolveReleasedChain(gameSession(), engine::ObjectHandle{});
 
     EXPECT_TRUE(pieceOf(*members[0]).thawRequested);
     EXPECT_TRUE(pieceOf(*members[1]).thawRequested);
@@ -195,7 +195,7 @@ TEST_F(ChainResolution, ThawSoundsAreRemovedAfterOnePointTwoSeconds) {
     gameSession().sound = true;
     const engine::GameObject& thawSound = makeTemplate("thawSound");
     chainOf({-1, 0, 0});
-    GlobalValues::DestroyFruit(gameSession(), thawSound.handle());
+    LevelSetup::resolveReleasedChain(gameSession(), thawSound.handle());
     ASSERT_EQ(countNamed("thawSound"), 1);
 
     app().stepSeconds(1.1f);
@@ -209,7 +209,7 @@ TEST_F(ChainResolution, DestroyLinesRemovesEverySegmentAndEmptiesTheList) {
     engine::GameObject& second = world().createObject("segment");
     playState().Lines = {first.handle(), engine::ObjectHandle{}, second.handle()};
 
-    GlobalValues::DestroyLines(playState());
+    LevelSetup::clearSegments(playState());
 
     EXPECT_TRUE(playState().Lines.empty());
     EXPECT_TRUE(first.destroyRequested());

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/World.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/RegisterGameComponents.h"
 
 namespace orchard::game::test {

@@ -11,7 +11,7 @@
 #include "CoreTestSupport.h"
 #include "engine/World.h"
 #include "game/core/GameOver.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 
 namespace orchard::game::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "CoreTestSupport.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/core/Scores.h"
 
 namespace orchard::game::test {

@@ -11,7 +11,7 @@
 
 #include "engine/ui/Text.h"
 #include "engine/World.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/levels/LevelFile.h"
 #include "game/levels/LevelFilePath.h"
 #include "game/screens/WelcomeScreen.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/levelmap/LevelMap.h"
 #include "game/levels/LevelFile.h"
 #include "game/levels/LevelListCodec.h"

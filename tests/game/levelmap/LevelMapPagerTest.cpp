@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "SelectMapFixture.h"
 
 namespace orchard::game::test {

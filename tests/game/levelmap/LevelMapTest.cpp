@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/SpriteRenderer.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/levelmap/LevelMap.h"
 #include "game/levelmap/LevelMapPager.h"
 #include "game/levelmap/LevelNode.h"

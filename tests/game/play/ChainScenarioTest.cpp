@@ -10,7 +10,7 @@
 #include "engine/GameObject.h"
 #include "game/board/Piece.h"
 #include "game/core/ChainInput.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "PlayFixture.h"
 
 namespace orchard::game::test {

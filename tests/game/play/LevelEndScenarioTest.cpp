@@ -12,7 +12,7 @@
 #include "game/board/LevelNumbers.h"
 #include "game/board/Piece.h"
 #include "game/core/GameOver.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/screens/GameOverPanel.h"
 #include "game/screens/WinPanel.h"
 #include "PlayFixture.h"

@@ -10,7 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "game/core/GameOver.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "PlayFixture.h"
 
 namespace orchard::game::test {

@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
 #include "game/board/LevelNumbers.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "PlayFixture.h"
 
 namespace orchard::game::test {

@@ -14,7 +14,7 @@
 #include "game/board/BoardView.h"
 #include "game/board/Piece.h"
 #include "game/board/Spawner.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/RegisterGameComponents.h"
 #include "game/session/GameSession.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "PlayFixture.h"
 
 namespace orchard::game::test {

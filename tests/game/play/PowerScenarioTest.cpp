@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/board/Piece.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "PlayFixture.h"
 
 namespace orchard::game::test {

@@ -10,7 +10,7 @@
 
 #include "game/board/Piece.h"
 #include "game/board/Spawner.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "PlayFixture.h"
 
 namespace orchard::game::test {

@@ -17,7 +17,7 @@
 
 #include "engine/Time.h"
 #include "game/board/Piece.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "PlayFixture.h"
 
 namespace orchard::game::test {

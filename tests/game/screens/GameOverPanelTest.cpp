@@ -12,7 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/screens/GameOverPanel.h"
 #include "PlayFixture.h"
 #include "ScreensTestSupport.h"

@@ -13,7 +13,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/screens/PauseMenu.h"
 #include "platform/UrlOpener.h"
 #include "PlayFixture.h"

@@ -16,7 +16,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "engine/World.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/RegisterGameComponents.h"
 #include "game/screens/WelcomeScreen.h"
 #include "game/session/GameSession.h"

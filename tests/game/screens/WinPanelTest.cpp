@@ -20,7 +20,7 @@
 #include "engine/Toasts.h"
 #include "engine/ui/Text.h"
 #include "engine/World.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 #include "game/levels/LevelFile.h"
 #include "game/screens/WelcomeScreen.h"
 #include "game/screens/WinPanel.h"

@@ -1,4 +1,4 @@
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 
 #include <optional>
 
@@ -12,12 +12,12 @@
 
 namespace orchard::game {
 
-void GlobalValues::awake() {
+void LevelSetup::awake() {
     PlayState& play = session(*this).play;
-    setMapinf(play, play.level);
+    loadLevel(play, play.level);
 }
 
-void GlobalValues::start() {
+void LevelSetup::start() {
     PlayState& play = session(*this).play;
     play.Countdown = play.LimitTime;
     play.Score = 0;
@@ -26,7 +26,7 @@ void GlobalValues::start() {
     play.flow = {};
 }
 
-void GlobalValues::setMapinf(PlayState& play, int lv) {
+void LevelSetup::loadLevel(PlayState& play, int lv) {
     if (!play.Maps) return;
     for (const std::shared_ptr<LevelRecord>& record : *play.Maps) {
         if (!record || record->level != lv) continue;
@@ -42,7 +42,7 @@ void GlobalValues::setMapinf(PlayState& play, int lv) {
     }
 }
 
-bool GlobalValues::CheckFruitSelect(const engine::GameObject& objfruit) {
+bool LevelSetup::isOutsideChain(const engine::GameObject& objfruit) {
     const Piece* candidate = objfruit.getComponent<Piece>();
     if (candidate == nullptr) return false;
     for (const engine::ObjectHandle& member : session(objfruit.world().engine()).play.FruitSelect) {
@@ -54,7 +54,7 @@ bool GlobalValues::CheckFruitSelect(const engine::GameObject& objfruit) {
     return true;
 }
 
-void GlobalValues::DestroyFruit(GameSession& game, const engine::ObjectHandle& soundboli) {
+void LevelSetup::resolveReleasedChain(GameSession& game, const engine::ObjectHandle& soundboli) {
     std::vector<engine::ObjectHandle>& FruitSelect = game.play.FruitSelect;
     if (FruitSelect.empty()) return;
 
@@ -88,12 +88,12 @@ void GlobalValues::DestroyFruit(GameSession& game, const engine::ObjectHandle& s
     FruitSelect.clear();
 }
 
-void GlobalValues::SetScore(std::span<const engine::ObjectHandle> listselect, engine::GameObject& obj) {
+void LevelSetup::setMemberPoints(std::span<const engine::ObjectHandle> listselect, engine::GameObject& obj) {
     if (Piece* piece = obj.getComponent<Piece>())
         piece->points = model::pointsPerMember(static_cast<int>(listselect.size()));
 }
 
-void GlobalValues::DestroyLines(PlayState& play) {
+void LevelSetup::clearSegments(PlayState& play) {
     if (play.Lines.empty()) return;
     for (const engine::ObjectHandle& segment : play.Lines)
         if (engine::GameObject* object = segment.get()) object->world().destroy(*object);

@@ -19,7 +19,7 @@ namespace orchard::game {
 class GameSession;
 struct PlayState;
 
-class GlobalValues : public engine::Component {
+class LevelSetup : public engine::Component {
 public:
     /// Creation step: level setup for the session's level.
     void awake() override;
@@ -29,22 +29,22 @@ public:
     /// Copies the first record of play.Maps whose level is `lv` into the
     /// level fields of `play`; changes nothing when Maps is null or no record
     /// matches.
-    static void setMapinf(PlayState& play, int lv);
+    static void loadLevel(PlayState& play, int lv);
 
     /// True when no chain member stands on the grid position of `objfruit`
     /// (membership by position, not identity). False for an object without a
     /// piece.
-    static bool CheckFruitSelect(const engine::GameObject& objfruit);
+    static bool isOutsideChain(const engine::GameObject& objfruit);
     /// Resolves the released chain of `game`: thaws its frozen members (one
     /// `soundboli` copy each while sound is on) and marks the others for
     /// clearing with their points, when the chain counts; unmarks the members
     /// of chains of one or two; empties the chain.
-    static void DestroyFruit(GameSession& game, const engine::ObjectHandle& soundboli);
+    static void resolveReleasedChain(GameSession& game, const engine::ObjectHandle& soundboli);
     /// Gives the piece `obj` the points a member of a released chain as long
     /// as `listselect` carries: 2 → -5, 3..5 → 10, 6 or more → 20, else 0.
-    static void SetScore(std::span<const engine::ObjectHandle> listselect, engine::GameObject& obj);
+    static void setMemberPoints(std::span<const engine::ObjectHandle> listselect, engine::GameObject& obj);
     /// Destroys every segment of the chain of `play` and empties the list.
-    static void DestroyLines(PlayState& play);
+    static void clearSegments(PlayState& play);
 };
 
 }  // namespace orchard::game

@@ -8,7 +8,7 @@
 #include "engine/World.h"
 #include "FirstPlayState.h"
 #include "game/board/Spawner.h"
-#include "game/core/GlobalValues.h"
+#include "game/core/LevelSetup.h"
 
 namespace orchard::game::test {
 namespace {
@@ -40,9 +40,9 @@ TEST(PlayStateReset, AFreshSessionHoldsEveryFirstValueWhateverAnotherHolds) {
     expectFirstPlayState(GameSession{});
 }
 
-class PlayState : public CoreTest {
+class LevelSetupTest : public CoreTest {
 protected:
-    PlayState() {
+    LevelSetupTest() {
         level5 = makeLevel(5, 1500, 75.0f);
         *level5->fruitKinds = {2, 4, 6, 7, 8};
         level5->frozenPieces = 3;
@@ -61,7 +61,7 @@ protected:
     std::shared_ptr<LevelRecord> level12;
 };
 
-TEST_F(PlayState, EnteringALevelTakesEveryLevelFieldFromItsRecord) {
+TEST_F(LevelSetupTest, EnteringALevelTakesEveryLevelFieldFromItsRecord) {
     playState().level = 12;
     startApp("play_state");
     playState().Score = 800;
@@ -83,35 +83,35 @@ TEST_F(PlayState, EnteringALevelTakesEveryLevelFieldFromItsRecord) {
     EXPECT_EQ(playState().Stars, 3) << "stars are not part of the record's copy";
 }
 
-TEST_F(PlayState, AnUnknownLevelKeepsTheValuesLastSetUp) {
-    GlobalValues::setMapinf(playState(), 12);
-    GlobalValues::setMapinf(playState(), 99);
+TEST_F(LevelSetupTest, AnUnknownLevelKeepsTheValuesLastSetUp) {
+    LevelSetup::loadLevel(playState(), 12);
+    LevelSetup::loadLevel(playState(), 99);
     EXPECT_EQ(playState().TargetScore, 3400);
     EXPECT_EQ(playState().FreezeFruit, 6);
     EXPECT_EQ(playState().FruitCollect, level12->fruitKinds);
 
     playState().Maps.reset();
-    GlobalValues::setMapinf(playState(), 5);
+    LevelSetup::loadLevel(playState(), 5);
     EXPECT_EQ(playState().TargetScore, 3400) << "without a level list nothing changes";
 }
 
-TEST_F(PlayState, TheFirstOfTwoRecordsWithTheSameLevelWins) {
+TEST_F(LevelSetupTest, TheFirstOfTwoRecordsWithTheSameLevelWins) {
     auto second = makeLevel(5, 9999, 200.0f);
     playState().Maps->push_back(second);
-    GlobalValues::setMapinf(playState(), 5);
+    LevelSetup::loadLevel(playState(), 5);
     EXPECT_EQ(playState().TargetScore, 1500);
 }
 
-TEST_F(PlayState, TheKindsAreReadFromTheRecord) {
+TEST_F(LevelSetupTest, TheKindsAreReadFromTheRecord) {
     // What the level's record holds when the level starts is what the board
     // draws from. (Nothing in the game writes the kinds of a level in play, so
     // whether such a write would reach the saved record is not a rule.)
-    GlobalValues::setMapinf(playState(), 5);
+    LevelSetup::loadLevel(playState(), 5);
     (*level5->fruitKinds)[0] = 3;
     EXPECT_EQ((*playState().FruitCollect)[0], 3);
 }
 
-TEST_F(PlayState, RestartingALostLevelStartsUnpausedWithAnEmptyChain) {
+TEST_F(LevelSetupTest, RestartingALostLevelStartsUnpausedWithAnEmptyChain) {
     playState().level = 5;
     startApp("play_state");
     engine::GameObject& leftover = world().createObject("fruit");
@@ -130,7 +130,7 @@ TEST_F(PlayState, RestartingALostLevelStartsUnpausedWithAnEmptyChain) {
     EXPECT_EQ(playState().Countdown, 75.0f);
 }
 
-TEST_F(PlayState, WithoutALevelListTheResetStillRuns) {
+TEST_F(LevelSetupTest, WithoutALevelListTheResetStillRuns) {
     playState().Maps.reset();
     playState().LimitTime = 61.0f;
     playState().Score = 70;
