@@ -14,7 +14,7 @@
 #include "game/core/ChainInput.h"
 #include "game/core/GameOver.h"
 #include "game/core/LevelSetup.h"
-#include "game/core/Scores.h"
+#include "game/core/ScoreEffects.h"
 #include "game/levelmap/LevelMap.h"
 #include "game/levelmap/LevelMapPager.h"
 #include "game/levelmap/LevelNode.h"
@@ -33,7 +33,7 @@ namespace orchard::game {
 void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<LevelSetup>("GlobalValues");
     registry.add<ChainInput>("touchSceen");
-    registry.add<Scores>("Scores");
+    registry.add<ScoreEffects>("Scores");
     registry.add<GameOver>("GameOver");
     registry.add<Spawner>("fruitSpawn");
     registry.add<Piece>("Fruit");

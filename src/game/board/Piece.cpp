@@ -14,7 +14,7 @@
 #include "engine/World.h"
 #include "game/board/Spawner.h"
 #include "game/core/LevelSetup.h"
-#include "game/core/Scores.h"
+#include "game/core/ScoreEffects.h"
 #include "game/core/TimedCopy.h"
 #include "game/model/Powers.h"
 #include "game/screens/ButtonLooks.h"
@@ -126,7 +126,7 @@ void Piece::startClearing() {
     spriteHidden = true;
     // The effect is looks only: a missing effect template must not cost the
     // player the points, so scoring goes on whatever the effect found.
-    Scores::ScoreEffectSpawn(points, gameObject(), scoreEffects, scoreEffects[3]);
+    ScoreEffects::showPiecePoints(points, gameObject(), scoreEffects, scoreEffects[3]);
     session(*this).play.Score += points;
     playPowerSound(powerSounds);
     if (session(*this).play.Score < 0) session(*this).play.Score = 0;

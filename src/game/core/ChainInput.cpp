@@ -15,7 +15,7 @@
 #include "engine/World.h"
 #include "game/board/Piece.h"
 #include "game/core/LevelSetup.h"
-#include "game/core/Scores.h"
+#include "game/core/ScoreEffects.h"
 #include "game/model/Chain.h"
 #include "game/session/GameSession.h"
 
@@ -100,7 +100,7 @@ bool ChainInput::walk(engine::Vec2 from, engine::Vec2 to, bool stepOnEnd) {
 void ChainInput::resolveChain() {
     GameSession& game = session(*this);
     LevelSetup::clearSegments(game.play);
-    Scores::ScoreBonusSpawn(game, bonusEffects, static_cast<int>(game.play.FruitSelect.size()), sounds);
+    ScoreEffects::releaseBonus(game, bonusEffects, static_cast<int>(game.play.FruitSelect.size()), sounds);
     LevelSetup::resolveReleasedChain(game, sounds[2]);
     game.play.FruitSelect.clear();
 }

@@ -12,7 +12,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "game/core/LevelSetup.h"
-#include "game/core/Scores.h"
+#include "game/core/ScoreEffects.h"
 
 namespace orchard::game::test {
 namespace {
@@ -63,7 +63,7 @@ TEST_F(ChainBonus, BonusFollowsTheChainLength) {
         const int smallBefore = countNamed("bonus6");
         const int bigBefore = countNamed("bonus10");
 
-        Scores::ScoreBonusSpawn(gameSession(), bonusEffects, c.length, sounds);
+        ScoreEffects::releaseBonus(gameSession(), bonusEffects, c.length, sounds);
 
         EXPECT_EQ(countNamed("releaseSound") - releaseBefore, c.releaseSounds);
         EXPECT_EQ(countNamed("bonus6") - smallBefore, c.smallBonusEffects);
@@ -84,7 +84,7 @@ TEST_F(ChainBonus, NoPieceIsConvertedWhenNoneQualifies) {
     makePiece({6.0f, 0.0f}, 1, -1);
     pieceOf(makePiece({6.0f, 1.0f})).toClear = true;
 
-    Scores::ScoreBonusSpawn(gameSession(), bonusEffects, 15, sounds);
+    ScoreEffects::releaseBonus(gameSession(), bonusEffects, 15, sounds);
 
     EXPECT_EQ(playState().Score, 200);
     for (const engine::ObjectHandle& handle : playState().FruitMap) EXPECT_LE(Piece::of(handle)->power, 0);
@@ -97,7 +97,7 @@ TEST_F(ChainBonus, TheNewPowerPieceIsDrawnAmongAllQualifyingPieces) {
 
     std::set<Piece*> chosen;
     for (int round = 0; round < 100; ++round) {
-        Scores::ScoreBonusSpawn(gameSession(), bonusEffects, 6, sounds);
+        ScoreEffects::releaseBonus(gameSession(), bonusEffects, 6, sounds);
         for (Piece* candidate : candidates) {
             if (candidate->power == 1) chosen.insert(candidate);
             candidate->power = 0;
@@ -110,7 +110,7 @@ TEST_F(ChainBonus, WithSoundOffThereIsNoReleaseSoundAndTheSameBonus) {
     gameSession().sound = false;
     releasedChain(6);
 
-    Scores::ScoreBonusSpawn(gameSession(), bonusEffects, 6, sounds);
+    ScoreEffects::releaseBonus(gameSession(), bonusEffects, 6, sounds);
 
     EXPECT_EQ(countNamed("releaseSound"), 0);
     EXPECT_EQ(countNamed("bonus6"), 1);
@@ -121,14 +121,14 @@ TEST_F(ChainBonus, MissingTemplatesShowNothingButKeepThePoints) {
     releasedChain(10);
     makePiece({6.0f, 0.0f});
 
-    Scores::ScoreBonusSpawn(gameSession(), {}, 10, {});
+    ScoreEffects::releaseBonus(gameSession(), {}, 10, {});
 
     EXPECT_EQ(playState().Score, 200);
     EXPECT_EQ(Piece::of(playState().FruitMap.back())->power, 2);
 }
 
 TEST_F(ChainBonus, SoundsGoAfterOnePointTwoSecondsAndEffectsAfterPointSeven) {
-    Scores::ScoreBonusSpawn(gameSession(), bonusEffects, 6, sounds);
+    ScoreEffects::releaseBonus(gameSession(), bonusEffects, 6, sounds);
     app().stepSeconds(0.6f);
     EXPECT_EQ(countNamed("bonus6"), 1);
     app().stepSeconds(0.15f);
@@ -169,7 +169,7 @@ TEST_F(ScoreEffect, PointsChooseTheEffectAttachedWhereTheTemplateStands) {
     };
     for (const Case& c : {Case{20, "plus20"}, Case{10, "plus10"}, Case{-5, "minus5"}, Case{0, "minus5"}}) {
         SCOPED_TRACE(c.points);
-        Scores::ScoreEffectSpawn(c.points, *piece, effects, star);
+        ScoreEffects::showPiecePoints(c.points, *piece, effects, star);
         const engine::GameObject* shown = childNamed(c.effect);
         ASSERT_NE(shown, nullptr);
         EXPECT_FLOAT_EQ(shown->worldPosition().x, 0.5f);
@@ -181,7 +181,7 @@ TEST_F(ScoreEffect, PointsChooseTheEffectAttachedWhereTheTemplateStands) {
 }
 
 TEST_F(ScoreEffect, HidesThePieceDropsItsThirdChildAndAddsTheStarOnThePiece) {
-    Scores::ScoreEffectSpawn(10, *piece, effects, star);
+    ScoreEffects::showPiecePoints(10, *piece, effects, star);
 
     EXPECT_FALSE(piece->getComponent<engine::SpriteRenderer>()->enabled());
     EXPECT_TRUE(childNamed("third")->destroyRequested());
@@ -196,7 +196,7 @@ TEST_F(ScoreEffect, APieceWithoutThirdChildOrTemplatesStillGetsWhatExists) {
     world().destroy(*childNamed("third"));
     app().step();
 
-    Scores::ScoreEffectSpawn(20, *piece, {}, engine::ObjectHandle{});
+    ScoreEffects::showPiecePoints(20, *piece, {}, engine::ObjectHandle{});
 
     EXPECT_FALSE(piece->getComponent<engine::SpriteRenderer>()->enabled());
     EXPECT_EQ(piece->childCount(), 2u);

@@ -15,7 +15,7 @@ namespace orchard::game {
 
 class GameSession;
 
-class Scores : public engine::Component {
+class ScoreEffects : public engine::Component {
 public:
     /// The bonus of a released chain of `temp` pieces: the release sound
     /// (entry 1 of `soundeff`, while sound is on, removed after 1.2 s) from 2
@@ -25,8 +25,8 @@ public:
     /// piece not being cleared turned into power 1 (6..9), 2 (10..14) or 3
     /// (15 on), when there is one. A missing template shows nothing; the
     /// points and the power piece are the same.
-    static void ScoreBonusSpawn(GameSession& game, std::span<const engine::ObjectHandle> ObjAnimation, int temp,
-                                std::span<const engine::ObjectHandle> soundeff);
+    static void releaseBonus(GameSession& game, std::span<const engine::ObjectHandle> ObjAnimation, int temp,
+                             std::span<const engine::ObjectHandle> soundeff);
 
     /// The score effect of the cleared piece `obj` carrying `Scrore` points:
     /// switches off its renderer, destroys its third child, attaches a copy of
@@ -34,9 +34,8 @@ public:
     /// moving it (so it shows where the template stands in the world), and a
     /// copy of `StarEffect` at the piece's placement. Parts the scene lacks
     /// are skipped.
-    static void ScoreEffectSpawn(int Scrore, engine::GameObject& obj,
-                                 std::span<const engine::ObjectHandle> ObjAnimation,
-                                 const engine::ObjectHandle& StarEffect);
+    static void showPiecePoints(int Scrore, engine::GameObject& obj, std::span<const engine::ObjectHandle> ObjAnimation,
+                                const engine::ObjectHandle& StarEffect);
 };
 
 }  // namespace orchard::game

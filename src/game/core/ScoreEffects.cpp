@@ -1,4 +1,4 @@
-#include "game/core/Scores.h"
+#include "game/core/ScoreEffects.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -48,8 +48,8 @@ void convertOnePiece(const std::vector<engine::ObjectHandle>& board, int power) 
 
 }  // namespace
 
-void Scores::ScoreBonusSpawn(GameSession& game, std::span<const engine::ObjectHandle> ObjAnimation, int temp,
-                             std::span<const engine::ObjectHandle> soundeff) {
+void ScoreEffects::releaseBonus(GameSession& game, std::span<const engine::ObjectHandle> ObjAnimation, int temp,
+                                std::span<const engine::ObjectHandle> soundeff) {
     const model::ChainBonus bonus = model::chainBonus(temp);
     if (!bonus.releaseSound) return;
     if (game.sound) spawnTimedCopy(entry(soundeff, 1), kSoundLifetime);
@@ -60,8 +60,9 @@ void Scores::ScoreBonusSpawn(GameSession& game, std::span<const engine::ObjectHa
     convertOnePiece(game.play.FruitMap, bonus.power);
 }
 
-void Scores::ScoreEffectSpawn(int Scrore, engine::GameObject& obj, std::span<const engine::ObjectHandle> ObjAnimation,
-                              const engine::ObjectHandle& StarEffect) {
+void ScoreEffects::showPiecePoints(int Scrore, engine::GameObject& obj,
+                                   std::span<const engine::ObjectHandle> ObjAnimation,
+                                   const engine::ObjectHandle& StarEffect) {
     // Each part is a look of its own: whatever the scene lacks is skipped,
     // the rest is shown.
     engine::World& world = obj.world();
