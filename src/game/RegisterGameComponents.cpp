@@ -12,7 +12,7 @@
 #include "game/cashout/CashOutButton.h"
 #include "game/cashout/CashOutForm.h"
 #include "game/core/ChainInput.h"
-#include "game/core/GameOver.h"
+#include "game/core/LevelClock.h"
 #include "game/core/LevelSetup.h"
 #include "game/core/ScoreEffects.h"
 #include "game/levelmap/LevelMap.h"
@@ -34,7 +34,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<LevelSetup>("GlobalValues");
     registry.add<ChainInput>("touchSceen");
     registry.add<ScoreEffects>("Scores");
-    registry.add<GameOver>("GameOver");
+    registry.add<LevelClock>("GameOver");
     registry.add<Spawner>("fruitSpawn");
     registry.add<Piece>("Fruit");
     registry.add<LevelNumbers>("NumberShow");

@@ -11,7 +11,7 @@
 #include "engine/SpriteRenderer.h"
 #include "game/board/LevelNumbers.h"
 #include "game/board/Piece.h"
-#include "game/core/GameOver.h"
+#include "game/core/LevelClock.h"
 #include "game/core/LevelSetup.h"
 #include "game/screens/GameOverPanel.h"
 #include "game/screens/WinPanel.h"
@@ -123,7 +123,7 @@ TEST(PlayScene, AChainReleasedInTimeCountsInFullOnThePanelTheCoinsAndTheBoard) {
         EXPECT_EQ(shownNumber(play->component<WinPanel>().scoreDigits), score);
         EXPECT_EQ(shownNumber(play->component<LevelNumbers>().scoreDigits), score);
         EXPECT_EQ(play->app().preferences().getInt("Coins", 0), play->playState().Score);
-        EXPECT_FALSE(GameOver::piecesStillScoring(play->playState()));
+        EXPECT_FALSE(LevelClock::piecesStillScoring(play->playState()));
         play->app().stepSeconds(1.0f);
         EXPECT_EQ(std::to_string(play->playState().Score), score) << "nothing scores after the panel opened";
     }

@@ -9,7 +9,7 @@
 #include "../FlowInPhase.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "game/core/GameOver.h"
+#include "game/core/LevelClock.h"
 #include "game/core/LevelSetup.h"
 #include "PlayFixture.h"
 
@@ -23,7 +23,7 @@ std::unique_ptr<PlayFixture> shortLevel() {
     return std::make_unique<PlayFixture>(PlayStart{.levels = listOf(makeLevel(1, kTarget, kLimit))});
 }
 
-engine::GameObject& timeBar(const PlayFixture& play) { return *play.component<GameOver>().TimeBar.get(); }
+engine::GameObject& timeBar(const PlayFixture& play) { return *play.component<LevelClock>().timeBar.get(); }
 
 TEST(PlayScene, NothingCountsDownDuringTheStartDelay) {
     auto play = shortLevel();
@@ -115,9 +115,9 @@ TEST_P(LevelEnd, IsDecidedWhenTheCountdownRunsOutByTheScoreAgainstTheTarget) {
     EXPECT_EQ(play->playState().flow.phase(), c.won ? model::Phase::Won : model::Phase::Lost);
     EXPECT_EQ(play->playState().Stars, c.stars);
     // The bar has run down to its end marker.
-    const GameOver& clock = play->component<GameOver>();
+    const LevelClock& clock = play->component<LevelClock>();
     EXPECT_NEAR(timeBar(*play).localScale().x, 0.0f, 0.01f);
-    EXPECT_NEAR(timeBar(*play).localPosition().x, clock.timebarend->localPosition().x, 0.02f);
+    EXPECT_NEAR(timeBar(*play).localPosition().x, clock.timeBarEnd->localPosition().x, 0.02f);
 
     // Points arriving later change nothing; the loss sound plays once.
     play->playState().Score += 1000;

@@ -1,4 +1,4 @@
-#include "game/core/GameOver.h"
+#include "game/core/LevelClock.h"
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -11,49 +11,49 @@
 
 namespace orchard::game {
 
-void GameOver::describe(engine::FieldList<GameOver>& fields) {
-    fields.field("TimeBar", &GameOver::TimeBar)
-        .field("GameOverUI", &GameOver::GameOverUI)
-        .field("WinUI", &GameOver::WinUI)
-        .field("sound", &GameOver::sound)
-        .field("delaytime", &GameOver::delaytime)
-        .field("timebarend", &GameOver::timebarend);
+void LevelClock::describe(engine::FieldList<LevelClock>& fields) {
+    fields.field("TimeBar", &LevelClock::timeBar)
+        .field("GameOverUI", &LevelClock::gameOverPanel)
+        .field("WinUI", &LevelClock::winPanel)
+        .field("sound", &LevelClock::lossSound)
+        .field("delaytime", &LevelClock::startDelaySeconds)
+        .field("timebarend", &LevelClock::timeBarEnd);
 }
 
-void GameOver::start() {
+void LevelClock::start() {
     // The bar and the screens are scene data the clock only shows through:
     // whatever is missing is skipped, and the level still starts and ends.
-    cdtime = session(*this).play.LimitTime;
-    if (engine::GameObject* gameOverScreen = GameOverUI.get()) gameOverScreen->setActive(false);
-    const engine::GameObject* bar = TimeBar.get();
-    const engine::GameObject* barEnd = timebarend.get();
-    if (bar != nullptr && barEnd != nullptr) dist = bar->localPosition().x - barEnd->localPosition().x;
+    timeLimit = session(*this).play.LimitTime;
+    if (engine::GameObject* gameOverScreen = gameOverPanel.get()) gameOverScreen->setActive(false);
+    const engine::GameObject* bar = timeBar.get();
+    const engine::GameObject* barEnd = timeBarEnd.get();
+    if (bar != nullptr && barEnd != nullptr) barTravel = bar->localPosition().x - barEnd->localPosition().x;
     startRoutine(startDelay());
 }
 
-engine::Routine GameOver::startDelay() {
-    co_await wait(delaytime);
+engine::Routine LevelClock::startDelay() {
+    co_await wait(startDelaySeconds);
     session(*this).play.flow.apply(model::FlowEvent::StartDelayOver);
 }
 
-void GameOver::update() {
+void LevelClock::update() {
     const model::Phase phase = session(*this).play.flow.phase();
-    if (phase == model::Phase::Playing || phase == model::Phase::TimeUp) timeCountdown();
+    if (phase == model::Phase::Playing || phase == model::Phase::TimeUp) countDown();
 }
 
-void GameOver::timeCountdown() {
+void LevelClock::countDown() {
     PlayState& play = session(*this).play;
     if (play.flow.phase() == model::Phase::Playing && !model::timeIsUp(play.Countdown)) {
         const float dt = time().deltaTime();
-        engine::GameObject* bar = TimeBar.get();
+        engine::GameObject* bar = timeBar.get();
         // A level without a positive limit has no bar rate; it is decided in
         // this frame all the same.
-        if (bar != nullptr && cdtime > 0.0f) {
+        if (bar != nullptr && timeLimit > 0.0f) {
             engine::Vec3 scale = bar->localScale();
-            scale.x -= dt / cdtime;
+            scale.x -= dt / timeLimit;
             bar->setLocalScale(scale);
             engine::Vec3 position = bar->localPosition();
-            position.x -= dt * dist / cdtime;
+            position.x -= dt * barTravel / timeLimit;
             bar->setLocalPosition(position);
         }
         play.Countdown -= dt;
@@ -68,18 +68,18 @@ void GameOver::timeCountdown() {
     const model::LevelOutcome outcome = model::decideLevel(play.Score, play.TargetScore);
     play.flow.apply(outcome.won ? model::FlowEvent::Win : model::FlowEvent::Lose);
     if (!outcome.won) {
-        if (engine::GameObject* gameOverScreen = GameOverUI.get()) gameOverScreen->setActive(true);
-        if (!ms && session(*this).sound) {
-            spawnTimedCopy(sound, kEndOfLevelSoundLifetime);
-            ms = true;
+        if (engine::GameObject* gameOverScreen = gameOverPanel.get()) gameOverScreen->setActive(true);
+        if (!lossSoundPlayed && session(*this).sound) {
+            spawnTimedCopy(lossSound, kEndOfLevelSoundLifetime);
+            lossSoundPlayed = true;
         }
     } else {
         play.Stars = outcome.stars;
-        if (engine::GameObject* winScreen = WinUI.get()) winScreen->setActive(true);
+        if (engine::GameObject* winScreen = winPanel.get()) winScreen->setActive(true);
     }
 }
 
-bool GameOver::piecesStillScoring(const PlayState& play) {
+bool LevelClock::piecesStillScoring(const PlayState& play) {
     for (const engine::ObjectHandle& handle : play.FruitMap) {
         const Piece* piece = Piece::of(handle);
         // A piece whose object is off runs no frame step and would hold the

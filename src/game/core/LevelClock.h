@@ -15,28 +15,28 @@ namespace orchard::game {
 
 struct PlayState;
 
-class GameOver : public engine::Component {
+class LevelClock : public engine::Component {
 public:
     /// The time bar; its local x scale and x position shrink with the time left.
-    engine::ObjectHandle TimeBar;
+    engine::ObjectHandle timeBar;
     /// The game-over screen, hidden at start, shown when the level is lost.
-    engine::ObjectHandle GameOverUI;
+    engine::ObjectHandle gameOverPanel;
     /// The win screen, kept hidden by the scene until the level is won.
-    engine::ObjectHandle WinUI;
+    engine::ObjectHandle winPanel;
     /// The level's time limit in seconds, taken at start.
-    float cdtime = 0.0f;
+    float timeLimit = 0.0f;
     /// The loss sound has been played.
-    bool ms = false;
+    bool lossSoundPlayed = false;
     /// Template of the loss sound object.
-    engine::ObjectHandle sound;
+    engine::ObjectHandle lossSound;
     /// Start delay, seconds of game time.
-    float delaytime = 2.7f;
+    float startDelaySeconds = 2.7f;
     /// Marks where the bar's local x ends when the time runs out.
-    engine::ObjectHandle timebarend;
+    engine::ObjectHandle timeBarEnd;
     /// The bar's local x minus the marker's local x, measured at start.
-    float dist = 0.0f;
+    float barTravel = 0.0f;
 
-    static void describe(engine::FieldList<GameOver>& fields);
+    static void describe(engine::FieldList<LevelClock>& fields);
 
     void start() override;
     void update() override;
@@ -47,7 +47,7 @@ public:
     /// countdown has fallen below 0 the time is up and it stops, and the level
     /// is decided (won or lost) in the first frame in which no piece marked
     /// for clearing is still to add its points.
-    void timeCountdown();
+    void countDown();
 
     /// Some piece on the board of `play` is marked for clearing and has not
     /// yet added its points.

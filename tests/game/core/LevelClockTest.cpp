@@ -10,7 +10,7 @@
 
 #include "CoreTestSupport.h"
 #include "engine/World.h"
-#include "game/core/GameOver.h"
+#include "game/core/LevelClock.h"
 #include "game/core/LevelSetup.h"
 
 namespace orchard::game::test {
@@ -20,7 +20,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kDelay = 2.7f;
 constexpr int kTarget = 500;
 
-class LevelTimer : public CoreTest {
+class LevelClockTest : public CoreTest {
 protected:
     void startLevel(float limitTime) {
         playState().Maps = std::make_shared<LevelList>(LevelList{makeLevel(1, kTarget, limitTime)});
@@ -38,15 +38,15 @@ protected:
         ASSERT_TRUE(app().stepUntil([this] { return playState().flow.decided(); }, 2000));
     }
 
-    GameOver& clock() { return *object("clock").getComponent<GameOver>(); }
+    LevelClock& clock() { return *object("clock").getComponent<LevelClock>(); }
     engine::GameObject& bar() { return object("TimeBar"); }
 };
 
-TEST_F(LevelTimer, StartHidesTheGameOverScreenAndHoldsTheClockForTheDelay) {
+TEST_F(LevelClockTest, StartHidesTheGameOverScreenAndHoldsTheClockForTheDelay) {
     startLevel(10.0f);
     EXPECT_FALSE(object("GameOverUI").activeSelf());
-    EXPECT_EQ(clock().cdtime, 10.0f) << "level setup ran before the start steps";
-    EXPECT_EQ(clock().dist, 2.0f);
+    EXPECT_EQ(clock().timeLimit, 10.0f) << "level setup ran before the start steps";
+    EXPECT_EQ(clock().barTravel, 2.0f);
 
     app().stepSeconds(kDelay - 3 * kFrame);
     EXPECT_FALSE(playState().flow.started());
@@ -57,7 +57,7 @@ TEST_F(LevelTimer, StartHidesTheGameOverScreenAndHoldsTheClockForTheDelay) {
     EXPECT_TRUE(playState().flow.started());
 }
 
-TEST_F(LevelTimer, BarAndCountdownRunTogetherToTheMarker) {
+TEST_F(LevelClockTest, BarAndCountdownRunTogetherToTheMarker) {
     startLevel(2.0f);
     passStartDelay();
     const float left = playState().Countdown;
@@ -74,7 +74,7 @@ TEST_F(LevelTimer, BarAndCountdownRunTogetherToTheMarker) {
     EXPECT_NEAR(bar().localPosition().x, -1.0f, 4 * kFrame);
 }
 
-TEST_F(LevelTimer, PauseFreezesCountdownAndBar) {
+TEST_F(LevelClockTest, PauseFreezesCountdownAndBar) {
     startLevel(5.0f);
     passStartDelay();
     app().stepSeconds(0.5f);
@@ -98,7 +98,7 @@ struct EndCase {
 
 void PrintTo(const EndCase& c, std::ostream* out) { *out << "target + " << c.overTarget; }
 
-class LevelEnd : public LevelTimer, public ::testing::WithParamInterface<EndCase> {};
+class LevelEnd : public LevelClockTest, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(LevelEnd, TheFinalScoreDecidesWinAndStars) {
     const EndCase& c = GetParam();
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Scores, LevelEnd,
                              return over < 0 ? "OneBelowTarget" : "TargetPlus" + std::to_string(over);
                          });
 
-TEST_F(LevelTimer, ReachingTheTargetEarlyEndsNothingAndLaterPointsChangeNothing) {
+TEST_F(LevelClockTest, ReachingTheTargetEarlyEndsNothingAndLaterPointsChangeNothing) {
     startLevel(1.0f);
     passStartDelay();
     playState().Score = kTarget + 10;
@@ -150,7 +150,7 @@ TEST_F(LevelTimer, ReachingTheTargetEarlyEndsNothingAndLaterPointsChangeNothing)
     EXPECT_EQ(playState().Countdown, countdown) << "no more counting once decided";
 }
 
-TEST_F(LevelTimer, TheLossSoundPlaysOnceAndGoesAfterItsTime) {
+TEST_F(LevelClockTest, TheLossSoundPlaysOnceAndGoesAfterItsTime) {
     startLevel(1.0f);
     passStartDelay();
     runToDecision();
@@ -161,7 +161,7 @@ TEST_F(LevelTimer, TheLossSoundPlaysOnceAndGoesAfterItsTime) {
     EXPECT_EQ(countNamed("lossSound"), 0);
 }
 
-TEST_F(LevelTimer, WithSoundOffALostLevelIsSilent) {
+TEST_F(LevelClockTest, WithSoundOffALostLevelIsSilent) {
     startLevel(1.0f);
     gameSession().sound = false;
     passStartDelay();
@@ -171,7 +171,7 @@ TEST_F(LevelTimer, WithSoundOffALostLevelIsSilent) {
     EXPECT_EQ(countNamed("lossSound"), 0);
 }
 
-TEST_F(LevelTimer, ALevelWithoutTimeIsDecidedAtOnceWithoutBreakingTheBar) {
+TEST_F(LevelClockTest, ALevelWithoutTimeIsDecidedAtOnceWithoutBreakingTheBar) {
     startLevel(0.0f);
     passStartDelay();
     app().step();
@@ -180,7 +180,7 @@ TEST_F(LevelTimer, ALevelWithoutTimeIsDecidedAtOnceWithoutBreakingTheBar) {
     EXPECT_TRUE(std::isfinite(bar().localPosition().x));
 }
 
-TEST_F(LevelTimer, ReloadingStartsANewDelay) {
+TEST_F(LevelClockTest, ReloadingStartsANewDelay) {
     startLevel(1.0f);
     passStartDelay();
     runToDecision();
