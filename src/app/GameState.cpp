@@ -20,13 +20,13 @@ std::string gameStateJson(engine::Engine& engine) {
     nlohmann::json state;
     state["scene"] = engine.scenes().activeScene();
     state["level"] = play.level;
-    state["score"] = play.Score;
-    state["target"] = play.TargetScore;
+    state["score"] = play.score;
+    state["target"] = play.targetScore;
     state["coins"] = game::session(engine).coins.amount();
     const bool won = play.flow.phase() == game::model::Phase::Won;
     state["won"] = won;
     state["lost"] = play.flow.phase() == game::model::Phase::Lost;
-    state["stars"] = won ? play.Stars : 0;
+    state["stars"] = won ? play.stars : 0;
     return state.dump();
 }
 
@@ -34,8 +34,8 @@ bool gameAtRest(engine::Engine& engine) {
     if (engine.scenes().pendingScene()) return false;
     if (engine.scenes().activeScene() != "play") return true;
     const game::GameSession& game = game::session(engine);
-    if (!game.play.FruitSelect.empty() || !game.refills.empty()) return false;
-    for (const engine::ObjectHandle& handle : game.play.FruitMap) {
+    if (!game.play.chain.empty() || !game.refills.empty()) return false;
+    for (const engine::ObjectHandle& handle : game.play.pieces) {
         const game::Piece* piece = game::Piece::of(handle);
         if (piece != nullptr && (piece->toClear || std::fabs(piece->verticalSpeed) > kRestSpeed)) return false;
     }

@@ -69,12 +69,12 @@ TEST_F(LevelStartTest, ThePlaySceneGetsTheRecordAndProgressOfTheLevelFile) {
     const ChosenLevel chosen = chooseLevel(data(), 3);
     handToPlayState(gameSession(), chosen, nullptr);
     EXPECT_EQ(playState().level, 3);
-    EXPECT_EQ(playState().Maps, chosen.maps) << "the list itself, as the level select hands it over";
+    EXPECT_EQ(playState().levels, chosen.maps) << "the list itself, as the level select hands it over";
     runPlayScene();
-    EXPECT_EQ(playState().TargetScore, 777);
-    EXPECT_EQ(playState().LimitTime, 42.0f);
-    EXPECT_EQ(playState().BestScore, 1234);
-    EXPECT_EQ(playState().FruitCollect, (*chosen.maps)[2]->fruitKinds);
+    EXPECT_EQ(playState().targetScore, 777);
+    EXPECT_EQ(playState().timeLimit, 42.0f);
+    EXPECT_EQ(playState().bestScore, 1234);
+    EXPECT_EQ(playState().kinds, (*chosen.maps)[2]->fruitKinds);
 }
 
 TEST_F(LevelStartTest, ALevelMissingFromTheFileIsRefused) {

@@ -37,8 +37,8 @@ private:
 }  // namespace
 
 bool boardAtRest(const game::GameSession& game) {
-    if (!game.refills.empty() || game.play.FruitMap.size() != kColumns * kHeights) return false;
-    for (const engine::ObjectHandle& handle : game.play.FruitMap) {
+    if (!game.refills.empty() || game.play.pieces.size() != kColumns * kHeights) return false;
+    for (const engine::ObjectHandle& handle : game.play.pieces) {
         const game::Piece* piece = game::Piece::of(handle);
         if (piece == nullptr || piece->toClear || std::fabs(piece->verticalSpeed) > kRestSpeed) return false;
     }
@@ -74,9 +74,9 @@ GameResult playLevel(Player& player, Strategy strategy, int maxFrames) {
     }
     result.decided = play.flow.decided();
     result.won = play.flow.phase() == game::model::Phase::Won;
-    result.stars = result.won ? play.Stars : 0;
-    result.score = play.Score;
-    result.targetScore = play.TargetScore;
+    result.stars = result.won ? play.stars : 0;
+    result.score = play.score;
+    result.targetScore = play.targetScore;
     result.frames = bounded.frames();
     return result;
 }

@@ -17,7 +17,7 @@ constexpr float kMarginSeconds = 30.0f;
 
 std::shared_ptr<game::GameSession> sessionForLevel(int level) {
     auto session = std::make_shared<game::GameSession>();
-    session->play.Maps = std::make_shared<game::LevelList>(game::buildDefaultLevels());
+    session->play.levels = std::make_shared<game::LevelList>(game::buildDefaultLevels());
     session->play.level = level;
     session->sound = false;
     return session;

@@ -175,7 +175,7 @@ void onePlayFrame(benchmark::State& state) {
             throw std::runtime_error("the start delay did not end");
         for (auto _ : state) frontEnd.frame(1.0f / 60);
         state.counters["objects"] = static_cast<double>(frontEnd.engine().world().objects().size());
-        state.counters["pieces"] = static_cast<double>(game::session(frontEnd.engine()).play.FruitMap.size());
+        state.counters["pieces"] = static_cast<double>(game::session(frontEnd.engine()).play.pieces.size());
     });
 }
 BENCHMARK(onePlayFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -23,7 +23,7 @@ std::shared_ptr<game::GameSession> chooseLevel() {
     constexpr int kLevel = 20;
     (*levels)[kLevel - 1]->timeLimit = 1.0e9f;
     auto session = std::make_shared<game::GameSession>();
-    session->play.Maps = levels;
+    session->play.levels = levels;
     session->play.level = kLevel;
     return session;
 }
@@ -38,7 +38,7 @@ void playFrameWithSettledBoard(benchmark::State& state) {
     app.stepSeconds(6.0f);  // the start delay, and the board comes to rest
     state.counters["objects"] = static_cast<double>(app.world().objects().size());
     state.counters["bodies"] = static_cast<double>(app.engine().physics().bodyCount());
-    state.counters["pieces"] = static_cast<double>(game::session(app.engine()).play.FruitMap.size());
+    state.counters["pieces"] = static_cast<double>(game::session(app.engine()).play.pieces.size());
     for (auto _ : state) app.step();
 }
 BENCHMARK(playFrameWithSettledBoard)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);

@@ -24,7 +24,7 @@ using namespace orchard;
 std::unique_ptr<headless::HeadlessApp> appAtLevel20() {
     platform::setLogToStderr(false);
     auto session = std::make_shared<game::GameSession>();
-    session->play.Maps = std::make_shared<game::LevelList>(game::buildDefaultLevels());
+    session->play.levels = std::make_shared<game::LevelList>(game::buildDefaultLevels());
     session->play.level = 20;
     headless::HeadlessOptions options;
     options.game = session;

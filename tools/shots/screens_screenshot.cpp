@@ -163,8 +163,8 @@ bool playing(Shot& shot) {
 bool endLevel(Shot& shot, bool won, const char* panel, const std::filesystem::path& file) {
     if (!playing(shot)) return false;
     game::PlayState& play = game::session(shot.engine()).play;
-    play.Score = won ? play.TargetScore + 120 : 0;
-    play.Countdown = 0.05f;
+    play.score = won ? play.targetScore + 120 : 0;
+    play.secondsLeft = 0.05f;
     if (!shot.runUntil([&shot, panel] { return isShowing(shot.engine(), panel); }, 6.0f)) {
         std::cerr << "screens_screenshot: " << panel << " did not show\n";
         return false;

@@ -69,7 +69,7 @@ int soak(double seconds, const std::filesystem::path& data) {
     while (std::chrono::duration<double>(Clock::now() - start).count() < seconds) {
         const game::PlayState& play = game::session(game.app().engine()).play;
         const int level = play.level;
-        const float limit = play.LimitTime;
+        const float limit = play.timeLimit;
         if (++rounds % kMenuEvery == 0) {
             require(game.app().stepUntil([&play] { return play.flow.started(); }, 10 * 60),
                     "the start delay did not end");

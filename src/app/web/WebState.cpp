@@ -38,24 +38,24 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
     nlohmann::json state;
     state["scene"] = engine.scenes().activeScene();
     state["level"] = play.level;
-    state["score"] = play.Score;
-    state["target"] = play.TargetScore;
-    state["countdown"] = play.Countdown;
+    state["score"] = play.score;
+    state["target"] = play.targetScore;
+    state["countdown"] = play.secondsLeft;
     state["started"] = play.flow.started();
     if (platform::Preferences* stored = engine.preferences()) {
         state["coins"] = gameSession.coins.amount();
         state["sound"] = stored->getInt("Sound", 1);
     }
     int unlocked = 0;
-    if (play.Maps) {
-        for (const auto& map : *play.Maps) unlocked += map && !map->locked ? 1 : 0;
+    if (play.levels) {
+        for (const auto& map : *play.levels) unlocked += map && !map->locked ? 1 : 0;
     }
     state["unlocked"] = unlocked;
 
     nlohmann::json board = nlohmann::json::array();
-    bool atRest = gameSession.refills.empty() && play.FruitMap.size() == static_cast<std::size_t>(kColumns * kHeights);
+    bool atRest = gameSession.refills.empty() && play.pieces.size() == static_cast<std::size_t>(kColumns * kHeights);
     if (engine.scenes().activeScene() == "play") {
-        for (const engine::ObjectHandle& handle : play.FruitMap) {
+        for (const engine::ObjectHandle& handle : play.pieces) {
             const game::Piece* piece = game::Piece::of(handle);
             if (piece == nullptr || piece->toClear || std::fabs(piece->verticalSpeed) > kRestSpeed) atRest = false;
             if (piece == nullptr || piece->toClear) continue;

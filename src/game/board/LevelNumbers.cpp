@@ -45,7 +45,7 @@ void LevelNumbers::start() {
     showTarget();
 }
 
-void LevelNumbers::update() { showScore(session(*this).play.Score); }
+void LevelNumbers::update() { showScore(session(*this).play.score); }
 
 void LevelNumbers::showLevel() {
     const int shownLevel = session(*this).play.level;
@@ -58,7 +58,7 @@ void LevelNumbers::showLevel() {
 }
 
 void LevelNumbers::showTarget() {
-    const int target = session(*this).play.TargetScore;
+    const int target = session(*this).play.targetScore;
     const auto digits = splitDigits(target);
     engine::SpriteRenderer* highest = targetDigits[4].get();
     if (highest == nullptr) return;

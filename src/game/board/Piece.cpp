@@ -59,7 +59,7 @@ void Piece::start() {
 }
 
 void Piece::update() {
-    const auto& board = session(*this).play.FruitMap;
+    const auto& board = session(*this).play.pieces;
     const engine::ObjectHandle own = gameObject().handle();
     // The list changes only when pieces come and go, so the last index is
     // looked at first.
@@ -127,9 +127,9 @@ void Piece::startClearing() {
     // The effect is looks only: a missing effect template must not cost the
     // player the points, so scoring goes on whatever the effect found.
     ScoreEffects::showPiecePoints(points, gameObject(), scoreEffects, scoreEffects[3]);
-    session(*this).play.Score += points;
+    session(*this).play.score += points;
     playPowerSound(powerSounds);
-    if (session(*this).play.Score < 0) session(*this).play.Score = 0;
+    if (session(*this).play.score < 0) session(*this).play.score = 0;
 }
 
 void Piece::leaveGrid() {
@@ -138,7 +138,7 @@ void Piece::leaveGrid() {
     session(*this).refills.push(cell());
 
     const float ownHeight = gameObject().worldPosition().y;
-    auto& board = session(*this).play.FruitMap;
+    auto& board = session(*this).play.pieces;
     for (const engine::ObjectHandle& handle : board) {
         Piece* piece = of(handle);
         if (piece == nullptr || piece->gridPosition.x != gridPosition.x || piece->toClear) continue;
@@ -191,7 +191,7 @@ void Piece::firePower(int powerKind, model::LineAxis axis) {
     // The line power leaves pieces already being cleared alone; the others
     // mark them again, which changes nothing.
     const bool skipCleared = powerKind == 2;
-    for (const engine::ObjectHandle& handle : session(*this).play.FruitMap) {
+    for (const engine::ObjectHandle& handle : session(*this).play.pieces) {
         Piece* piece = of(handle);
         if (piece == nullptr || (skipCleared && piece->toClear)) continue;
         if (model::powerClears(powerKind, source, axis, piece->cell(), piece->contents())) piece->toClear = true;

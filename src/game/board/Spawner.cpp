@@ -27,7 +27,7 @@ constexpr float kInitialDepth = -1.0f;
 
 /// The kind of the level at slot 0..4, or 0 when the level has none there.
 int levelKind(const PlayState& play, int slot) {
-    const auto& kinds = play.FruitCollect;
+    const auto& kinds = play.kinds;
     if (!kinds || slot < 0 || static_cast<std::size_t>(slot) >= kinds->size()) return 0;
     return (*kinds)[static_cast<std::size_t>(slot)];
 }
@@ -69,7 +69,7 @@ Piece& Spawner::placeCopy(const engine::GameObject& original, engine::GameObject
     engine::GameObject& copy = world().instantiate(original);
     copy.setParent(&board, true);
     copy.setLocalPosition(localPosition);
-    session(*this).play.FruitMap.push_back(copy.handle());
+    session(*this).play.pieces.push_back(copy.handle());
     // A copy takes only the scene fields (kind, grid position, effects, points);
     // the fill height is run-time state, so it is carried over here.
     Piece& piece = *copy.getComponent<Piece>();
@@ -79,7 +79,7 @@ Piece& Spawner::placeCopy(const engine::GameObject& original, engine::GameObject
 
 void Spawner::start() {
     GameSession& game = session(*this);
-    game.play.FruitMap.clear();
+    game.play.pieces.clear();
     engine::GameObject* fruitTemplate = pieceTemplate.get();
     engine::GameObject* board = boardObject.get();
     if (fruitTemplate == nullptr || board == nullptr) return;
@@ -96,15 +96,15 @@ void Spawner::start() {
             ++filledPieces;
         }
     }
-    markSpecialPieces(game.play.FreezeFruit, -1);
-    markSpecialPieces(game.play.TypePower1, 1);
-    markSpecialPieces(game.play.TypePower2, 2);
-    markSpecialPieces(game.play.TypePower3, 3);
+    markSpecialPieces(game.play.frozenPieces, -1);
+    markSpecialPieces(game.play.areaPowerPieces, 1);
+    markSpecialPieces(game.play.linePowerPieces, 2);
+    markSpecialPieces(game.play.crossPowerPieces, 3);
 }
 
 void Spawner::markSpecialPieces(int count, int power) {
     if (count < 1) return;
-    const auto& board = session(*this).play.FruitMap;
+    const auto& board = session(*this).play.pieces;
     const int candidates = std::min(kMarkablePieces, static_cast<int>(board.size()));
     // Drawing only stops once a plain piece is found, so ask for no more than
     // there are: a level asking for too many, or a board left part-built,
@@ -154,7 +154,7 @@ bool Spawner::dropRefill(engine::GameObject& original, model::GridPos queued) {
 
     int inColumn = 0;
     float columnTop = -std::numeric_limits<float>::infinity();
-    for (const engine::ObjectHandle& handle : game.play.FruitMap) {
+    for (const engine::ObjectHandle& handle : game.play.pieces) {
         const Piece* piece = Piece::of(handle);
         if (piece == nullptr || piece->gridPosition.x != columnPosition) continue;
         ++inColumn;

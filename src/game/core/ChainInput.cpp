@@ -100,18 +100,18 @@ bool ChainInput::walk(engine::Vec2 from, engine::Vec2 to, bool stepOnEnd) {
 void ChainInput::resolveChain() {
     GameSession& game = session(*this);
     LevelSetup::clearSegments(game.play);
-    ScoreEffects::releaseBonus(game, bonusEffects, static_cast<int>(game.play.FruitSelect.size()), sounds);
+    ScoreEffects::releaseBonus(game, bonusEffects, static_cast<int>(game.play.chain.size()), sounds);
     LevelSetup::resolveReleasedChain(game, sounds[2]);
-    game.play.FruitSelect.clear();
+    game.play.chain.clear();
 }
 
 void ChainInput::dropChain() {
     holding = false;
     PlayState& play = session(*this).play;
     LevelSetup::clearSegments(play);
-    for (const engine::ObjectHandle& member : play.FruitSelect)
+    for (const engine::ObjectHandle& member : play.chain)
         if (Piece* piece = Piece::of(member)) piece->isSelected = false;
-    play.FruitSelect.clear();
+    play.chain.clear();
 }
 
 void ChainInput::handleBackKey() {
@@ -140,7 +140,7 @@ void ChainInput::stepOn(engine::Vec2 pos) {
     if (hit == nullptr || !isPiece(*hit)) return;
     Piece* hitPiece = hit->getComponent<Piece>();
     if (hitPiece == nullptr) return;
-    std::vector<engine::ObjectHandle>& chain = session(*this).play.FruitSelect;
+    std::vector<engine::ObjectHandle>& chain = session(*this).play.chain;
     const engine::ObjectHandle touched = hit->handle();
     const auto where = [](const engine::ObjectHandle& handle) -> std::optional<model::GridPos> {
         const Piece* piece = Piece::of(handle);
@@ -182,7 +182,7 @@ void ChainInput::stepOn(engine::Vec2 pos) {
         break;
     case model::TouchKind::StepBack: {
         dragSoundPlayed = false;
-        std::vector<engine::ObjectHandle>& segments = session(*this).play.Lines;
+        std::vector<engine::ObjectHandle>& segments = session(*this).play.segments;
         if (!segments.empty()) {
             if (engine::GameObject* segment = segments.back().get()) world().destroy(*segment);
             segments.pop_back();
@@ -205,7 +205,7 @@ bool ChainInput::drawSegment(const engine::GameObject& obj1, const engine::GameO
     const engine::Vec3 p2 = obj2.worldPosition();
     const engine::Vec3 middle{(p1.x + p2.x) * 0.5f, (p1.y + p2.y) * 0.5f, 0.005f};
     engine::GameObject& segment = world().instantiate(*original, middle, segmentAngle(obj1, obj2));
-    session(*this).play.Lines.push_back(segment.handle());
+    session(*this).play.segments.push_back(segment.handle());
     return true;
 }
 

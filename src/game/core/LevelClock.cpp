@@ -23,7 +23,7 @@ void LevelClock::describe(engine::FieldList<LevelClock>& fields) {
 void LevelClock::start() {
     // The bar and the screens are scene data the clock only shows through:
     // whatever is missing is skipped, and the level still starts and ends.
-    timeLimit = session(*this).play.LimitTime;
+    timeLimit = session(*this).play.timeLimit;
     if (engine::GameObject* gameOverScreen = gameOverPanel.get()) gameOverScreen->setActive(false);
     const engine::GameObject* bar = timeBar.get();
     const engine::GameObject* barEnd = timeBarEnd.get();
@@ -43,7 +43,7 @@ void LevelClock::update() {
 
 void LevelClock::countDown() {
     PlayState& play = session(*this).play;
-    if (play.flow.phase() == model::Phase::Playing && !model::timeIsUp(play.Countdown)) {
+    if (play.flow.phase() == model::Phase::Playing && !model::timeIsUp(play.secondsLeft)) {
         const float dt = time().deltaTime();
         engine::GameObject* bar = timeBar.get();
         // A level without a positive limit has no bar rate; it is decided in
@@ -56,16 +56,16 @@ void LevelClock::countDown() {
             position.x -= dt * barTravel / timeLimit;
             bar->setLocalPosition(position);
         }
-        play.Countdown -= dt;
+        play.secondsLeft -= dt;
     }
-    if (model::timeIsUp(play.Countdown)) play.flow.apply(model::FlowEvent::TimeRanOut);
+    if (model::timeIsUp(play.secondsLeft)) play.flow.apply(model::FlowEvent::TimeRanOut);
 
     if (play.flow.phase() != model::Phase::TimeUp) return;
     // Chains released in time still count: the panel waits until their
     // pieces (and the pieces their powers took) have added their points, so
     // the panel, the coins and the score above the board show one number.
     if (piecesStillScoring(play)) return;
-    const model::LevelOutcome outcome = model::decideLevel(play.Score, play.TargetScore);
+    const model::LevelOutcome outcome = model::decideLevel(play.score, play.targetScore);
     play.flow.apply(outcome.won ? model::FlowEvent::Win : model::FlowEvent::Lose);
     if (!outcome.won) {
         if (engine::GameObject* gameOverScreen = gameOverPanel.get()) gameOverScreen->setActive(true);
@@ -74,13 +74,13 @@ void LevelClock::countDown() {
             lossSoundPlayed = true;
         }
     } else {
-        play.Stars = outcome.stars;
+        play.stars = outcome.stars;
         if (engine::GameObject* winScreen = winPanel.get()) winScreen->setActive(true);
     }
 }
 
 bool LevelClock::piecesStillScoring(const PlayState& play) {
-    for (const engine::ObjectHandle& handle : play.FruitMap) {
+    for (const engine::ObjectHandle& handle : play.pieces) {
         const Piece* piece = Piece::of(handle);
         // A piece whose object is off runs no frame step and would hold the
         // decision for ever; it scores nothing.

@@ -19,25 +19,25 @@ void LevelSetup::awake() {
 
 void LevelSetup::start() {
     PlayState& play = session(*this).play;
-    play.Countdown = play.LimitTime;
-    play.Score = 0;
-    play.FruitSelect.clear();
-    play.Lines.clear();
+    play.secondsLeft = play.timeLimit;
+    play.score = 0;
+    play.chain.clear();
+    play.segments.clear();
     play.flow = {};
 }
 
 void LevelSetup::loadLevel(PlayState& play, int lv) {
-    if (!play.Maps) return;
-    for (const std::shared_ptr<LevelRecord>& record : *play.Maps) {
+    if (!play.levels) return;
+    for (const std::shared_ptr<LevelRecord>& record : *play.levels) {
         if (!record || record->level != lv) continue;
-        play.TargetScore = record->targetScore;
-        play.LimitTime = record->timeLimit;
-        play.FruitCollect = record->fruitKinds;
-        play.FreezeFruit = record->frozenPieces;
-        play.TypePower1 = record->power1Pieces;
-        play.TypePower2 = record->power2Pieces;
-        play.TypePower3 = record->power3Pieces;
-        play.BestScore = record->highScore;
+        play.targetScore = record->targetScore;
+        play.timeLimit = record->timeLimit;
+        play.kinds = record->fruitKinds;
+        play.frozenPieces = record->frozenPieces;
+        play.areaPowerPieces = record->power1Pieces;
+        play.linePowerPieces = record->power2Pieces;
+        play.crossPowerPieces = record->power3Pieces;
+        play.bestScore = record->highScore;
         return;
     }
 }
@@ -45,7 +45,7 @@ void LevelSetup::loadLevel(PlayState& play, int lv) {
 bool LevelSetup::isOutsideChain(const engine::GameObject& objfruit) {
     const Piece* candidate = objfruit.getComponent<Piece>();
     if (candidate == nullptr) return false;
-    for (const engine::ObjectHandle& member : session(objfruit.world().engine()).play.FruitSelect) {
+    for (const engine::ObjectHandle& member : session(objfruit.world().engine()).play.chain) {
         const Piece* piece = Piece::of(member);
         if (piece == nullptr) continue;
         const engine::Vec2 offset = piece->gridPosition - candidate->gridPosition;
@@ -55,7 +55,7 @@ bool LevelSetup::isOutsideChain(const engine::GameObject& objfruit) {
 }
 
 void LevelSetup::resolveReleasedChain(GameSession& game, const engine::ObjectHandle& soundboli) {
-    std::vector<engine::ObjectHandle>& FruitSelect = game.play.FruitSelect;
+    std::vector<engine::ObjectHandle>& FruitSelect = game.play.chain;
     if (FruitSelect.empty()) return;
 
     std::vector<std::optional<model::Cell>> members;
@@ -94,10 +94,10 @@ void LevelSetup::setMemberPoints(std::span<const engine::ObjectHandle> listselec
 }
 
 void LevelSetup::clearSegments(PlayState& play) {
-    if (play.Lines.empty()) return;
-    for (const engine::ObjectHandle& segment : play.Lines)
+    if (play.segments.empty()) return;
+    for (const engine::ObjectHandle& segment : play.segments)
         if (engine::GameObject* object = segment.get()) object->world().destroy(*object);
-    play.Lines.clear();
+    play.segments.clear();
 }
 
 }  // namespace orchard::game

@@ -56,8 +56,8 @@ void ScoreEffects::releaseBonus(GameSession& game, std::span<const engine::Objec
     if (bonus.effect < 0) return;
 
     spawnTimedCopy(entry(ObjAnimation, static_cast<std::size_t>(bonus.effect)), kBonusEffectLifetime);
-    game.play.Score += bonus.points;
-    convertOnePiece(game.play.FruitMap, bonus.power);
+    game.play.score += bonus.points;
+    convertOnePiece(game.play.pieces, bonus.power);
 }
 
 void ScoreEffects::showPiecePoints(int Scrore, engine::GameObject& obj,

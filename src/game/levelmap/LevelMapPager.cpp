@@ -44,7 +44,7 @@ void LevelMapPager::startLevel(int level) {
     }
     scenes().load("play");
     session(*this).play.level = level;
-    session(*this).play.Maps = list;
+    session(*this).play.levels = list;
 }
 
 void LevelMapPager::activatePage(int page) {

@@ -22,11 +22,11 @@ void GameOverPanel::describe(engine::FieldList<GameOverPanel>& fields) {
 }
 
 void GameOverPanel::start() {
-    showScore(session(*this).play.Score, scoreDigits, digitSprites);
+    showScore(session(*this).play.score, scoreDigits, digitSprites);
     // The second row shows the level's target, not the best score.
-    showScore(session(*this).play.TargetScore, targetDigits, digitSprites);
-    showNumberText(scoreText, session(*this).play.Score);
-    showNumberText(targetText, session(*this).play.TargetScore);
+    showScore(session(*this).play.targetScore, targetDigits, digitSprites);
+    showNumberText(scoreText, session(*this).play.score);
+    showNumberText(targetText, session(*this).play.targetScore);
 }
 
 void GameOverPanel::update() {

@@ -40,7 +40,7 @@ void WelcomeScreen::start() {
     session(*this).sound = soundOn;
     setSoundEffAudible(*this, soundOn);
     if (engine::GameObject* click = clickSound.get()) click->keepAcrossSceneLoads();
-    session(*this).play.TargetScore = 0;
+    session(*this).play.targetScore = 0;
     showCoins();
 }
 

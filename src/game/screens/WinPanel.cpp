@@ -47,16 +47,16 @@ void WinPanel::describe(engine::FieldList<WinPanel>& fields) {
 
 void WinPanel::start() {
     PlayState& play = session(*this).play;
-    showScore(play.Score, scoreDigits, digitSprites);
-    if (play.BestScore < play.Score) play.BestScore = play.Score;
+    showScore(play.score, scoreDigits, digitSprites);
+    if (play.bestScore < play.score) play.bestScore = play.score;
     // The second row shows the level's target, as on the game-over screen.
-    showScore(play.TargetScore, targetDigits, digitSprites);
-    showStars(play.Stars);
-    session(*this).coins.add(play.Score);
+    showScore(play.targetScore, targetDigits, digitSprites);
+    showStars(play.stars);
+    session(*this).coins.add(play.score);
     // The win is kept as the coins are, whichever button (or none) follows.
     saved_ = saveWin(play.level);
-    showNumberText(scoreText, play.Score);
-    showNumberText(targetText, play.TargetScore);
+    showNumberText(scoreText, play.score);
+    showNumberText(targetText, play.targetScore);
     if (session(*this).sound) spawnTimedCopy(winSound, kWinSoundSeconds);
 }
 
@@ -73,15 +73,15 @@ void WinPanel::showStars(int earned) {
 
 bool WinPanel::saveWin(int level) {
     PlayState& play = session(*this).play;
-    if (!play.Maps) {
+    if (!play.levels) {
         platform::logWarning("no level list to record the win of level " + std::to_string(level) + " in");
         engine::ui::showToast(engine(), "Your progress could not be saved");
         return false;
     }
-    model::recordWin(*play.Maps, level, play.BestScore, play.Stars);
+    model::recordWin(*play.levels, level, play.bestScore, play.stars);
     LevelFile file;
     file.path = levelFilePath(engine().dataFolder());
-    file.records = *play.Maps;
+    file.records = *play.levels;
     try {
         // A level started without passing the level map may have no folder yet.
         std::filesystem::create_directories(levelFileFolder(engine().dataFolder()));

@@ -36,35 +36,35 @@ class SoundKeeper;
 /// and the level's phase.
 struct PlayState {
     /// Frozen pieces the new board gets.
-    int FreezeFruit = 0;
+    int frozenPieces = 0;
     /// Power pieces of power 1, 2 and 3 the new board gets.
-    int TypePower1 = 0;
-    int TypePower2 = 0;
-    int TypePower3 = 0;
+    int areaPowerPieces = 0;
+    int linePowerPieces = 0;
+    int crossPowerPieces = 0;
     /// The five fruit kinds. After level setup this is the record's own array
     /// (shared, not copied).
-    std::shared_ptr<FruitSet> FruitCollect = std::make_shared<FruitSet>(FruitSet{1, 2, 3, 4, 8});
+    std::shared_ptr<FruitSet> kinds = std::make_shared<FruitSet>(FruitSet{1, 2, 3, 4, 8});
     /// Time limit, seconds.
-    float LimitTime = 0.0f;
+    float timeLimit = 0.0f;
     /// Number of the level in play, matched against LevelRecord::level.
     int level = 1;
-    int TargetScore = 0;
+    int targetScore = 0;
     /// Score of the level in play; never left below 0 by a cleared piece.
-    int Score = 0;
+    int score = 0;
     /// Best score of the level, from the record; raised by the win screen.
-    int BestScore = 0;
+    int bestScore = 0;
     /// Stars of a won level, 1 to 3.
-    int Stars = 0;
+    int stars = 0;
     /// The level list the level select handed over; null until then.
-    std::shared_ptr<LevelList> Maps;
+    std::shared_ptr<LevelList> levels;
     /// Every piece on the board, in creation order.
-    std::vector<engine::ObjectHandle> FruitMap;
+    std::vector<engine::ObjectHandle> pieces;
     /// The chain being drawn, first to last.
-    std::vector<engine::ObjectHandle> FruitSelect;
+    std::vector<engine::ObjectHandle> chain;
     /// The chain's segments; segment k joins members k and k + 1.
-    std::vector<engine::ObjectHandle> Lines;
+    std::vector<engine::ObjectHandle> segments;
     /// Seconds left in the level.
-    float Countdown = 0.0f;
+    float secondsLeft = 0.0f;
     /// Counting down the start delay, playing, paused, time up, won or lost.
     model::GameFlow flow;
 };

@@ -21,7 +21,7 @@ class AdOverlayInPlay : public AdsTest {
 protected:
     void startPlay() {
         playState().level = 1;
-        playState().Maps = std::make_shared<LevelList>(buildDefaultLevels());
+        playState().levels = std::make_shared<LevelList>(buildDefaultLevels());
         startApp(0, "play", true);
         settle();
         app().stepSeconds(2.8f);  // past the start delay: touch and countdown are live
@@ -41,16 +41,16 @@ TEST_F(AdOverlayInPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownStandsSt
     startPlay();
     showFullScreenAd(app().engine());
     ASSERT_TRUE(adOpen());
-    const float countdown = playState().Countdown;
+    const float countdown = playState().secondsLeft;
     pressBoard();
     app().step();
-    EXPECT_TRUE(playState().FruitSelect.empty()) << "the board saw no press";
+    EXPECT_TRUE(playState().chain.empty()) << "the board saw no press";
     app().releaseWorld({0.0f, -4.0f});
     app().pressBack();
     app().step();
     EXPECT_FALSE(playState().flow.paused()) << "the back key went to the ad, which cannot close yet";
     EXPECT_TRUE(adOpen());
-    EXPECT_EQ(playState().Countdown, countdown);
+    EXPECT_EQ(playState().secondsLeft, countdown);
 
     const std::vector<std::string> names = drawn();
     ASSERT_GE(names.size(), 5u);
@@ -66,16 +66,16 @@ TEST_F(AdOverlayInPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownStandsSt
 
     closeInterstitial();
     EXPECT_FALSE(adOpen());
-    EXPECT_NEAR(playState().Countdown, countdown, 0.02f) << "the ad took no time of the level";
+    EXPECT_NEAR(playState().secondsLeft, countdown, 0.02f) << "the ad took no time of the level";
     pressBoard();
     app().step();
-    EXPECT_EQ(playState().FruitSelect.size(), 1u) << "the board has its input back";
-    EXPECT_LT(playState().Countdown, countdown) << "and its clock runs again";
+    EXPECT_EQ(playState().chain.size(), 1u) << "the board has its input back";
+    EXPECT_LT(playState().secondsLeft, countdown) << "and its clock runs again";
 }
 
 TEST_F(AdOverlayInPlay, TheStartDelayWaitsWhileAnAdIsOpenAndTheVideoKeepsItsOwnTime) {
     playState().level = 1;
-    playState().Maps = std::make_shared<LevelList>(buildDefaultLevels());
+    playState().levels = std::make_shared<LevelList>(buildDefaultLevels());
     startApp(0, "play", true);
     settle();
     app().stepSeconds(1.0f);
@@ -94,7 +94,7 @@ TEST_F(AdOverlayInPlay, TheStartDelayWaitsWhileAnAdIsOpenAndTheVideoKeepsItsOwnT
             ASSERT_FALSE(adOpen());
         }
         EXPECT_FALSE(playState().flow.started()) << "about 1 s of the 2.7 s start delay has passed";
-        EXPECT_EQ(playState().Countdown, playState().LimitTime);
+        EXPECT_EQ(playState().secondsLeft, playState().timeLimit);
     }
     app().stepSeconds(1.5f);
     EXPECT_FALSE(playState().flow.started());
@@ -164,7 +164,7 @@ TEST_F(AdOverlayInPlay, BannersSitAtTheirEdgesScaledWithTheWindow) {
     // A press on a banner is the banner's, not the board's.
     app().pressScreen({270, 30});
     app().step();
-    EXPECT_TRUE(playState().FruitSelect.empty());
+    EXPECT_TRUE(playState().chain.empty());
 }
 
 }  // namespace

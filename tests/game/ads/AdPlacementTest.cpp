@@ -53,8 +53,8 @@ void pause(headless::HeadlessApp& app) {
 /// Ends the level at once with `score`, then waits for its panel.
 void endWith(headless::HeadlessApp& app, int score, const char* panel) {
     startLevel(app);
-    session(app.engine()).play.Score = score;
-    session(app.engine()).play.Countdown = 0.05f;
+    session(app.engine()).play.score = score;
+    session(app.engine()).play.secondsLeft = 0.05f;
     ASSERT_TRUE(app.stepUntil([&] { return app.world().find(panel) && app.world().find(panel)->activeSelf(); }, 60));
     app.step();
 }
@@ -67,7 +67,7 @@ class AdPlacement : public AdsTest, public ::testing::WithParamInterface<Place> 
 TEST_P(AdPlacement, AnInterstitialComesUpExactlyWhereTheGameOffersOne) {
     const Place& place = GetParam();
     playState().level = 1;
-    playState().Maps = std::make_shared<LevelList>(buildDefaultLevels());
+    playState().levels = std::make_shared<LevelList>(buildDefaultLevels());
     startApp(0, "loading", true);
     loadScene(place.scene);
     settle();

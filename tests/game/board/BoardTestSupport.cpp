@@ -28,11 +28,11 @@ BoardTest::BoardTest() = default;
 BoardTest::~BoardTest() = default;
 
 headless::HeadlessApp& BoardTest::startBoard(const BoardLevel& level, std::uint32_t seed, const std::string& scene) {
-    playState().FruitCollect = std::make_shared<FruitSet>(level.kinds);
-    playState().FreezeFruit = level.freeze;
-    playState().TypePower1 = level.power1;
-    playState().TypePower2 = level.power2;
-    playState().TypePower3 = level.power3;
+    playState().kinds = std::make_shared<FruitSet>(level.kinds);
+    playState().frozenPieces = level.freeze;
+    playState().areaPowerPieces = level.power1;
+    playState().linePowerPieces = level.power2;
+    playState().crossPowerPieces = level.power3;
     headless::HeadlessOptions options;
     options.assetsRoot = fixtureAssets();
     options.seed = seed;
@@ -58,7 +58,7 @@ engine::GameObject& BoardTest::board() const {
 
 std::vector<Piece*> BoardTest::pieces() const {
     std::vector<Piece*> listed;
-    for (const engine::ObjectHandle& handle : playState().FruitMap)
+    for (const engine::ObjectHandle& handle : playState().pieces)
         if (Piece* piece = Piece::of(handle)) listed.push_back(piece);
     return listed;
 }

@@ -16,7 +16,7 @@ class LevelNumbersTest : public BoardTest {
 protected:
     LevelNumbers& startDisplay(int level, int targetScore) {
         playState().level = level;
-        playState().TargetScore = targetScore;
+        playState().targetScore = targetScore;
         startBoard({}, 1, "numbers");
         for (engine::GameObject* object : world().objects())
             if (auto* display = object->getComponent<LevelNumbers>()) return *display;
@@ -90,7 +90,7 @@ TEST_F(LevelNumbersTest, FollowsTheScoreWithoutLeadingZeros) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "score " << c.score);
-        playState().Score = c.score;
+        playState().score = c.score;
         app().step();
         EXPECT_EQ(sprites(display.scoreDigits), c.digits);
         std::vector<bool> shown;
@@ -104,9 +104,9 @@ TEST_F(LevelNumbersTest, FollowsTheScoreWithoutLeadingZeros) {
 
 TEST_F(LevelNumbersTest, ScoreBeyondFiveDigitsLeavesTheDisplayAsItWas) {
     LevelNumbers& display = startDisplay(1, 100);
-    playState().Score = 42;
+    playState().score = 42;
     app().step();
-    playState().Score = 123456;
+    playState().score = 123456;
     app().step();
     EXPECT_EQ(display.scoreDigits[0]->gameObject().localPosition().x, 1.65f);
     EXPECT_FALSE(display.scoreDigits[2]->enabled());

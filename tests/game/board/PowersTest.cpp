@@ -26,7 +26,7 @@ protected:
     /// The cells of the listed pieces marked for clearing.
     Cells marked() const {
         Cells cells;
-        for (const engine::ObjectHandle& handle : playState().FruitMap)
+        for (const engine::ObjectHandle& handle : playState().pieces)
             if (const Piece* piece = Piece::of(handle); piece != nullptr && piece->toClear)
                 cells.insert({static_cast<int>(piece->gridPosition.x), static_cast<int>(piece->gridPosition.y)});
         return cells;
@@ -126,7 +126,7 @@ TEST_F(Powers, PieceMarkedByTwoPowersIsClearedAndScoredOnce) {
                               {5, 4},
                               {5, 5}}));
     ASSERT_TRUE(settle());
-    EXPECT_EQ(playState().Score, 10 * static_cast<int>(cleared.size()));
+    EXPECT_EQ(playState().score, 10 * static_cast<int>(cleared.size()));
     EXPECT_EQ(pieces().size(), 63u);
 }
 

@@ -110,12 +110,12 @@ TEST_F(SpawnerRefill, DropsOnePiecePerFrameAtRisingHeightsAndResetsTheDropCounts
     };
     std::vector<Drop> drops;
     // New pieces are appended to the list, so a new last entry is a new piece.
-    engine::ObjectHandle last = playState().FruitMap.back();
+    engine::ObjectHandle last = playState().pieces.back();
     std::array<int, 7> dropsAfterLastDrop{};
     for (int frame = 0; frame < 60 && drops.size() < 3; ++frame) {
         app().step();
-        if (playState().FruitMap.back() == last) continue;
-        last = playState().FruitMap.back();
+        if (playState().pieces.back() == last) continue;
+        last = playState().pieces.back();
         const Piece& piece = *Piece::of(last);
         drops.push_back({app().engine().time().frameCount(), piece.gameObject().localPosition(), piece.gridPosition.y});
         EXPECT_EQ(piece.gridPosition.x, 3.0f);
@@ -234,7 +234,7 @@ TEST_F(SpawnerRefill, ClearsInOneColumnKeepHeightIndicesConsecutive) {
         cleared.push_back(piece.gameObject().handle());
         piece.toClear = true;
     }
-    ASSERT_TRUE(app().stepUntil([this] { return playState().FruitMap.size() < 63; }, 60));
+    ASSERT_TRUE(app().stepUntil([this] { return playState().pieces.size() < 63; }, 60));
     // Pieces that are being cleared keep their heights; so do their queue entries.
     const float clearedHeights[] = {1, 4, 6};
     for (std::size_t k = 0; k < cleared.size(); ++k) {

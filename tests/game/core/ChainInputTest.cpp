@@ -61,7 +61,7 @@ protected:
 
     std::vector<Cell> chain() {
         std::vector<Cell> cells;
-        for (const engine::ObjectHandle& member : playState().FruitSelect) {
+        for (const engine::ObjectHandle& member : playState().chain) {
             const Piece* piece = Piece::of(member);
             cells.push_back(piece != nullptr
                                 ? Cell{static_cast<int>(piece->gridPosition.x), static_cast<int>(piece->gridPosition.y)}
@@ -85,16 +85,16 @@ TEST_F(ChainInputTest, SlidingJoinsNeighboursOfTheKindWithSegmentsAtTheirAngles)
     slide({{0, 1}, {1, 1}, {0, 2}, {1, 2}, {2, 3}});
 
     EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {2, 3}}));
-    ASSERT_EQ(playState().Lines.size(), 5u);
+    ASSERT_EQ(playState().segments.size(), 5u);
     const float angles[] = {0.0f, 90.0f, 45.0f, 90.0f, -45.0f};
     for (std::size_t k = 0; k < 5; ++k) {
         SCOPED_TRACE("segment " + std::to_string(k));
-        const engine::GameObject* segment = playState().Lines[k].get();
+        const engine::GameObject* segment = playState().segments[k].get();
         ASSERT_NE(segment, nullptr);
         EXPECT_EQ(segment->parent(), nullptr);
         EXPECT_FLOAT_EQ(segment->worldRotation(), angles[k]);
-        const engine::Vec3 a = playState().FruitSelect[k]->worldPosition();
-        const engine::Vec3 b = playState().FruitSelect[k + 1]->worldPosition();
+        const engine::Vec3 a = playState().chain[k]->worldPosition();
+        const engine::Vec3 b = playState().chain[k + 1]->worldPosition();
         EXPECT_FLOAT_EQ(segment->worldPosition().x, (a.x + b.x) * 0.5f);
         EXPECT_FLOAT_EQ(segment->worldPosition().y, (a.y + b.y) * 0.5f);
         EXPECT_FLOAT_EQ(segment->worldPosition().z, 0.005f);
@@ -108,13 +108,13 @@ TEST_F(ChainInputTest, SlidingJoinsNeighboursOfTheKindWithSegmentsAtTheirAngles)
 TEST_F(ChainInputTest, ReleaseRemovesTheSegmentsAndResolvesTheChainInThatFrame) {
     press({0, 0});
     slide({{0, 1}, {0, 2}});
-    const std::vector<engine::ObjectHandle> segments = playState().Lines;
+    const std::vector<engine::ObjectHandle> segments = playState().segments;
 
     release();
 
     EXPECT_FALSE(touch().holding);
-    EXPECT_TRUE(playState().FruitSelect.empty());
-    EXPECT_TRUE(playState().Lines.empty());
+    EXPECT_TRUE(playState().chain.empty());
+    EXPECT_TRUE(playState().segments.empty());
     for (const engine::ObjectHandle& segment : segments) EXPECT_FALSE(segment) << "segments are gone after the frame";
     for (const Cell& cell : std::vector<Cell>{{0, 0}, {0, 1}, {0, 2}}) {
         EXPECT_TRUE(fruit(cell).toClear) << cell;
@@ -128,7 +128,7 @@ TEST_F(ChainInputTest, PressAndReleaseInOneFrameOpenNoChainButStillReachThePause
     app().releaseWorld(at({0, 0}));
     app().step();
     EXPECT_FALSE(touch().holding);
-    EXPECT_TRUE(playState().FruitSelect.empty());
+    EXPECT_TRUE(playState().chain.empty());
     EXPECT_FALSE(fruit({0, 0}).isSelected);
 
     app().pressWorld({1.5f, 3.5f});
@@ -147,7 +147,7 @@ TEST_F(ChainInputTest, APressDuringTheStartDelayIsIgnoredEvenWhenHeldPastIt) {
     slide({{0, 1}, {0, 2}});
 
     EXPECT_FALSE(touch().holding);
-    EXPECT_TRUE(playState().FruitSelect.empty());
+    EXPECT_TRUE(playState().chain.empty());
     EXPECT_FALSE(object("PauseUI").activeSelf());
 }
 
@@ -155,7 +155,7 @@ TEST_F(ChainInputTest, APressOffTheBoardOpensTheChainAtThePieceItSlidesOnto) {
     app().pressWorld({0.1f, -2.5f});
     app().step();
     EXPECT_TRUE(touch().holding);
-    EXPECT_TRUE(playState().FruitSelect.empty());
+    EXPECT_TRUE(playState().chain.empty());
 
     slide({{2, 0}});
     EXPECT_EQ(chain(), (std::vector<Cell>{{2, 0}}));
@@ -182,12 +182,12 @@ TEST_F(ChainInputTest, APieceThatIsNoNeighbourEndsTheDragAndTheChainResolvesNext
     EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}, {0, 1}}));
 
     app().step();
-    EXPECT_TRUE(playState().FruitSelect.empty());
+    EXPECT_TRUE(playState().chain.empty());
     EXPECT_TRUE(fruit({0, 0}).toClear);
     EXPECT_EQ(fruit({0, 0}).points, -5);
 
     slide({{1, 0}, {1, 1}});
-    EXPECT_TRUE(playState().FruitSelect.empty()) << "the rest of that press does nothing";
+    EXPECT_TRUE(playState().chain.empty()) << "the rest of that press does nothing";
 }
 
 TEST_F(ChainInputTest, APieceOfTheKindOneCellPastTheLastMemberIsNoNeighbour) {
@@ -203,17 +203,17 @@ TEST_F(ChainInputTest, APieceOfTheKindOneCellPastTheLastMemberIsNoNeighbour) {
 TEST_F(ChainInputTest, SlidingBackTakesOffOneMemberAtATime) {
     press({0, 0});
     slide({{0, 1}, {0, 2}});
-    const engine::ObjectHandle lastSegment = playState().Lines.back();
+    const engine::ObjectHandle lastSegment = playState().segments.back();
 
     slide({{0, 1}});
     EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}, {0, 1}}));
-    EXPECT_EQ(playState().Lines.size(), 1u);
+    EXPECT_EQ(playState().segments.size(), 1u);
     EXPECT_FALSE(lastSegment);
     EXPECT_FALSE(fruit({0, 2}).isSelected);
 
     slide({{0, 0}});
     EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}}));
-    EXPECT_TRUE(playState().Lines.empty());
+    EXPECT_TRUE(playState().segments.empty());
     EXPECT_FALSE(fruit({0, 1}).isSelected);
     EXPECT_TRUE(touch().holding);
 }
@@ -229,7 +229,7 @@ protected:
 
 TEST_F(OlderMember, MovingOntoItOnlyMovesTheReferencePiece) {
     EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}, {0, 1}, {0, 2}, {1, 2}}));
-    EXPECT_EQ(playState().Lines.size(), 3u);
+    EXPECT_EQ(playState().segments.size(), 3u);
     EXPECT_TRUE(touch().reference == piece({0, 1}).handle());
     EXPECT_TRUE(touch().holding);
 }
@@ -237,7 +237,7 @@ TEST_F(OlderMember, MovingOntoItOnlyMovesTheReferencePiece) {
 TEST_F(OlderMember, ANewPieceNeighbouringBothItAndTheLastMemberJoins) {
     slide({{1, 1}});
     EXPECT_EQ(chain(), (std::vector<Cell>{{0, 0}, {0, 1}, {0, 2}, {1, 2}, {1, 1}}));
-    EXPECT_FLOAT_EQ(playState().Lines.back()->worldRotation(), 0.0f) << "joined to the last member, D";
+    EXPECT_FLOAT_EQ(playState().segments.back()->worldRotation(), 0.0f) << "joined to the last member, D";
 }
 
 TEST_F(OlderMember, ANewPieceMissingTheLastMemberEndsTheDrag) {
@@ -344,13 +344,13 @@ protected:
             app().step();
         }
         Game game;
-        for (const engine::ObjectHandle& member : playState().FruitSelect) {
+        for (const engine::ObjectHandle& member : playState().chain) {
             const Piece* piece = Piece::of(member);
             game.chain.push_back(piece != nullptr ? Cell{static_cast<int>(piece->gridPosition.x),
                                                          static_cast<int>(piece->gridPosition.y)}
                                                   : Cell{-1, -1});
         }
-        game.segments = playState().Lines.size();
+        game.segments = playState().segments.size();
         app().releaseWorld(at(path.back()));
         app().step();
         for (int c = 0; c < 6; ++c)
@@ -358,7 +358,7 @@ protected:
                 game.pieceScores.push_back(
                     pieceOf(object("fruit_c" + std::to_string(c) + "_h" + std::to_string(h))).points);
         app().stepSeconds(1.0f);
-        game.score = playState().Score;
+        game.score = playState().score;
         return game;
     }
 };

@@ -24,7 +24,7 @@ protected:
         for (std::size_t i = 0; i < powers.size(); ++i) {
             engine::GameObject& piece = makePiece({0.0f, static_cast<float>(i)}, 1, powers[i]);
             pieceOf(piece).isSelected = true;
-            playState().FruitSelect.push_back(piece.handle());
+            playState().chain.push_back(piece.handle());
             members.push_back(&piece);
         }
         return members;
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(ChainResolution, CheckFruitSelectDecidesMembershipByGridPosition) {
     const engine::GameObject& member = makePiece({2.0f, 3.0f});
-    playState().FruitSelect = {member.handle(), engine::ObjectHandle{}};
+    playState().chain = {member.handle(), engine::ObjectHandle{}};
 
     struct Case {
         engine::Vec2 cell;
@@ -86,7 +86,7 @@ TEST_P(ChainResolutionTable, ReleasedChainThawsOrMarksItsMembers) {
 
     LevelSetup::resolveReleasedChain(gameSession(), engine::ObjectHandle{});
 
-    EXPECT_TRUE(playState().FruitSelect.empty());
+    EXPECT_TRUE(playState().chain.empty());
     for (std::size_t i = 0; i < members.size(); ++i) {
         SCOPED_TRACE("member " + std::to_string(i));
         const Piece& piece = pieceOf(*members[i]);
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ChainResolution, AMemberThatNoLongerExistsStillCountsTowardsTheLength) {
     const std::vector<engine::GameObject*> members = chainOf({0, 0});
-    playState().FruitSelect.push_back(engine::ObjectHandle{});
+    playState().chain.push_back(engine::ObjectHandle{});
 
     LevelSetup::resolveReleasedChain(gameSession(), engine::ObjectHandle{});
 
@@ -148,14 +148,14 @@ TEST_F(ChainResolution, AMemberAlreadyBeingClearedCountsTowardsTheLengthButScore
     app().step();
     pieceOf(clearing).toClear = true;
     app().step();
-    ASSERT_EQ(playState().Score, 10) << "its own points are in";
+    ASSERT_EQ(playState().score, 10) << "its own points are in";
 
     engine::GameObject& second = makePiece({0.0f, 1.0f});
     engine::GameObject& third = makePiece({0.0f, 2.0f});
     app().step();
     for (engine::GameObject* member : {&clearing, &second, &third}) {
         pieceOf(*member).isSelected = true;
-        playState().FruitSelect.push_back(member->handle());
+        playState().chain.push_back(member->handle());
     }
 
     LevelSetup::resolveReleasedChain(gameSession(), engine::ObjectHandle{});
@@ -165,7 +165,7 @@ TEST_F(ChainResolution, AMemberAlreadyBeingClearedCountsTowardsTheLengthButScore
     }
 
     app().step();
-    EXPECT_EQ(playState().Score, 30) << "the piece already being cleared adds nothing again";
+    EXPECT_EQ(playState().score, 30) << "the piece already being cleared adds nothing again";
 }
 
 TEST_F(ChainResolution, EachThawedMemberMakesOneThawSoundWhileSoundIsOn) {
@@ -207,11 +207,11 @@ TEST_F(ChainResolution, ThawSoundsAreRemovedAfterOnePointTwoSeconds) {
 TEST_F(ChainResolution, DestroyLinesRemovesEverySegmentAndEmptiesTheList) {
     engine::GameObject& first = world().createObject("segment");
     engine::GameObject& second = world().createObject("segment");
-    playState().Lines = {first.handle(), engine::ObjectHandle{}, second.handle()};
+    playState().segments = {first.handle(), engine::ObjectHandle{}, second.handle()};
 
     LevelSetup::clearSegments(playState());
 
-    EXPECT_TRUE(playState().Lines.empty());
+    EXPECT_TRUE(playState().segments.empty());
     EXPECT_TRUE(first.destroyRequested());
     EXPECT_TRUE(second.destroyRequested());
 }

@@ -43,7 +43,7 @@ engine::GameObject& CoreTest::makePiece(engine::Vec2 cell, int kind, int power) 
     piece.gridPosition = cell;
     piece.kind = kind;
     piece.power = power;
-    playState().FruitMap.push_back(object.handle());
+    playState().pieces.push_back(object.handle());
     return object;
 }
 

@@ -23,7 +23,7 @@ constexpr int kTarget = 500;
 class LevelClockTest : public CoreTest {
 protected:
     void startLevel(float limitTime) {
-        playState().Maps = std::make_shared<LevelList>(LevelList{makeLevel(1, kTarget, limitTime)});
+        playState().levels = std::make_shared<LevelList>(LevelList{makeLevel(1, kTarget, limitTime)});
         playState().level = 1;
         gameSession().sound = true;
         startApp("timer");
@@ -50,7 +50,7 @@ TEST_F(LevelClockTest, StartHidesTheGameOverScreenAndHoldsTheClockForTheDelay) {
 
     app().stepSeconds(kDelay - 3 * kFrame);
     EXPECT_FALSE(playState().flow.started());
-    EXPECT_EQ(playState().Countdown, 10.0f);
+    EXPECT_EQ(playState().secondsLeft, 10.0f);
     EXPECT_EQ(bar().localScale().x, 1.0f);
 
     app().stepSeconds(4 * kFrame);
@@ -60,12 +60,12 @@ TEST_F(LevelClockTest, StartHidesTheGameOverScreenAndHoldsTheClockForTheDelay) {
 TEST_F(LevelClockTest, BarAndCountdownRunTogetherToTheMarker) {
     startLevel(2.0f);
     passStartDelay();
-    const float left = playState().Countdown;
+    const float left = playState().secondsLeft;
     app().stepSeconds(1.0f);
-    const float elapsed = left - playState().Countdown;
+    const float elapsed = left - playState().secondsLeft;
     EXPECT_NEAR(elapsed, 1.0f, 2 * kFrame);
-    EXPECT_NEAR(bar().localScale().x, 1.0f - (2.0f - playState().Countdown) / 2.0f, 1e-4f);
-    EXPECT_NEAR(bar().localPosition().x, 1.0f - (2.0f - playState().Countdown), 1e-4f);
+    EXPECT_NEAR(bar().localScale().x, 1.0f - (2.0f - playState().secondsLeft) / 2.0f, 1e-4f);
+    EXPECT_NEAR(bar().localPosition().x, 1.0f - (2.0f - playState().secondsLeft), 1e-4f);
     EXPECT_EQ(bar().localScale().y, 1.0f);
     EXPECT_EQ(bar().localPosition().y, 4.0f);
 
@@ -79,16 +79,16 @@ TEST_F(LevelClockTest, PauseFreezesCountdownAndBar) {
     passStartDelay();
     app().stepSeconds(0.5f);
     ASSERT_TRUE(playState().flow.apply(model::FlowEvent::Pause));
-    const float countdown = playState().Countdown;
+    const float countdown = playState().secondsLeft;
     const engine::Vec3 scale = bar().localScale();
 
     app().stepSeconds(2.0f);
-    EXPECT_EQ(playState().Countdown, countdown);
+    EXPECT_EQ(playState().secondsLeft, countdown);
     EXPECT_EQ(bar().localScale(), scale);
 
     ASSERT_TRUE(playState().flow.apply(model::FlowEvent::Resume));
     app().step();
-    EXPECT_LT(playState().Countdown, countdown);
+    EXPECT_LT(playState().secondsLeft, countdown);
 }
 
 struct EndCase {
@@ -104,19 +104,19 @@ TEST_P(LevelEnd, TheFinalScoreDecidesWinAndStars) {
     const EndCase& c = GetParam();
     startLevel(1.0f);
     passStartDelay();
-    playState().Score = kTarget + c.overTarget;
+    playState().score = kTarget + c.overTarget;
     runToDecision();
 
-    EXPECT_LT(playState().Countdown, 0.0f);
-    EXPECT_GT(playState().Countdown, -2 * kFrame) << "decided in the first frame below 0";
+    EXPECT_LT(playState().secondsLeft, 0.0f);
+    EXPECT_GT(playState().secondsLeft, -2 * kFrame) << "decided in the first frame below 0";
     if (c.stars) {
-        EXPECT_EQ(playState().Stars, *c.stars);
+        EXPECT_EQ(playState().stars, *c.stars);
         EXPECT_TRUE(object("WinUI").activeSelf());
         EXPECT_FALSE(object("GameOverUI").activeSelf());
         EXPECT_EQ(playState().flow.phase(), model::Phase::Won);
         EXPECT_EQ(app().audio().playCount("lose"), 0);
     } else {
-        EXPECT_EQ(playState().Stars, 0);
+        EXPECT_EQ(playState().stars, 0);
         EXPECT_FALSE(object("WinUI").activeSelf());
         EXPECT_TRUE(object("GameOverUI").activeSelf());
         EXPECT_EQ(playState().flow.phase(), model::Phase::Lost);
@@ -136,18 +136,18 @@ INSTANTIATE_TEST_SUITE_P(Scores, LevelEnd,
 TEST_F(LevelClockTest, ReachingTheTargetEarlyEndsNothingAndLaterPointsChangeNothing) {
     startLevel(1.0f);
     passStartDelay();
-    playState().Score = kTarget + 10;
+    playState().score = kTarget + 10;
     app().stepSeconds(0.5f);
     EXPECT_FALSE(object("WinUI").activeSelf());
     EXPECT_FALSE(playState().flow.decided());
 
     runToDecision();
-    ASSERT_EQ(playState().Stars, 1);
-    playState().Score = kTarget + 500;
-    const float countdown = playState().Countdown;
+    ASSERT_EQ(playState().stars, 1);
+    playState().score = kTarget + 500;
+    const float countdown = playState().secondsLeft;
     app().stepSeconds(1.0f);
-    EXPECT_EQ(playState().Stars, 1);
-    EXPECT_EQ(playState().Countdown, countdown) << "no more counting once decided";
+    EXPECT_EQ(playState().stars, 1);
+    EXPECT_EQ(playState().secondsLeft, countdown) << "no more counting once decided";
 }
 
 TEST_F(LevelClockTest, TheLossSoundPlaysOnceAndGoesAfterItsTime) {
@@ -186,7 +186,7 @@ TEST_F(LevelClockTest, ReloadingStartsANewDelay) {
     runToDecision();
     loadScene("timer");
     EXPECT_EQ(playState().flow.phase(), model::Phase::CountingDown);
-    EXPECT_EQ(playState().Countdown, 1.0f);
+    EXPECT_EQ(playState().secondsLeft, 1.0f);
     passStartDelay();
 }
 

@@ -52,8 +52,8 @@ TEST_F(ChainBonus, BonusFollowsTheChainLength) {
           BonusCase{10, 1, 0, 1, 200, 2}, BonusCase{14, 1, 0, 1, 200, 2}, BonusCase{15, 1, 0, 1, 200, 3},
           BonusCase{30, 1, 0, 1, 200, 3}}) {
         SCOPED_TRACE("chain of " + std::to_string(c.length));
-        playState().FruitMap.clear();
-        playState().Score = 40;
+        playState().pieces.clear();
+        playState().score = 40;
         releasedChain(c.length);
         pieceOf(makePiece({6.0f, 5.0f}, 1, -1));
         pieceOf(makePiece({6.0f, 6.0f}, 1, 2));
@@ -68,9 +68,9 @@ TEST_F(ChainBonus, BonusFollowsTheChainLength) {
         EXPECT_EQ(countNamed("releaseSound") - releaseBefore, c.releaseSounds);
         EXPECT_EQ(countNamed("bonus6") - smallBefore, c.smallBonusEffects);
         EXPECT_EQ(countNamed("bonus10") - bigBefore, c.bigBonusEffects);
-        EXPECT_EQ(playState().Score, 40 + c.points);
+        EXPECT_EQ(playState().score, 40 + c.points);
         EXPECT_EQ(onlyCandidate.power, c.newPower);
-        for (const engine::ObjectHandle& handle : playState().FruitMap) {
+        for (const engine::ObjectHandle& handle : playState().pieces) {
             const Piece* piece = Piece::of(handle);
             if (piece != &onlyCandidate && piece->power > 0) {
                 EXPECT_EQ(piece->power, 2) << "only the plain unselected piece may change";
@@ -86,8 +86,8 @@ TEST_F(ChainBonus, NoPieceIsConvertedWhenNoneQualifies) {
 
     ScoreEffects::releaseBonus(gameSession(), bonusEffects, 15, sounds);
 
-    EXPECT_EQ(playState().Score, 200);
-    for (const engine::ObjectHandle& handle : playState().FruitMap) EXPECT_LE(Piece::of(handle)->power, 0);
+    EXPECT_EQ(playState().score, 200);
+    for (const engine::ObjectHandle& handle : playState().pieces) EXPECT_LE(Piece::of(handle)->power, 0);
 }
 
 TEST_F(ChainBonus, TheNewPowerPieceIsDrawnAmongAllQualifyingPieces) {
@@ -114,7 +114,7 @@ TEST_F(ChainBonus, WithSoundOffThereIsNoReleaseSoundAndTheSameBonus) {
 
     EXPECT_EQ(countNamed("releaseSound"), 0);
     EXPECT_EQ(countNamed("bonus6"), 1);
-    EXPECT_EQ(playState().Score, 100);
+    EXPECT_EQ(playState().score, 100);
 }
 
 TEST_F(ChainBonus, MissingTemplatesShowNothingButKeepThePoints) {
@@ -123,8 +123,8 @@ TEST_F(ChainBonus, MissingTemplatesShowNothingButKeepThePoints) {
 
     ScoreEffects::releaseBonus(gameSession(), {}, 10, {});
 
-    EXPECT_EQ(playState().Score, 200);
-    EXPECT_EQ(Piece::of(playState().FruitMap.back())->power, 2);
+    EXPECT_EQ(playState().score, 200);
+    EXPECT_EQ(Piece::of(playState().pieces.back())->power, 2);
 }
 
 TEST_F(ChainBonus, SoundsGoAfterOnePointTwoSecondsAndEffectsAfterPointSeven) {

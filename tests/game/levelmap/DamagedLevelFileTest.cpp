@@ -57,8 +57,8 @@ TEST(LevelMapWithDamagedFile, UnreadableFileIsKeptAsACopyAndTheGameGoesOnWithThe
 
         EXPECT_EQ(map.pendingScene(), "play") << "never without a level record";
         EXPECT_EQ(map.playState().level, 1);
-        ASSERT_TRUE(map.playState().Maps);
-        EXPECT_EQ(map.playState().Maps->size(), 84u);
+        ASSERT_TRUE(map.playState().levels);
+        EXPECT_EQ(map.playState().levels->size(), 84u);
         EXPECT_EQ(map.node(1).parent()->name(), "page0");
     }
 }
@@ -83,8 +83,8 @@ TEST(LevelMapWithDamagedFile, WithNoRoomForACopyTheFileIsLeftAsItIsAndTheDefault
     EXPECT_EQ(testing::readFile(map.levelFile()), "damaged");
     EXPECT_EQ(map.toast(), "Your saved levels could not be read: playing from level 1");
     EXPECT_EQ(map.pendingScene(), "play");
-    ASSERT_TRUE(map.playState().Maps);
-    EXPECT_EQ(map.playState().Maps->size(), 84u);
+    ASSERT_TRUE(map.playState().levels);
+    EXPECT_EQ(map.playState().levels->size(), 84u);
     EXPECT_EQ(map.playState().level, 1);
 }
 
@@ -96,8 +96,8 @@ TEST(LevelMapWithDamagedFile, WhereNoFileCanBeWrittenTheDefaultListIsPlayedInMem
     EXPECT_EQ(testing::readFile(map.app().dataFolder() / "DataFile"), "in the way");
     EXPECT_EQ(map.toast(), "Your progress cannot be saved");
     EXPECT_EQ(map.pendingScene(), "play");
-    ASSERT_TRUE(map.playState().Maps);
-    EXPECT_EQ(map.playState().Maps->size(), 84u);
+    ASSERT_TRUE(map.playState().levels);
+    EXPECT_EQ(map.playState().levels->size(), 84u);
     EXPECT_EQ(map.playState().level, 1);
 }
 

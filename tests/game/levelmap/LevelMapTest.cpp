@@ -129,14 +129,14 @@ TEST(LevelMap, EnteringStartsTheHighestOpenLevelWithTheListJustRead) {
     EXPECT_EQ(map.gameSession().currentLevel, 5);
     EXPECT_EQ(map.pendingScene(), "play");
     EXPECT_EQ(map.playState().level, 5);
-    ASSERT_TRUE(map.playState().Maps);
-    EXPECT_EQ(map.playState().Maps, map.gameSession().levelMap) << "the play state shares the level map's list";
-    EXPECT_FALSE((*map.playState().Maps)[4]->locked);
-    EXPECT_TRUE((*map.playState().Maps)[5]->locked);
+    ASSERT_TRUE(map.playState().levels);
+    EXPECT_EQ(map.playState().levels, map.gameSession().levelMap) << "the play state shares the level map's list";
+    EXPECT_FALSE((*map.playState().levels)[4]->locked);
+    EXPECT_TRUE((*map.playState().levels)[5]->locked);
 
     map.app().step();
     EXPECT_EQ(map.app().engine().scenes().activeScene(), "play");
-    EXPECT_EQ(map.playState().TargetScore, 900) << "level 5's record is in play";
+    EXPECT_EQ(map.playState().targetScore, 900) << "level 5's record is in play";
 }
 
 TEST(LevelMap, LevelsPastTheSixthPageStayInTheListWithoutANodeAndAreNotStarted) {
@@ -155,7 +155,7 @@ TEST(LevelMap, LevelsPastTheSixthPageStayInTheListWithoutANodeAndAreNotStarted) 
     EXPECT_EQ(levelsOnPage(map, 5), range(81, 96));
     EXPECT_EQ(map.gameSession().currentLevel, 0) << "only level 100 is open, and it has no node";
     EXPECT_EQ(map.pendingScene(), "") << "no play scene without a level record";
-    EXPECT_FALSE(map.playState().Maps);
+    EXPECT_FALSE(map.playState().levels);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_P(ChainOfLength, ClearsItsPiecesForTheirPointsWithTheBonusAndItsPowerPiece)
     });
 
     EXPECT_EQ(cleared, c.length >= 2 ? sorted(chain) : std::vector<Cell>{});
-    EXPECT_EQ(play->playState().Score, c.points);
+    EXPECT_EQ(play->playState().score, c.points);
     EXPECT_EQ(play->app().audio().playCount("release"), c.length >= 2 ? 1 : 0);
     for (int power = 1; power <= 3; ++power)
         EXPECT_EQ(piecesWithPower(*play, power), power == c.bonusPower ? 1 : 0) << "power " << power;
@@ -113,7 +113,7 @@ TEST(PlayScene, LongChainAddsItsBonusButMakesNoPowerPieceWhenNoPieceQualifies) {
     play->startPlaying();
 
     play->cellsClearedBy([&] { play->drag(chain); });
-    EXPECT_EQ(play->playState().Score, 220);
+    EXPECT_EQ(play->playState().score, 220);
     for (int power = 1; power <= 3; ++power) EXPECT_EQ(piecesWithPower(*play, power), 0);
 }
 
@@ -129,9 +129,9 @@ class TwoPieceChain : public ::testing::TestWithParam<FloorCase> {};
 TEST_P(TwoPieceChain, CostsFivePointsAPieceButNeverTakesTheScoreBelowZero) {
     const std::vector<Cell> chain{{3, 3}, {4, 4}};
     auto play = boardWith(chain);
-    play->playState().Score = GetParam().scoreBefore;
+    play->playState().score = GetParam().scoreBefore;
     EXPECT_EQ(play->cellsClearedBy([&] { play->drag(chain); }), chain);
-    EXPECT_EQ(play->playState().Score, GetParam().scoreAfter);
+    EXPECT_EQ(play->playState().score, GetParam().scoreAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayScene, TwoPieceChain,
@@ -196,7 +196,7 @@ TEST_P(ChainWithSpecialMembers, ThawsFrozenMembersAndClearsTheRestOnlyWhenItCoun
 
     play->app().stepSeconds(0.5f);
     EXPECT_EQ(static_cast<int>(cleared.size()), c.cleared);
-    EXPECT_EQ(play->playState().Score, c.points);
+    EXPECT_EQ(play->playState().score, c.points);
     EXPECT_EQ(play->app().audio().playCount("release"), 1);
     EXPECT_EQ(play->app().audio().playCount("thaw"), c.thawed);
     for (std::size_t i = 0; i < members.size(); ++i) {
@@ -244,7 +244,7 @@ TEST(PlayScene, ADragWhileAPanelShowsReachesThePanelAndClearsNothing) {
         ASSERT_TRUE(panel.activeSelf());
 
         EXPECT_EQ(play->cellsClearedBy([&] { play->drag(chain); }), std::vector<Cell>{});
-        EXPECT_EQ(play->playState().Score, 0);
+        EXPECT_EQ(play->playState().score, 0);
         EXPECT_EQ(play->app().audio().playCount("link_1"), 0) << "no piece was touched";
         for (const Cell& cell : chain) EXPECT_FALSE(play->pieceAt(cell)->isSelected);
 
@@ -260,23 +260,23 @@ TEST(PlayScene, SlidingBackTakesOffTheLastMemberAndItsSegment) {
     play->press(a);
     play->moveTo(b);
     play->moveTo(c);
-    ASSERT_EQ(play->playState().FruitSelect.size(), 3u);
-    ASSERT_EQ(play->playState().Lines.size(), 2u);
-    const engine::ObjectHandle segmentBC = play->playState().Lines.back();
+    ASSERT_EQ(play->playState().chain.size(), 3u);
+    ASSERT_EQ(play->playState().segments.size(), 2u);
+    const engine::ObjectHandle segmentBC = play->playState().segments.back();
 
     play->moveTo(b);
-    EXPECT_EQ(play->playState().FruitSelect.size(), 2u);
-    EXPECT_EQ(play->playState().Lines.size(), 1u);
+    EXPECT_EQ(play->playState().chain.size(), 2u);
+    EXPECT_EQ(play->playState().segments.size(), 1u);
     EXPECT_FALSE(play->pieceAt(c)->isSelected);
     EXPECT_FALSE(segmentBC);
 
     play->moveTo(a);
-    EXPECT_EQ(play->playState().FruitSelect.size(), 1u);
-    EXPECT_TRUE(play->playState().Lines.empty());
+    EXPECT_EQ(play->playState().chain.size(), 1u);
+    EXPECT_TRUE(play->playState().segments.empty());
     EXPECT_FALSE(play->pieceAt(b)->isSelected);
 
     EXPECT_TRUE(play->cellsClearedBy([&] { play->release(a); }).empty());
-    EXPECT_EQ(play->playState().Score, 0);
+    EXPECT_EQ(play->playState().score, 0);
 }
 
 TEST(PlayScene, MovingOntoAnOlderMemberOnlyMovesTheReferencePiece) {
@@ -299,20 +299,20 @@ TEST(PlayScene, MovingOntoAnOlderMemberOnlyMovesTheReferencePiece) {
         play->moveTo(c);
         play->moveTo(d);
         play->moveTo(b);
-        EXPECT_EQ(play->playState().FruitSelect.size(), 4u);
-        EXPECT_EQ(play->playState().Lines.size(), 3u);
+        EXPECT_EQ(play->playState().chain.size(), 4u);
+        EXPECT_EQ(play->playState().segments.size(), 3u);
 
         play->moveTo(k.next);
         const auto& touch = play->component<ChainInput>();
         EXPECT_EQ(touch.holding, k.holdAfter);
         if (k.holdAfter) {
-            EXPECT_EQ(play->playState().FruitSelect.size(), k.chainAfter);
-            EXPECT_EQ(play->playState().Lines.size(), k.chainAfter - 1);
+            EXPECT_EQ(play->playState().chain.size(), k.chainAfter);
+            EXPECT_EQ(play->playState().segments.size(), k.chainAfter - 1);
         } else {
             play->app().step();
-            EXPECT_TRUE(play->playState().FruitSelect.empty()) << "the ended chain was not resolved in the next frame";
+            EXPECT_TRUE(play->playState().chain.empty()) << "the ended chain was not resolved in the next frame";
             play->waitUntilSettled();
-            EXPECT_EQ(play->playState().Score, 40);
+            EXPECT_EQ(play->playState().score, 40);
         }
     }
 }
@@ -323,21 +323,21 @@ TEST(PlayScene, NonNeighbourEndsTheDragWhileAnotherKindNextToItIsIgnored) {
     play->press(a);
     play->moveTo(b);
     play->moveTo(other);
-    EXPECT_EQ(play->playState().FruitSelect.size(), 2u);
+    EXPECT_EQ(play->playState().chain.size(), 2u);
     play->moveTo(c);
-    EXPECT_EQ(play->playState().FruitSelect.size(), 3u);
+    EXPECT_EQ(play->playState().chain.size(), 3u);
 
     play->moveTo(far);
     EXPECT_FALSE(play->component<ChainInput>().holding);
     play->app().step();
-    EXPECT_TRUE(play->playState().FruitSelect.empty());
-    EXPECT_TRUE(play->playState().Lines.empty());
+    EXPECT_TRUE(play->playState().chain.empty());
+    EXPECT_TRUE(play->playState().segments.empty());
     // The rest of the press does nothing, even over the next member.
     play->moveTo({4, 4});
-    EXPECT_TRUE(play->playState().FruitSelect.empty());
+    EXPECT_TRUE(play->playState().chain.empty());
     play->release({4, 4});
     play->waitUntilSettled();
-    EXPECT_EQ(play->playState().Score, 30);
+    EXPECT_EQ(play->playState().score, 30);
 }
 
 TEST(PlayScene, SegmentsJoinTheMembersAtTheirAnglesAndTheDragSoundFollowsEachStep) {
@@ -347,8 +347,8 @@ TEST(PlayScene, SegmentsJoinTheMembersAtTheirAnglesAndTheDragSoundFollowsEachSte
     play->press(chain[0]);
     for (std::size_t i = 1; i < chain.size(); ++i) play->moveTo(chain[i]);
 
-    ASSERT_EQ(play->playState().Lines.size(), angles.size());
-    std::vector<engine::ObjectHandle> segments = play->playState().Lines;
+    ASSERT_EQ(play->playState().segments.size(), angles.size());
+    std::vector<engine::ObjectHandle> segments = play->playState().segments;
     for (std::size_t k = 0; k < angles.size(); ++k) {
         const engine::GameObject* segment = segments[k].get();
         ASSERT_NE(segment, nullptr);
@@ -365,7 +365,7 @@ TEST(PlayScene, SegmentsJoinTheMembersAtTheirAnglesAndTheDragSoundFollowsEachSte
     play->release(chain.back());
     play->app().step();
     for (const engine::ObjectHandle& segment : segments) EXPECT_FALSE(segment);
-    EXPECT_TRUE(play->playState().Lines.empty());
+    EXPECT_TRUE(play->playState().segments.empty());
 }
 
 TEST(PlayScene, PressOffTheBoardOpensTheChainOnTheFirstPieceItSlidesOnto) {
@@ -375,7 +375,7 @@ TEST(PlayScene, PressOffTheBoardOpensTheChainOnTheFirstPieceItSlidesOnto) {
     play->dragWorld({aboveTheBoard, PlayFixture::worldOf(*play->pieceAt(a)), PlayFixture::worldOf(*play->pieceAt(b)),
                      PlayFixture::worldOf(*play->pieceAt(c))});
     play->waitUntilSettled();
-    EXPECT_EQ(play->playState().Score, 30);
+    EXPECT_EQ(play->playState().score, 30);
 }
 
 TEST(PlayScene, PressAndReleaseInOneFrameOpenNoChain) {
@@ -385,7 +385,7 @@ TEST(PlayScene, PressAndReleaseInOneFrameOpenNoChain) {
     play->app().pressWorld(at);
     play->app().releaseWorld(at);
     play->app().step();
-    EXPECT_TRUE(play->playState().FruitSelect.empty());
+    EXPECT_TRUE(play->playState().chain.empty());
     EXPECT_FALSE(play->pieceAt(a)->isSelected);
     EXPECT_FALSE(play->component<ChainInput>().holding);
 }
@@ -402,12 +402,12 @@ TEST(PlayScene, PressDuringTheStartDelayIsIgnoredEvenWhenHeldPastIt) {
     play->moveTo(a);
     play->moveTo(b);
     play->moveTo(c);
-    EXPECT_TRUE(play->playState().FruitSelect.empty());
+    EXPECT_TRUE(play->playState().chain.empty());
     play->release(c);
-    EXPECT_EQ(play->playState().Score, 0);
+    EXPECT_EQ(play->playState().score, 0);
 
     play->cellsClearedBy([&] { play->drag({a, b, c}); });
-    EXPECT_EQ(play->playState().Score, 30);
+    EXPECT_EQ(play->playState().score, 30);
 }
 
 }  // namespace

@@ -64,12 +64,12 @@ void holdChain(PlayFixture& play) {
 TEST(PlayScene, AChainStillHeldWhenTheTimeRunsOutIsDroppedWithoutPoints) {
     auto play = levelWithChain(100, false);
     holdChain(*play);
-    ASSERT_EQ(play->playState().FruitSelect.size(), 7u);
-    ASSERT_EQ(play->playState().Lines.size(), 6u);
+    ASSERT_EQ(play->playState().chain.size(), 7u);
+    ASSERT_EQ(play->playState().segments.size(), 6u);
     ASSERT_TRUE(play->app().stepUntil([&play] { return play->playState().flow.timeIsUp(); }, 600));
     play->app().step();
-    EXPECT_TRUE(play->playState().FruitSelect.empty());
-    EXPECT_TRUE(play->playState().Lines.empty()) << "the segments go with the chain";
+    EXPECT_TRUE(play->playState().chain.empty());
+    EXPECT_TRUE(play->playState().segments.empty()) << "the segments go with the chain";
     for (const Cell& cell : chainCells()) {
         const Piece* piece = play->pieceAt(cell);
         ASSERT_NE(piece, nullptr) << "a member was cleared";
@@ -79,7 +79,7 @@ TEST(PlayScene, AChainStillHeldWhenTheTimeRunsOutIsDroppedWithoutPoints) {
     // Lifted after the end: nothing is scored, and the panel says what the board says.
     play->release(chainCells().back());
     play->app().stepSeconds(1.0f);
-    EXPECT_EQ(play->playState().Score, 0);
+    EXPECT_EQ(play->playState().score, 0);
     EXPECT_TRUE(play->object("GameOverUI")->activeSelf());
     EXPECT_EQ(shownNumber(play->component<LevelNumbers>().scoreDigits), "0");
     EXPECT_EQ(shownNumber(play->component<GameOverPanel>().scoreDigits), "0");
@@ -92,7 +92,7 @@ TEST(PlayScene, TheTimeUpTakesNoNewPressNorThePauseButton) {
     play->drag(chainCells());
     play->app().pressBack();
     play->app().step();
-    EXPECT_EQ(play->playState().Score, 0);
+    EXPECT_EQ(play->playState().score, 0);
     EXPECT_FALSE(play->object("PauseUI")->activeSelf());
 }
 
@@ -104,7 +104,7 @@ TEST(PlayScene, AChainReleasedInTimeCountsInFullOnThePanelTheCoinsAndTheBoard) {
         holdChain(*play);
         // Released in the last frames of the level: its pieces (and those the
         // power takes) are still clearing when the countdown passes 0.
-        ASSERT_TRUE(play->app().stepUntil([&play] { return play->playState().Countdown < 1.5f * kFrame; }, 600));
+        ASSERT_TRUE(play->app().stepUntil([&play] { return play->playState().secondsLeft < 1.5f * kFrame; }, 600));
         play->release(chainCells().back());
         bool waited = false;
         ASSERT_TRUE(play->app().stepUntil(
@@ -114,18 +114,18 @@ TEST(PlayScene, AChainReleasedInTimeCountsInFullOnThePanelTheCoinsAndTheBoard) {
             },
             120));
         play->app().step();
-        EXPECT_GE(play->playState().Score, 240) << "seven pieces of 20 and the bonus of 100";
+        EXPECT_GE(play->playState().score, 240) << "seven pieces of 20 and the bonus of 100";
         if (power) {
             EXPECT_TRUE(waited) << "the panel waited for points still coming in";
-            EXPECT_GT(play->playState().Score, 240) << "the power's pieces count too";
+            EXPECT_GT(play->playState().score, 240) << "the power's pieces count too";
         }
-        const std::string score = std::to_string(play->playState().Score);
+        const std::string score = std::to_string(play->playState().score);
         EXPECT_EQ(shownNumber(play->component<WinPanel>().scoreDigits), score);
         EXPECT_EQ(shownNumber(play->component<LevelNumbers>().scoreDigits), score);
-        EXPECT_EQ(play->app().preferences().getInt("Coins", 0), play->playState().Score);
+        EXPECT_EQ(play->app().preferences().getInt("Coins", 0), play->playState().score);
         EXPECT_FALSE(LevelClock::piecesStillScoring(play->playState()));
         play->app().stepSeconds(1.0f);
-        EXPECT_EQ(std::to_string(play->playState().Score), score) << "nothing scores after the panel opened";
+        EXPECT_EQ(std::to_string(play->playState().score), score) << "nothing scores after the panel opened";
     }
 }
 

@@ -29,12 +29,12 @@ TEST(PlayScene, NothingCountsDownDuringTheStartDelay) {
     auto play = shortLevel();
     play->app().stepSeconds(PlayFixture::kStartDelay - 0.05f);
     EXPECT_FALSE(play->playState().flow.started());
-    EXPECT_EQ(play->playState().Countdown, kLimit);
+    EXPECT_EQ(play->playState().secondsLeft, kLimit);
     EXPECT_EQ(timeBar(*play).localScale().x, 1.0f);
 
     play->waitForStart();
     play->app().stepSeconds(1.0f);
-    EXPECT_NEAR(play->playState().Countdown, kLimit - 1.0f, 0.05f);
+    EXPECT_NEAR(play->playState().secondsLeft, kLimit - 1.0f, 0.05f);
     EXPECT_NEAR(timeBar(*play).localScale().x, 1.0f - 1.0f / kLimit, 0.01f);
 }
 
@@ -49,10 +49,10 @@ TEST(PlayScene, PauseButtonAndBackKeyHaltTheCountdownAndTheBar) {
     play->app().step();
     EXPECT_TRUE(pauseScreen.activeSelf());
     EXPECT_TRUE(play->playState().flow.paused());
-    const float halted = play->playState().Countdown;
+    const float halted = play->playState().secondsLeft;
     const float barScale = timeBar(*play).localScale().x;
     play->app().stepSeconds(1.0f);
-    EXPECT_EQ(play->playState().Countdown, halted);
+    EXPECT_EQ(play->playState().secondsLeft, halted);
     EXPECT_EQ(timeBar(*play).localScale().x, barScale);
 
     play->app().pressBack();
@@ -60,7 +60,7 @@ TEST(PlayScene, PauseButtonAndBackKeyHaltTheCountdownAndTheBar) {
     EXPECT_FALSE(pauseScreen.activeSelf());
     EXPECT_FALSE(play->playState().flow.paused());
     play->app().stepSeconds(0.5f);
-    EXPECT_LT(play->playState().Countdown, halted);
+    EXPECT_LT(play->playState().secondsLeft, halted);
 
     play->app().pressBack();
     play->app().step();
@@ -104,25 +104,25 @@ TEST_P(LevelEnd, IsDecidedWhenTheCountdownRunsOutByTheScoreAgainstTheTarget) {
     auto play = shortLevel();
     play->waitForStart();
     // Reached early: nothing happens before the time is up.
-    play->playState().Score = c.score;
-    play->app().stepUntil([&play] { return play->playState().Countdown < 0.05f; }, 600);
+    play->playState().score = c.score;
+    play->app().stepUntil([&play] { return play->playState().secondsLeft < 0.05f; }, 600);
     EXPECT_FALSE(play->object("WinUI")->activeSelf());
     EXPECT_FALSE(play->object("GameOverUI")->activeSelf());
 
-    ASSERT_TRUE(play->app().stepUntil([&play] { return play->playState().Countdown < 0.0f; }, 10));
+    ASSERT_TRUE(play->app().stepUntil([&play] { return play->playState().secondsLeft < 0.0f; }, 10));
     EXPECT_EQ(play->object("WinUI")->activeSelf(), c.won);
     EXPECT_EQ(play->object("GameOverUI")->activeSelf(), !c.won);
     EXPECT_EQ(play->playState().flow.phase(), c.won ? model::Phase::Won : model::Phase::Lost);
-    EXPECT_EQ(play->playState().Stars, c.stars);
+    EXPECT_EQ(play->playState().stars, c.stars);
     // The bar has run down to its end marker.
     const LevelClock& clock = play->component<LevelClock>();
     EXPECT_NEAR(timeBar(*play).localScale().x, 0.0f, 0.01f);
     EXPECT_NEAR(timeBar(*play).localPosition().x, clock.timeBarEnd->localPosition().x, 0.02f);
 
     // Points arriving later change nothing; the loss sound plays once.
-    play->playState().Score += 1000;
+    play->playState().score += 1000;
     play->app().stepSeconds(3.0f);
-    EXPECT_EQ(play->playState().Stars, c.stars);
+    EXPECT_EQ(play->playState().stars, c.stars);
     EXPECT_EQ(play->object("GameOverUI")->activeSelf(), !c.won);
     EXPECT_EQ(play->app().audio().playCount("lose"), c.won ? 0 : 1);
 }
@@ -144,8 +144,8 @@ TEST(PlayScene, RestartingALostLevelStartsUnpausedWithAFullCountdownAndANewStart
     play->app().engine().scenes().load("play");
     play->app().step();
     EXPECT_EQ(play->playState().flow.phase(), model::Phase::CountingDown);
-    EXPECT_EQ(play->playState().Countdown, kLimit);
-    EXPECT_EQ(play->playState().Score, 0);
+    EXPECT_EQ(play->playState().secondsLeft, kLimit);
+    EXPECT_EQ(play->playState().score, 0);
     EXPECT_FALSE(play->object("GameOverUI")->activeSelf());
     play->startPlaying();
     EXPECT_EQ(play->boardProblem(), "");

@@ -40,7 +40,7 @@ bool isNaN(engine::Vec3 p) { return std::isnan(p.x) || std::isnan(p.y) || std::i
 
 PlayFixture::PlayFixture(PlayStart start) {
     auto fresh = std::make_shared<GameSession>();
-    fresh->play.Maps = start.levels ? start.levels : std::make_shared<LevelList>(buildDefaultLevels());
+    fresh->play.levels = start.levels ? start.levels : std::make_shared<LevelList>(buildDefaultLevels());
     fresh->play.level = start.level;
     fresh->sound = start.sound;
     headless::HeadlessOptions options;
@@ -138,8 +138,8 @@ Piece* PlayFixture::pieceAt(Cell cell) const {
 
 std::vector<Piece*> PlayFixture::pieces() const {
     std::vector<Piece*> result;
-    result.reserve(playState().FruitMap.size());
-    for (const engine::ObjectHandle& handle : playState().FruitMap) result.push_back(Piece::of(handle));
+    result.reserve(playState().pieces.size());
+    for (const engine::ObjectHandle& handle : playState().pieces) result.push_back(Piece::of(handle));
     return result;
 }
 
@@ -163,7 +163,7 @@ Piece& PlayFixture::arrange(Cell cell, int kind, int power) {
 }
 
 void PlayFixture::arrangeNoChains() {
-    const FruitSet& kinds = *playState().FruitCollect;
+    const FruitSet& kinds = *playState().kinds;
     for (Piece* piece : pieces()) {
         if (piece == nullptr) continue;
         const Cell cell = cellOf(*piece);

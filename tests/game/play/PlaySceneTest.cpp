@@ -8,7 +8,7 @@ namespace {
 
 TEST(PlayScene, FillsTheBoardWithNineRestingPiecesPerColumn) {
     PlayFixture play;
-    EXPECT_EQ(play.playState().FruitMap.size(), 63u);
+    EXPECT_EQ(play.playState().pieces.size(), 63u);
     play.waitForStart();
     EXPECT_TRUE(play.waitUntilSettled(120)) << play.boardProblem();
 }

@@ -112,7 +112,7 @@ TEST(PlaySoak, AutoplayKeepsTheBoardWholeAndTheScoreExact) {
             1200);
         ++moves;
         ASSERT_TRUE(settled) << "move " << moves << ": " << play.boardProblem();
-        ASSERT_EQ(play.playState().Score, book.expected()) << "move " << moves << ", a chain of " << chain.size();
+        ASSERT_EQ(play.playState().score, book.expected()) << "move " << moves << ", a chain of " << chain.size();
     }
     EXPECT_EQ(play.boardProblem(), "");
     // The run is only worth something if it saw the chains that matter.

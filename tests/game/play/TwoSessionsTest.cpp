@@ -18,7 +18,7 @@ TEST(TwoSessions, PlayingOneGameLeavesTheOtherAsItWas) {
     ASSERT_NE(&first.gameSession(), &second.gameSession());
     EXPECT_EQ(first.playState().level, 3);
     EXPECT_EQ(second.playState().level, 17);
-    EXPECT_NE(first.playState().TargetScore, second.playState().TargetScore);
+    EXPECT_NE(first.playState().targetScore, second.playState().targetScore);
     EXPECT_TRUE(first.gameSession().sound);
     EXPECT_FALSE(second.gameSession().sound);
 
@@ -26,29 +26,29 @@ TEST(TwoSessions, PlayingOneGameLeavesTheOtherAsItWas) {
     second.startPlaying();
     const std::vector<Cell> chain = chainOf(first.gameSession(), 4);
     ASSERT_GE(chain.size(), 3u);
-    const int secondCountdown = static_cast<int>(second.playState().Countdown * 60.0f);
+    const int secondCountdown = static_cast<int>(second.playState().secondsLeft * 60.0f);
 
     // The first player draws a chain while the second game stands still.
     first.press(chain.front());
     for (std::size_t k = 1; k < chain.size(); ++k) first.moveTo(chain[k]);
-    EXPECT_EQ(first.playState().FruitSelect.size(), chain.size());
-    EXPECT_TRUE(second.playState().FruitSelect.empty());
+    EXPECT_EQ(first.playState().chain.size(), chain.size());
+    EXPECT_TRUE(second.playState().chain.empty());
     first.release(chain.back());
     ASSERT_TRUE(first.waitUntilSettled());
 
-    EXPECT_GT(first.playState().Score, 0);
-    EXPECT_EQ(second.playState().Score, 0);
+    EXPECT_GT(first.playState().score, 0);
+    EXPECT_EQ(second.playState().score, 0);
     EXPECT_TRUE(second.gameSession().refills.empty());
-    EXPECT_EQ(static_cast<int>(second.playState().Countdown * 60.0f), secondCountdown)
+    EXPECT_EQ(static_cast<int>(second.playState().secondsLeft * 60.0f), secondCountdown)
         << "the second clock runs only with its own frames";
     EXPECT_TRUE(second.boardSettled());
     for (const Piece* piece : second.pieces()) EXPECT_FALSE(piece->isSelected || piece->toClear);
 
     // The second game pauses; the first goes on counting.
     ASSERT_TRUE(second.playState().flow.apply(model::FlowEvent::Pause));
-    const float before = first.playState().Countdown;
+    const float before = first.playState().secondsLeft;
     first.app().step(30);
-    EXPECT_LT(first.playState().Countdown, before);
+    EXPECT_LT(first.playState().secondsLeft, before);
     EXPECT_FALSE(first.playState().flow.paused());
 }
 

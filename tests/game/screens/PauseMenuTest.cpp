@@ -93,15 +93,15 @@ TEST_F(PauseMenuTest, SoundButtonsSwitchSoundOffAndOnAtOnceAndStoreIt) {
 
 TEST_F(PauseMenuTest, ResumeClosesThePanelAndTheCountdownGoesOnFromWhereItStood) {
     open();
-    const float halted = playState().Countdown;
+    const float halted = playState().secondsLeft;
     app().stepSeconds(1.0f);
-    EXPECT_EQ(playState().Countdown, halted);
+    EXPECT_EQ(playState().secondsLeft, halted);
 
     tap(app(), part("resume"));
     EXPECT_FALSE(panel().activeSelf());
     EXPECT_FALSE(playState().flow.paused());
     app().stepSeconds(1.0f);
-    EXPECT_NEAR(playState().Countdown, halted - 1.0f, 0.05f);
+    EXPECT_NEAR(playState().secondsLeft, halted - 1.0f, 0.05f);
 }
 
 TEST_F(PauseMenuTest, EachButtonShowsItsPressedLookAndHidesItsCaptionWhileHeld) {

@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(WelcomeScreenTest, FirstStartHasSoundOnAndNoCoins) {
-    playState().TargetScore = 500;
+    playState().targetScore = 500;
     open();
     EXPECT_TRUE(screen().soundOn);
     EXPECT_TRUE(gameSession().sound);
@@ -72,7 +72,7 @@ TEST_F(WelcomeScreenTest, FirstStartHasSoundOnAndNoCoins) {
     EXPECT_FALSE(named("soundoff").activeSelf());
     EXPECT_FALSE(soundEffMuted());
     EXPECT_EQ(coinsShown(), "0");
-    EXPECT_EQ(playState().TargetScore, 0);
+    EXPECT_EQ(playState().targetScore, 0);
     EXPECT_TRUE(named("soundb").survivesSceneLoads());
 }
 

@@ -53,7 +53,7 @@ protected:
         play_.emplace(PlayStart{.level = level, .levels = levels_, .sound = sound});
         app().preferences().setInt("Coins", coins);
         play_->waitForStart();
-        playState().Score = score;
+        playState().score = score;
         ASSERT_TRUE(app().stepUntil([this] { return panel().activeSelf(); }, 200));
         app().step();
     }
@@ -87,8 +87,8 @@ TEST_F(WinPanelTest, OpensWithTheStarsTheNumbersTheCoinsAndTheWinningSound) {
     win(12, 340, true, 1000);
     const WinPanel& screen = play_->component<WinPanel>();
     EXPECT_EQ(playState().flow.phase(), model::Phase::Won);
-    EXPECT_EQ(playState().Stars, 1) << "340 is below target + 50";
-    EXPECT_EQ(playState().BestScore, 340);
+    EXPECT_EQ(playState().stars, 1) << "340 is below target + 50";
+    EXPECT_EQ(playState().bestScore, 340);
     std::vector<std::string> stars;
     for (const auto& place : screen.starPlaces) stars.push_back(place.get()->sprite.name);
     EXPECT_EQ(stars, (std::vector<std::string>{"star_on", "star_off", "star_off"}));
@@ -181,7 +181,7 @@ TEST_F(WinPanelTest, NextStartsTheFollowingLevelWithoutSavingAgain) {
     EXPECT_EQ(pending(), std::optional<std::string>("play"));
     EXPECT_EQ(playState().level, 13);
     app().step();
-    EXPECT_EQ(playState().TargetScore, 1300);
+    EXPECT_EQ(playState().targetScore, 1300);
     EXPECT_EQ(playState().flow.phase(), model::Phase::CountingDown);
     EXPECT_FALSE(panel().activeSelf());
 }
@@ -233,14 +233,14 @@ TEST_F(WinPanelTest, AfterTheLastLevelComesTheFirstAndNothingIsUnlocked) {
     EXPECT_EQ(lockedAfter, lockedBefore);
     EXPECT_EQ(playState().level, 1);
     app().step();
-    EXPECT_EQ(playState().TargetScore, 100);
+    EXPECT_EQ(playState().targetScore, 100);
 }
 
 TEST_F(WinPanelTest, ABetterEarlierWinKeepsItsStarsAndBestScore) {
     record(12).stars = 3;
     record(12).highScore = 900;
     win(12, 340);
-    EXPECT_EQ(playState().BestScore, 900);
+    EXPECT_EQ(playState().bestScore, 900);
     press("next");
     EXPECT_EQ(record(12).stars, 3);
     EXPECT_EQ(record(12).highScore, 900);
@@ -253,7 +253,7 @@ TEST_F(WinPanelTest, AFailingSaveTellsThePlayerAndNextStaysUntilItIsWritten) {
     std::ofstream(app().dataFolder() / "DataFile") << "not a folder";
     platform::LogCapture log;
     play_->waitForStart();
-    playState().Score = 340;
+    playState().score = 340;
     ASSERT_TRUE(app().stepUntil([this] { return panel().activeSelf(); }, 200));
     app().step();
     EXPECT_FALSE(log.contains("saved!"));
