@@ -68,7 +68,7 @@ public:
     bool offGrid = false;
     /// The piece's own sprite is hidden for good; the selection look stays as it was.
     bool spriteHidden = false;
-    /// Index in the play state's FruitMap, -1 once no longer listed.
+    /// Index in the play state's pieces, -1 once no longer listed.
     int listIndex = -1;
 
     static void describe(engine::FieldList<Piece>& fields);
@@ -95,7 +95,7 @@ private:
     /// the object removed 0.5 s later. Does nothing once it has run.
     void startClearing();
     /// From 0.1 s after clearing, once: queues a refill for the column, lowers
-    /// the pieces above by one height index and leaves the play state's FruitMap.
+    /// the pieces above by one height index and leaves the play state's pieces.
     void leaveGrid();
     /// Attaches the power effect once (`currentPower` >= 1) and shows the thaw
     /// effect when thawRequested is set.

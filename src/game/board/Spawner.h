@@ -64,7 +64,7 @@ private:
     /// entry, a highlight child or the piece component is missing.
     bool prepareTemplate(engine::GameObject& original, int kind) const;
     /// Copies `original` onto `board` at `localPosition` and lists the copy in
-    /// the play state's FruitMap.
+    /// the play state's pieces.
     Piece& placeCopy(const engine::GameObject& original, engine::GameObject& board, engine::Vec3 localPosition);
 };
 

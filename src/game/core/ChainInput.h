@@ -56,7 +56,7 @@ public:
     void openPauseAt(engine::Vec2 pos);
     /// One step of the chain at `pos` (screen pixels).
     void stepOn(engine::Vec2 pos);
-    /// Draws the segment between two pieces and appends it to the play state's Lines.
+    /// Draws the segment between two pieces and appends it to the play state's segments.
     /// False (nothing drawn) when the segment template is missing: the caller
     /// then leaves the chain as it is, so segments and members stay paired.
     bool drawSegment(const engine::GameObject& obj1, const engine::GameObject& obj2);

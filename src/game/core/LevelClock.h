@@ -41,7 +41,7 @@ public:
     void start() override;
     void update() override;
 
-    /// Waits `delaytime` seconds, then ends the start delay of the play state's flow.
+    /// Waits `startDelaySeconds` seconds, then ends the start delay of the play state's flow.
     engine::Routine startDelay();
     /// One frame of the countdown and the bar while playing; once the
     /// countdown has fallen below 0 the time is up and it stops, and the level

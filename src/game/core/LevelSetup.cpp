@@ -26,10 +26,10 @@ void LevelSetup::start() {
     play.flow = {};
 }
 
-void LevelSetup::loadLevel(PlayState& play, int lv) {
+void LevelSetup::loadLevel(PlayState& play, int level) {
     if (!play.levels) return;
     for (const std::shared_ptr<LevelRecord>& record : *play.levels) {
-        if (!record || record->level != lv) continue;
+        if (!record || record->level != level) continue;
         play.targetScore = record->targetScore;
         play.timeLimit = record->timeLimit;
         play.kinds = record->fruitKinds;
@@ -42,10 +42,10 @@ void LevelSetup::loadLevel(PlayState& play, int lv) {
     }
 }
 
-bool LevelSetup::isOutsideChain(const engine::GameObject& objfruit) {
-    const Piece* candidate = objfruit.getComponent<Piece>();
+bool LevelSetup::isOutsideChain(const engine::GameObject& pieceObject) {
+    const Piece* candidate = pieceObject.getComponent<Piece>();
     if (candidate == nullptr) return false;
-    for (const engine::ObjectHandle& member : session(objfruit.world().engine()).play.chain) {
+    for (const engine::ObjectHandle& member : session(pieceObject.world().engine()).play.chain) {
         const Piece* piece = Piece::of(member);
         if (piece == nullptr) continue;
         const engine::Vec2 offset = piece->gridPosition - candidate->gridPosition;
@@ -54,27 +54,27 @@ bool LevelSetup::isOutsideChain(const engine::GameObject& objfruit) {
     return true;
 }
 
-void LevelSetup::resolveReleasedChain(GameSession& game, const engine::ObjectHandle& soundboli) {
-    std::vector<engine::ObjectHandle>& FruitSelect = game.play.chain;
-    if (FruitSelect.empty()) return;
+void LevelSetup::resolveReleasedChain(GameSession& game, const engine::ObjectHandle& thawSound) {
+    std::vector<engine::ObjectHandle>& chain = game.play.chain;
+    if (chain.empty()) return;
 
     std::vector<std::optional<model::Cell>> members;
-    members.reserve(FruitSelect.size());
-    for (const engine::ObjectHandle& member : FruitSelect) {
+    members.reserve(chain.size());
+    for (const engine::ObjectHandle& member : chain) {
         const Piece* piece = Piece::of(member);
         members.push_back(piece != nullptr ? std::optional(piece->contents()) : std::nullopt);
     }
     const model::Resolution resolution = model::resolveChain(members);
 
-    for (std::size_t i = 0; i < FruitSelect.size(); ++i) {
-        Piece* piece = Piece::of(FruitSelect[i]);
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        Piece* piece = Piece::of(chain[i]);
         if (piece == nullptr) continue;
         switch (resolution.fates[i]) {
         case model::MemberFate::Thawed:
             piece->thawRequested = true;
             piece->power = 0;
             piece->isSelected = false;
-            if (game.sound) spawnTimedCopy(soundboli, kSoundLifetime);
+            if (game.sound) spawnTimedCopy(thawSound, kSoundLifetime);
             break;
         case model::MemberFate::Cleared:
             piece->points = resolution.pointsPerMember;
@@ -85,12 +85,12 @@ void LevelSetup::resolveReleasedChain(GameSession& game, const engine::ObjectHan
         }
         if (resolution.unselectAll) piece->isSelected = false;
     }
-    FruitSelect.clear();
+    chain.clear();
 }
 
-void LevelSetup::setMemberPoints(std::span<const engine::ObjectHandle> listselect, engine::GameObject& obj) {
+void LevelSetup::setMemberPoints(std::span<const engine::ObjectHandle> chain, engine::GameObject& obj) {
     if (Piece* piece = obj.getComponent<Piece>())
-        piece->points = model::pointsPerMember(static_cast<int>(listselect.size()));
+        piece->points = model::pointsPerMember(static_cast<int>(chain.size()));
 }
 
 void LevelSetup::clearSegments(PlayState& play) {

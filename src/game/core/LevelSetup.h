@@ -26,23 +26,23 @@ public:
     /// Start step: the per-level reset (countdown, score, chain, flags).
     void start() override;
 
-    /// Copies the first record of play.Maps whose level is `lv` into the
-    /// level fields of `play`; changes nothing when Maps is null or no record
+    /// Copies the first record of play.levels whose level is `level` into the
+    /// level fields of `play`; changes nothing when levels is null or no record
     /// matches.
-    static void loadLevel(PlayState& play, int lv);
+    static void loadLevel(PlayState& play, int level);
 
-    /// True when no chain member stands on the grid position of `objfruit`
+    /// True when no chain member stands on the grid position of `pieceObject`
     /// (membership by position, not identity). False for an object without a
     /// piece.
-    static bool isOutsideChain(const engine::GameObject& objfruit);
+    static bool isOutsideChain(const engine::GameObject& pieceObject);
     /// Resolves the released chain of `game`: thaws its frozen members (one
-    /// `soundboli` copy each while sound is on) and marks the others for
+    /// `thawSound` copy each while sound is on) and marks the others for
     /// clearing with their points, when the chain counts; unmarks the members
     /// of chains of one or two; empties the chain.
-    static void resolveReleasedChain(GameSession& game, const engine::ObjectHandle& soundboli);
+    static void resolveReleasedChain(GameSession& game, const engine::ObjectHandle& thawSound);
     /// Gives the piece `obj` the points a member of a released chain as long
-    /// as `listselect` carries: 2 → -5, 3..5 → 10, 6 or more → 20, else 0.
-    static void setMemberPoints(std::span<const engine::ObjectHandle> listselect, engine::GameObject& obj);
+    /// as `chain` carries: 2 → -5, 3..5 → 10, 6 or more → 20, else 0.
+    static void setMemberPoints(std::span<const engine::ObjectHandle> chain, engine::GameObject& obj);
     /// Destroys every segment of the chain of `play` and empties the list.
     static void clearSegments(PlayState& play);
 };

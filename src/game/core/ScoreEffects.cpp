@@ -48,30 +48,29 @@ void convertOnePiece(const std::vector<engine::ObjectHandle>& board, int power) 
 
 }  // namespace
 
-void ScoreEffects::releaseBonus(GameSession& game, std::span<const engine::ObjectHandle> ObjAnimation, int temp,
-                                std::span<const engine::ObjectHandle> soundeff) {
-    const model::ChainBonus bonus = model::chainBonus(temp);
+void ScoreEffects::releaseBonus(GameSession& game, std::span<const engine::ObjectHandle> effects, int chainLength,
+                                std::span<const engine::ObjectHandle> sounds) {
+    const model::ChainBonus bonus = model::chainBonus(chainLength);
     if (!bonus.releaseSound) return;
-    if (game.sound) spawnTimedCopy(entry(soundeff, 1), kSoundLifetime);
+    if (game.sound) spawnTimedCopy(entry(sounds, 1), kSoundLifetime);
     if (bonus.effect < 0) return;
 
-    spawnTimedCopy(entry(ObjAnimation, static_cast<std::size_t>(bonus.effect)), kBonusEffectLifetime);
+    spawnTimedCopy(entry(effects, static_cast<std::size_t>(bonus.effect)), kBonusEffectLifetime);
     game.play.score += bonus.points;
     convertOnePiece(game.play.pieces, bonus.power);
 }
 
-void ScoreEffects::showPiecePoints(int Scrore, engine::GameObject& obj,
-                                   std::span<const engine::ObjectHandle> ObjAnimation,
-                                   const engine::ObjectHandle& StarEffect) {
+void ScoreEffects::showPiecePoints(int points, engine::GameObject& obj, std::span<const engine::ObjectHandle> effects,
+                                   const engine::ObjectHandle& starEffect) {
     // Each part is a look of its own: whatever the scene lacks is skipped,
     // the rest is shown.
     engine::World& world = obj.world();
     if (auto* renderer = obj.getComponent<engine::Renderer>()) renderer->setEnabled(false);
     if (engine::GameObject* thirdChild = obj.child(2)) world.destroy(*thirdChild);
 
-    const std::size_t effectIndex = Scrore == 20 ? 2 : Scrore == 10 ? 1 : 0;
-    if (const engine::GameObject* effect = entry(ObjAnimation, effectIndex)) world.instantiate(*effect, obj, true);
-    if (const engine::GameObject* star = StarEffect.get())
+    const std::size_t effectIndex = points == 20 ? 2 : points == 10 ? 1 : 0;
+    if (const engine::GameObject* effect = entry(effects, effectIndex)) world.instantiate(*effect, obj, true);
+    if (const engine::GameObject* star = starEffect.get())
         world.instantiate(*star, obj.worldPosition(), obj.worldRotation(), obj);
 }
 

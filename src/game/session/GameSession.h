@@ -37,7 +37,7 @@ class SoundKeeper;
 struct PlayState {
     /// Frozen pieces the new board gets.
     int frozenPieces = 0;
-    /// Power pieces of power 1, 2 and 3 the new board gets.
+    /// Area (power 1), line (2) and cross (3) power pieces the new board gets.
     int areaPowerPieces = 0;
     int linePowerPieces = 0;
     int crossPowerPieces = 0;

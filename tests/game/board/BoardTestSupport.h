@@ -52,7 +52,7 @@ protected:
     Spawner& spawner() const;
     engine::GameObject& board() const;
 
-    /// Every listed piece, in playState().FruitMap order.
+    /// Every listed piece, in playState().pieces order.
     std::vector<Piece*> pieces() const;
     /// The listed piece whose gridPosition is (column, height) and that is not
     /// being cleared; fails the test when there is none.

@@ -46,7 +46,7 @@ protected:
     PlayState& playState() const { return session_->play; }
     engine::World& world() { return app_->world(); }
 
-    /// A piece made from code at grid cell `cell`, listed in playState().FruitMap.
+    /// A piece made from code at grid cell `cell`, listed in playState().pieces.
     /// Its frame steps never run unless the test steps frames.
     engine::GameObject& makePiece(engine::Vec2 cell, int kind = 1, int power = 0);
     /// An empty template named `name`.

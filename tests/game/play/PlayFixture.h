@@ -97,7 +97,7 @@ public:
 
     /// The listed piece at `cell` that is not being cleared, or nullptr.
     Piece* pieceAt(Cell cell) const;
-    /// Every listed piece, in list order (playState().FruitMap).
+    /// Every listed piece, in list order (playState().pieces).
     std::vector<Piece*> pieces() const;
     /// The grid cell a piece's gridPosition names.
     static Cell cellOf(const Piece& piece);
