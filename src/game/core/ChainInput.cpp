@@ -198,20 +198,20 @@ void ChainInput::stepOn(engine::Vec2 pos) {
     reference = touched;
 }
 
-bool ChainInput::drawSegment(const engine::GameObject& obj1, const engine::GameObject& obj2) {
+bool ChainInput::drawSegment(const engine::GameObject& first, const engine::GameObject& second) {
     const engine::GameObject* original = segmentTemplate.get();
     if (original == nullptr) return false;
-    const engine::Vec3 p1 = obj1.worldPosition();
-    const engine::Vec3 p2 = obj2.worldPosition();
+    const engine::Vec3 p1 = first.worldPosition();
+    const engine::Vec3 p2 = second.worldPosition();
     const engine::Vec3 middle{(p1.x + p2.x) * 0.5f, (p1.y + p2.y) * 0.5f, 0.005f};
-    engine::GameObject& segment = world().instantiate(*original, middle, segmentAngle(obj1, obj2));
+    engine::GameObject& segment = world().instantiate(*original, middle, segmentAngle(first, second));
     session(*this).play.segments.push_back(segment.handle());
     return true;
 }
 
-float ChainInput::segmentAngle(const engine::GameObject& obj, const engine::GameObject& selected) {
-    const Piece* a = obj.getComponent<Piece>();
-    const Piece* b = selected.getComponent<Piece>();
+float ChainInput::segmentAngle(const engine::GameObject& first, const engine::GameObject& second) {
+    const Piece* a = first.getComponent<Piece>();
+    const Piece* b = second.getComponent<Piece>();
     if (a == nullptr || b == nullptr) return 0.0f;
     const engine::Vec2 p1 = a->gridPosition;
     const engine::Vec2 p2 = b->gridPosition;

@@ -59,9 +59,9 @@ public:
     /// Draws the segment between two pieces and appends it to the play state's segments.
     /// False (nothing drawn) when the segment template is missing: the caller
     /// then leaves the chain as it is, so segments and members stay paired.
-    bool drawSegment(const engine::GameObject& obj1, const engine::GameObject& obj2);
+    bool drawSegment(const engine::GameObject& first, const engine::GameObject& second);
     /// The segment's angle in degrees: 0 in a column, 90 in a row, ±45 diagonally.
-    static float segmentAngle(const engine::GameObject& obj, const engine::GameObject& selected);
+    static float segmentAngle(const engine::GameObject& first, const engine::GameObject& second);
 
 private:
     /// Presses, releases and the path of this frame's pointer samples, in order;

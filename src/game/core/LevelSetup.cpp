@@ -88,8 +88,8 @@ void LevelSetup::resolveReleasedChain(GameSession& game, const engine::ObjectHan
     chain.clear();
 }
 
-void LevelSetup::setMemberPoints(std::span<const engine::ObjectHandle> chain, engine::GameObject& obj) {
-    if (Piece* piece = obj.getComponent<Piece>())
+void LevelSetup::setMemberPoints(std::span<const engine::ObjectHandle> chain, engine::GameObject& pieceObject) {
+    if (Piece* piece = pieceObject.getComponent<Piece>())
         piece->points = model::pointsPerMember(static_cast<int>(chain.size()));
 }
 

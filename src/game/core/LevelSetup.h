@@ -40,9 +40,9 @@ public:
     /// clearing with their points, when the chain counts; unmarks the members
     /// of chains of one or two; empties the chain.
     static void resolveReleasedChain(GameSession& game, const engine::ObjectHandle& thawSound);
-    /// Gives the piece `obj` the points a member of a released chain as long
+    /// Gives the piece `pieceObject` the points a member of a released chain as long
     /// as `chain` carries: 2 → -5, 3..5 → 10, 6 or more → 20, else 0.
-    static void setMemberPoints(std::span<const engine::ObjectHandle> chain, engine::GameObject& obj);
+    static void setMemberPoints(std::span<const engine::ObjectHandle> chain, engine::GameObject& pieceObject);
     /// Destroys every segment of the chain of `play` and empties the list.
     static void clearSegments(PlayState& play);
 };

@@ -60,18 +60,19 @@ void ScoreEffects::releaseBonus(GameSession& game, std::span<const engine::Objec
     convertOnePiece(game.play.pieces, bonus.power);
 }
 
-void ScoreEffects::showPiecePoints(int points, engine::GameObject& obj, std::span<const engine::ObjectHandle> effects,
+void ScoreEffects::showPiecePoints(int points, engine::GameObject& pieceObject,
+                                   std::span<const engine::ObjectHandle> effects,
                                    const engine::ObjectHandle& starEffect) {
     // Each part is a look of its own: whatever the scene lacks is skipped,
     // the rest is shown.
-    engine::World& world = obj.world();
-    if (auto* renderer = obj.getComponent<engine::Renderer>()) renderer->setEnabled(false);
-    if (engine::GameObject* thirdChild = obj.child(2)) world.destroy(*thirdChild);
+    engine::World& world = pieceObject.world();
+    if (auto* renderer = pieceObject.getComponent<engine::Renderer>()) renderer->setEnabled(false);
+    if (engine::GameObject* thirdChild = pieceObject.child(2)) world.destroy(*thirdChild);
 
     const std::size_t effectIndex = points == 20 ? 2 : points == 10 ? 1 : 0;
-    if (const engine::GameObject* effect = entry(effects, effectIndex)) world.instantiate(*effect, obj, true);
+    if (const engine::GameObject* effect = entry(effects, effectIndex)) world.instantiate(*effect, pieceObject, true);
     if (const engine::GameObject* star = starEffect.get())
-        world.instantiate(*star, obj.worldPosition(), obj.worldRotation(), obj);
+        world.instantiate(*star, pieceObject.worldPosition(), pieceObject.worldRotation(), pieceObject);
 }
 
 }  // namespace orchard::game

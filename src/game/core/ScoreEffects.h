@@ -28,14 +28,14 @@ public:
     static void releaseBonus(GameSession& game, std::span<const engine::ObjectHandle> effects, int chainLength,
                              std::span<const engine::ObjectHandle> sounds);
 
-    /// The score effect of the cleared piece `obj` carrying `points` points:
+    /// The score effect of the cleared piece `pieceObject` carrying `points` points:
     /// switches off its renderer, destroys its third child, attaches a copy of
     /// `effects` entry 2 (20 points), 1 (10) or 0 (anything else) without
     /// moving it (so it shows where the template stands in the world), and a
     /// copy of `starEffect` at the piece's placement. Parts the scene lacks
     /// are skipped.
-    static void showPiecePoints(int points, engine::GameObject& obj, std::span<const engine::ObjectHandle> effects,
-                                const engine::ObjectHandle& starEffect);
+    static void showPiecePoints(int points, engine::GameObject& pieceObject,
+                                std::span<const engine::ObjectHandle> effects, const engine::ObjectHandle& starEffect);
 };
 
 }  // namespace orchard::game
