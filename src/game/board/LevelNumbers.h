@@ -38,7 +38,7 @@ public:
 private:
     /// Shows the play state's level: the units digit, and the tens digit from 10 on.
     void showLevel();
-    /// Shows the play state's TargetScore in four digits, five from 10000 on, with
+    /// Shows the play state's target score in four digits, five from 10000 on, with
     /// the units digit placed at world x 0.15 (0.3 with five digits).
     void showTarget();
     /// Shows `score` without leading zeros, the units digit at local x 1.57

@@ -51,7 +51,7 @@ public:
 
 private:
     /// Marks `count` random plain pieces among the first 49 of the play state's
-    /// FruitMap with `power`; nothing when count < 1.
+    /// pieces with `power`; nothing when count < 1.
     void markSpecialPieces(int count, int power);
     /// Drops at most one piece, for the head of the refill queue.
     void serveRefillQueue();

@@ -1,5 +1,5 @@
 // Level setup (creation step) and the per-level reset (start step) of the
-// play state, on a scene that holds only the GlobalValues component.
+// play state, on a scene that holds only the level setup component ("GlobalValues").
 
 #include <gtest/gtest.h>
 
