@@ -22,10 +22,10 @@
 #include "game/screens/PauseMenu.h"
 #include "game/screens/WelcomeScreen.h"
 #include "game/screens/WinPanel.h"
-#include "game/shell/AspectFit.h"
 #include "game/shell/BackKey.h"
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/ScreenFade.h"
+#include "game/shell/ScreenFit.h"
 #include "game/shell/SoundKeeper.h"
 
 namespace orchard::game {
@@ -48,7 +48,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<LevelMapPager>("selectMapMove");
     registry.add<LoadingScreen>("loadingwait");
     registry.add<ScreenFade>("Fading");
-    registry.add<AspectFit>("Screenresuluton");
+    registry.add<ScreenFit>("Screenresuluton");
     registry.add<AdsStarter>("Ads");
     registry.add<AdController>("Ads_Script");
     registry.add<AdNetworkClient>("AdServiceScript");

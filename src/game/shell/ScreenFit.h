@@ -10,12 +10,12 @@
 
 namespace orchard::game {
 
-class AspectFit : public engine::Component {
+class ScreenFit : public engine::Component {
 public:
     /// The object whose local scale is fitted. Missing: nothing changes.
     engine::ObjectHandle target;
 
-    static void describe(engine::FieldList<AspectFit>& fields) { fields.field("cube", &AspectFit::target); }
+    static void describe(engine::FieldList<ScreenFit>& fields) { fields.field("cube", &ScreenFit::target); }
 
     /// Fits `target`: its local x scale less widthCorrection for the screen, its y scale 1.
     void start() override;

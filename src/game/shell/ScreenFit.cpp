@@ -1,4 +1,4 @@
-#include "game/shell/AspectFit.h"
+#include "game/shell/ScreenFit.h"
 
 #include <cmath>
 
@@ -7,13 +7,13 @@
 
 namespace orchard::game {
 
-float AspectFit::widthCorrection(int width, int height) {
+float ScreenFit::widthCorrection(int width, int height) {
     float correction = static_cast<float>(height) / static_cast<float>(width) - 1.6666666f;
     if (std::abs(correction) > 0.1f) correction *= 0.8f;
     return correction;
 }
 
-void AspectFit::start() {
+void ScreenFit::start() {
     engine::GameObject* fitted = target.get();
     if (fitted == nullptr) return;
     const float correction = widthCorrection(camera().screenWidth(), camera().screenHeight());
