@@ -2,18 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
-
 #include "engine/Engine.h"
 #include "game/board/Piece.h"
 #include "game/session/GameSession.h"
 
 namespace orchard::app {
-
-namespace {
-/// A piece slower than this (world units per second) has come to rest.
-constexpr float kRestSpeed = 0.02f;
-}  // namespace
 
 std::string gameStateJson(engine::Engine& engine) {
     const game::PlayState& play = game::session(engine).play;
@@ -37,7 +30,7 @@ bool gameAtRest(engine::Engine& engine) {
     if (!game.play.chain.empty() || !game.refills.empty()) return false;
     for (const engine::ObjectHandle& handle : game.play.pieces) {
         const game::Piece* piece = game::Piece::of(handle);
-        if (piece != nullptr && (piece->toClear || std::fabs(piece->verticalSpeed) > kRestSpeed)) return false;
+        if (piece != nullptr && !piece->atRest()) return false;
     }
     return true;
 }

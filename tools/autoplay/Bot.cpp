@@ -1,7 +1,5 @@
 #include "Bot.h"
 
-#include <cmath>
-
 #include "game/board/BoardView.h"
 #include "game/board/Piece.h"
 #include "game/session/GameSession.h"
@@ -9,9 +7,6 @@
 namespace orchard::autoplay {
 
 namespace {
-
-/// A piece slower than this (world units per second) has come to rest.
-constexpr float kRestSpeed = 0.02f;
 
 /// The player with a frame count and a bound on it.
 class BoundedPlayer final : public Player {
@@ -36,15 +31,6 @@ private:
 
 }  // namespace
 
-bool boardAtRest(const game::GameSession& game) {
-    if (!game.refills.empty() || game.play.pieces.size() != kColumns * kHeights) return false;
-    for (const engine::ObjectHandle& handle : game.play.pieces) {
-        const game::Piece* piece = game::Piece::of(handle);
-        if (piece == nullptr || piece->toClear || std::fabs(piece->verticalSpeed) > kRestSpeed) return false;
-    }
-    return true;
-}
-
 GameResult playLevel(Player& player, Strategy strategy, int maxFrames) {
     GameResult result;
     BoundedPlayer bounded(player, maxFrames);
@@ -55,7 +41,7 @@ GameResult playLevel(Player& player, Strategy strategy, int maxFrames) {
     // says.
     int restingFrames = 0;
     while (!play.flow.decided()) {
-        restingFrames = play.flow.started() && boardAtRest(game) ? restingFrames + 1 : 0;
+        restingFrames = play.flow.started() && game::boardSettled(game) ? restingFrames + 1 : 0;
         if (restingFrames < 2) {
             if (!bounded.step()) break;
             continue;

@@ -26,10 +26,6 @@ struct GameResult {
     int frames = 0;
 };
 
-/// The board is full (63 pieces), no refill waits, no piece is being cleared
-/// and none falls: a drag now hits the pieces the grid names.
-bool boardAtRest(const game::GameSession& game);
-
 /// Plays the play scene that `player` runs, from before or after its start
 /// delay, until the level is decided or `maxFrames` have run.
 GameResult playLevel(Player& player, Strategy strategy, int maxFrames);

@@ -97,7 +97,7 @@ int shoot(const std::filesystem::path& output, int level, std::uint32_t seed) {
                 hand,
                 [&] {
                     return game::session(frontEnd.engine()).play.flow.started() &&
-                           autoplay::boardAtRest(game::session(frontEnd.engine()));
+                           game::boardSettled(game::session(frontEnd.engine()));
                 },
                 15.0f)) {
             std::cerr << "play_screenshot: the board did not come to rest\n";

@@ -2,12 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
-
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Toasts.h"
 #include "frontend_web/WebFrontEnd.h"
+#include "game/board/BoardView.h"
 #include "game/board/Piece.h"
 #include "game/session/GameSession.h"
 #include "platform/ads/AdNetwork.h"
@@ -16,12 +15,6 @@
 
 namespace orchard::app {
 namespace {
-
-/// A piece slower than this (world units per second) has come to rest, as
-/// the autoplay bot reads it.
-constexpr float kRestSpeed = 0.02f;
-constexpr int kColumns = 7;
-constexpr int kHeights = 9;
 
 nlohmann::json place(engine::Engine& engine, const engine::GameObject& object) {
     const engine::Vec2 screen = engine.camera().worldToScreen(object.worldPosition().xy());
@@ -53,27 +46,23 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
     state["unlocked"] = unlocked;
 
     nlohmann::json board = nlohmann::json::array();
-    bool atRest = gameSession.refills.empty() && play.pieces.size() == static_cast<std::size_t>(kColumns * kHeights);
-    if (engine.scenes().activeScene() == "play") {
+    const bool inPlay = engine.scenes().activeScene() == "play";
+    if (inPlay) {
         for (const engine::ObjectHandle& handle : play.pieces) {
             const game::Piece* piece = game::Piece::of(handle);
-            if (piece == nullptr || piece->toClear || std::fabs(piece->verticalSpeed) > kRestSpeed) atRest = false;
             if (piece == nullptr || piece->toClear) continue;
-            const int column = static_cast<int>(std::lround(piece->gridPosition.x));
-            const int height = static_cast<int>(std::lround(piece->gridPosition.y));
-            if (column < 0 || column >= kColumns || height < 0 || height >= kHeights) continue;
+            const game::model::GridPos at = piece->cell();
+            if (!game::model::onGrid(at)) continue;
             nlohmann::json cell = place(engine, *handle.get());
-            cell["c"] = column;
-            cell["h"] = height;
+            cell["c"] = at.column;
+            cell["h"] = at.height;
             cell["type"] = piece->kind;
             cell["power"] = piece->power;
             board.push_back(std::move(cell));
         }
-    } else {
-        atRest = false;
     }
     state["board"] = std::move(board);
-    state["atRest"] = atRest;
+    state["atRest"] = inPlay && game::boardSettled(gameSession);
 
     nlohmann::json objects = nlohmann::json::object();
     for (const char* name : {"play", "cashout", "SoundControl", "pause", "next", "menu", "resume", "WinUI",

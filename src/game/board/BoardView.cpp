@@ -24,4 +24,13 @@ engine::ObjectHandle pieceOn(const PlayState& play, model::GridPos cell) {
     return found;
 }
 
+bool boardSettled(const GameSession& game) {
+    if (!game.refills.empty() || game.play.pieces.size() != model::kColumns * model::kHeights) return false;
+    for (const engine::ObjectHandle& handle : game.play.pieces) {
+        const Piece* piece = Piece::of(handle);
+        if (piece == nullptr || !piece->atRest()) return false;
+    }
+    return true;
+}
+
 }  // namespace orchard::game

@@ -9,6 +9,7 @@
 
 namespace orchard::game {
 
+class GameSession;
 struct PlayState;
 
 /// The cells of the listed pieces of `play`; pieces being cleared and pieces
@@ -16,5 +17,9 @@ struct PlayState;
 model::Board boardOf(const PlayState& play);
 /// The listed piece on `cell` that is not being cleared; empty when none.
 engine::ObjectHandle pieceOn(const PlayState& play, model::GridPos cell);
+/// The board is full (7 x 9 listed pieces), no refill is queued and every
+/// piece is at rest: what a player, the bot or a test waits for before the
+/// next move.
+bool boardSettled(const GameSession& game);
 
 }  // namespace orchard::game

@@ -25,6 +25,8 @@ namespace orchard::game {
 namespace {
 
 constexpr float kLeaveGridAfter = 0.1f;
+/// A piece slower than this (world units per second) has come to rest.
+constexpr float kRestSpeed = 0.02f;
 constexpr float kThawEffectLifetime = 0.5f;
 constexpr float kEffectDepth = 0.003f;
 constexpr float kEffectScale = 1.23f;
@@ -47,6 +49,8 @@ Piece* Piece::of(const engine::ObjectHandle& piece) {
     engine::GameObject* object = piece.get();
     return object != nullptr ? object->getComponent<Piece>() : nullptr;
 }
+
+bool Piece::atRest() const { return !toClear && std::fabs(verticalSpeed) <= kRestSpeed; }
 
 model::GridPos Piece::cell() const {
     return {static_cast<int>(std::lround(gridPosition.x)), static_cast<int>(std::lround(gridPosition.y))};

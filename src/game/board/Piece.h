@@ -81,6 +81,9 @@ public:
     model::GridPos cell() const;
     /// What the rules see on that cell: kind, ice and power.
     model::Cell contents() const { return model::Cell::piece(kind, power); }
+    /// Not being cleared and no longer falling: its vertical speed is below
+    /// the rest speed the bot, the tests and the state dumps wait for.
+    bool atRest() const;
 
     void start() override;
     void update() override;

@@ -10,14 +10,14 @@
 #include "engine/World.h"
 #include "game/board/Piece.h"
 #include "game/core/LevelSetup.h"
+#include "game/model/Grid.h"
 #include "game/session/GameSession.h"
 
 namespace orchard::game {
 
 namespace {
 
-constexpr int kColumns = 7;
-constexpr int kInitialHeight = 9;
+using model::kColumns;
 /// Only this many pieces at the head of the initial fill can start special.
 constexpr int kMarkablePieces = 49;
 constexpr float kDropBase = 6.5f;
@@ -85,7 +85,7 @@ void Spawner::start() {
     if (fruitTemplate == nullptr || board == nullptr) return;
 
     for (int i = 0; i < kColumns; ++i) {
-        for (int j = 0; j < kInitialHeight; ++j) {
+        for (int j = 0; j < model::kHeights; ++j) {
             if (!prepareTemplate(*fruitTemplate, levelKind(game.play, random().range(0, 5)))) return;
             auto& piece = *fruitTemplate->getComponent<Piece>();
             piece.fillHeight = j;
