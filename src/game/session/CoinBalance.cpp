@@ -11,13 +11,13 @@ namespace {
 
 constexpr const char* kCoinsKey = "Coins";
 
-}  // namespace
-
 std::int32_t addCoins(std::int32_t coins, std::int32_t earned) {
     const std::int64_t sum = std::int64_t{coins} + earned;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
 }
+
+}  // namespace
 
 int CoinBalance::amount() const { return stored_ != nullptr ? stored_->getInt(kCoinsKey, 0) : 0; }
 

@@ -14,9 +14,6 @@ class Preferences;
 
 namespace orchard::game {
 
-/// `coins` + `earned`, held at the ends of the 32-bit range instead of wrapping.
-std::int32_t addCoins(std::int32_t coins, std::int32_t earned);
-
 class CoinBalance {
 public:
     /// Other stored values written in the same single write as a change of
@@ -32,7 +29,7 @@ public:
 
     /// Stored "Coins" (default 0); 0 without stored preferences.
     int amount() const;
-    /// Adds `earned` (addCoins: held at the 32-bit ends) and stores it.
+    /// Adds `earned`, held at the ends of the 32-bit range instead of wrapping, and stores it.
     void add(std::int32_t earned);
     /// Takes `coins` off (never below 0) and writes `alongSide` with it, in
     /// one write. @returns whether it reached the disk (if not, the change
