@@ -39,7 +39,8 @@ void applyOutcome(engine::Engine& engine, const PendingCashOut& request, const p
         return;
     }
     platform::logWarning("cash-out mail not sent: " + outcome.error + " (request " + id + ")");
-    if (outcome.unconfirmed) {
+    // An earlier attempt of a resend got its data out: the relay may have that mail, whatever this one did.
+    if (outcome.unconfirmed || request.dataSent) {
         engine::ui::showToast(engine, "The request may not have arrived; send it again (it keeps its request ID)");
         return;
     }

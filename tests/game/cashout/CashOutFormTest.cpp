@@ -329,6 +329,26 @@ TEST_F(CashOutScreen, AnUnconfirmedRequestKeepsTheBalanceAndIsSentAgainWithItsRe
         << mail;
 }
 
+TEST_F(CashOutScreen, AResendThatFailsBeforeItsDataLeavesTheRequestUnclear) {
+    useRelay("drop", relays::kPassword);
+    open(250000);
+    fill("player@example.org", "100000", "acct");
+    tap(kSendButton);
+    waitForTheRelay();
+    // The relay may have the first mail, whatever the resend did.
+    useRelay("good", "not-the-password");
+    tap(kSendButton);
+    waitForTheRelay();
+    EXPECT_EQ(events(),
+              "drop AUTH accepted\ndrop MAIL player@example.org\ndrop RCPT payouts@example.com\ndrop DROP\n"
+              "good AUTH refused\n");
+    EXPECT_EQ(toast(), "The request may not have arrived; send it again (it keeps its request ID)");
+    EXPECT_EQ(storedCoins(), 250000);
+    const std::optional<PendingCashOut> open = pendingCashOut(app_->preferences());
+    ASSERT_TRUE(open.has_value());
+    EXPECT_TRUE(open->dataSent) << "so a quit now still settles it at the next start";
+}
+
 TEST_F(CashOutScreen, ADeductionThatCannotBeSavedIsToldAndTakenOffAtTheNextStart) {
     const std::filesystem::path data = folder_->path() / "unsaved-deduction";
     const std::filesystem::path away = folder_->path() / "unsaved-deduction-away";
