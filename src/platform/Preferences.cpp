@@ -77,9 +77,9 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
 void Preferences::setAsideDamaged(const std::string& problem) {
     const std::filesystem::path previous = previousCopyOf(file_);
     const std::optional<std::string> previousText = readWholeFile(previous);
-    Values* good = nullptr;
+    // A missing copy reads as empty, which is no preferences file either.
     auto parsed = parseValues(previousText.value_or(""));
-    if (previousText) good = std::get_if<Values>(&parsed);
+    Values* good = std::get_if<Values>(&parsed);
     try {
         const std::filesystem::path copy = keepDamagedCopy(file_);
         if (good == nullptr) {
