@@ -47,7 +47,7 @@ std::string usageText(const std::vector<std::string>& scenes) {
            "  progress        DataFile/MapData.dat in the data folder (the level list)\n"
            "  log             $XDG_STATE_HOME/orchard/orchard.log, else\n"
            "                  $HOME/.local/state/orchard/orchard.log (the older half in .1)\n"
-           "  game assets     $ORCHARD_ASSETS, else ../share/orchard beside the program,\n"
+           "  game assets     $ORCHARD_ASSETS, else " ORCHARD_INSTALLED_ASSETS " beside the program,\n"
            "                  else the source folder's assets/\n"
            "\n"
            "Exit status: 0 done, 1 failure (no display, an unreadable file: the message names\n"
