@@ -70,6 +70,8 @@ int shoot(const std::filesystem::path& folder, const std::string& scene) {
     ads.bannerUnit1 = ads.bannerUnit2 = ads.interstitialUnit = ads.videoUnit = "house";
     ads.network.inventory = app::assetsFolder() / "ads" / "house.json";
     ads.network.loadDelay = std::chrono::milliseconds(0);
+    // The pictures are of the ads, not of the wait between them.
+    ads.network.interstitialSpacing = 0;
     const auto session = std::make_shared<game::GameSession>();
     app::applyAdSettings(*session, ads);
     platform::ads::AdNetwork network(ads.network);
