@@ -29,6 +29,16 @@ void Toasts::show(std::string text) {
     if (waiting_.size() < kMaxWaiting) waiting_.push_back(std::move(text));
 }
 
+void Toasts::dismiss(std::string_view text) {
+    std::erase(waiting_, text);
+    if (showing_ != text) return;
+    showing_.clear();
+    age_ = 0;
+    if (waiting_.empty()) return;
+    showing_ = std::move(waiting_.front());
+    waiting_.pop_front();
+}
+
 void Toasts::advance(float seconds) {
     if (showing_.empty()) return;
     age_ += seconds;

@@ -42,6 +42,10 @@ public:
     /// equal to the one showing or the last one waiting, is not queued again.
     void show(std::string text);
 
+    /// Takes `text` away at once, showing or waiting (a progress notice
+    /// whose outcome is known); the next waiting notice shows in its place.
+    void dismiss(std::string_view text);
+
     /// Called by the engine once per frame with the frame's time.
     void advance(float seconds);
 

@@ -27,6 +27,8 @@ namespace {
 void applyOutcome(engine::Engine& engine, const PendingCashOut& request, const platform::mail::SmtpOutcome& outcome) {
     CoinBalance& balance = session(engine).coins;
     const std::string id = requestIdText(request.id);
+    // The outcome shows at once, not after the rest of "Sending...".
+    engine.toasts().dismiss("Sending...");
     if (outcome.ok()) {
         if (!settleAccepted(balance, request)) {
             platform::logWarning("cash-out request " + id + " sent; its deduction could not be saved");
