@@ -1,6 +1,7 @@
 // The screens' video buttons on the real scenes with our ad network: the
 // welcome screen's "Ads" button plays the same rewarded video as the cash-out
-// form's "Free coins", and a finished video pays 100 coins.
+// form's "Free coins", a finished video pays 100 coins, and one closed early
+// pays nothing and tells the player why.
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,37 @@ TEST_P(VideoButtons, PlayTheRewardedVideoAndTheShownBalanceGrows) {
     EXPECT_EQ(toast(), "100 Coins Added");
     app().step();
     EXPECT_EQ(app().world().find(button.balance)->getComponent<engine::ui::Text>()->text, "100");
+}
+
+TEST_P(VideoButtons, AVideoClosedBeforeItsEndPaysNothingAndSaysWhy) {
+    const VideoButton& button = GetParam();
+    startApp(0, "loading", true);
+    loadScene(button.scene);
+    settle();
+    const engine::Vec2 at = std::string(button.scene) == "welcome" ? videoButtonOf(app()) : kCashOutVideoButton;
+    app().pressWorld(at);
+    app().step();
+    app().releaseWorld(at);
+    app().step();
+    ASSERT_TRUE(adOpen());
+    app().stepSeconds(2.0f);
+    app().pressBack();
+    app().step(2);
+    ASSERT_FALSE(adOpen()) << "closed with the back key";
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(toast(), "Watch the whole video to get 100 coins");
+    EXPECT_EQ(app().world().find(button.balance)->getComponent<engine::ui::Text>()->text, "0");
+
+    // The next one, watched to its end, pays and says only that.
+    settle();
+    app().pressWorld(at);
+    app().step();
+    app().releaseWorld(at);
+    app().step();
+    ASSERT_TRUE(adOpen());
+    app().stepSeconds(6.1f);
+    EXPECT_EQ(coins(), 100);
+    EXPECT_EQ(toast(), "100 Coins Added");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, VideoButtons,
