@@ -12,11 +12,11 @@
 #include <string>
 
 #include "AdsTestSupport.h"
-#include "platform/ads/AdNetwork.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/session/GameSession.h"
+#include "platform/ads/AdNetwork.h"
 #include "ScreensTestSupport.h"
 
 namespace orchard::game::test {
