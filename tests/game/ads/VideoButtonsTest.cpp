@@ -39,7 +39,17 @@ struct VideoButton {
 
 void PrintTo(const VideoButton& button, std::ostream* out) { *out << button.scene; }
 
-class VideoButtons : public AdsTest, public ::testing::WithParamInterface<VideoButton> {};
+class VideoButtons : public AdsTest, public ::testing::WithParamInterface<VideoButton> {
+protected:
+    /// Taps the video button of the screen of this case.
+    void pressVideoButton() {
+        const engine::Vec2 at = std::string(GetParam().scene) == "welcome" ? videoButtonOf(app()) : kCashOutVideoButton;
+        app().pressWorld(at);
+        app().step();
+        app().releaseWorld(at);
+        app().step();
+    }
+};
 
 TEST_P(VideoButtons, PlayTheRewardedVideoAndTheShownBalanceGrows) {
     const VideoButton& button = GetParam();
@@ -48,11 +58,7 @@ TEST_P(VideoButtons, PlayTheRewardedVideoAndTheShownBalanceGrows) {
     loadScene(button.scene);
     settle();
     ASSERT_FALSE(adOpen());
-    const engine::Vec2 at = std::string(button.scene) == "welcome" ? videoButtonOf(app()) : kCashOutVideoButton;
-    app().pressWorld(at);
-    app().step();
-    app().releaseWorld(at);
-    app().step();
+    pressVideoButton();
     ASSERT_TRUE(adOpen()) << "the video button opens the rewarded video";
     EXPECT_EQ(network().fullScreen().format(), platform::ads::AdFormat::RewardedVideo);
     app().stepSeconds(6.1f);
@@ -68,11 +74,7 @@ TEST_P(VideoButtons, AVideoClosedBeforeItsEndPaysNothingAndSaysWhy) {
     startApp(0, "loading", true);
     loadScene(button.scene);
     settle();
-    const engine::Vec2 at = std::string(button.scene) == "welcome" ? videoButtonOf(app()) : kCashOutVideoButton;
-    app().pressWorld(at);
-    app().step();
-    app().releaseWorld(at);
-    app().step();
+    pressVideoButton();
     ASSERT_TRUE(adOpen());
     app().stepSeconds(2.0f);
     app().pressBack();
@@ -84,10 +86,7 @@ TEST_P(VideoButtons, AVideoClosedBeforeItsEndPaysNothingAndSaysWhy) {
 
     // The next one, watched to its end, pays and says only that.
     settle();
-    app().pressWorld(at);
-    app().step();
-    app().releaseWorld(at);
-    app().step();
+    pressVideoButton();
     ASSERT_TRUE(adOpen());
     app().stepSeconds(6.1f);
     EXPECT_EQ(coins(), 100);
