@@ -90,10 +90,6 @@ EM_JS(int, orchardLeavePage, (), {
     return 1;
 });
 
-EM_JS(void, orchardPageToast, (const char* text), {
-    if (Module.orchardToast) Module.orchardToast(UTF8ToString(text));
-});
-
 EM_JS(void, orchardPageEnded, (const char* why), {
     const text = UTF8ToString(why);
     console.error("Orchard stopped: " + text);
@@ -194,8 +190,6 @@ void runBrowserLoop(std::function<void()> tick) {
 void stopBrowserLoop() { emscripten_cancel_main_loop(); }
 
 bool leavePage() { return orchardLeavePage() != 0; }
-
-void showPageToast(const std::string& text) { orchardPageToast(text.c_str()); }
 
 void showPageEnded(const std::string& why) { orchardPageEnded(why.c_str()); }
 

@@ -84,9 +84,6 @@ bool leavePage();
 /// its warnings as warnings (stderr would make every line an error or none).
 void logToConsole();
 
-/// Shows `text` briefly in the page's own toast, over the canvas.
-void showPageToast(const std::string& text);
-
 /// The game stopped for good on `why`: an error in the browser's console, and
 /// the page's notice with a reload button.
 void showPageEnded(const std::string& why);

@@ -476,7 +476,7 @@ try {
   await page.evaluate(() => history.back());
   await page.waitForTimeout(300);
   await page.keyboard.press("Escape");
-  const how = await untilPage("how to leave", toastText, 5);
+  const how = (await until("how to leave", (s) => s.toast !== "", 5)).toast;
   await page.waitForTimeout(500);
   now = await state();
   check("the back key on a first page's welcome screen keeps the game there", now.scene === "welcome" && now.objects?.play?.shown &&

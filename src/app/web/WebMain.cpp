@@ -24,6 +24,7 @@
 #include "app/RunApp.h"
 #include "app/web/WebState.h"
 #include "engine/Engine.h"
+#include "engine/ui/Toast.h"
 #include "frontend_web/WebFrontEnd.h"
 #include "game/ads/InstallAds.h"
 #include "game/session/GameSession.h"
@@ -123,7 +124,8 @@ struct WebRun {
                     // Nothing behind the page: a phone's app would go to the
                     // home screen, a page would only go blank.
                     frontEnd->engine().cancelQuit();
-                    web::showPageToast(kHowToLeave);
+                    // The game's own notice: it takes the room the screen keeps free of controls.
+                    engine::ui::showToast(frontEnd->engine(), kHowToLeave);
                 }
             }
         } catch (const std::exception& error) {

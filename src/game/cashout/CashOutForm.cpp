@@ -29,6 +29,8 @@ constexpr const char* kCannotSave = "The balance cannot be saved, so nothing was
 void applyOutcome(engine::Engine& engine, const PendingCashOut& request, const platform::mail::SmtpOutcome& outcome) {
     CoinBalance& balance = session(engine).coins;
     const std::string id = requestIdText(request.id);
+    // The outcome shows at once, not after the rest of "Sending...".
+    engine.toasts().dismiss("Sending...");
     if (outcome.ok()) {
         if (!settleAccepted(balance, request)) {
             platform::logWarning("cash-out request " + id + " sent; its deduction could not be saved");

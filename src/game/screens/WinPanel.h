@@ -1,8 +1,8 @@
 #pragma once
 // The win panel of the play scene, switched on by the level timer when the
 // time runs out at or above the target (the stars are set by then). It raises
-// the level's best score, shows score, target and stars, adds the score to the
-// coin balance, records the win in the level list and its file, and plays the
+// the level's best score, shows score, target, stars and the coins the win
+// paid, adds the score to the coin balance, records the win in the level list and its file, and plays the
 // winning sound. "next" goes on to the following level, "retry" plays the
 // level again, "menu" (or the back key) goes to the welcome screen; the win
 // stays recorded whichever the player takes.
@@ -50,6 +50,8 @@ public:
     engine::ComponentHandle<engine::ui::Text> scoreText;
     /// The target score as a decimal integer.
     engine::ComponentHandle<engine::ui::Text> targetText;
+    /// The coins the win paid, as coinsLine() words them.
+    engine::ComponentHandle<engine::ui::Text> coinsText;
 
     static void describe(engine::FieldList<WinPanel>& fields);
 
@@ -60,6 +62,11 @@ public:
     void start() override;
     /// The sprite buttons, then the back key, which acts as "menu".
     void update() override;
+
+    /// The coins the win of the level in play paid into the balance: its whole score.
+    int coinsPaid() const;
+    /// "+6,760 coins": `coins` with its thousands grouped ("+1 coin" for one).
+    static std::string coinsLine(int coins);
 
     /// Shows the earned star in the first `earned` places of starPlaces.
     void showStars(int earned);

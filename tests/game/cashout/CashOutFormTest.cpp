@@ -99,7 +99,7 @@ protected:
         type(kAccountField, account);
     }
     std::string toast() const {
-        // The newest: a result waits on screen behind "Sending...".
+        // The newest: a check's refusal may wait behind the notice showing.
         return std::string(app_->engine().toasts().latest());
     }
     CashOutForm& form() const { return *app_->world().find("Canvas")->getComponent<CashOutForm>(); }
@@ -144,7 +144,7 @@ TEST_F(CashOutScreen, ASuccessfulRequestTakesTheCoinsOffOnceTheRelayHasIt) {
     EXPECT_EQ(toast(), "Sending...");
     EXPECT_EQ(storedCoins(), 250000) << "nothing is taken before the relay answers";
     waitForTheRelay();
-    EXPECT_EQ(toast(), "Sent Successfully");
+    EXPECT_EQ(app_->engine().toasts().current(), "Sent Successfully") << "at once, not after \"Sending...\"";
     EXPECT_EQ(storedCoins(), 150000);
     EXPECT_EQ(app_->world().find("balance")->getComponent<engine::ui::Text>()->text, "150000");
     EXPECT_EQ(form().lastAmount(), 1.0000000116860974e-07);
@@ -161,7 +161,7 @@ TEST_F(CashOutScreen, AWrongPasswordLeavesTheBalanceAndShowsWhy) {
     tap(kSendButton);
     waitForTheRelay();
     EXPECT_EQ(storedCoins(), 250000);
-    EXPECT_EQ(toast(), "Not sent: the mail server refused the game's sign-in");
+    EXPECT_EQ(app_->engine().toasts().current(), "Not sent: the mail server refused the game's sign-in");
     EXPECT_TRUE(log.contains("cash-out mail not sent: localhost:")) << "the log keeps the relay's words";
     EXPECT_EQ(events(), "good AUTH refused\n");
     for (const std::string& line : log.lines()) EXPECT_EQ(line.find("not-the-password"), std::string::npos) << line;
