@@ -437,12 +437,11 @@ try {
   check("the level map opens the unlocked level 2 in the new tab", now.level === 2, `level ${now.level}`);
 
   // --- Offline after one visit: the service worker's copy ---
-  // The service worker keeps its list of files and the page's own address.
-  const keptFiles = JSON.parse(readFileSync(join(site, "sw.js"), "utf8").match(/const files = (\[.*\]);/)[1]).length + 1;
+  // The service worker keeps its list of files, the page among them, each under its digest.
+  const keptFiles = Object.keys(JSON.parse(readFileSync(join(site, "sw.js"), "utf8").match(/const files = (\{.*\});/)[1])).length;
   const offlineFiles = await untilPage("the offline copy complete", () => page.evaluate(async (wanted) => {
-    const names = (await caches.keys()).filter((name) => name.startsWith("orchard-"));
-    if (names.length !== 1) return 0;
-    const count = (await (await caches.open(names[0])).keys()).length;
+    if (!(await caches.has("orchard"))) return 0;
+    const count = (await (await caches.open("orchard")).keys()).length;
     return count >= wanted ? count : 0;
   }, keptFiles), 20);
   await context.setOffline(true);
