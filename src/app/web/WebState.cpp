@@ -66,7 +66,7 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
 
     nlohmann::json objects = nlohmann::json::object();
     for (const char* name : {"play", "cashout", "SoundControl", "pause", "next", "menu", "resume", "WinUI",
-                             "GameOverUI", "PauseUI", "send", "back", "video"}) {
+                             "GameOverUI", "PauseUI", "send", "back", "video", "contact"}) {
         if (const engine::GameObject* object = engine.world().find(name)) {
             nlohmann::json where = place(engine, *object);
             where["shown"] = object->activeInHierarchy();

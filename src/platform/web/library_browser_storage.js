@@ -61,11 +61,16 @@ mergeInto(LibraryManager.library, {
         return finish(error);
       }
       request.onupgradeneeded = function() {
-        var db = request.result;
-        var store = db.objectStoreNames.contains(orchardStore.storeName)
-                        ? request.transaction.objectStore(orchardStore.storeName)
-                        : db.createObjectStore(orchardStore.storeName);
-        if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', {unique: false});
+        try {
+          var db = request.result;
+          var store = db.objectStoreNames.contains(orchardStore.storeName)
+                          ? request.transaction.objectStore(orchardStore.storeName)
+                          : db.createObjectStore(orchardStore.storeName);
+          if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', {unique: false});
+        } catch (error) {
+          // The open then fails, and says why.
+          console.info('orchard: the database could not be made ready: ' + error);
+        }
       };
       request.onsuccess = function() {
         var db = request.result;
