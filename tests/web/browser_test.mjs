@@ -4,8 +4,12 @@
 // and checks:
 // - the download: all files together at most 1,000,000 bytes gzip'd; the
 //   manifest and its icons;
-// - on a throttled 1.6 Mbit/s link, the page's title art and progress bar
-//   before the program arrives (and when, as a figure);
+// - five first visits on a paced 1.6 Mbit/s link, two of them with the
+//   service worker in control before the big downloads: each file fetched
+//   once (bytes and first frame as figures); the title art and a rising
+//   progress bar before the program arrives; the splash giving way to a
+//   bright first picture with the title in place; a later visit fetching
+//   only the settings; a new build fetching only what changed;
 // - one tab: the loading scene, the welcome screen, the first touch starting
 //   the sound, level 1 won with touch chains, the back gesture pausing, the
 //   coins paid and level 2 unlocked (the frame figures at density 1);
@@ -19,18 +23,28 @@
 //   behind it (it leaves);
 // - at density 3: the canvas's backing store capped and keeping its picture,
 //   the frame figures while chains are drawn (printed, not checked: speed is
-//   for benchmarks), the landscape notice pausing the game, and the picture
-//   drawn box by box equal to the picture drawn whole;
-// - no error or warning in any page's console.
+//   for benchmarks), fast back gestures staying in the game, the landscape
+//   notice pausing the game and, upright again, the pause panel waiting, and
+//   the picture drawn box by box equal to the picture drawn whole;
+// - storage blocked, absent, failing to open and full: the game plays and
+//   says so once; a full store's change saved at the next change;
+// - the phone's keyboard on the cash-out form (its keys, typing, next, done,
+//   the field in sight above it), desktop typing, links with noopener, a
+//   mail password in the deployed settings refused;
+// - no error or warning in any page's console (but those a test brings about).
 //
 //   node tests/web/browser_test.mjs [SITE_FOLDER]   (default: build/web)
 //   ORCHARD_WEB_SHOT=FILE   also saves the page mid-chain as PNG (docs/web.png)
 //   ORCHARD_CHROMIUM=PATH   the browser (default /usr/bin/chromium)
 //
+// Screenshots to look at go to web-shots/ beside the site folder: the splash
+// and the first picture, the pause panel upright again, a field typed in
+// above the keyboard.
+//
 // The page's state is read through the web front end's read-only view,
 // orchard_web_state() (src/app/web/WebState.h): scene, score, coins, board,
-// frame times. Prints the figures (sizes, first picture, frame times) and
-// ends with "N passed, N failed".
+// fields, frame times. Prints the figures (sizes, first visits, first
+// picture, frame times) and ends with "N passed, N failed".
 import { chromium } from "playwright-core";
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
