@@ -27,7 +27,8 @@
 //   notice pausing the game and, upright again, the pause panel waiting, and
 //   the picture drawn box by box equal to the picture drawn whole;
 // - storage blocked, absent, failing to open and full: the game plays and
-//   says so once; a full store's change saved at the next change;
+//   says so once; a full store's change saved at the next change; progress
+//   in the records earlier builds wrote loading;
 // - the phone's keyboard on the cash-out form (its keys, typing, next, done,
 //   the field in sight above it), desktop typing, links with noopener, a
 //   mail password in the deployed settings refused;
@@ -458,6 +459,8 @@ try {
       await offlineCopyComplete(offline.length);
       const counts = {};
       for (const { path } of slowRequests) counts[path] = (counts[path] ?? 0) + 1;
+      if (visit === 1) console.log(`figure: 1.6 Mbit/s link, what the first visit fetched (bytes sent): ` +
+        slowRequests.map((r) => `${r.path} ${r.bytes}`).join(", "));
       visits.push({ visit, workerFirst, firstFrame, bytes: slowRequests.reduce((sum, r) => sum + r.bytes, 0),
         twice: Object.entries(counts).filter(([, n]) => n > 1).map(([path, n]) => `${path} ×${n}`) });
       if (visit < 5) {
@@ -789,6 +792,28 @@ try {
     rmSync(profile, { recursive: true, force: true });
     check("without the browser's storage the game plays and says once that progress will not be kept",
       results.every((line) => !/: NOT /.test(line)), results.join("; "));
+  }
+
+  // --- Progress that earlier builds saved (in the records emscripten's IDBFS wrote) loads ---
+  {
+    const earlier = await phoneContext(1);
+    await openTab(earlier, "earlier progress", `${origin}/opener.html`);
+    await page.evaluate(() => new Promise((done, fail) => {
+      const request = indexedDB.open("/orchard", 21);
+      request.onupgradeneeded = () => request.result.createObjectStore("FILE_DATA").createIndex("timestamp", "timestamp", { unique: false });
+      request.onerror = () => fail(request.error);
+      request.onsuccess = () => {
+        const transaction = request.result.transaction(["FILE_DATA"], "readwrite");
+        transaction.objectStore("FILE_DATA").put({ timestamp: new Date(), mode: 0o100644,
+          contents: new TextEncoder().encode('{"Coins": 1234, "Sound": 0}\n') }, "/orchard/preferences.json");
+        transaction.oncomplete = () => { request.result.close(); done(); };
+        transaction.onerror = () => fail(transaction.error);
+      };
+    }));
+    await page.goto(`${url}&scene=welcome`);
+    now = await until("the welcome screen", (s) => s.objects?.play?.shown, 30);
+    check("progress saved by earlier builds loads", now.coins === 1234 && now.sound === 0, `${now.coins} coins, sound ${now.sound}`);
+    await earlier.close();
   }
 
   // --- A full store: the save ends, the progress stays in memory, the next change saves it ---
