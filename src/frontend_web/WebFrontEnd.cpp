@@ -39,12 +39,13 @@ EM_JS(void, orchardListenForBack, (), {
     Module.orchardCanLeave = history.length > ours() + 1;
     fill();
     window.addEventListener("popstate", function() {
+        if (Module.orchardBackReleased) return;
         Module.orchardBacks++;
         fill();
     });
     if (window.navigation) {
         navigation.addEventListener("navigate", function(event) {
-            if (Module.orchardLeaving || event.navigationType !== "traverse" || !event.cancelable ||
+            if (Module.orchardBackReleased || event.navigationType !== "traverse" || !event.cancelable ||
                 !event.destination.sameDocument || event.destination.index >= navigation.currentEntry.index)
                 return;
             event.preventDefault();
@@ -105,9 +106,19 @@ EM_JS(int, orchardPageSideways, (), { return Module.orchardSideways && Module.or
 EM_JS(int, orchardLeavePage, (), {
     if (!Module.orchardCanLeave) return 0;
     if (Module.orchardEnded) Module.orchardEnded("");
-    Module.orchardLeaving = true;
+    Module.orchardBackReleased = true;
     history.go(-(Number((history.state && history.state.orchard) || 0) + 1));
     return 1;
+});
+
+// The game stopped (it ended, or another tab has it): the back gesture is the
+// browser's again, and the page's own entry the current one, so that one back
+// leaves. Not after orchardLeavePage, which went back already.
+EM_JS(void, orchardReleaseBack, (), {
+    if (Module.orchardBackReleased) return;
+    Module.orchardBackReleased = true;
+    const at = Number((history.state && history.state.orchard) || 0);
+    if (at > 0) history.go(-at);
 });
 
 EM_JS(void, orchardPageToast, (const char* text), {
@@ -225,7 +236,10 @@ void runBrowserLoop(std::function<void()> tick) {
     __builtin_unreachable();
 }
 
-void stopBrowserLoop() { emscripten_cancel_main_loop(); }
+void stopBrowserLoop() {
+    emscripten_cancel_main_loop();
+    orchardReleaseBack();
+}
 
 bool leavePage() { return orchardLeavePage() != 0; }
 

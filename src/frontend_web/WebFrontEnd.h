@@ -80,7 +80,8 @@ private:
 /// destroyed: keep what `tick` uses on the heap or in `tick` itself).
 [[noreturn]] void runBrowserLoop(std::function<void()> tick);
 
-/// Stops the browser's main loop after the current tick (the game quit).
+/// Stops the browser's main loop after the current tick (the game quit), and
+/// gives the back gesture back to the browser: one back leaves the page.
 void stopBrowserLoop();
 
 /// The game's first picture for the player is on the canvas: the page's

@@ -586,6 +586,10 @@ try {
   await tapObject("SoundControl");
   now = await until("the sound switch saved", (s) => s.sound !== soundBefore && !s.storagePending, 10);
   check("the tab that gave the game away writes nothing more", (await copiesOf(tabA)) === copiesA, `${copiesA} copies before, ${await copiesOf(tabA)} after`);
+  // Its game stopped, the back gesture is the browser's again: one back leaves the page.
+  await tabA.evaluate(() => history.back());
+  const leftA = await tabA.waitForURL("about:blank", { timeout: 5000 }).then(() => true, () => false);
+  check("a tab whose game stopped leaves with one back gesture", leftA, tabA.url());
   await tabA.close();
 
   // --- The cash-out form says that the browser cannot send its mail ---
