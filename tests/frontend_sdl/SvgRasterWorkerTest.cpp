@@ -5,6 +5,7 @@
 // need none.
 
 #include "frontend_sdl/SvgRasterWorker.h"
+#include "platform/ads/AdImage.h"
 
 #include <sys/wait.h>
 
@@ -31,7 +32,7 @@ const std::string kSvgOpen = R"(<svg xmlns="http://www.w3.org/2000/svg" width="3
 std::shared_ptr<const std::string> dashesAfterScale() {
     return std::make_shared<const std::string>(
         kSvgOpen +
-        R"svg(<path d="M0 0H300" stroke="#000" stroke-dasharray="0.00001" transform="scale(1000)"/></svg>)svg");
+        R"svg(<path d="M0 0H300" stroke="#000" stroke-width="0.001" stroke-dasharray="0.00001" transform="scale(1000)"/></svg>)svg");
 }
 
 /// Three paths of 3,000 curves each across the card. About 20 s to draw.
@@ -104,6 +105,9 @@ TEST(SvgRasterWorker, GoesAwayWithJobsStillQueued) {
 }
 
 TEST(SvgRasterWorker, StopsADrawingAtItsBudgetAndGoesOnWithTheNext) {
+    // Both pass the check of a downloaded image: their cost is the budget's to bound.
+    EXPECT_EQ(platform::ads::imageFault(*dashesAfterScale()), "");
+    EXPECT_EQ(platform::ads::imageFault(*nineThousandCurves()), "");
     SvgRasterWorker worker;
     worker.request({"dashes", 0, 1, dashesAfterScale(), {540, 960}});
     worker.request({"curves", 0, 2, nineThousandCurves(), {540, 960}});
