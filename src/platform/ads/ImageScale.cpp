@@ -142,8 +142,9 @@ private:
     void checkShape(const Inherited& shape) {
         if (!fault_.empty()) return;
         const SvgMatrix onImage = shape.transform.then(frame_.view);
-        if (!within(onImage.largestScale(), kMaxImageScale))
-            fault_ = "image scales a shape more than " + std::to_string(static_cast<int>(kMaxImageScale)) + " times";
+        if (!within(onImage.largestScale() * kLargestDrawnSide / frame_.size, kMaxPixelsPerUnit))
+            fault_ = "image scales a shape to more than " + std::to_string(static_cast<int>(kMaxPixelsPerUnit)) +
+                     " px a unit";
         else if (!within(onImage.largestShift(), kMaxImageShift * frame_.size))
             fault_ =
                 "image moves a shape more than " + std::to_string(static_cast<int>(kMaxImageShift)) + " times its size";
@@ -156,7 +157,7 @@ private:
         const std::optional<SvgMatrix> transform = svgTransform(value);
         if (!transform)
             fault_ = "image has a transform with numbers missing";
-        else if (!within(transform->largestScale(), kMaxImageScale) ||
+        else if (!within(transform->largestScale() * kLargestDrawnSide / frame_.size, kMaxPixelsPerUnit) ||
                  !within(transform->largestShift(), kMaxImageShift * frame_.size))
             fault_ = "image has a gradient transform beyond its bounds";
     }
@@ -201,7 +202,8 @@ std::string imageScaleFault(std::string_view svg) {
         const double scale = std::max(width / w, height / h);
         frame.viewSide = std::max(w, h);
         frame.view = {scale, 0, 0, scale, -x * scale, -y * scale};
-        if (!within(scale, kMaxImageScale) || !within(frame.view.largestShift(), kMaxImageShift * frame.size))
+        if (!within(scale * kLargestDrawnSide / frame.size, kMaxPixelsPerUnit) ||
+            !within(frame.view.largestShift(), kMaxImageShift * frame.size))
             return "image has a viewBox that scales or moves it beyond its bounds";
     }
     ScaleCheck check(frame);

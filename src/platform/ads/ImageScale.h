@@ -11,8 +11,12 @@
 
 namespace orchard::platform::ads {
 
-/// Most a shape's transforms and the viewBox together may enlarge it.
-inline constexpr double kMaxImageScale = 1000;
+/// The largest side the front end draws an image at, in pixels (however large
+/// the image declares itself, it is drawn at the size it takes on screen).
+inline constexpr double kLargestDrawnSide = 4096;
+/// Most pixels one user unit of a shape may span, its transforms and the
+/// viewBox together, when the image is drawn at kLargestDrawnSide.
+inline constexpr double kMaxPixelsPerUnit = 10000;
 /// Farthest a shape may be moved, in multiples of the image's larger side.
 inline constexpr double kMaxImageShift = 100;
 /// Widest stroke, in multiples of the image's larger side.

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Image{"not SVG", "<html><svg/></html>", "image is not SVG"}));
 
 const std::string kCardOpen = kOpen + R"(width="300" height="450">)";
-const std::string kScaleFault = "image scales a shape more than 1000 times";
+const std::string kScaleFault = "image scales a shape to more than 10000 px a unit";
 const std::string kStrokeFault = "image has a stroke wider than 2 times its size";
 const std::string kViewBoxFault = "image has a viewBox that scales or moves it beyond its bounds";
 
@@ -110,6 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
         Image{"a transform given twice", card(R"svg(<rect transform="scale(40)" transform="scale(40)"/>)svg"),
               kScaleFault},
         Image{"a transform in style", card(R"svg(<rect style="transform:scale(2000)"/>)svg"), kScaleFault},
+        // Drawn as small as its card: its viewBox's scale of 1365 is one pixel a unit in the end.
+        Image{
+            "a vast declared size over a viewBox",
+            kOpen + R"svg(width="409600" height="614400" viewBox="0 0 300 450"><rect transform="scale(2)"/></svg>)svg",
+            ""},
         Image{"a tiny viewBox beside a scale",
               kOpen + R"svg(width="300" height="450" viewBox="0 0 3 4.5"><rect transform="scale(20)"/></svg>)svg",
               kScaleFault},
