@@ -54,7 +54,7 @@ struct RasterResult {
 
 struct SvgRasterWorkerOptions {
     /// Longest a drawing may take; past it the result is a failure.
-    std::chrono::milliseconds budget{250};
+    std::chrono::milliseconds budget{200};
     /// Draws on a worker thread (true) or in request() (false).
     bool workerThread = platform::threadsAvailable();
 };

@@ -117,7 +117,7 @@ TEST(SvgRasterWorker, StopsADrawingAtItsBudgetAndGoesOnWithTheNext) {
     ASSERT_EQ(done.size(), 3u);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(done[i].surface, nullptr) << done[i].name;
-        EXPECT_EQ(done[i].error, "took more than the 250 ms allowed to draw") << done[i].name;
+        EXPECT_EQ(done[i].error, "took more than the 200 ms allowed to draw") << done[i].name;
     }
     EXPECT_EQ(sizeOf(done[2]), (PixelSize{540, 810}));
     EXPECT_TRUE(noChildLeft());
