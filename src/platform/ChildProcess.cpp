@@ -12,9 +12,24 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
 #include <system_error>
 
 namespace orchard::platform {
+
+struct ChildProcess::Running {
+    std::chrono::steady_clock::time_point deadline;
+    pid_t pid = -1;
+    /// Closes when the child ends: the parent's end of a pipe only the child writes to.
+    int endSignal = -1;
+    /// Set by wait() once it has reaped the child.
+    bool reaped = false;
+    std::mutex mutex;
+    // Under mutex: once the child is being reaped its pid may be reused, so it is killed no more.
+    bool reaping = false;
+    bool stopped = false;
+};
+
 namespace {
 
 [[noreturn]] void throwErrno(const char* what) { throw std::system_error(errno, std::generic_category(), what); }
@@ -54,7 +69,7 @@ void limitChild(pid_t parent, int keep, std::chrono::milliseconds budget) {
 
 ChildProcess::ChildProcess(std::size_t sharedBytes, std::chrono::milliseconds budget,
                            const std::function<int(std::span<std::byte>)>& work)
-    : sharedBytes_(sharedBytes) {
+    : running_(std::make_unique<Running>()), sharedBytes_(sharedBytes) {
     shared_ = mmap(nullptr, sharedBytes_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared_ == MAP_FAILED) throwErrno("cannot share memory with a child process");
     int ends[2];
@@ -64,9 +79,9 @@ ChildProcess::ChildProcess(std::size_t sharedBytes, std::chrono::milliseconds bu
         throw std::system_error(error, std::generic_category(), "cannot make a pipe");
     }
     const pid_t parent = getpid();
-    deadline_ = std::chrono::steady_clock::now() + budget;
-    pid_ = fork();
-    if (pid_ == 0) {
+    running_->deadline = std::chrono::steady_clock::now() + budget;
+    const pid_t pid = fork();
+    if (pid == 0) {
         close(ends[0]);
         limitChild(parent, ends[1], budget);
         int code = 255;
@@ -77,28 +92,31 @@ ChildProcess::ChildProcess(std::size_t sharedBytes, std::chrono::milliseconds bu
     }
     const int error = errno;
     close(ends[1]);
-    if (pid_ < 0) {
+    if (pid < 0) {
         close(ends[0]);
         munmap(shared_, sharedBytes_);
         throw std::system_error(error, std::generic_category(), "cannot start a child process");
     }
-    endSignal_ = ends[0];
+    running_->pid = pid;
+    running_->endSignal = ends[0];
 }
 
 ChildProcess::~ChildProcess() {
-    if (!reaped_) {
-        ::kill(pid_, SIGKILL);
-        while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {}
+    if (!running_->reaped) {
+        ::kill(running_->pid, SIGKILL);
+        while (waitpid(running_->pid, nullptr, 0) < 0 && errno == EINTR) {}
     }
-    close(endSignal_);
+    close(running_->endSignal);
     munmap(shared_, sharedBytes_);
 }
 
 ChildEnd ChildProcess::wait() {
+    Running& child = *running_;
     bool overBudget = false;
     while (true) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - std::chrono::steady_clock::now());
-        pollfd end{endSignal_, POLLIN, 0};
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(child.deadline - std::chrono::steady_clock::now());
+        pollfd end{child.endSignal, POLLIN, 0};
         const int ready = poll(&end, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
         if (ready > 0) break;
         if (ready == 0) {
@@ -112,14 +130,14 @@ ChildEnd ChildProcess::wait() {
     }
     bool stopped = false;
     {
-        std::lock_guard lock(mutex_);
-        reaping_ = true;
-        stopped = stopped_;
+        std::lock_guard lock(child.mutex);
+        child.reaping = true;
+        stopped = child.stopped;
     }
-    if (overBudget) ::kill(pid_, SIGKILL);
+    if (overBudget) ::kill(child.pid, SIGKILL);
     int status = 0;
-    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {}
-    reaped_ = true;
+    while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {}
+    child.reaped = true;
     if (stopped) return {ChildEnd::How::stopped, 0};
     if (overBudget) return {ChildEnd::How::overBudget, 0};
     if (WIFEXITED(status)) return {ChildEnd::How::finished, WEXITSTATUS(status)};
@@ -127,9 +145,9 @@ ChildEnd ChildProcess::wait() {
 }
 
 void ChildProcess::stop() {
-    std::lock_guard lock(mutex_);
-    stopped_ = true;
-    if (!reaping_) ::kill(pid_, SIGKILL);
+    std::lock_guard lock(running_->mutex);
+    running_->stopped = true;
+    if (!running_->reaping) ::kill(running_->pid, SIGKILL);
 }
 
 }  // namespace orchard::platform

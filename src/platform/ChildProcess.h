@@ -12,7 +12,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <span>
 
 namespace orchard::platform {
@@ -60,17 +60,11 @@ public:
     std::span<const std::byte> shared() const { return {static_cast<const std::byte*>(shared_), sharedBytes_}; }
 
 private:
+    /// The child and what waiting for it takes; the desktop's own.
+    struct Running;
+    std::unique_ptr<Running> running_;
     void* shared_ = nullptr;
     std::size_t sharedBytes_ = 0;
-    std::chrono::steady_clock::time_point deadline_;
-    int pid_ = -1;
-    bool reaped_ = false;
-    /// Closes when the child ends: the parent's end of a pipe only the child writes to.
-    int endSignal_ = -1;
-    std::mutex mutex_;
-    // Under mutex_: once the child is being reaped its pid may be reused, so it is killed no more.
-    bool reaping_ = false;
-    bool stopped_ = false;
 };
 
 }  // namespace orchard::platform

@@ -7,6 +7,8 @@
 
 namespace orchard::platform {
 
+struct ChildProcess::Running {};
+
 ChildProcess::ChildProcess(std::size_t, std::chrono::milliseconds, const std::function<int(std::span<std::byte>)>&) {
     throw std::system_error(ENOSYS, std::generic_category(), "the browser build starts no processes");
 }
