@@ -1,9 +1,64 @@
 #include "frontend_sdl/SvgRasterWorker.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 
 namespace orchard::sdl {
+namespace {
+
+/// What the child leaves at the start of the shared memory; the pixels follow.
+struct DrawnHeader {
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+    std::uint32_t format = 0;
+    /// Why it could not draw, NUL-ended, when it returns 1.
+    char error[512] = {};
+};
+
+/// Room for a drawing of `box`: the rasteriser may round a side up by one.
+std::size_t sharedBytesFor(PixelSize box) {
+    return sizeof(DrawnHeader) + static_cast<std::size_t>(box.width + 1) * static_cast<std::size_t>(box.height + 1) * 4;
+}
+
+/// The child's side: draws `job` into `shared`; 0 when drawn, 1 when not (the header says why).
+int drawInto(const RasterJob& job, std::span<std::byte> shared) {
+    auto* header = reinterpret_cast<DrawnHeader*>(shared.data());
+    try {
+        const SurfaceHandle drawn = rasteriseSvg(*job.svg, job.box);
+        const std::size_t bytes = static_cast<std::size_t>(drawn->pitch) * static_cast<std::size_t>(drawn->h);
+        if (bytes > shared.size() - sizeof(DrawnHeader)) throw std::runtime_error("drawn larger than asked");
+        std::memcpy(shared.data() + sizeof(DrawnHeader), drawn->pixels, bytes);
+        header->width = drawn->w;
+        header->height = drawn->h;
+        header->pitch = drawn->pitch;
+        header->format = drawn->format->format;
+        return 0;
+    } catch (const std::exception& error) {
+        std::strncpy(header->error, error.what(), sizeof header->error - 1);
+        return 1;
+    }
+}
+
+/// The surface the child left in `shared`.
+SurfaceHandle surfaceFrom(std::span<const std::byte> shared) {
+    DrawnHeader header;
+    std::memcpy(&header, shared.data(), sizeof header);
+    SurfaceHandle surface(checkSdl(SDL_CreateRGBSurfaceWithFormat(0, header.width, header.height, 32, header.format),
+                                   "SDL_CreateRGBSurfaceWithFormat"));
+    const std::size_t row = static_cast<std::size_t>(std::min(header.pitch, surface->pitch));
+    for (int y = 0; y < header.height; ++y)
+        std::memcpy(static_cast<std::byte*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                    shared.data() + sizeof(DrawnHeader) + static_cast<std::size_t>(y) * header.pitch, row);
+    return surface;
+}
+
+std::string overBudget(std::chrono::milliseconds budget) {
+    return "took more than the " + std::to_string(budget.count()) + " ms allowed to draw";
+}
+
+}  // namespace
 
 SvgRasterWorker::SvgRasterWorker(SvgRasterWorkerOptions options) : options_(options) {}
 
@@ -13,6 +68,7 @@ SvgRasterWorker::~SvgRasterWorker() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
         jobs_.clear();
+        if (drawing_ != nullptr) drawing_->stop();
     }
     wake_.notify_all();
     worker_.join();
@@ -61,11 +117,47 @@ RasterResult SvgRasterWorker::draw(const RasterJob& job) const {
         result.error = error.what();
         return result;
     }
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    if (took > options_.budget) {
+    if (std::chrono::steady_clock::now() - start > options_.budget) {
         result.surface.reset();
-        result.error = "took " + std::to_string(took.count()) + " ms to draw, more than the " +
-                       std::to_string(options_.budget.count()) + " ms allowed";
+        result.error = overBudget(options_.budget);
+    }
+    return result;
+}
+
+RasterResult SvgRasterWorker::drawApart(const RasterJob& job) {
+    RasterResult result{job.name, job.ticket, job.box, nullptr, {}};
+    try {
+        platform::ChildProcess child(sharedBytesFor(job.box), options_.budget,
+                                     [&job](std::span<std::byte> shared) { return drawInto(job, shared); });
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_) child.stop();
+            drawing_ = &child;
+        }
+        const platform::ChildEnd end = child.wait();
+        {
+            std::lock_guard lock(mutex_);
+            drawing_ = nullptr;
+        }
+        switch (end.how) {
+        case platform::ChildEnd::How::finished:
+            if (end.code == 0)
+                result.surface = surfaceFrom(child.shared());
+            else
+                result.error = reinterpret_cast<const DrawnHeader*>(child.shared().data())->error;
+            break;
+        case platform::ChildEnd::How::overBudget:
+            result.error = overBudget(options_.budget);
+            break;
+        case platform::ChildEnd::How::stopped:
+            result.error = "stopped";
+            break;
+        case platform::ChildEnd::How::died:
+            result.error = "the drawing ended with signal " + std::to_string(end.code);
+            break;
+        }
+    } catch (const std::exception& error) {
+        result.error = error.what();
     }
     return result;
 }
@@ -79,7 +171,7 @@ void SvgRasterWorker::work() {
         jobs_.pop_front();
         busy_ = true;
         lock.unlock();
-        RasterResult result = draw(job);
+        RasterResult result = drawApart(job);
         lock.lock();
         finished_.push_back(std::move(result));
         busy_ = false;

@@ -1,11 +1,16 @@
 #pragma once
 // Downloaded images drawn off the frame thread, so that however long one takes
 // to draw, no frame waits for it. One worker thread, started with the first
-// request, draws one job at a time; finished surfaces wait until the frame
-// thread takes them, once a frame, as ad events do. A drawing that ran past
-// the time budget is handed back as a failure: the image is not shown, and not
-// drawn again. Where the build has no threads (the browser build, see
-// platform/Threads.h) a request is drawn at once, in the call.
+// request, takes one job at a time and has it drawn in a child process
+// (platform/ChildProcess.h): what a downloaded image costs to draw depends on
+// far more than a check can bound (dashes, curve flattening, strokes, after
+// every transform), so the drawing is stopped at its time budget instead, and
+// at once when the worker goes away, however far it has got. Finished surfaces
+// wait until the frame thread takes them, once a frame, as ad events do. A
+// drawing stopped at its budget is handed back as a failure: the image is not
+// shown, and not drawn again. Where the build has no threads (the browser
+// build, see platform/Threads.h) a request is drawn at once, in the call, and
+// only a drawing that ran past the budget is dropped.
 
 #include "frontend_sdl/SdlHandles.h"
 #include "frontend_sdl/SvgRaster.h"
@@ -20,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/ChildProcess.h"
 #include "platform/Threads.h"
 
 namespace orchard::sdl {
@@ -48,7 +54,7 @@ struct RasterResult {
 
 struct SvgRasterWorkerOptions {
     /// Longest a drawing may take; past it the result is a failure.
-    std::chrono::milliseconds budget{2000};
+    std::chrono::milliseconds budget{200};
     /// Draws on a worker thread (true) or in request() (false).
     bool workerThread = platform::threadsAvailable();
 };
@@ -57,8 +63,8 @@ struct SvgRasterWorkerOptions {
 class SvgRasterWorker {
 public:
     explicit SvgRasterWorker(SvgRasterWorkerOptions options = {});
-    /// Drops the queued jobs and waits for the one being drawn, whose time
-    /// the bounds on a downloaded image keep short (platform/ads/AdImage.h).
+    /// Drops the queued jobs and stops the one being drawn: returns at once,
+    /// whatever the image.
     ~SvgRasterWorker();
     SvgRasterWorker(const SvgRasterWorker&) = delete;
     SvgRasterWorker& operator=(const SvgRasterWorker&) = delete;
@@ -71,7 +77,10 @@ public:
     void waitIdle();
 
 private:
+    /// In this process: for the build without threads.
     RasterResult draw(const RasterJob& job) const;
+    /// In a child process, which the destructor may stop.
+    RasterResult drawApart(const RasterJob& job);
     void work();
 
     SvgRasterWorkerOptions options_;
@@ -83,6 +92,8 @@ private:
     std::vector<RasterResult> finished_;
     bool busy_ = false;
     bool stopping_ = false;
+    /// The drawing under way, if any.
+    platform::ChildProcess* drawing_ = nullptr;
     std::thread worker_;
 };
 

@@ -10,6 +10,18 @@ namespace {
 // The rasteriser's own idea of a blank.
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
+/// The name of the tag between '<' and '>' when it is an end tag.
+std::optional<std::string_view> readEndTag(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && blank(text[at])) ++at;
+    if (at == text.size() || text[at] != '/') return std::nullopt;
+    ++at;
+    if (at == text.size() || text[at] == '?' || text[at] == '!') return std::nullopt;
+    const std::size_t nameStart = at;
+    while (at < text.size() && !blank(text[at])) ++at;
+    return text.substr(nameStart, at - nameStart);
+}
+
 /// The tag between '<' and '>' as a start tag; none for the other kinds.
 std::optional<SvgTag> readTag(std::string_view text) {
     std::size_t at = 0;
@@ -20,9 +32,13 @@ std::optional<SvgTag> readTag(std::string_view text) {
     while (at < text.size() && !blank(text[at])) ++at;
     tag.name = text.substr(nameStart, at - nameStart);
     if (at < text.size()) ++at;
-    while (at < text.size()) {
+    while (at < text.size() && tag.attributes.size() < kMaxSvgAttributes) {
         while (at < text.size() && blank(text[at])) ++at;
-        if (at == text.size() || text[at] == '/') break;
+        if (at == text.size()) break;
+        if (text[at] == '/') {
+            tag.closed = true;
+            break;
+        }
         const std::size_t attributeStart = at;
         while (at < text.size() && !blank(text[at]) && text[at] != '=') ++at;
         const std::string_view name = text.substr(attributeStart, at - attributeStart);
@@ -52,14 +68,20 @@ std::optional<std::string_view> SvgTag::value(std::string_view attribute) const 
     return std::nullopt;
 }
 
-void forEachSvgTag(std::string_view svg, const std::function<bool(const SvgTag&)>& visit) {
+void forEachSvgTag(std::string_view svg, const std::function<bool(const SvgTag&)>& visit,
+                   const std::function<void(std::string_view)>& visitEnd) {
     svg = svg.substr(0, svg.find('\0'));
     std::size_t at = 0;
     while ((at = svg.find('<', at)) != std::string_view::npos) {
         const std::size_t close = svg.find('>', at + 1);
         if (close == std::string_view::npos) return;  // never closed: the rasteriser drops it too
-        const std::optional<SvgTag> tag = readTag(svg.substr(at + 1, close - at - 1));
-        if (tag && !visit(*tag)) return;
+        const std::string_view text = svg.substr(at + 1, close - at - 1);
+        if (const std::optional<SvgTag> tag = readTag(text)) {
+            if (!visit(*tag)) return;
+            if (tag->closed && visitEnd) visitEnd(tag->name);
+        } else if (const std::optional<std::string_view> end = readEndTag(text); end && visitEnd) {
+            visitEnd(*end);
+        }
         at = close + 1;
     }
 }

@@ -19,6 +19,8 @@ namespace orchard::platform {
 /// One start (or empty-element) tag as the rasteriser sees it.
 struct SvgTag {
     std::string_view name;
+    /// Ends itself (`<g/>` does not: its name is "g/"); an end tag follows at once.
+    bool closed = false;
     /// Name and value of every attribute, in the order written.
     std::vector<std::pair<std::string_view, std::string_view>> attributes;
 
@@ -28,10 +30,15 @@ struct SvgTag {
     std::optional<std::string_view> value(std::string_view attribute) const;
 };
 
+/// Most attributes of one tag the rasteriser reads; it reads no further, and
+/// does not see that the tag ends itself.
+inline constexpr std::size_t kMaxSvgAttributes = 127;
+
 /// Calls `visit` with each start tag of `svg`, in order, until it returns
-/// false. End tags, comments, declarations and processing instructions are
-/// not start tags.
-void forEachSvgTag(std::string_view svg, const std::function<bool(const SvgTag&)>& visit);
+/// false, and `visitEnd` (when given) with the name of each end tag. Comments,
+/// declarations and processing instructions are neither.
+void forEachSvgTag(std::string_view svg, const std::function<bool(const SvgTag&)>& visit,
+                   const std::function<void(std::string_view)>& visitEnd = {});
 
 /// The first <svg> tag of `svg`, if any.
 std::optional<SvgTag> firstSvgTag(std::string_view svg);

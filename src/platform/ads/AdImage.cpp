@@ -1,5 +1,6 @@
 #include "platform/ads/AdImage.h"
 
+#include "platform/ads/ImageScale.h"
 #include "platform/SvgTags.h"
 
 namespace orchard::platform::ads {
@@ -51,7 +52,7 @@ std::string imageFault(std::string_view svg) {
     if (elements > kMaxImageElements) return "image has more than " + std::to_string(kMaxImageElements) + " elements";
     if (svgElements != 1) return "image must have exactly one <svg> element";
     if (!sized) return "image needs a width and a height in px, each a finite number above 0, and a finite viewBox";
-    return {};
+    return imageScaleFault(svg);
 }
 
 std::string downloadedSpriteName(const std::string& id) { return "ad_download:" + id; }

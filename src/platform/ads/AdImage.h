@@ -22,7 +22,8 @@ bool looksLikeSvg(std::string_view text);
 /// Why `svg` may not be drawn as an ad image, or empty when it may: it must be
 /// SVG (looksLikeSvg), hold at most kMaxImageElements elements and one <svg>
 /// element, which gives its width and height once each in px, each a finite
-/// number above 0. The tags are read as the rasteriser reads them (SvgTags.h).
+/// number above 0, and keep its shapes within the scales of ImageScale.h. The
+/// tags are read as the rasteriser reads them (SvgTags.h).
 std::string imageFault(std::string_view svg);
 
 /// The sprite name a downloaded image of creative `id` is drawn under. It holds

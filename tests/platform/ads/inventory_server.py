@@ -32,6 +32,8 @@ IMAGES = {
     "nested": "cards/nested.svg",
     "twice": "cards/twice.svg",
     "vast": "cards/vast.svg",
+    "dashes": "cards/dashes.svg",
+    "curves": "cards/curves.svg",
     "plain_http": "http://192.0.2.1/cards/spring.svg",
     "localhost": "http://localhost:%(port)d/image/cards/spring.svg",
 }
@@ -52,6 +54,13 @@ CARDS = {
     "nested": SVG_OPEN + b'width="300" height="450"><svg width="1e39" height="1e39"/></svg>',
     # The drawing takes the last of two widths.
     "twice": SVG_OPEN + b'width="300" height="450" width="1e39"><rect width="3" height="4"/></svg>',
+    # A short dashed line whose dashes run to tens of millions once scaled: minutes to draw.
+    "dashes": SVG_OPEN + b'width="300" height="450"><path d="M0 0H300" stroke="#000" stroke-width="0.001" '
+              b'stroke-dasharray="0.00001" transform="scale(1000)"/></svg>',
+    # Three paths of 3,000 curves each across the card: about 20 s to draw.
+    "curves": SVG_OPEN + b'width="300" height="450">' + b''.join(
+        b'<path d="M0 0' + b''.join(b'C300 450 0 450 300 %d' % (i % 450) for i in range(3000)) +
+        b'" fill="#8c6" stroke="#000" stroke-width="3"/>' for _ in range(3)) + b'</svg>',
     # A card that declares a size a thousand times its card's.
     "vast": SVG_OPEN + b'width="409600" height="614400" viewBox="0 0 300 450">'
             b'<rect width="300" height="450" fill="#8c6"/></svg>',
