@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <streambuf>
+#include <utility>
 
 #include "app/AppOptions.h"
 #include "game/levels/DefaultLevels.h"
@@ -73,6 +74,24 @@ std::string escapeText(const std::string& text) {
         }
     }
     return out;
+}
+
+/// Typed text as lines "FRAME text TEXT", `start` being "FRAME text ": one
+/// when it fits in a line, else several of whole characters, which type the same.
+std::string textLines(const std::string& start, const std::string& text) {
+    const std::size_t room = kReplayMaxLineLength - start.size();
+    std::string lines;
+    std::string piece;
+    for (std::size_t i = 0; i < text.size();) {
+        // A UTF-8 character is its lead byte and up to three continuation bytes.
+        std::size_t end = i + 1;
+        while (end < text.size() && end - i < 4 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        const std::string character = escapeText(text.substr(i, end - i));
+        if (!piece.empty() && piece.size() + character.size() > room) lines += start + std::exchange(piece, {}) + "\n";
+        piece += character;
+        i = end;
+    }
+    return lines + start + piece + "\n";
 }
 
 std::optional<std::string> unescapeText(const std::string& text) {
@@ -324,7 +343,7 @@ std::string eventLine(const ReplayEvent& event) {
     case ReplayEvent::Kind::Key:
         return line + " key " + event.text + "\n";
     case ReplayEvent::Kind::Text:
-        return line + " text " + escapeText(event.text) + "\n";
+        return textLines(line + " text ", event.text);
     }
     return line + number(event.x) + " " + number(event.y) + "\n";
 }

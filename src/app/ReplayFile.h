@@ -102,7 +102,9 @@ Replay readReplayFile(const std::filesystem::path& file);
 
 /// The header's lines, each ending in '\n'.
 std::string headerText(const ReplayHeader& header);
-/// One event's line, ending in '\n'; positions written so that they read back exactly.
+/// One event's line, ending in '\n'; positions written so that they read back
+/// exactly. Typed text too long for one line is written as several text lines
+/// of the same frame, split between characters, each within kReplayMaxLineLength.
 std::string eventLine(const ReplayEvent& event);
 /// The closing line: the last frame the game ran.
 std::string endLine(long frame);

@@ -221,6 +221,36 @@ TEST(ReplayFile, EveryLineTheReaderTakesIsWrittenBackWithinTheLimitAndReadsTheSa
     EXPECT_EQ(back.endFrame, replay.endFrame);
 }
 
+TEST(ReplayFile, TypedTextTooLongForALineIsWrittenAsSeveralLinesThatTypeTheSame) {
+    std::string accents;
+    for (int i = 0; i < 3000; ++i) accents += "\xc3\xa9";
+    // Not UTF-8: continuation bytes without end.
+    const std::string bytes(5000, '\x80');
+    for (const std::string& typed : {accents, bytes}) {
+        Replay replay;
+        replay.events = {{7, Kind::Text, 0, 0, typed}, {8, Kind::Key, 0, 0, "back"}};
+        std::stringstream written;
+        writeReplay(written, replay);
+        for (std::string line; std::getline(written, line);) ASSERT_LE(line.size(), kReplayMaxLineLength);
+        written.clear();
+        written.seekg(0);
+        const Replay back = readReplay(written, "r.txt");
+        ASSERT_GT(back.events.size(), 2u);
+        std::string joined;
+        for (std::size_t i = 0; i + 1 < back.events.size(); ++i) {
+            EXPECT_EQ(back.events[i].frame, 7);
+            EXPECT_EQ(back.events[i].kind, Kind::Text);
+            joined += back.events[i].text;
+        }
+        EXPECT_EQ(joined, typed);
+        EXPECT_EQ(back.events.back(), replay.events.back());
+        if (typed == accents) {
+            for (std::size_t i = 0; i + 1 < back.events.size(); ++i)
+                EXPECT_EQ(back.events[i].text.size() % 2, 0u) << "a character split between lines";
+        }
+    }
+}
+
 TEST(ReplayFile, ASparseTwoGigabyteLineIsRefusedWithoutReadingIt) {
     platform::test::TempFolder folder;
     const std::filesystem::path file = folder.path() / "huge.replay";
