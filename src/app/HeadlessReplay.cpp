@@ -19,6 +19,7 @@ namespace orchard::app {
 
 int runHeadlessReplay(const AppOptions& options) {
     const Replay replay = readReplayFile(options.replay);
+    checkFirstScene(replay.header, sceneNames(assetsFolder()), options.replay.string());
     // Made before the app, whose scratch data folder a kill then no longer leaves behind.
     const platform::StopSignals stop;
     const auto gameSession = std::make_shared<game::GameSession>();

@@ -131,6 +131,7 @@ void holdLastFrame(sdl::SdlFrontEnd& frontEnd, const platform::StopSignals& stop
 
 int replayInWindow(const AppOptions& options) {
     const Replay replay = readReplayFile(options.replay);
+    checkFirstScene(replay.header, sceneNames(assetsFolder()), options.replay.string());
     // Made before the data folder: a kill stops the replay at its next frame and the folder goes.
     const platform::StopSignals stop;
     const auto gameSession = std::make_shared<game::GameSession>();

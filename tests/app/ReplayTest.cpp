@@ -109,13 +109,24 @@ TEST_F(BotReplay, FewerMovesAlongStraightLegsGiveTheSameGame) {
 }
 
 TEST(Replay, ABrokenFileIsAWrongCommandLineNamingItsLine) {
-    platform::test::TempFolder folder;
-    const std::filesystem::path file = folder.path() / "broken.replay";
-    platform::test::writeFile(file, "orchard-replay 1\nscene ../../secret\n");
-    const test::Outcome run =
-        test::runOrchard(test::kNoDisplay, ORCHARD_APP_BINARY, "--headless --replay '" + file.string() + "'");
-    EXPECT_EQ(run.status, 2) << run.output;
-    EXPECT_NE(run.output.find("broken.replay, line 2"), std::string::npos) << run.output;
+    struct Case {
+        const char* text;
+        const char* says;
+    };
+    for (const Case& c :
+         {Case{"orchard-replay 1\nscene ../../secret\n", "broken.replay, line 2"},
+          // Only a name to the reader: the game's scenes are checked before it starts.
+          Case{"orchard-replay 1\nscene nosuch\n", "starts in the scene nosuch, which the game does not have"}}) {
+        platform::test::TempFolder folder;
+        const std::filesystem::path file = folder.path() / "broken.replay";
+        platform::test::writeFile(file, c.text);
+        for (const char* mode : {"--headless ", ""}) {
+            const test::Outcome run = test::runOrchard(test::kNoDisplay, ORCHARD_APP_BINARY,
+                                                       mode + std::string("--replay '") + file.string() + "'");
+            EXPECT_EQ(run.status, 2) << mode << run.output;
+            EXPECT_NE(run.output.find(c.says), std::string::npos) << mode << run.output;
+        }
+    }
 }
 
 TEST(Replay, AHeadlessReplayStoppedByASignalRemovesItsDataFolder) {

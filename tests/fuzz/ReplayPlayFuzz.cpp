@@ -1,18 +1,21 @@
 // A replay the reader takes, played through the headless app as
 // `orchard --headless --replay` plays it (start data, first scene, events
-// fed frame by frame), for at most kFrames frames: it must neither crash nor
-// trip a sanitizer, whatever positions, keys, text and start data it holds.
+// fed frame by frame), for at most kFrames frames: it must neither throw,
+// crash nor trip a sanitizer, whatever scene, positions, keys, text and start
+// data it holds.
 
 #include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/AppComponents.h"
 #include "app/AppSettings.h"
 #include "app/ReplayFile.h"
 #include "app/ReplayPlayback.h"
 #include "app/ReplayStart.h"
+#include "app/RunApp.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 #include "platform/Log.h"
@@ -21,6 +24,11 @@ namespace {
 
 /// Five seconds of game time: the start delay and a few chains.
 constexpr int kFrames = 300;
+
+const std::vector<std::string>& scenes() {
+    static const std::vector<std::string> names = orchard::app::sceneNames(orchard::headless::repositoryAssets());
+    return names;
+}
 
 }  // namespace
 
@@ -38,6 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const app::ReplayFileError&) {
         return 0;
     }
+    try {
+        app::checkFirstScene(replay.header, scenes(), "fuzz.replay");
+    } catch (const app::ReplayFileError&) {
+        return 0;
+    }
     const auto gameSession = std::make_shared<game::GameSession>();
     app::switchAdsOff(*gameSession);
     headless::HeadlessOptions setup;
@@ -46,13 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     setup.registerComponents = app::registerAppComponents;
     setup.game = gameSession;
     headless::HeadlessApp player(std::move(setup));
-    try {
-        app::writeStartData(replay.header, player.engine());
-        app::startRecordedScene(replay.header, player.engine());
-    } catch (const std::exception&) {
-        // A scene name of no scene file: the app refuses it before the game starts.
-        return 0;
-    }
+    app::writeStartData(replay.header, player.engine());
+    app::startRecordedScene(replay.header, player.engine());
     int framesLeft = kFrames;
     app::playReplay(replay, player.engine(), [&] {
         if (framesLeft-- <= 0) return false;
