@@ -168,6 +168,9 @@ public:
                 header(parts);
             }
         }
+        if (!versionSeen_ && replay_.cutOffLine)
+            throw ReplayFileError("the replay " + name_ + " ends in the middle of line " +
+                                  std::to_string(*replay_.cutOffLine) + ", before its \"orchard-replay 1\" line");
         if (!versionSeen_)
             throw ReplayFileError("the replay " + name_ + " is empty: it has no \"orchard-replay 1\" line");
         if (replay_.header.scene != "play" && replay_.header.level)

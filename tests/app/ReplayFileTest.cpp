@@ -83,7 +83,8 @@ TEST_P(BrokenReplay, IsRefusedNamingTheFileAndTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenReplay,
     ::testing::Values(
-        Broken{"", "empty"}, Broken{"seed 3\n", "line 1: not a replay"}, Broken{"orchard-replay 2\n", "version 2"},
+        Broken{"", "empty"}, Broken{"orchard-replay 1", "ends in the middle of line 1, before its"},
+        Broken{"seed 3\n", "line 1: not a replay"}, Broken{"orchard-replay 2\n", "version 2"},
         Broken{"orchard-replay 1\nseed x\n", "line 2: the seed"},
         Broken{"orchard-replay 1\nscene ../../etc/passwd\n", "not a path"},
         Broken{"orchard-replay 1\nscene welcome\nlevel 2\n", "not play"},
