@@ -11,8 +11,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <sstream>
 #include <streambuf>
+#include <utility>
 
 namespace orchard::app {
 namespace {
