@@ -6,10 +6,13 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <streambuf>
+#include <utility>
 
 #include "app/AppOptions.h"
 #include "game/levels/DefaultLevels.h"
 #include "platform/CharConv.h"
+#include "platform/Log.h"
 
 namespace orchard::app {
 
@@ -19,9 +22,7 @@ constexpr const char* kMagic = "orchard-replay";
 constexpr int kVersion = 1;
 /// Bounds on what a file may ask for, so that a damaged one is refused
 /// instead of running for ever or filling memory.
-constexpr std::size_t kMaxLineLength = 4096;
 constexpr std::size_t kMaxEvents = 10'000'000;
-constexpr long kMaxFrame = 1'000'000'000;
 constexpr float kMaxCoordinate = 100000.0f;
 
 std::vector<std::string> words(const std::string& line) {
@@ -29,6 +30,10 @@ std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
     for (std::string word; in >> word;) result.push_back(word);
     return result;
+}
+
+bool isHeaderKey(const std::string& key) {
+    return key == "seed" || key == "scene" || key == "level" || key == "coins" || key == "sound" || key == "fps";
 }
 
 std::optional<float> coordinate(const std::string& text) {
@@ -71,6 +76,24 @@ std::string escapeText(const std::string& text) {
     return out;
 }
 
+/// Typed text as lines "FRAME text TEXT", `start` being "FRAME text ": one
+/// when it fits in a line, else several of whole characters, which type the same.
+std::string textLines(const std::string& start, const std::string& text) {
+    const std::size_t room = kReplayMaxLineLength - start.size();
+    std::string lines;
+    std::string piece;
+    for (std::size_t i = 0; i < text.size();) {
+        // A UTF-8 character is its lead byte and up to three continuation bytes.
+        std::size_t end = i + 1;
+        while (end < text.size() && end - i < 4 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        const std::string character = escapeText(text.substr(i, end - i));
+        if (!piece.empty() && piece.size() + character.size() > room) lines += start + std::exchange(piece, {}) + "\n";
+        piece += character;
+        i = end;
+    }
+    return lines + start + piece + "\n";
+}
+
 std::optional<std::string> unescapeText(const std::string& text) {
     const auto hex = [](char c) -> int {
         if (c >= '0' && c <= '9') return c - '0';
@@ -80,6 +103,10 @@ std::optional<std::string> unescapeText(const std::string& text) {
     };
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        // Other bytes are written as %XX, three times their size: taken raw,
+        // a line could be written back longer than a line may be.
+        if (byte <= 0x20 || byte >= 0x7f) return std::nullopt;
         if (text[i] != '%') {
             out += text[i];
             continue;
@@ -94,15 +121,42 @@ std::optional<std::string> unescapeText(const std::string& text) {
     return out;
 }
 
+/// How a line read with a bound ended.
+enum class LineEnd { Whole, CutOff, TooLong, NoMore };
+
+/// Reads one line into `line` (without its '\n'), taking at most
+/// kReplayMaxLineLength bytes and the one after them: a longer line is
+/// refused there, the rest of it never read.
+LineEnd boundedLine(std::streambuf& in, std::string& line) {
+    line.clear();
+    using Traits = std::streambuf::traits_type;
+    for (;;) {
+        const Traits::int_type next = in.sbumpc();
+        if (Traits::eq_int_type(next, Traits::eof())) return line.empty() ? LineEnd::NoMore : LineEnd::CutOff;
+        const char c = Traits::to_char_type(next);
+        if (c == '\n') return LineEnd::Whole;
+        if (line.size() == kReplayMaxLineLength) return LineEnd::TooLong;
+        line += c;
+    }
+}
+
 class Parser {
 public:
     explicit Parser(std::string name) : name_(std::move(name)) {}
 
     Replay parse(std::istream& in) {
+        std::streambuf* buffer = in.rdbuf();
+        if (buffer == nullptr || !in) throw ReplayFileError("cannot read the replay " + name_);
         std::string line;
-        while (std::getline(in, line)) {
+        for (LineEnd end; (end = boundedLine(*buffer, line)) != LineEnd::NoMore;) {
             ++lineNumber_;
-            if (line.size() > kMaxLineLength) fail("the line is longer than " + std::to_string(kMaxLineLength));
+            if (end == LineEnd::TooLong)
+                fail("the line is longer than " + std::to_string(kReplayMaxLineLength) + " bytes");
+            if (end == LineEnd::CutOff) {
+                // The recorder writes whole lines: this one was cut off by a crash or a short copy.
+                replay_.cutOffLine = lineNumber_;
+                break;
+            }
             if (!line.empty() && line.back() == '\r') line.pop_back();
             const std::vector<std::string> parts = words(line);
             if (parts.empty() || parts.front().starts_with("#")) continue;
@@ -114,12 +168,16 @@ public:
                 header(parts);
             }
         }
-        if (in.bad()) throw ReplayFileError("cannot read the replay " + name_);
+        if (!versionSeen_ && replay_.cutOffLine)
+            throw ReplayFileError("the replay " + name_ + " ends in the middle of line " +
+                                  std::to_string(*replay_.cutOffLine) + ", before its \"orchard-replay 1\" line");
         if (!versionSeen_)
             throw ReplayFileError("the replay " + name_ + " is empty: it has no \"orchard-replay 1\" line");
         if (replay_.header.scene != "play" && replay_.header.level)
             throw ReplayFileError("the replay " + name_ + " has a level but starts in the scene " +
                                   replay_.header.scene + ", not play");
+        // As on the command line, the play scene without a level is level 1.
+        if (replay_.header.scene == "play" && !replay_.header.level) replay_.header.level = 1;
         return std::move(replay_);
     }
 
@@ -154,6 +212,8 @@ private:
         if (!replay_.events.empty() || replay_.endFrame) fail("header line after the events: " + parts.front());
         ReplayHeader& header = replay_.header;
         const std::string& key = parts.front();
+        if (isHeaderKey(key) && !headerKeys_.insert(key).second)
+            fail("a second \"" + key + "\" line: each header line is given once");
         if (key == "seed") {
             expectCount(parts, 2, "seed N");
             header.seed = numberIn<std::uint32_t>(parts[1], 0, UINT32_MAX, "the seed");
@@ -195,7 +255,7 @@ private:
         if (replay_.endFrame) fail("event after the end line");
         if (replay_.events.size() >= kMaxEvents) fail("more than " + std::to_string(kMaxEvents) + " events");
         ReplayEvent event;
-        event.frame = numberIn<long>(parts[0], 1, kMaxFrame, "the frame");
+        event.frame = numberIn<long>(parts[0], 1, kReplayMaxFrame, "the frame");
         const long previous = replay_.events.empty() ? 1 : replay_.events.back().frame;
         if (event.frame < previous) fail("frame " + parts[0] + " comes after frame " + std::to_string(previous));
         if (parts.size() < 2) fail("expected an event after the frame number");
@@ -218,7 +278,7 @@ private:
         } else if (kind == "text") {
             expectCount(parts, 3, "FRAME text TEXT");
             const std::optional<std::string> text = unescapeText(parts[2]);
-            if (!text) fail("a broken %XX escape in the text " + parts[2]);
+            if (!text) fail("a broken %XX escape, or a byte that is not printable ASCII, in the text " + parts[2]);
             event.kind = ReplayEvent::Kind::Text;
             event.text = *text;
         } else if (kind == "end") {
@@ -235,6 +295,7 @@ private:
     int lineNumber_ = 0;
     bool versionSeen_ = false;
     std::set<int> progressLevels_;
+    std::set<std::string> headerKeys_;
     Replay replay_;
 };
 
@@ -250,7 +311,9 @@ Replay readReplay(std::istream& in, const std::string& name) { return Parser(nam
 Replay readReplayFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ReplayFileError("cannot open the replay " + file.string());
-    return readReplay(in, file.string());
+    Replay replay = readReplay(in, file.string());
+    if (replay.cutOffLine) platform::logWarning(cutOffNotice(replay, file.string()));
+    return replay;
 }
 
 std::string headerText(const ReplayHeader& header) {
@@ -283,7 +346,7 @@ std::string eventLine(const ReplayEvent& event) {
     case ReplayEvent::Kind::Key:
         return line + " key " + event.text + "\n";
     case ReplayEvent::Kind::Text:
-        return line + " text " + escapeText(event.text) + "\n";
+        return textLines(line + " text ", event.text);
     }
     return line + number(event.x) + " " + number(event.y) + "\n";
 }
@@ -294,6 +357,12 @@ void writeReplay(std::ostream& out, const Replay& replay) {
     out << headerText(replay.header);
     for (const ReplayEvent& event : replay.events) out << eventLine(event);
     if (replay.endFrame) out << endLine(*replay.endFrame);
+}
+
+std::string cutOffNotice(const Replay& replay, const std::string& name) {
+    if (!replay.cutOffLine) return {};
+    return "the replay " + name + " ends in the middle of line " + std::to_string(*replay.cutOffLine) +
+           "; it plays up to line " + std::to_string(*replay.cutOffLine - 1);
 }
 
 }  // namespace orchard::app

@@ -15,6 +15,7 @@
 //
 // Positions are pixels of the 540 x 960 view, x from the left, y from the top.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <istream>
@@ -38,6 +39,11 @@ inline constexpr float kReplayViewWidth = 540.0f;
 inline constexpr float kReplayViewHeight = 960.0f;
 /// Frames a second of every recorded game: each frame is 1/kReplayFps s of game time.
 inline constexpr int kReplayFps = 60;
+/// The longest line a replay may hold, without its '\n'; every line the
+/// reader takes is written back within it.
+inline constexpr std::size_t kReplayMaxLineLength = 4096;
+/// The last frame a replay may name: 24 hours of game time.
+inline constexpr long kReplayMaxFrame = 24L * 60 * 60 * kReplayFps;
 
 /// The player's standing in one level, where it differs from the default table.
 struct LevelProgress {
@@ -81,22 +87,31 @@ struct Replay {
     /// The last frame the recorded game ran; none when the recording was cut
     /// off (the replay then ends with its last event).
     std::optional<long> endFrame;
+    /// Set when the file ends in the middle of this line, which was left
+    /// out: the replay plays up to the line before it.
+    std::optional<int> cutOffLine;
     /// The last frame with anything to replay: `endFrame`, else the last event's.
     long lastFrame() const;
 };
 
-/// Reads a replay. @throws ReplayFileError naming `name` and the line.
+/// Reads a replay; a last line without its '\n' is left out (see
+/// Replay::cutOffLine). @throws ReplayFileError naming `name` and the line.
 Replay readReplay(std::istream& in, const std::string& name);
 /// Reads the replay file `file`. @throws ReplayFileError.
 Replay readReplayFile(const std::filesystem::path& file);
 
 /// The header's lines, each ending in '\n'.
 std::string headerText(const ReplayHeader& header);
-/// One event's line, ending in '\n'; positions written so that they read back exactly.
+/// One event's line, ending in '\n'; positions written so that they read back
+/// exactly. Typed text too long for one line is written as several text lines
+/// of the same frame, split between characters, each within kReplayMaxLineLength.
 std::string eventLine(const ReplayEvent& event);
 /// The closing line: the last frame the game ran.
 std::string endLine(long frame);
 /// The whole replay as text.
 void writeReplay(std::ostream& out, const Replay& replay);
+/// The one line that tells the player a replay was cut off (empty when it
+/// was not): which line of `name` it plays up to.
+std::string cutOffNotice(const Replay& replay, const std::string& name);
 
 }  // namespace orchard::app

@@ -54,6 +54,14 @@ ReplayHeader recordedStart(const std::filesystem::path& dataFolder, std::uint32_
     return header;
 }
 
+void checkFirstScene(const ReplayHeader& header, const std::vector<std::string>& scenes, const std::string& name) {
+    if (std::find(scenes.begin(), scenes.end(), header.scene) != scenes.end()) return;
+    std::string known;
+    for (const std::string& scene : scenes) known += (known.empty() ? "" : ", ") + scene;
+    throw ReplayFileError("the replay " + name + " starts in the scene " + header.scene +
+                          ", which the game does not have (scenes: " + (known.empty() ? "none found" : known) + ")");
+}
+
 void writeStartData(const ReplayHeader& header, engine::Engine& engine) {
     if (platform::Preferences* preferences = engine.preferences()) {
         preferences->setInt("Coins", header.coins);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ReplayFile.h"
 
@@ -24,6 +25,11 @@ namespace orchard::app {
 /// the default table, as the game then starts from it.
 ReplayHeader recordedStart(const std::filesystem::path& dataFolder, std::uint32_t seed, const std::string& scene,
                            std::optional<int> level);
+
+/// Checks, before the game starts, that the header's first scene is one of
+/// `scenes` (the game's, as sceneNames gives them): the reader only knows it
+/// is a name. @throws ReplayFileError naming the replay `name` when it is not.
+void checkFirstScene(const ReplayHeader& header, const std::vector<std::string>& scenes, const std::string& name);
 
 /// Stores in the preferences of `engine` the header's coins and sound switch,
 /// and writes into its data folder (a fresh one) the level list: the default

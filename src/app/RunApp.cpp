@@ -8,6 +8,7 @@
 #include "app/ReplayRecorder.h"
 #include "app/ReplayStart.h"
 #include "engine/Engine.h"
+#include "engine/Toasts.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/ads/InstallAds.h"
 #include "game/cashout/CashOutForm.h"
@@ -17,8 +18,12 @@
 #include "platform/DataFolderLock.h"
 #include "platform/Log.h"
 #include "platform/mail/MailService.h"
+#include "platform/StopSignals.h"
+
+#include <stdlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -26,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <system_error>
 #include <thread>
 
 namespace orchard::app {
@@ -80,12 +86,15 @@ std::function<bool()> pacedFrames(sdl::SdlFrontEnd& frontEnd) {
     };
 }
 
-/// A fresh folder for a replay's start data, removed with this object.
+/// A fresh folder for a replay's start data (0700, made by mkdtemp, so never
+/// one that was there before), removed with this object.
 class ReplayDataFolder {
 public:
-    ReplayDataFolder()
-        : path_(std::filesystem::temp_directory_path() / ("orchard-replay-" + std::to_string(std::random_device{}()))) {
-        std::filesystem::create_directories(path_);
+    ReplayDataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "orchard-replay-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::system_error(errno, std::generic_category(), "cannot create the replay's data folder");
+        path_ = pattern;
     }
     ~ReplayDataFolder() {
         std::error_code ignored;
@@ -99,8 +108,32 @@ private:
     std::filesystem::path path_;
 };
 
+/// The notice over the last frame of a replay that has ended.
+constexpr const char* kReplayEnded = "Replay ended";
+
+/// Shows the last frame with the "Replay ended" notice, the game standing
+/// still, until the window closes or a stop is asked for. Notices that were
+/// showing run out first.
+void holdLastFrame(sdl::SdlFrontEnd& frontEnd, const platform::StopSignals& stop) {
+    platform::logLine("replay: ended; its last frame stays until the window is closed");
+    engine::Toasts& notices = frontEnd.engine().toasts();
+    auto next = std::chrono::steady_clock::now();
+    while (stop.received() == 0) {
+        if (notices.latest() != kReplayEnded) notices.show(kReplayEnded);
+        // A frame of no time stands the game and its notice still.
+        if (notices.current() != kReplayEnded) notices.advance(kFrameTime);
+        next +=
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(kFrameTime));
+        std::this_thread::sleep_until(next);
+        if (!frontEnd.frame(0.0f)) return;
+    }
+}
+
 int replayInWindow(const AppOptions& options) {
     const Replay replay = readReplayFile(options.replay);
+    checkFirstScene(replay.header, sceneNames(assetsFolder()), options.replay.string());
+    // Made before the data folder: a kill stops the replay at its next frame and the folder goes.
+    const platform::StopSignals stop;
     const auto gameSession = std::make_shared<game::GameSession>();
     switchAdsOff(*gameSession);
     const ReplayDataFolder data;
@@ -114,9 +147,20 @@ int replayInWindow(const AppOptions& options) {
     frontEnd.engine().setGame(gameSession);
     writeStartData(replay.header, frontEnd.engine());
     startRecordedScene(replay.header, frontEnd.engine());
-    const std::string state = playReplay(replay, frontEnd.engine(), pacedFrames(frontEnd));
-    if (!options.state.empty()) writeStateFile(options.state, state);
-    return EXIT_SUCCESS;
+    bool windowOpen = true;
+    const std::string state =
+        playReplay(replay, frontEnd.engine(), [&stop, &windowOpen, frame = pacedFrames(frontEnd)] {
+            windowOpen = stop.received() == 0 && frame();
+            return windowOpen;
+        });
+    if (stop.received() != 0) return stop.exitStatus();
+    // A run that asked for the state is a script's: it ends with the state written.
+    if (!options.state.empty()) {
+        writeStateFile(options.state, state);
+        return EXIT_SUCCESS;
+    }
+    if (windowOpen) holdLastFrame(frontEnd, stop);
+    return stop.received() != 0 ? stop.exitStatus() : EXIT_SUCCESS;
 }
 
 }  // namespace

@@ -14,8 +14,10 @@ DataFolderInUse::DataFolderInUse(const std::filesystem::path& folder)
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / kFileName;
-    // Close-on-exec: a program we start (the mail opener) must not keep the lock after we end.
-    descriptor_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Close-on-exec: a program we start (the mail opener) must not keep the lock
+    // after we end. No symlink: a planted one would make the game create or
+    // lock a file elsewhere.
+    descriptor_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descriptor_ < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + file.string());
     if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;

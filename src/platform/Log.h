@@ -17,7 +17,7 @@ namespace orchard::platform {
 enum class LogLevel { Info, Warning };
 
 /// Writes one line at `level` to the application log. The line must not
-/// contain secrets; the log is not protected. Thread-safe.
+/// contain secrets: players attach the log to bug reports. Thread-safe.
 void logLine(std::string_view line, LogLevel level = LogLevel::Info);
 
 /// Writes one warning line (logLine at LogLevel::Warning).

@@ -4,7 +4,11 @@
 #include "app/ReplayFile.h"
 
 #include "../platform/TempFolder.h"
+#include "BackgroundOrchard.h"
 #include "OrchardProcess.h"
+
+#include <signal.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -12,6 +16,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace orchard::app {
 namespace {
@@ -105,13 +110,65 @@ TEST_F(BotReplay, FewerMovesAlongStraightLegsGiveTheSameGame) {
 }
 
 TEST(Replay, ABrokenFileIsAWrongCommandLineNamingItsLine) {
+    struct Case {
+        const char* text;
+        const char* says;
+    };
+    for (const Case& c :
+         {Case{"orchard-replay 1\nscene ../../secret\n", "broken.replay, line 2"},
+          // Only a name to the reader: the game's scenes are checked before it starts.
+          Case{"orchard-replay 1\nscene nosuch\n", "starts in the scene nosuch, which the game does not have"}}) {
+        platform::test::TempFolder folder;
+        const std::filesystem::path file = folder.path() / "broken.replay";
+        platform::test::writeFile(file, c.text);
+        for (const char* mode : {"--headless ", ""}) {
+            const test::Outcome run = test::runOrchard(test::kNoDisplay, ORCHARD_APP_BINARY,
+                                                       mode + std::string("--replay '") + file.string() + "'");
+            EXPECT_EQ(run.status, 2) << mode << run.output;
+            EXPECT_NE(run.output.find(c.says), std::string::npos) << mode << run.output;
+        }
+    }
+}
+
+TEST(Replay, AHeadlessReplayStoppedByASignalRemovesItsDataFolder) {
+    for (const auto& [signal, status] : {std::pair{SIGTERM, 143}, std::pair{SIGINT, 130}}) {
+        platform::test::TempFolder folder;
+        const std::filesystem::path scratch = folder.path() / "tmp";
+        std::filesystem::create_directory(scratch);
+        const std::filesystem::path file = folder.path() / "day.replay";
+        // A day of game time: hours to run without the signal.
+        platform::test::writeFile(file, "orchard-replay 1\nscene play\n5184000 end\n");
+        const pid_t orchard =
+            test::startOrchard(std::string(test::kNoDisplay) + " TMPDIR='" + scratch.string() + "'", ORCHARD_APP_BINARY,
+                               "--headless --replay '" + file.string() + "' >/dev/null 2>&1");
+        const std::filesystem::path data = test::waitForEntry(scratch, std::chrono::seconds(20));
+        ASSERT_FALSE(data.empty()) << "the replay made no data folder";
+        EXPECT_EQ(std::filesystem::status(data).permissions(), std::filesystem::perms::owner_all);
+        ::kill(orchard, signal);
+        EXPECT_EQ(test::waitForExit(orchard), status) << "signal " << signal;
+        EXPECT_FALSE(std::filesystem::exists(data)) << "left behind: " << data;
+    }
+}
+
+TEST(Replay, ALongHeadlessReplayShowsOneProgressLineOnATerminalOnly) {
     platform::test::TempFolder folder;
-    const std::filesystem::path file = folder.path() / "broken.replay";
-    platform::test::writeFile(file, "orchard-replay 1\nscene ../../secret\n");
-    const test::Outcome run =
-        test::runOrchard(test::kNoDisplay, ORCHARD_APP_BINARY, "--headless --replay '" + file.string() + "'");
-    EXPECT_EQ(run.status, 2) << run.output;
-    EXPECT_NE(run.output.find("broken.replay, line 2"), std::string::npos) << run.output;
+    const std::filesystem::path minute = folder.path() / "minute.replay";
+    platform::test::writeFile(minute, "orchard-replay 1\nscene play\n3600 end\n");
+    const std::string shown =
+        test::runOnTerminal(test::kNoDisplay, ORCHARD_APP_BINARY, "--headless --replay '" + minute.string() + "'");
+    const std::string last = "\rreplay: 0:01:00 of 0:01:00 game time (100 %)\x1b[K\r\n";
+    EXPECT_NE(shown.find(last), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("\r\n"), shown.find(last) + last.size() - 2) << "one line, rewritten in place: " << shown;
+    EXPECT_NE(shown.find("\"scene\":\"play\""), std::string::npos) << "the state follows it: " << shown;
+
+    const std::string piped =
+        test::runOrchard(test::kNoDisplay, ORCHARD_APP_BINARY, "--headless --replay '" + minute.string() + "'").output;
+    EXPECT_EQ(piped.find("replay:"), std::string::npos) << "not on a terminal: " << piped;
+    const std::filesystem::path seconds = folder.path() / "seconds.replay";
+    platform::test::writeFile(seconds, "orchard-replay 1\nscene play\n300 end\n");
+    const std::string quiet =
+        test::runOnTerminal(test::kNoDisplay, ORCHARD_APP_BINARY, "--headless --replay '" + seconds.string() + "'");
+    EXPECT_EQ(quiet.find("replay:"), std::string::npos) << "five seconds of game time: " << quiet;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/ReplayRecorder.h"
 #include "app/ReplayStart.h"
 #include "app/RunApp.h"
+#include "BackgroundOrchard.h"
 #include "Bot.h"
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
@@ -17,6 +18,10 @@
 #include "SdlPlayer.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <thread>
 
 #include <memory>
 #include <string>
@@ -86,6 +91,30 @@ TEST(RecordedInTheWindow, TheAppsOwnRecordingReplaysToItsState) {
     EXPECT_NE(replayText.find("\nlevel 4\n"), std::string::npos) << replayText;
     EXPECT_NE(replayText.find("\n200 end\n"), std::string::npos) << replayText;
     EXPECT_EQ(stateOf(replay, folder.path() / "headless.json", "--headless", test::kNoDisplay), readFile(state));
+}
+
+TEST(ReplayInTheWindow, StaysOnItsLastFrameUntilClosedAndAStopRemovesItsDataFolder) {
+    platform::test::TempFolder folder;
+    const std::filesystem::path scratch = folder.path() / "tmp";
+    std::filesystem::create_directory(scratch);
+    const std::filesystem::path replay = folder.path() / "short.replay";
+    platform::test::writeFile(replay, "orchard-replay 1\nscene play\n20 end\n");
+    const std::filesystem::path output = folder.path() / "output.txt";
+    const pid_t orchard =
+        test::startOrchard("TMPDIR='" + scratch.string() + "'", ORCHARD_APP_BINARY,
+                           "--verbose --replay '" + replay.string() + "' >'" + output.string() + "' 2>&1");
+    const std::filesystem::path data = test::waitForEntry(scratch, std::chrono::seconds(20));
+    ASSERT_FALSE(data.empty()) << "the replay made no data folder";
+    EXPECT_EQ(std::filesystem::status(data).permissions(), std::filesystem::perms::owner_all);
+    const std::string ended = "replay: ended; its last frame stays until the window is closed";
+    for (int wait = 0; wait < 3000 && readFile(output).find(ended) == std::string::npos; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_NE(readFile(output).find(ended), std::string::npos) << readFile(output);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(::waitpid(orchard, nullptr, WNOHANG), 0) << "the window closed by itself: " << readFile(output);
+    ::kill(orchard, SIGTERM);
+    EXPECT_EQ(test::waitForExit(orchard), 143) << readFile(output);
+    EXPECT_FALSE(std::filesystem::exists(data)) << "left behind: " << data;
 }
 
 }  // namespace

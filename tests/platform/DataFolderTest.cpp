@@ -1,7 +1,17 @@
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
+#include "platform/UrlOpener.h"
 
+#include "ScopedVariable.h"
 #include "TempFolder.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +111,39 @@ TEST(DataFolderLock, IsHeldByOneHolderAtATimeAndGoesWithIt) {
     TempFolder other;
     const DataFolderLock elsewhere(other.path());
     EXPECT_NO_THROW(DataFolderLock besides(folder.path())) << "each data folder has its own lock";
+}
+
+TEST(DataFolderLock, IsNotTakenThroughAPlantedSymlink) {
+    TempFolder folder;
+    TempFolder elsewhere;
+    const std::filesystem::path target = elsewhere.path() / "target";
+    std::filesystem::create_symlink(target, folder.path() / DataFolderLock::kFileName);
+    EXPECT_THROW(DataFolderLock lock(folder.path()), std::system_error);
+    EXPECT_FALSE(std::filesystem::exists(target)) << "the symlink's target was created";
+}
+
+TEST(DataFolderLock, IsNotInheritedByAProgramTheGameStarts) {
+    TempFolder folder;
+    TempFolder bin;
+    // A stand-in desktop opener that stays running, as a browser started by it may.
+    const std::filesystem::path started = bin.path() / "started";
+    const std::filesystem::path opener = bin.path() / "xdg-open";
+    test::writeFile(opener, "#!/bin/sh\necho $$ > '" + started.string() + ".tmp'\nmv '" + started.string() + ".tmp' '" +
+                                started.string() + "'\nexec sleep 30\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const test::ScopedVariable path("PATH", bin.path().string() + ":/usr/bin:/bin");
+
+    std::optional<DataFolderLock> running(std::in_place, folder.path());
+    ASSERT_TRUE(openWithDesktop("mailto:someone@example.org"));
+    for (int wait = 0; wait < 500 && !std::filesystem::exists(started); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(std::filesystem::exists(started)) << "the opener did not start";
+    pid_t child = 0;
+    std::ifstream(started) >> child;
+    // The game ends; the program it started runs on.
+    running.reset();
+    EXPECT_NO_THROW(DataFolderLock next(folder.path())) << "the started program holds the data folder's lock";
+    ::kill(child, SIGKILL);
 }
 
 }  // namespace

@@ -6,8 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
+#include <sstream>
 
 namespace orchard::platform {
 namespace {
@@ -69,6 +76,109 @@ TEST(LogFile, CannotBeOpenedInAFolderThatIsAFile) {
     test::TempFolder folder;
     test::writeFile(folder.path() / "state", "");
     EXPECT_THROW(logToFile(folder.path() / "state" / "orchard.log"), std::system_error);
+}
+
+std::filesystem::perms permissionsOf(const std::filesystem::path& path) {
+    return std::filesystem::symlink_status(path).permissions();
+}
+
+TEST(LogFile, IsThePlayersOwnAndNeverFollowsASymlink) {
+    using std::filesystem::perms;
+    test::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "state" / "orchard" / "orchard.log";
+    logToFile(file);
+    logLine("private");
+    stopLogFile();
+    EXPECT_EQ(permissionsOf(folder.path() / "state"), perms::owner_all);
+    EXPECT_EQ(permissionsOf(file.parent_path()), perms::owner_all);
+    EXPECT_EQ(permissionsOf(file), perms::owner_read | perms::owner_write);
+
+    // Left open to others by an older copy of the game: closed to them.
+    std::filesystem::permissions(file.parent_path(), perms::owner_all | perms::group_read | perms::others_exec);
+    std::filesystem::permissions(file, perms::owner_read | perms::owner_write | perms::others_read);
+    logToFile(file);
+    stopLogFile();
+    EXPECT_EQ(permissionsOf(file.parent_path()), perms::owner_all);
+    EXPECT_EQ(permissionsOf(file), perms::owner_read | perms::owner_write);
+
+    // A planted symlink, to a file or to nowhere, is refused and its target untouched.
+    const std::filesystem::path target = folder.path() / "target";
+    test::writeFile(target, "theirs\n");
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink(target, file);
+    EXPECT_THROW(logToFile(file), std::system_error);
+    logLine("not for the target");
+    EXPECT_EQ(test::readFile(target), "theirs\n");
+    std::filesystem::remove(target);
+    EXPECT_THROW(logToFile(file), std::system_error);
+    EXPECT_FALSE(std::filesystem::exists(target));
+    // So is anything but a plain file (a FIFO would hold the game at its start).
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_THROW(logToFile(file), std::system_error);
+}
+
+/// Forks `writers` processes that each append `lines` lines "writer W line I"
+/// to `file` through the log at the same time, and waits for them.
+void writeFromProcesses(const std::filesystem::path& file, std::uintmax_t limit, int writers, int lines) {
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int writer = 0; writer < writers; ++writer) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(start[1]);
+            char go = 0;
+            // Every writer begins when the last one is ready.
+            [[maybe_unused]] const ssize_t ignored = ::read(start[0], &go, 1);
+            setLogToStderr(false);
+            logToFile(file, limit);
+            for (int line = 0; line < lines; ++line)
+                logLine("writer " + std::to_string(writer) + " line " + std::to_string(line));
+            stopLogFile();
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+}
+
+TEST(LogFile, WritersInSeveralProcessesLoseNoLineToATurnover) {
+    test::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "orchard.log";
+    std::filesystem::path older = file;
+    older += ".1";
+    // About 45 bytes a line: 3 x 4000 lines turn a 64 KiB file over about eight times.
+    constexpr std::uintmax_t kLimit = 64 * 1024;
+    constexpr int kWriters = 3;
+    constexpr int kLines = 4000;
+    writeFromProcesses(file, kLimit, kWriters, kLines);
+
+    EXPECT_LE(std::filesystem::file_size(file), kLimit);
+    EXPECT_LE(std::filesystem::file_size(older), kLimit);
+    EXPECT_GE(std::filesystem::file_size(older) + std::filesystem::file_size(file), kLimit)
+        << "the two files keep at least a limit's worth";
+    // Oldest first: each writer's lines there are the last it wrote, none missing between.
+    std::map<int, std::vector<int>> kept;
+    std::istringstream text(test::readFile(older) + test::readFile(file));
+    for (std::string line; std::getline(text, line);) {
+        int writer = -1;
+        int number = -1;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%*s writer %d line %d", &writer, &number), 2) << line;
+        kept[writer].push_back(number);
+    }
+    for (const auto& [writer, numbers] : kept) {
+        for (std::size_t i = 1; i < numbers.size(); ++i)
+            ASSERT_EQ(numbers[i], numbers[i - 1] + 1) << "writer " << writer << " lost lines after " << numbers[i - 1];
+        EXPECT_EQ(numbers.back(), kLines - 1) << "writer " << writer << " lost its last lines";
+    }
 }
 
 using test::ScopedVariable;
