@@ -12,12 +12,11 @@
 #include "engine/Time.h"
 #include "engine/ui/KeyframeAnimation.h"
 #include "engine/World.h"
+#include "game/board/PiecePoints.h"
 #include "game/board/Spawner.h"
-#include "game/core/LevelSetup.h"
-#include "game/core/ScoreEffects.h"
-#include "game/core/TimedCopy.h"
+#include "game/looks/Shown.h"
+#include "game/looks/TimedCopy.h"
 #include "game/model/Powers.h"
-#include "game/screens/ButtonLooks.h"
 #include "game/session/GameSession.h"
 
 namespace orchard::game {
@@ -130,7 +129,7 @@ void Piece::startClearing() {
     spriteHidden = true;
     // The effect is looks only: a missing effect template must not cost the
     // player the points, so scoring goes on whatever the effect found.
-    ScoreEffects::showPiecePoints(points, gameObject(), scoreEffects, scoreEffects[3]);
+    showPiecePoints(points, gameObject(), scoreEffects, scoreEffects[3]);
     session(*this).play.score += points;
     playPowerSound(powerSounds);
     if (session(*this).play.score < 0) session(*this).play.score = 0;

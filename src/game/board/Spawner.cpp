@@ -9,7 +9,6 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "game/board/Piece.h"
-#include "game/core/LevelSetup.h"
 #include "game/model/Grid.h"
 #include "game/session/GameSession.h"
 

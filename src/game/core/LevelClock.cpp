@@ -4,8 +4,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/board/Piece.h"
-#include "game/core/LevelSetup.h"
-#include "game/core/TimedCopy.h"
+#include "game/looks/TimedCopy.h"
 #include "game/model/LevelRules.h"
 #include "game/session/GameSession.h"
 

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/board/Piece.h"
-#include "game/core/TimedCopy.h"
+#include "game/looks/TimedCopy.h"
 #include "game/model/ChainRules.h"
 #include "game/session/GameSession.h"
 

@@ -5,11 +5,9 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Renderer.h"
 #include "engine/World.h"
 #include "game/board/Piece.h"
-#include "game/core/LevelSetup.h"
-#include "game/core/TimedCopy.h"
+#include "game/looks/TimedCopy.h"
 #include "game/model/ChainRules.h"
 #include "game/session/GameSession.h"
 
@@ -58,21 +56,6 @@ void ScoreEffects::releaseBonus(GameSession& game, std::span<const engine::Objec
     spawnTimedCopy(entry(effects, static_cast<std::size_t>(bonus.effect)), kBonusEffectLifetime);
     game.play.score += bonus.points;
     convertOnePiece(game.play.pieces, bonus.power);
-}
-
-void ScoreEffects::showPiecePoints(int points, engine::GameObject& pieceObject,
-                                   std::span<const engine::ObjectHandle> effects,
-                                   const engine::ObjectHandle& starEffect) {
-    // Each part is a look of its own: whatever the scene lacks is skipped,
-    // the rest is shown.
-    engine::World& world = pieceObject.world();
-    if (auto* renderer = pieceObject.getComponent<engine::Renderer>()) renderer->setEnabled(false);
-    if (engine::GameObject* thirdChild = pieceObject.child(2)) world.destroy(*thirdChild);
-
-    const std::size_t effectIndex = points == 20 ? 2 : points == 10 ? 1 : 0;
-    if (const engine::GameObject* effect = entry(effects, effectIndex)) world.instantiate(*effect, pieceObject, true);
-    if (const engine::GameObject* star = starEffect.get())
-        world.instantiate(*star, pieceObject.worldPosition(), pieceObject.worldRotation(), pieceObject);
 }
 
 }  // namespace orchard::game

@@ -11,6 +11,7 @@
 #include "CoreTestSupport.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
+#include "game/board/PiecePoints.h"
 #include "game/core/LevelSetup.h"
 #include "game/core/ScoreEffects.h"
 
@@ -169,7 +170,7 @@ TEST_F(ScoreEffect, PointsChooseTheEffectAttachedWhereTheTemplateStands) {
     };
     for (const Case& c : {Case{20, "plus20"}, Case{10, "plus10"}, Case{-5, "minus5"}, Case{0, "minus5"}}) {
         SCOPED_TRACE(c.points);
-        ScoreEffects::showPiecePoints(c.points, *piece, effects, star);
+        showPiecePoints(c.points, *piece, effects, star);
         const engine::GameObject* shown = childNamed(c.effect);
         ASSERT_NE(shown, nullptr);
         EXPECT_FLOAT_EQ(shown->worldPosition().x, 0.5f);
@@ -181,7 +182,7 @@ TEST_F(ScoreEffect, PointsChooseTheEffectAttachedWhereTheTemplateStands) {
 }
 
 TEST_F(ScoreEffect, HidesThePieceDropsItsThirdChildAndAddsTheStarOnThePiece) {
-    ScoreEffects::showPiecePoints(10, *piece, effects, star);
+    showPiecePoints(10, *piece, effects, star);
 
     EXPECT_FALSE(piece->getComponent<engine::SpriteRenderer>()->enabled());
     EXPECT_TRUE(childNamed("third")->destroyRequested());
@@ -196,7 +197,7 @@ TEST_F(ScoreEffect, APieceWithoutThirdChildOrTemplatesStillGetsWhatExists) {
     world().destroy(*childNamed("third"));
     app().step();
 
-    ScoreEffects::showPiecePoints(20, *piece, {}, engine::ObjectHandle{});
+    showPiecePoints(20, *piece, {}, engine::ObjectHandle{});
 
     EXPECT_FALSE(piece->getComponent<engine::SpriteRenderer>()->enabled());
     EXPECT_EQ(piece->childCount(), 2u);
