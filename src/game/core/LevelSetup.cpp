@@ -21,6 +21,8 @@ void LevelSetup::start() {
     PlayState& play = session(*this).play;
     play.secondsLeft = play.timeLimit;
     play.score = 0;
+    play.outcome = {};
+    play.winSaved = false;
     play.chain.clear();
     play.segments.clear();
     play.flow = {};

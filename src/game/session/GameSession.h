@@ -17,6 +17,7 @@
 #include "engine/ObjectHandle.h"
 #include "game/levels/LevelRecord.h"
 #include "game/model/GameFlow.h"
+#include "game/model/Progress.h"
 #include "game/model/RefillQueue.h"
 #include "game/session/CoinBalance.h"
 #include "platform/mail/MailSettings.h"
@@ -51,10 +52,14 @@ struct PlayState {
     int targetScore = 0;
     /// Score of the level in play; never left below 0 by a cleared piece.
     int score = 0;
-    /// Best score of the level, from the record; raised by the win screen.
+    /// Best score of the level, from the record; raised when the level is won.
     int bestScore = 0;
     /// Stars of a won level, 1 to 3.
     int stars = 0;
+    /// What the win paid and recorded; all 0 until the level is won.
+    model::WinOutcome outcome;
+    /// The win has been written to the level list file.
+    bool winSaved = false;
     /// The level list the level select handed over; null until then.
     std::shared_ptr<LevelList> levels;
     /// Every piece on the board, in creation order.
@@ -67,6 +72,9 @@ struct PlayState {
     float secondsLeft = 0.0f;
     /// Counting down the start delay, playing, paused, time up, won or lost.
     model::GameFlow flow;
+
+    /// The coins the win of this level added to the balance; 0 before a win.
+    int coinsWon() const { return outcome.coins; }
 };
 
 /// Advertising: the settings (read at start, never changed at run time) and
