@@ -51,6 +51,11 @@ Piece* Piece::of(const engine::ObjectHandle& piece) {
 
 bool Piece::atRest() const { return !toClear && std::fabs(verticalSpeed) <= kRestSpeed; }
 
+std::optional<model::GridPos> Piece::cellOf(const engine::ObjectHandle& piece) {
+    const Piece* found = of(piece);
+    return found != nullptr ? std::optional(found->cell()) : std::nullopt;
+}
+
 model::GridPos Piece::cell() const {
     return {static_cast<int>(std::lround(gridPosition.x)), static_cast<int>(std::lround(gridPosition.y))};
 }

@@ -5,6 +5,7 @@
 // clearing (score, sound, leaving the grid, shifting the pieces above it).
 
 #include <array>
+#include <optional>
 
 #include "engine/Component.h"
 #include "engine/FieldList.h"
@@ -79,6 +80,9 @@ public:
 
     /// The grid cell of gridPosition, rounded to whole numbers.
     model::GridPos cell() const;
+    /// The cell of the piece of `piece`, or nullopt once it is gone: the
+    /// lookup the chain rules read positions through.
+    static std::optional<model::GridPos> cellOf(const engine::ObjectHandle& piece);
     /// What the rules see on that cell: kind, ice and power.
     model::Cell contents() const { return model::Cell::piece(kind, power); }
     /// Not being cleared and no longer falling: its vertical speed is below

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/board/Piece.h"
@@ -44,18 +43,6 @@ void LevelSetup::loadLevel(PlayState& play, int level) {
     }
 }
 
-bool LevelSetup::isOutsideChain(const engine::GameObject& pieceObject) {
-    const Piece* candidate = pieceObject.getComponent<Piece>();
-    if (candidate == nullptr) return false;
-    for (const engine::ObjectHandle& member : session(pieceObject.world().engine()).play.chain) {
-        const Piece* piece = Piece::of(member);
-        if (piece == nullptr) continue;
-        const engine::Vec2 offset = piece->gridPosition - candidate->gridPosition;
-        if (offset.x * offset.x + offset.y * offset.y < 1e-10f) return false;
-    }
-    return true;
-}
-
 void LevelSetup::resolveReleasedChain(GameSession& game, const engine::ObjectHandle& thawSound) {
     std::vector<engine::ObjectHandle>& chain = game.play.chain;
     if (chain.empty()) return;
@@ -88,11 +75,6 @@ void LevelSetup::resolveReleasedChain(GameSession& game, const engine::ObjectHan
         if (resolution.unselectAll) piece->isSelected = false;
     }
     chain.clear();
-}
-
-void LevelSetup::setMemberPoints(std::span<const engine::ObjectHandle> chain, engine::GameObject& pieceObject) {
-    if (Piece* piece = pieceObject.getComponent<Piece>())
-        piece->points = model::pointsPerMember(static_cast<int>(chain.size()));
 }
 
 void LevelSetup::clearSegments(PlayState& play) {

@@ -1,5 +1,5 @@
 // The chain operations of the play state: membership by grid
-// position, points per member, and what a released chain does to its members.
+// cell and what a released chain does to its members.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,9 @@
 
 #include "CoreTestSupport.h"
 #include "engine/World.h"
+#include "game/board/Piece.h"
 #include "game/core/LevelSetup.h"
+#include "game/model/Chain.h"
 
 namespace orchard::game::test {
 namespace {
@@ -31,7 +33,13 @@ protected:
     }
 };
 
-TEST_F(ChainResolution, CheckFruitSelectDecidesMembershipByGridPosition) {
+/// No member of the play state's chain stands on the cell of `piece`: the rules'
+/// membership, read through the pieces' own cells as touch input reads it.
+bool outsideChain(const PlayState& play, const engine::GameObject& piece) {
+    return model::isFree<engine::ObjectHandle>(play.chain, *Piece::cellOf(piece.handle()), Piece::cellOf);
+}
+
+TEST_F(ChainResolution, MembershipIsByTheCellAPieceStandsOn) {
     const engine::GameObject& member = makePiece({2.0f, 3.0f});
     playState().chain = {member.handle(), engine::ObjectHandle{}};
 
@@ -39,31 +47,18 @@ TEST_F(ChainResolution, CheckFruitSelectDecidesMembershipByGridPosition) {
         engine::Vec2 cell;
         bool free;
     };
-    for (const Case& c : {Case{{2.0f, 3.0f}, false}, Case{{2.0f, 3.000001f}, false}, Case{{2.0f, 3.001f}, true},
-                          Case{{3.0f, 3.0f}, true}, Case{{2.0f, 2.0f}, true}}) {
+    // A piece a little off its cell (3.001, on its way down) stands on that cell.
+    for (const Case& c : {Case{{2.0f, 3.0f}, false}, Case{{2.0f, 3.000001f}, false}, Case{{2.0f, 3.001f}, false},
+                          Case{{2.0f, 3.6f}, true}, Case{{3.0f, 3.0f}, true}, Case{{2.0f, 2.0f}, true}}) {
         SCOPED_TRACE(std::to_string(c.cell.x) + ", " + std::to_string(c.cell.y));
         const engine::GameObject& other = makePiece(c.cell);
-        EXPECT_EQ(LevelSetup::isOutsideChain(other), c.free);
+        EXPECT_EQ(outsideChain(playState(), other), c.free);
     }
-    EXPECT_FALSE(LevelSetup::isOutsideChain(member)) << "the member itself is in the chain";
+    EXPECT_FALSE(outsideChain(playState(), member)) << "the member itself is in the chain";
 }
 
-TEST_F(ChainResolution, CheckFruitSelectIsTrueForAnEmptyChain) {
-    EXPECT_TRUE(LevelSetup::isOutsideChain(makePiece({0.0f, 0.0f})));
-}
-
-TEST_F(ChainResolution, SetScoreGivesThePointsOfTheChainLength) {
-    struct Case {
-        std::size_t length;
-        int points;
-    };
-    engine::GameObject& piece = makePiece({0.0f, 0.0f});
-    for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{2, -5}, Case{3, 10}, Case{5, 10}, Case{6, 20}, Case{15, 20}}) {
-        SCOPED_TRACE(c.length);
-        const std::vector<engine::ObjectHandle> chain(c.length, piece.handle());
-        LevelSetup::setMemberPoints(chain, piece);
-        EXPECT_EQ(pieceOf(piece).points, c.points);
-    }
+TEST_F(ChainResolution, EveryPieceIsOutsideAnEmptyChain) {
+    EXPECT_TRUE(outsideChain(playState(), makePiece({0.0f, 0.0f})));
 }
 
 enum class Outcome { Cleared, Thawed, Left };
