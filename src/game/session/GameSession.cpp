@@ -1,5 +1,7 @@
 #include "game/session/GameSession.h"
 
+#include <stdexcept>
+
 #include "engine/Component.h"
 #include "engine/Engine.h"
 
@@ -7,11 +9,12 @@ namespace orchard::game {
 
 GameSession& session(engine::Engine& engine) {
     if (engine.game() == nullptr) engine.setGame(std::make_shared<GameSession>());
-    // The game slot holds nothing but sessions: only this file and the app
-    // fill it, always with a GameSession.
-    auto& game = static_cast<GameSession&>(*engine.game());
-    game.coins.keepIn(engine.preferences());
-    return game;
+    // Only this file and the app fill the slot, each with a session; anything
+    // else there is a wiring fault, told at once rather than read as a session.
+    auto* game = dynamic_cast<GameSession*>(engine.game());
+    if (game == nullptr) throw std::logic_error("the engine's game slot holds something other than a game session");
+    game->coins.keepIn(engine.preferences());
+    return *game;
 }
 
 GameSession& session(const engine::Component& component) { return session(component.engine()); }

@@ -131,6 +131,7 @@ public:
 /// The session of `engine`; an engine without one gets a fresh session on
 /// first use (tests and tools that set nothing up). Keeps the session's coin
 /// balance in the engine's stored preferences.
+/// @throws std::logic_error when the engine's game slot holds something else.
 GameSession& session(engine::Engine& engine);
 /// The session of the engine that runs `component`.
 GameSession& session(const engine::Component& component);
