@@ -14,6 +14,7 @@ GameSession& session(engine::Engine& engine) {
     auto* game = dynamic_cast<GameSession*>(engine.game());
     if (game == nullptr) throw std::logic_error("the engine's game slot holds something other than a game session");
     game->coins.keepIn(engine.preferences());
+    game->soundSetting.keepIn(engine.preferences());
     return *game;
 }
 

@@ -20,6 +20,7 @@
 #include "game/model/Progress.h"
 #include "game/model/RefillQueue.h"
 #include "game/session/CoinBalance.h"
+#include "game/session/SoundSetting.h"
 #include "platform/mail/MailSettings.h"
 
 namespace orchard::engine {
@@ -117,8 +118,10 @@ public:
     /// The coin balance, kept in the stored preferences of the engine this
     /// session runs in (bound by session(engine)).
     CoinBalance coins;
-    /// Sound effects on. Written by the welcome and pause screens.
+    /// Sound effects on in this run. Written by the welcome and pause screens.
     bool sound = false;
+    /// The stored sound setting, kept beside the coin balance (bound by session(engine)).
+    SoundSetting soundSetting;
     /// The sound-flag object kept across scene loads; empty until one wakes.
     engine::ComponentHandle<SoundKeeper> soundKeeper;
     AdState ads;
@@ -130,7 +133,7 @@ public:
 
 /// The session of `engine`; an engine without one gets a fresh session on
 /// first use (tests and tools that set nothing up). Keeps the session's coin
-/// balance in the engine's stored preferences.
+/// balance and sound setting in the engine's stored preferences.
 /// @throws std::logic_error when the engine's game slot holds something else.
 GameSession& session(engine::Engine& engine);
 /// The session of the engine that runs `component`.
