@@ -16,6 +16,7 @@
 #include "game/board/Spawner.h"
 #include "game/looks/Shown.h"
 #include "game/looks/TimedCopy.h"
+#include "game/model/ChainRules.h"
 #include "game/model/Powers.h"
 #include "game/session/GameSession.h"
 
@@ -135,9 +136,9 @@ void Piece::startClearing() {
     // The effect is looks only: a missing effect template must not cost the
     // player the points, so scoring goes on whatever the effect found.
     showPiecePoints(points, gameObject(), scoreEffects, scoreEffects[3]);
-    session(*this).play.score += points;
+    PlayState& play = session(*this).play;
+    play.score = model::scoreAfterPiece(play.score, points);
     playPowerSound(powerSounds);
-    if (session(*this).play.score < 0) session(*this).play.score = 0;
 }
 
 void Piece::leaveGrid() {

@@ -1,7 +1,7 @@
 #pragma once
 // What a released chain is worth and does: the points of each cleared
-// member, the bonus of a long chain and the power piece it makes, and which
-// members clear, thaw or stay.
+// member and how they add to the score, the bonus of a long chain and the
+// power piece it makes, and which members clear, thaw or stay.
 
 #include <optional>
 #include <span>
@@ -14,6 +14,14 @@ namespace orchard::game::model {
 /// Points each cleared member of a chain of `length` pieces adds: -5 for
 /// two, 10 for three to five, 20 from six on, 0 for none or one.
 int pointsPerMember(int length);
+
+/// The level's score once a cleared piece has added its `points` (a member of
+/// a chain of two takes 5 off): never below 0.
+constexpr int scoreAfterPiece(int score, int points) { return score + points < 0 ? 0 : score + points; }
+
+/// The level's score once a long chain's bonus `points` are added, at once
+/// and without the floor (a bonus is never negative).
+constexpr int scoreAfterBonus(int score, int points) { return score + points; }
 
 /// The extra a chain of some length earns on release.
 struct ChainBonus {

@@ -17,6 +17,20 @@ TEST(ChainRules, PointsPerMemberFollowTheChainLength) {
     for (const auto& [length, points] : table) EXPECT_EQ(pointsPerMember(length), points) << length;
 }
 
+TEST(ChainRules, APieceNeverTakesTheScoreBelowZeroWhileABonusAddsInFull) {
+    struct Case {
+        int score;
+        int points;
+        int after;
+    };
+    for (const Case& c :
+         {Case{0, -5, 0}, Case{3, -5, 0}, Case{5, -5, 0}, Case{6, -5, 1}, Case{0, 10, 10}, Case{40, 20, 60}}) {
+        EXPECT_EQ(scoreAfterPiece(c.score, c.points), c.after) << c.score << " + " << c.points;
+    }
+    EXPECT_EQ(scoreAfterBonus(0, 100), 100);
+    EXPECT_EQ(scoreAfterBonus(350, 200), 550);
+}
+
 TEST(ChainRules, LongChainsEarnABonusAndAPowerPiece) {
     struct Case {
         int length;
