@@ -50,6 +50,13 @@ enum class MemberFate {
     Kept,
 };
 
+/// What a thawed member becomes: the same kind without its ice (a frozen
+/// piece carries no power).
+constexpr Cell thawed(Cell cell) {
+    cell.frozen = false;
+    return cell;
+}
+
 struct Resolution {
     /// One per member, in chain order.
     std::vector<MemberFate> fates;

@@ -31,6 +31,11 @@ TEST(ChainRules, APieceNeverTakesTheScoreBelowZeroWhileABonusAddsInFull) {
     EXPECT_EQ(scoreAfterBonus(350, 200), 550);
 }
 
+TEST(ChainRules, AThawedPieceKeepsItsKindAndLosesItsIce) {
+    EXPECT_EQ(thawed(Cell::piece(4, kFrozenCode)), Cell::piece(4, 0));
+    EXPECT_TRUE(thawed(Cell::piece(4, kFrozenCode)).plain());
+}
+
 TEST(ChainRules, LongChainsEarnABonusAndAPowerPiece) {
     struct Case {
         int length;
