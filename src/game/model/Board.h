@@ -21,13 +21,13 @@ struct Cell {
     /// 0 none, 1 area, 2 line, 3 cross.
     int power = 0;
 
-    bool empty() const { return kind == 0; }
+    constexpr bool empty() const { return kind == 0; }
     /// Neither frozen nor a power piece.
-    bool plain() const { return !frozen && power == 0; }
+    constexpr bool plain() const { return !frozen && power == 0; }
     /// The piece's special as one code: 0, -1 frozen, or the power.
-    int specialCode() const { return frozen ? kFrozenCode : power; }
+    constexpr int specialCode() const { return frozen ? kFrozenCode : power; }
     /// A piece of `kind` with the special `code` (0, -1 or 1..3).
-    static Cell piece(int kind, int code) { return {kind, code == kFrozenCode, code > 0 ? code : 0}; }
+    static constexpr Cell piece(int kind, int code) { return {kind, code == kFrozenCode, code > 0 ? code : 0}; }
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 

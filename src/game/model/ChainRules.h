@@ -40,6 +40,27 @@ struct ChainBonus {
 /// from fifteen.
 ChainBonus chainBonus(int length);
 
+/// Whether a piece may take a long chain's power: plain, not drawn into the
+/// chain (`selected`) and not being cleared.
+constexpr bool canTakePower(const Cell& cell, bool selected, bool clearing) {
+    return cell.plain() && !selected && !clearing;
+}
+
+/// Which of `count` pieces takes a long chain's power: positions are drawn
+/// with `draw(count)` (0 to count - 1) over the whole list until one that
+/// `qualifies` comes up, which is uniform over the qualifying ones; none,
+/// drawing nothing, when none qualifies (the drawing would never end).
+template <class Qualifies, class Draw>
+std::optional<int> choosePowerPiece(int count, const Qualifies& qualifies, Draw&& draw) {
+    bool any = false;
+    for (int i = 0; i < count && !any; ++i) any = qualifies(i);
+    if (!any) return std::nullopt;
+    for (;;) {
+        const int drawn = draw(count);
+        if (qualifies(drawn)) return drawn;
+    }
+}
+
 /// What one member of a released chain becomes.
 enum class MemberFate {
     /// Marked for clearing, with the chain's points per member.

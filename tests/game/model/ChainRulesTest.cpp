@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +36,32 @@ TEST(ChainRules, APieceNeverTakesTheScoreBelowZeroWhileABonusAddsInFull) {
 TEST(ChainRules, AThawedPieceKeepsItsKindAndLosesItsIce) {
     EXPECT_EQ(thawed(Cell::piece(4, kFrozenCode)), Cell::piece(4, 0));
     EXPECT_TRUE(thawed(Cell::piece(4, kFrozenCode)).plain());
+}
+
+TEST(ChainRules, APowerGoesToAPlainPieceOutsideTheChainDrawnUniformlyFromTheWholeBoard) {
+    EXPECT_TRUE(canTakePower(Cell::piece(1, 0), false, false));
+    EXPECT_FALSE(canTakePower(Cell::piece(1, 0), true, false)) << "in the chain";
+    EXPECT_FALSE(canTakePower(Cell::piece(1, 0), false, true)) << "being cleared";
+    EXPECT_FALSE(canTakePower(Cell::piece(1, kFrozenCode), false, false));
+    EXPECT_FALSE(canTakePower(Cell::piece(1, 2), false, false));
+
+    // Draws are taken in turn until one lands on a qualifying position.
+    const auto only = [](std::initializer_list<int> positions) {
+        return [positions](int i) { return std::find(positions.begin(), positions.end(), i) != positions.end(); };
+    };
+    std::vector<int> draws{0, 4, 2, 3};
+    std::vector<int> asked;
+    const auto draw = [&](int count) {
+        asked.push_back(count);
+        const int next = draws.front();
+        draws.erase(draws.begin());
+        return next;
+    };
+    EXPECT_EQ(choosePowerPiece(5, only({2, 3}), draw), std::optional<int>(2));
+    EXPECT_EQ(asked, (std::vector<int>{5, 5, 5})) << "drawn over the whole board";
+    asked.clear();
+    EXPECT_EQ(choosePowerPiece(5, only({}), draw), std::nullopt);
+    EXPECT_TRUE(asked.empty()) << "nothing is drawn when nothing qualifies";
 }
 
 TEST(ChainRules, LongChainsEarnABonusAndAPowerPiece) {
