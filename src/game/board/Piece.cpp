@@ -197,13 +197,11 @@ void Piece::playPowerSound(const std::array<engine::ObjectHandle, 3>& sound) {
 
 void Piece::firePower(int powerKind, model::LineAxis axis) {
     const model::GridPos source = cell();
-    // The line power leaves pieces already being cleared alone; the others
-    // mark them again, which changes nothing.
-    const bool skipCleared = powerKind == 2;
     for (const engine::ObjectHandle& handle : session(*this).play.pieces) {
         Piece* piece = of(handle);
-        if (piece == nullptr || (skipCleared && piece->toClear)) continue;
-        if (model::powerClears(powerKind, source, axis, piece->cell(), piece->contents())) piece->toClear = true;
+        if (piece != nullptr &&
+            model::powerClears(powerKind, source, axis, piece->cell(), piece->contents(), piece->toClear))
+            piece->toClear = true;
     }
 }
 

@@ -25,7 +25,7 @@ Cells cleared(int power, GridPos source, LineAxis axis, const std::vector<std::p
     Cells result;
     for (int c = 0; c < kColumns; ++c)
         for (int h = 0; h < kHeights; ++h)
-            if (powerClears(power, source, axis, {c, h}, board.at({c, h}))) result.insert({c, h});
+            if (powerClears(power, source, axis, {c, h}, board.at({c, h}), false)) result.insert({c, h});
     return result;
 }
 
@@ -41,6 +41,14 @@ TEST(Powers, TheLinePowerClearsItsColumnOrItsRowOfPlainPieces) {
     EXPECT_EQ(cleared(2, {5, 2}, LineAxis::Row, {{{1, 2}, 3}}), (Cells{{0, 2}, {2, 2}, {3, 2}, {4, 2}, {6, 2}}));
 }
 
+TEST(Powers, OnlyTheLinePowerLeavesAPieceAlreadyBeingClearedAlone) {
+    const Cell plain = Cell::piece(1, 0);
+    EXPECT_FALSE(powerClears(2, {5, 2}, LineAxis::Column, {5, 4}, plain, true));
+    EXPECT_FALSE(powerClears(2, {5, 2}, LineAxis::Row, {1, 2}, plain, true));
+    EXPECT_TRUE(powerClears(1, {3, 4}, LineAxis::Column, {3, 5}, plain, true));
+    EXPECT_TRUE(powerClears(3, {1, 6}, LineAxis::Row, {1, 0}, plain, true));
+}
+
 TEST(Powers, TheCrossPowerClearsItsWholeColumnAndThePlainPiecesOfItsRow) {
     Cells expected;
     for (int h = 0; h < kHeights; ++h) expected.insert({1, h});
@@ -49,7 +57,7 @@ TEST(Powers, TheCrossPowerClearsItsWholeColumnAndThePlainPiecesOfItsRow) {
 }
 
 TEST(Powers, APlainPieceHasNoPower) {
-    EXPECT_FALSE(powerClears(0, {0, 0}, LineAxis::Column, {0, 1}, Cell::piece(1, 0)));
+    EXPECT_FALSE(powerClears(0, {0, 0}, LineAxis::Column, {0, 1}, Cell::piece(1, 0), false));
 }
 
 }  // namespace
