@@ -50,8 +50,8 @@ public:
     void update() override;
 
 private:
-    /// Marks `count` random plain pieces among the first 49 of the play state's
-    /// pieces with `power`; nothing when count < 1.
+    /// Marks `count` random plain pieces among the first of the play state's
+    /// pieces with `power`, as the rules choose them (model/Refill.h).
     void markSpecialPieces(int count, int power);
     /// Drops at most one piece, for the head of the refill queue.
     void serveRefillQueue();
