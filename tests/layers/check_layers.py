@@ -13,7 +13,7 @@ layer of its longest listed prefix:
                                    nor the mail: what the app installs reaches it as a service
   engine/ui     src/engine/ui      the engine's widgets; use the engine's core and platform (idem)
   game/model    src/game/model     the rules; use nothing but the standard library
-  game/levels   src/game/levels    the level list file; uses platform only
+  game/levels   src/game/levels    the level list file; uses the rules (the board's size), platform
   game/session  src/game/session   one game's state kept across scenes; uses the rules, the
                                    level list, the engine and platform (the mail settings)
   game/looks    src/game/looks     shown/hidden looks and short-lived copies; the engine only
@@ -51,7 +51,7 @@ LAYERS = {
     "engine": {"engine", "platform"},
     "engine/ui": {"engine/ui", "engine", "platform"},
     "game/model": {"game/model"},
-    "game/levels": {"game/levels", "platform"},
+    "game/levels": {"game/levels", "game/model", "platform"},
     "game/session": {"game/session", "game/model", "game/levels", "engine", "engine/ui", "platform", "platform/mail"},
     "game/looks": {"game/looks", "engine", "platform"},
     "game/board": {"game/board", "game/looks", "game/session", "game/model", "game/levels", "engine", "engine/ui",

@@ -43,7 +43,7 @@ public:
 private:
     static constexpr Cell kEmpty{};
     static int index(GridPos pos) { return pos.column * kHeights + pos.height; }
-    std::array<Cell, kColumns * kHeights> cells_{};
+    std::array<Cell, kBoardCells> cells_{};
 };
 
 }  // namespace orchard::game::model
