@@ -1,7 +1,7 @@
 #pragma once
 // The player's progress over the level list: what a won level pays and
 // records (the coins, the best score and the stars, never lowered) and the
-// level it unlocks.
+// level it unlocks, and the level the level select starts.
 //
 // Works on any list of level records with the members of LevelRecord
 // (`level`, `stars`, `locked`, `highScore`), held by pointer, so that the
@@ -30,6 +30,17 @@ struct WinOutcome {
 /// The win with `score` and `stars` of a level whose best score was `bestScore`.
 constexpr WinOutcome winOutcome(int score, int bestScore, int stars) {
     return {score, raisedBest(bestScore, score), stars};
+}
+
+/// The level the level select starts: the level of the last unlocked record
+/// in list order among levels 1 to `levelCount` (records held by pointer,
+/// null ones skipped); 0 when none is unlocked.
+template <class LevelList>
+int highestUnlocked(const LevelList& levels, int levelCount) {
+    int highest = 0;
+    for (const auto& record : levels)
+        if (record && !record->locked && record->level >= 1 && record->level <= levelCount) highest = record->level;
+    return highest;
 }
 
 /// Records a win of `level` with `score` and `stars` in `levels` (a list in
