@@ -57,7 +57,7 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
             cell["c"] = at.column;
             cell["h"] = at.height;
             cell["type"] = piece->kind;
-            cell["power"] = piece->power;
+            cell["power"] = static_cast<int>(piece->special);
             board.push_back(std::move(cell));
         }
     }

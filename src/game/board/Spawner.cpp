@@ -94,13 +94,13 @@ void Spawner::start() {
             ++filledPieces;
         }
     }
-    markSpecialPieces(game.play.frozenPieces, -1);
-    markSpecialPieces(game.play.areaPowerPieces, 1);
-    markSpecialPieces(game.play.linePowerPieces, 2);
-    markSpecialPieces(game.play.crossPowerPieces, 3);
+    markSpecialPieces(game.play.frozenPieces, model::Special::Frozen);
+    markSpecialPieces(game.play.areaPowerPieces, model::Special::Area);
+    markSpecialPieces(game.play.linePowerPieces, model::Special::Line);
+    markSpecialPieces(game.play.crossPowerPieces, model::Special::Cross);
 }
 
-void Spawner::markSpecialPieces(int count, int power) {
+void Spawner::markSpecialPieces(int count, model::Special special) {
     const auto& board = session(*this).play.pieces;
     const auto pieceAt = [&board](int index) { return Piece::of(board[static_cast<std::size_t>(index)]); };
     const auto plain = [&pieceAt](int index) {
@@ -108,7 +108,8 @@ void Spawner::markSpecialPieces(int count, int power) {
         return piece != nullptr && piece->contents().plain();
     };
     model::markStartSpecials(
-        count, static_cast<int>(board.size()), plain, [&pieceAt, power](int index) { pieceAt(index)->power = power; },
+        count, static_cast<int>(board.size()), plain,
+        [&pieceAt, special](int index) { pieceAt(index)->special = special; },
         [this](int candidates) { return random().range(0, candidates); });
 }
 

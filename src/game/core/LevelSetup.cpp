@@ -61,7 +61,7 @@ void LevelSetup::resolveReleasedChain(GameSession& game, const engine::ObjectHan
         switch (resolution.fates[i]) {
         case model::MemberFate::Thawed:
             piece->thawRequested = true;
-            piece->power = model::thawed(piece->contents()).specialCode();
+            piece->special = model::thawed(piece->contents()).special;
             piece->isSelected = false;
             if (game.sound) spawnTimedCopy(thawSound, kSoundLifetime);
             break;

@@ -25,7 +25,7 @@ engine::GameObject* entry(std::span<const engine::ObjectHandle> templates, std::
 
 /// Turns one piece of the board that may take a power, chosen by the rules,
 /// into power `power`.
-void convertOnePiece(const std::vector<engine::ObjectHandle>& board, int power) {
+void convertOnePiece(const std::vector<engine::ObjectHandle>& board, model::Special power) {
     const auto qualifies = [&board](int index) {
         const Piece* piece = Piece::of(board[static_cast<std::size_t>(index)]);
         return piece != nullptr && model::canTakePower(piece->contents(), piece->isSelected, piece->toClear);
@@ -38,7 +38,7 @@ void convertOnePiece(const std::vector<engine::ObjectHandle>& board, int power) 
         return live->get()->world().engine().random().range(0, count);
     };
     const std::optional<int> chosen = model::choosePowerPiece(static_cast<int>(board.size()), qualifies, draw);
-    if (chosen) Piece::of(board[static_cast<std::size_t>(*chosen)])->power = power;
+    if (chosen) Piece::of(board[static_cast<std::size_t>(*chosen)])->special = power;
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ public:
     /// pieces on; from 6 pieces on also a bonus effect from `effects`
     /// (entry 0 for 6..9, entry 1 from 10; removed after 0.7 s), 100 or 200
     /// points added to the level score of `game` at once, and one plain, unselected
-    /// piece not being cleared turned into power 1 (6..9), 2 (10..14) or 3
-    /// (15 on), when there is one. A missing template shows nothing; the
+    /// piece not being cleared turned into an area (6..9), line (10..14) or
+    /// cross power (15 on), when there is one. A missing template shows nothing; the
     /// points and the power piece are the same.
     static void releaseBonus(GameSession& game, std::span<const engine::ObjectHandle> effects, int chainLength,
                              std::span<const engine::ObjectHandle> sounds);

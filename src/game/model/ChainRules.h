@@ -31,8 +31,8 @@ struct ChainBonus {
     int effect = -1;
     /// Points added to the level score at once.
     int points = 0;
-    /// The power (1..3) one other plain piece takes; 0 none.
-    int power = 0;
+    /// The power one other plain piece takes; Plain: none.
+    Special power = Special::Plain;
 };
 
 /// The bonus of a chain of `length` pieces: 100 and an area power for six
@@ -73,10 +73,7 @@ enum class MemberFate {
 
 /// What a thawed member becomes: the same kind without its ice (a frozen
 /// piece carries no power).
-constexpr Cell thawed(Cell cell) {
-    cell.frozen = false;
-    return cell;
-}
+constexpr Cell thawed(Cell cell) { return Cell::piece(cell.kind); }
 
 struct Resolution {
     /// One per member, in chain order.
