@@ -18,6 +18,7 @@
 #include "game/looks/TimedCopy.h"
 #include "game/model/ChainRules.h"
 #include "game/model/Powers.h"
+#include "game/model/Refill.h"
 #include "game/session/GameSession.h"
 
 namespace orchard::game {
@@ -61,6 +62,11 @@ std::optional<model::GridPos> Piece::cellOf(const engine::ObjectHandle& piece) {
 
 model::GridPos Piece::cell() const {
     return {static_cast<int>(std::lround(gridPosition.x)), static_cast<int>(std::lround(gridPosition.y))};
+}
+
+model::GridPos Piece::standingCell() const {
+    const model::GridPos at = cell();
+    return {at.column, at.height - fallenWhileClearing};
 }
 
 void Piece::start() {
@@ -148,12 +154,15 @@ void Piece::leaveGrid() {
     offGrid = true;
     session(*this).refills.push(cell());
 
-    const float ownHeight = gameObject().worldPosition().y;
+    const model::GridPos leaving = standingCell();
     auto& board = session(*this).play.pieces;
     for (const engine::ObjectHandle& handle : board) {
         Piece* piece = of(handle);
-        if (piece == nullptr || piece->gridPosition.x != gridPosition.x || piece->toClear) continue;
-        if (piece->gameObject().worldPosition().y >= ownHeight) piece->gridPosition.y -= 1.0f;
+        if (piece == nullptr || piece == this || !model::fallsAfterLeaving(leaving, piece->standingCell())) continue;
+        if (piece->toClear)
+            ++piece->fallenWhileClearing;
+        else
+            piece->gridPosition.y -= 1.0f;
     }
     std::erase(board, gameObject().handle());
 }

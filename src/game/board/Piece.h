@@ -68,6 +68,9 @@ public:
     float secondsSinceClear = 0.0f;
     /// The piece has left the grid (refill queued, list entry removed).
     bool offGrid = false;
+    /// Cells the piece has fallen while being cleared: its gridPosition, which
+    /// its refill entry takes, stays where the clearing found it.
+    int fallenWhileClearing = 0;
     /// The piece's own sprite is hidden for good; the selection look stays as it was.
     bool spriteHidden = false;
     /// Index in the play state's pieces, -1 once no longer listed.
@@ -81,6 +84,9 @@ public:
 
     /// The grid cell of gridPosition, rounded to whole numbers.
     model::GridPos cell() const;
+    /// The cell the piece stands on now: cell(), less what it has fallen
+    /// while being cleared.
+    model::GridPos standingCell() const;
     /// The cell of the piece of `piece`, or nullopt once it is gone: the
     /// lookup the chain rules read positions through.
     static std::optional<model::GridPos> cellOf(const engine::ObjectHandle& piece);
@@ -102,8 +108,8 @@ private:
     /// Scores the piece, shows its score effect, plays its power sound and has
     /// the object removed 0.5 s later. Does nothing once it has run.
     void startClearing();
-    /// From 0.1 s after clearing, once: queues a refill for the column, lowers
-    /// the pieces above by one height index and leaves the play state's pieces.
+    /// From 0.1 s after clearing, once: queues a refill for the column, lets
+    /// the pieces above fall by one cell and leaves the play state's pieces.
     void leaveGrid();
     /// Attaches the power effect once (for a power piece) and shows the thaw
     /// effect when thawRequested is set.

@@ -1,6 +1,7 @@
 #pragma once
 // How the board fills and refills: which pieces of the first fill may start
-// special, and the cell a refill piece lands on.
+// special, which pieces fall when one leaves, and the cell a refill piece
+// lands on.
 
 #include <algorithm>
 
@@ -30,6 +31,13 @@ void markStartSpecials(int count, int pieces, const Plain& plain, const Mark& ma
         mark(drawn);
         ++marked;
     }
+}
+
+/// Whether the piece standing on `at` falls one cell when the piece standing
+/// on `leaving` leaves the board: it is in the same column, on or above that
+/// cell. Both are where the pieces stand now, by the grid, not by the physics.
+constexpr bool fallsAfterLeaving(GridPos leaving, GridPos at) {
+    return at.column == leaving.column && at.height >= leaving.height;
 }
 
 /// The cell a refill of `column` lands on: on top of the `standing` pieces

@@ -1,4 +1,4 @@
-// Which pieces of the first fill start special.
+// Which pieces of the first fill start special, and which fall when one leaves.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +46,17 @@ TEST(Refill, NoMoreAreMarkedThanThereArePlainCandidatesAndNoneWithoutACount) {
     EXPECT_EQ(mark(5, 63, allButTwo, {0, 1, 30}).marked, (std::set<int>{0, 1})) << "ends instead of drawing for ever";
     EXPECT_TRUE(mark(0, 63, {}, {1}).asked.empty());
     EXPECT_TRUE(mark(-3, 63, {}, {1}).asked.empty());
+}
+
+TEST(Refill, ThePiecesOnOrAboveALeavingPieceInItsColumnFall) {
+    struct Case {
+        GridPos at;
+        bool falls;
+    };
+    for (const Case& c : {Case{{2, 5}, true}, Case{{2, 8}, true}, Case{{2, 4}, true}, Case{{2, 3}, false},
+                          Case{{1, 6}, false}, Case{{3, 8}, false}}) {
+        EXPECT_EQ(fallsAfterLeaving({2, 4}, c.at), c.falls) << c.at.column << ", " << c.at.height;
+    }
 }
 
 }  // namespace
