@@ -105,7 +105,7 @@ struct AdState {
     bool hideBanner2OnLoad = true;
 };
 
-class GameSession : public engine::GameContext {
+class GameSession final : public engine::GameContext {
 public:
     PlayState play;
     /// The refill queue: one entry per piece that left the board, served one
