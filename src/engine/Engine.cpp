@@ -4,6 +4,7 @@
 
 #include "engine/DrawContext.h"
 #include "engine/EngineComponents.h"
+#include "engine/NoticePlace.h"
 #include "engine/RenderBackend.h"
 #include "engine/Renderer.h"
 #include "engine/SceneLoader.h"
@@ -93,8 +94,17 @@ void Engine::draw() {
     context.flush(render_);
     const ScreenSize screen{camera_.screenWidth(), camera_.screenHeight()};
     for (const auto& overlay : overlays_) overlay->draw(render_, screen);
-    toasts_.draw(camera_, render_);
+    toasts_.draw(camera_, render_, noticePlace());
     render_.present();
+}
+
+std::optional<float> Engine::noticePlace() const {
+    std::optional<float> place;
+    if (toasts_.current().empty()) return place;
+    for (const GameObject* object : world_->objects())
+        if (object->getComponent<NoticePlace>() != nullptr && object->activeInHierarchy())
+            place = object->worldPosition().y;
+    return place;
 }
 
 }  // namespace orchard::engine

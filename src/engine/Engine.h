@@ -38,6 +38,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Assets.h"
@@ -131,6 +132,8 @@ public:
 private:
     void switchScene(const std::string& name);
     void draw();
+    /// World height of the active NoticePlace that is last in the scene's order, if any.
+    std::optional<float> noticePlace() const;
 
     ComponentRegistry registry_;
     Assets assets_;

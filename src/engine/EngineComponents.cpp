@@ -4,6 +4,7 @@
 #include "engine/BoxCollider2D.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/NoticePlace.h"
 #include "engine/Rigidbody2D.h"
 #include "engine/SpriteRenderer.h"
 
@@ -15,6 +16,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<BoxCollider2D>("BoxCollider2D");
     registry.add<SpriteRenderer>("SpriteRenderer");
     registry.add<AudioSource>("AudioSource");
+    registry.add<NoticePlace>("NoticePlace");
 }
 
 }  // namespace orchard::engine

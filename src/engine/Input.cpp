@@ -1,5 +1,7 @@
 #include "engine/Input.h"
 
+#include <utility>
+
 namespace orchard::engine {
 
 void Input::notify(FedInput event) {
@@ -53,6 +55,8 @@ void Input::latch() {
     current_.back = fed_.back;
     current_.pathStart = fed_.pathStart;
     current_.position = fed_.position;
+    current_.fieldFocus = std::exchange(fed_.fieldFocus, std::nullopt);
+    textFields_.clear();
     // Edges, the path and text belong to one frame; the held state and the position persist.
     fed_.wentDown = false;
     fed_.wentUp = false;
@@ -68,6 +72,7 @@ void Input::withhold() {
     current_.back = false;
     current_.samples.clear();
     current_.text.clear();
+    current_.fieldFocus.reset();
     current_.pathStart = position;
 }
 

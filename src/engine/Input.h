@@ -7,6 +7,7 @@
 // path (a fast swipe feeds several moves between two frames).
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,25 @@ struct FedInput {
     Vec2 position;
     /// Text only, UTF-8 ("\b" is a backspace).
     std::string text;
+};
+
+/// What a field takes, so that a phone's keyboard can offer the right keys.
+enum class TextKeyboard { Text, Email, Number };
+
+/// Where a field that takes typed text stood in one frame, for a front end
+/// whose keyboard is the phone's own (it opens only over an editable element
+/// of its own, placed over the field).
+struct TextFieldPlace {
+    /// The field's number for this run (feedFieldFocus).
+    int id = 0;
+    TextKeyboard keyboard = TextKeyboard::Text;
+    /// Its tap area's bounds in screen pixels, origin at the bottom left.
+    Vec2 low;
+    Vec2 high;
+    bool focused = false;
+    std::string text;
+    /// Most characters it takes; 0 for no limit.
+    int characterLimit = 0;
 };
 
 class Input {
@@ -68,6 +88,19 @@ public:
     /// The back key (Escape on a desktop, the phone's back button) went down.
     void feedBackKey();
     void feedText(const std::string& utf8);
+    /// Moves the keyboard focus to the field numbered `id` (0: to none), as
+    /// a phone's keyboard's "next" and "done" do. Seen by the next frame; not
+    /// handed to the feed listener (only a page's keyboard feeds it).
+    void feedFieldFocus(int id) { fed_.fieldFocus = id; }
+    /// The focus fed for this frame, if any.
+    std::optional<int> fieldFocus() const { return current_.fieldFocus; }
+
+    // --- What the fields that take text report during a frame ---
+
+    /// Called by every such field in its frame step.
+    void placeTextField(TextFieldPlace place) { textFields_.push_back(std::move(place)); }
+    /// The fields placed during this frame, in the order of their steps.
+    const std::vector<TextFieldPlace>& textFields() const { return textFields_; }
 
     /// Called with every event fed, before it is taken in (a recorder keeps
     /// them). Empty: none. Set it between frames.
@@ -76,7 +109,7 @@ public:
     /// Makes the events fed since the last frame the current frame's input.
     /// Called by the engine at the start of each frame.
     void latch();
-    /// Takes this frame's pointer edges, path, back key and text away from the
+    /// Takes this frame's pointer edges, path, back key, text and focus away from the
     /// game (something drawn above the scene had them); the pointer reads as
     /// not held.
     void withhold();
@@ -91,12 +124,14 @@ private:
         Vec2 pathStart;
         std::vector<PointerSample> samples;
         std::string text;
+        std::optional<int> fieldFocus;
     };
     void feedPointer(PointerSample::Kind kind, Vec2 position);
     void notify(FedInput event);
 
     State current_;
     State fed_;
+    std::vector<TextFieldPlace> textFields_;
     long latchedFrames_ = 0;
     std::function<void(const FedInput&)> listener_;
 };

@@ -29,6 +29,16 @@ void Toasts::show(std::string text) {
     if (waiting_.size() < kMaxWaiting) waiting_.push_back(std::move(text));
 }
 
+void Toasts::dismiss(std::string_view text) {
+    std::erase(waiting_, text);
+    if (showing_ != text) return;
+    showing_.clear();
+    age_ = 0;
+    if (waiting_.empty()) return;
+    showing_ = std::move(waiting_.front());
+    waiting_.pop_front();
+}
+
 void Toasts::advance(float seconds) {
     if (showing_.empty()) return;
     age_ += seconds;
@@ -80,7 +90,8 @@ const std::vector<std::string>& Toasts::lines(const Camera& camera, RenderBacken
     return lines_;
 }
 
-void Toasts::draw(const Camera& camera, RenderBackend& backend) {
+void Toasts::draw(const Camera& camera, RenderBackend& backend, std::optional<float> centreY) {
+    lastBox_.reset();
     const float alpha = opacity();
     if (alpha <= 0) return;
     const std::vector<std::string>& shown = lines(camera, backend);
@@ -99,7 +110,13 @@ void Toasts::draw(const Camera& camera, RenderBackend& backend) {
     // DejaVu's glyphs reach about 1.16 line heights, so the last line gets that room.
     box.height = lineHeight * (static_cast<float>(shown.size()) + 0.16f) + 2 * padding;
     box.x = (static_cast<float>(camera.screenWidth()) - box.width) / 2;
-    box.y = kBottomShare * static_cast<float>(camera.screenHeight());
+    const auto screenHeight = static_cast<float>(camera.screenHeight());
+    box.y = kBottomShare * screenHeight;
+    if (centreY) {
+        const float centre = camera.worldToScreen({0, *centreY}).y;
+        box.y = std::clamp(centre - box.height / 2, 0.0f, std::max(0.0f, screenHeight - box.height));
+    }
+    lastBox_ = box;
     backend.drawScreenTexture(kBackground, box, Color{1, 1, 1, alpha * 0.95f}, 0);
 
     TextInstance text;

@@ -1,5 +1,6 @@
 #pragma once
-// Short notices for the player at the bottom of the screen, drawn above
+// Short notices for the player, drawn where the screen keeps room for them
+// (a NoticePlace; near the bottom when it has none) and above
 // everything else (scene, fade, panels and overlays). Each stays long enough to be
 // read (a base time and a time per character), wrapped to the screen's width
 // in at most three lines; a notice that comes while another shows waits its
@@ -8,14 +9,16 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/RenderBackend.h"
+
 namespace orchard::engine {
 
 class Camera;
-class RenderBackend;
 
 class Toasts {
 public:
@@ -39,6 +42,10 @@ public:
     /// equal to the one showing or the last one waiting, is not queued again.
     void show(std::string text);
 
+    /// Takes `text` away at once, showing or waiting (a progress notice
+    /// whose outcome is known); the next waiting notice shows in its place.
+    void dismiss(std::string_view text);
+
     /// Called by the engine once per frame with the frame's time.
     void advance(float seconds);
 
@@ -60,14 +67,20 @@ public:
     static float maxLineWidth(int screenWidth, int screenHeight);
     static int pixelSize(int screenHeight);
 
-    /// Draws the current notice, if any; called by the engine after the overlays.
-    void draw(const Camera& camera, RenderBackend& backend);
+    /// Draws the current notice, if any, its box centred on world height
+    /// `centreY` when given (kept on the screen), else near the bottom;
+    /// called by the engine after the overlays.
+    void draw(const Camera& camera, RenderBackend& backend, std::optional<float> centreY = std::nullopt);
+    /// The box (pixels, origin bottom left) of the notice drawn in the last
+    /// draw; empty when none showed.
+    const std::optional<ScreenRect>& lastBox() const { return lastBox_; }
 
 private:
     float opacity() const;
 
     std::string showing_;
     float age_ = 0;
+    std::optional<ScreenRect> lastBox_;
     std::deque<std::string> waiting_;
     // The lines of `showing_` for the screen size they were measured at.
     std::vector<std::string> lines_;

@@ -1,6 +1,7 @@
 #include "frontend_sdl/SdlRuntime.h"
 
 #include "frontend_sdl/SdlError.h"
+#include "frontend_sdl/WaylandMessages.h"
 #include "platform/Log.h"
 
 #include <SDL.h>
@@ -24,6 +25,9 @@ void onSdlMessage(void*, int, SDL_LogPriority priority, const char* message) {
 
 SdlRuntime::SdlRuntime() {
     SDL_LogSetOutputFunction(&onSdlMessage, nullptr);
+    // Looking for a display may go through the Wayland library, which would
+    // print on the terminal by itself.
+    routeWaylandMessages();
     // Touch is the game's input; a mouse is turned into the same pointer by the
     // event translation, so SDL must not also fake mouse events from touches.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "frontend_web/PageKeyboard.h"
 #include "platform/Log.h"
 
 namespace orchard::web {
@@ -17,21 +18,40 @@ namespace {
 // The JavaScript below is kept out of clang-format, which reads it as C++.
 // clang-format off
 
-// The back gesture: one history entry of our own is kept on top; going back
-// from it is counted and the entry put back, so the page itself stays. A
-// reload on that entry finds it there already. Whether anything lies behind
-// the page is noted first: a page opened as its tab's first has nowhere to go.
-// (The history's length counts pages of every site, where the navigation
-// API's entries count only this one's.)
+// The back gesture: entries of our own are kept on top of the page's, three
+// of them, so that going back lands on one of ours even for backs that come
+// faster than the page can answer (a browser sums backs asked for before it
+// got to them into one step). Going back is counted and the entries put back,
+// so the page itself stays; where the browser lets the page keep the gesture
+// (the navigation API's cancelable traversals within the page), it is counted
+// without moving at all. A reload on our entries finds them there already.
+// Whether anything lies behind the page is noted first: a page opened as its
+// tab's first has nowhere to go. (The history's length counts pages of every
+// site, where the navigation API's entries count only this one's.)
 EM_JS(void, orchardListenForBack, (), {
+    const depth = 3;
+    // 0 on the page's own entry; earlier builds marked their one entry `true`.
+    const ours = () => Number((history.state && history.state.orchard) || 0);
+    const fill = () => {
+        for (let at = ours() + 1; at <= depth; at++) history.pushState({orchard: at}, "");
+    };
     Module.orchardBacks = 0;
-    const ours = !!(history.state && history.state.orchard);
-    Module.orchardCanLeave = history.length > (ours ? 2 : 1);
-    if (!ours) history.pushState({orchard: true}, "");
+    Module.orchardCanLeave = history.length > ours() + 1;
+    fill();
     window.addEventListener("popstate", function() {
+        if (Module.orchardBackReleased) return;
         Module.orchardBacks++;
-        history.pushState({orchard: true}, "");
+        fill();
     });
+    if (window.navigation) {
+        navigation.addEventListener("navigate", function(event) {
+            if (Module.orchardBackReleased || event.navigationType !== "traverse" || !event.cancelable ||
+                !event.destination.sameDocument || event.destination.index >= navigation.currentEntry.index)
+                return;
+            event.preventDefault();
+            Module.orchardBacks++;
+        });
+    }
 });
 
 // SDL asks for the canvas's WebGL context without a way to keep its drawing
@@ -81,17 +101,24 @@ EM_JS(void, orchardMarkFirstFrame, (), {
 // The page's notice over a phone held sideways (web/shell.html).
 EM_JS(int, orchardPageSideways, (), { return Module.orchardSideways && Module.orchardSideways.matches ? 1 : 0; });
 
-// Past our own history entry and the page's (see orchardListenForBack); the
-// page's notice stays for a browser that shows the page again.
+// Past our own history entries and the page's (see orchardListenForBack);
+// the page's notice stays for a browser that shows the page again.
 EM_JS(int, orchardLeavePage, (), {
     if (!Module.orchardCanLeave) return 0;
     if (Module.orchardEnded) Module.orchardEnded("");
-    history.go(-2);
+    Module.orchardBackReleased = true;
+    history.go(-(Number((history.state && history.state.orchard) || 0) + 1));
     return 1;
 });
 
-EM_JS(void, orchardPageToast, (const char* text), {
-    if (Module.orchardToast) Module.orchardToast(UTF8ToString(text));
+// The game stopped (it ended, or another tab has it): the back gesture is the
+// browser's again, and the page's own entry the current one, so that one back
+// leaves. Not after orchardLeavePage, which went back already.
+EM_JS(void, orchardReleaseBack, (), {
+    if (Module.orchardBackReleased) return;
+    Module.orchardBackReleased = true;
+    const at = Number((history.state && history.state.orchard) || 0);
+    if (at > 0) history.go(-at);
 });
 
 EM_JS(void, orchardPageEnded, (const char* why), {
@@ -136,12 +163,15 @@ struct WebFrontEnd::Parts {
 
     sdl::SdlFrontEnd sdl;
     double lastStart = -1.0;
+    bool sideways = false;
+    std::function<void()> upright;
     FrameTimes times;
     std::deque<std::pair<double, double>> recent;  // (work, interval) in ms
 };
 
 WebFrontEnd::WebFrontEnd(sdl::SdlFrontEndConfig config) : parts_(std::make_unique<Parts>(std::move(config))) {
     orchardListenForBack();
+    listenForPageKeyboard();
 }
 
 WebFrontEnd::~WebFrontEnd() = default;
@@ -157,12 +187,15 @@ bool WebFrontEnd::frame() {
     if (orchardPageSideways() != 0) {
         // The game stands still under the notice; the time spent sideways is not game time.
         parts_->lastStart = -1.0;
+        parts_->sideways = true;
         return true;
     }
+    if (std::exchange(parts_->sideways, false) && parts_->upright) parts_->upright();
     for (int backs = orchardTakeBacks(); backs > 0; --backs) engine().input().feedBackKey();
+    feedPageKeyboard(engine().input());
     if (orchardTakePictureLost() != 0) parts_->sdl.redrawNextFrame();
     const bool going = parts_->sdl.frame(static_cast<float>(std::min(interval, kLongestMs) / 1000.0));
-    if (parts_->sdl.presentCount() > 0) orchardMarkFirstFrame();
+    showPageKeyboardFields(engine().input(), engine().camera());
 
     const double work = emscripten_get_now() - start;
     parts_->recent.emplace_back(work, interval);
@@ -184,6 +217,14 @@ bool WebFrontEnd::frame() {
 
 const FrameTimes& WebFrontEnd::frameTimes() const { return parts_->times; }
 
+int WebFrontEnd::presentCount() const { return parts_->sdl.presentCount(); }
+
+void WebFrontEnd::redrawNextFrame() { parts_->sdl.redrawNextFrame(); }
+
+void WebFrontEnd::onUpright(std::function<void()> upright) { parts_->upright = std::move(upright); }
+
+void markFirstPicture() { orchardMarkFirstFrame(); }
+
 void runBrowserLoop(std::function<void()> tick) {
     loopTick() = std::move(tick);
     // 0: at the browser's animation frame rate; 1: main does not go on.
@@ -191,11 +232,12 @@ void runBrowserLoop(std::function<void()> tick) {
     __builtin_unreachable();
 }
 
-void stopBrowserLoop() { emscripten_cancel_main_loop(); }
+void stopBrowserLoop() {
+    emscripten_cancel_main_loop();
+    orchardReleaseBack();
+}
 
 bool leavePage() { return orchardLeavePage() != 0; }
-
-void showPageToast(const std::string& text) { orchardPageToast(text.c_str()); }
 
 void showPageEnded(const std::string& why) { orchardPageEnded(why.c_str()); }
 

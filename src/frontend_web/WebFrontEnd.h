@@ -8,8 +8,9 @@
 //   beside Escape, which SDL already reports;
 // - the canvas's WebGL drawing buffer kept from frame to frame, so that the
 //   SDL window draws onto it directly and a frame draws only what changed;
-// - the measurements the page shows its tests: when the first frame was
-//   presented and how long frames take.
+// - the measurements the page shows its tests: when the first picture was
+//   presented and how long frames take;
+// - the phone's keyboard for the game's input fields (PageKeyboard.h).
 // Touch needs nothing of its own: SDL's finger events already make the first
 // finger the pointer (EventTranslator). The canvas keeps the game's aspect by
 // the page's style (web/shell.html), and sound starts with the first touch,
@@ -55,10 +56,19 @@ public:
     /// back key, then the SDL front end's frame with the time since the last
     /// one (the first counts 1/60 s; a gap over 0.25 s, such as a tab in the
     /// background, counts as 0.25 s). While the page asks to turn a phone held
-    /// sideways, no frame runs and the time does not count. Returns false once
-    /// the game asked to quit.
+    /// sideways, no frame runs and the time does not count; the first frame
+    /// upright again calls the onUpright function first. Between frames the
+    /// page's keyboard feeds the game's input fields (PageKeyboard.h).
+    /// Returns false once the game asked to quit.
     bool frame();
     const FrameTimes& frameTimes() const;
+    /// Pictures presented on the canvas so far.
+    int presentCount() const;
+    /// The next frame draws the whole picture, also what did not change.
+    void redrawNextFrame();
+    /// `upright` runs before the first frame after the page's sideways
+    /// notice went (the app pauses the level there); none by default.
+    void onUpright(std::function<void()> upright);
 
 private:
     struct Parts;
@@ -70,8 +80,14 @@ private:
 /// destroyed: keep what `tick` uses on the heap or in `tick` itself).
 [[noreturn]] void runBrowserLoop(std::function<void()> tick);
 
-/// Stops the browser's main loop after the current tick (the game quit).
+/// Stops the browser's main loop after the current tick (the game quit), and
+/// gives the back gesture back to the browser: one back leaves the page.
 void stopBrowserLoop();
+
+/// The game's first picture for the player is on the canvas: the page's
+/// splash goes (web/shell.html) and the time is noted for its tests
+/// (Module.orchardFirstFrameMs). Only the first call counts.
+void markFirstPicture();
 
 /// After the game quit (the back key on the welcome screen): goes back past
 /// the page in the browser's history, as a phone's app goes away, and returns
@@ -83,9 +99,6 @@ bool leavePage();
 /// Sends the application log to the browser's console: its lines as info,
 /// its warnings as warnings (stderr would make every line an error or none).
 void logToConsole();
-
-/// Shows `text` briefly in the page's own toast, over the canvas.
-void showPageToast(const std::string& text);
 
 /// The game stopped for good on `why`: an error in the browser's console, and
 /// the page's notice with a reload button.

@@ -19,7 +19,7 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view con
 
 /// Called with the file's path after every writeFileAtomically that succeeded,
 /// on the writing thread. Where files live in memory and are copied to storage
-/// afterwards (the browser build's IDBFS data folder), the hook starts that
+/// afterwards (the browser build's data folder in IndexedDB), the hook starts that
 /// copy, so that every completed write survives a reload of the page. Empty by
 /// default; an empty function removes the hook. A hook that throws makes the
 /// write throw, after the file has been replaced.

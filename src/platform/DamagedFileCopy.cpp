@@ -1,5 +1,7 @@
 #include "platform/DamagedFileCopy.h"
 
+#include "platform/PreviousCopy.h"
+
 #include <string>
 #include <system_error>
 
@@ -22,6 +24,13 @@ std::filesystem::path copyName(const std::filesystem::path& file, int number) {
 std::filesystem::path keepDamagedCopy(const std::filesystem::path& file) {
     for (int number = 1; number <= kMaxCopies; ++number) {
         const std::filesystem::path copy = copyName(file, number);
+        std::error_code missing;
+        if (std::filesystem::exists(copy, missing)) continue;
+        if (number > 1) {
+            const std::filesystem::path newest = copyName(file, number - 1);
+            const std::optional<std::string> kept = readWholeFile(newest);
+            if (kept && kept == readWholeFile(file)) return newest;
+        }
         std::error_code error;
         // Without overwrite the copy fails on an existing name, also on one
         // made since the last look.

@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/DamagedFileCopy.h"
 #include "platform/Log.h"
+#include "platform/PreviousCopy.h"
 
 #include <nlohmann/json.hpp>
 
@@ -74,13 +75,31 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 void Preferences::setAsideDamaged(const std::string& problem) {
+    const std::filesystem::path previous = previousCopyOf(file_);
+    const std::optional<std::string> previousText = readWholeFile(previous);
+    // A missing copy reads as empty, which is no preferences file either.
+    auto parsed = parseValues(previousText.value_or(""));
+    Values* good = std::get_if<Values>(&parsed);
     try {
         const std::filesystem::path copy = keepDamagedCopy(file_);
-        logWarning("Preferences: " + problem + ", kept as " + copy.string() + "; using defaults");
-        notice_ = "Saved coins and sound could not be read; starting anew, a copy is kept";
+        if (good == nullptr) {
+            logWarning("Preferences: " + problem + ", kept as " + copy.string() + "; using defaults");
+            notice_ = "Saved coins and sound could not be read; starting anew, a copy is kept";
+            return;
+        }
+        values_ = std::move(*good);
+        try {
+            writeFileAtomically(file_, *previousText);
+            logWarning("Preferences: " + problem + ", kept as " + copy.string() + "; restored " + previous.string());
+        } catch (const std::system_error& error) {
+            logWarning("Preferences: " + problem + ", kept as " + copy.string() + "; using " + previous.string() +
+                       ", which cannot be restored (" + error.what() + ")");
+        }
+        notice_ = kRestoredNotice;
     } catch (const std::filesystem::filesystem_error& error) {
         logWarning("Preferences: " + problem + "; no copy could be kept (" + error.what() +
-                   "), so it is not written over; using defaults");
+                   "), so it is not written over; using " + (good != nullptr ? previous.string() : "defaults"));
+        if (good != nullptr) values_ = std::move(*good);
         notice_ = "Saved coins and sound could not be read; nothing is saved this time";
         writable_ = false;
     }
@@ -103,7 +122,9 @@ bool Preferences::change(const std::map<std::string, std::optional<int>>& change
     }
     if (!writable_) return false;
     try {
-        writeFileAtomically(file_, nlohmann::json(values_).dump(2) + "\n");
+        writeKeepingPrevious(file_, nlohmann::json(values_).dump(2) + "\n", [](std::string_view held) {
+            return std::holds_alternative<Values>(parseValues(std::string(held)));
+        });
         return true;
     } catch (const std::system_error& e) {
         logWarning(std::string("Preferences: cannot save: ") + e.what());

@@ -20,12 +20,18 @@ class Preferences {
 public:
     /// Loads `file`. A missing file gives the defaults silently. A damaged file
     /// (not JSON, not an object, a value that is not an integer in int range,
-    /// or a file that cannot be read) gives the defaults, one warning in the
-    /// log and a notice(); before anything is written it is copied beside
-    /// itself as "FILE.damaged" (then ".damaged.2", ...), so what it held is
-    /// never lost. When no copy can be made, setInt leaves the file alone for
-    /// the whole run. The folder of `file` must exist for setInt to succeed.
+    /// or a file that cannot be read) is copied beside itself as
+    /// "FILE.damaged" (then ".damaged.2", ...; the same damage met again is not
+    /// copied again), so what it held is never lost; then the last good copy
+    /// (previousCopyOf, kept by every write) is restored in its place, or,
+    /// when that copy is damaged or missing too, the defaults are used; either
+    /// way with one warning in the log and a notice(). When no copy can be
+    /// made, setInt leaves the file alone for the whole run. The folder of
+    /// `file` must exist for setInt to succeed.
     explicit Preferences(std::filesystem::path file);
+
+    /// The notice of a damaged file whose last good copy was restored.
+    static constexpr const char* kRestoredNotice = "Your saved game was damaged; the last good copy was restored";
 
     /// For the player, when the file was damaged: what happened, in a
     /// sentence; none for a good or missing file.
@@ -34,7 +40,8 @@ public:
     /// The stored value of `key`, or `defaultValue` when none is stored.
     int getInt(const std::string& key, int defaultValue) const;
 
-    /// Stores `value` under `key` and rewrites the file (unless a damaged
+    /// Stores `value` under `key` and rewrites the file, keeping what it held,
+    /// when good, as its previous copy (unless a damaged
     /// file could not be copied, see above). A failing write is
     /// logged (one line) and not thrown: the value still holds for this run and
     /// reaches the disk with the next successful setInt.

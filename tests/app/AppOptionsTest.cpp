@@ -67,8 +67,10 @@ TEST(AppOptions, HelpAndVersionWinOverEverythingElse) {
     EXPECT_TRUE(std::holds_alternative<ShowVersion>(parseCommandLine({"--version"})));
     const std::string help = usageText({"loading", "play"});
     for (const char* part : {"--screenshot FILE", "scenes: loading, play\n", "drag", "release", "Escape", "resized",
-                             "$ORCHARD_DATA_DIR", "$XDG_DATA_HOME", "preferences.json", "--verbose", "orchard.log",
-                             "DataFile/MapData.dat", "$ORCHARD_ASSETS", "Exit status: 0"}) {
+                             "$ORCHARD_DATA_DIR", "$XDG_DATA_HOME", "saved game      preferences.json",
+                             "settings file   --settings, else $XDG_CONFIG_HOME/orchard/settings.conf",
+                             "$HOME/.config/orchard/settings.conf", "--verbose", "orchard.log", "DataFile/MapData.dat",
+                             "$ORCHARD_ASSETS", "Exit status: 0"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
 }

@@ -24,10 +24,14 @@ Outcome runOrchard(const std::string& environment, const std::string& arguments)
 }
 
 TEST(Main, WithoutADisplayItSaysSoInOneLineAndFails) {
-    const Outcome run = runOrchard(kNoDisplay, "--frames 1");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("orchard: cannot open a window: no display available"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("orchard: cannot open a window"), run.output.rfind("orchard: cannot open a window"));
+    // Without XDG_RUNTIME_DIR the display libraries have words of their own to say.
+    for (const std::string& environment : {std::string(kNoDisplay), std::string(kNoDisplay) + " -u XDG_RUNTIME_DIR",
+                                           std::string(kNoDisplay) + " -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-0"}) {
+        const Outcome run = runOrchard(environment, "--frames 1");
+        EXPECT_EQ(run.status, 1) << environment;
+        EXPECT_TRUE(run.output.starts_with("orchard: cannot open a window: no display available")) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << environment << ":\n" << run.output;
+    }
 }
 
 TEST(Main, PrintsHelpAndVersionAndRejectsBadOptionsWithStatusTwo) {

@@ -9,10 +9,11 @@ trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" > /dev/null
 for file in bin/orchard share/orchard/scenes/loading.json share/orchard/sprites/fruit_1.svg \
-            share/applications/orchard.desktop share/icons/hicolor/scalable/apps/orchard.svg share/man/man6/orchard.6; do
+            share/applications/alt.orchard.game.desktop share/metainfo/alt.orchard.game.metainfo.xml \
+            share/icons/hicolor/scalable/apps/orchard.svg share/man/man6/orchard.6 share/doc/orchard/examples/level_1.replay; do
   [ -f "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
-grep -qx 'Exec=orchard' "$prefix/share/applications/orchard.desktop" || { echo "the desktop entry does not start orchard"; exit 1; }
+grep -qx 'Exec=orchard' "$prefix/share/applications/alt.orchard.game.desktop" || { echo "the desktop entry does not start orchard"; exit 1; }
 
 # The icon's bitmap sizes, each a whole PNG of its size: the signature, every
 # chunk's checksum, and image data that inflates to exactly its rows.

@@ -1,5 +1,6 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/PreviousCopy.h"
 
 #include "KilledWriter.h"
 #include "TempFolder.h"
@@ -12,7 +13,8 @@ namespace {
 using Names = std::vector<std::string>;
 
 // The child counts "Coins" up from what the file holds, one save per step; the
-// file must always read back as some whole save, never lower than the last one.
+// file must always read back as some whole save, never lower than the last one,
+// and its last good copy as the save before it (or the same one).
 TEST(KilledPreferencesWriter, LeavesAWholeFileAndAtMostOneTemporaryAfterEveryKill) {
     test::TempFolder folder;
     const auto file = preferencesFile(folder.path());
@@ -34,6 +36,13 @@ TEST(KilledPreferencesWriter, LeavesAWholeFileAndAtMostOneTemporaryAfterEveryKil
             const int coins = read.getInt("Coins", -1);
             ASSERT_TRUE(log.lines().empty()) << "kill " << kill << ": " << log.lines().front();
             ASSERT_GE(coins, last) << "kill " << kill;
+            // The last good copy is whole too, and one save behind at most.
+            if (std::filesystem::exists(previousCopyOf(file))) {
+                const Preferences previous(previousCopyOf(file));
+                ASSERT_TRUE(log.lines().empty()) << "kill " << kill << ": " << log.lines().front();
+                ASSERT_LE(previous.getInt("Coins", -1), coins) << "kill " << kill;
+                ASSERT_GE(previous.getInt("Coins", -1), coins - 1) << "kill " << kill;
+            }
             ASSERT_LE(test::temporariesOf(folder.path(), fileName).size(), 1u) << "kill " << kill;
             last = coins;
         });
@@ -41,7 +50,7 @@ TEST(KilledPreferencesWriter, LeavesAWholeFileAndAtMostOneTemporaryAfterEveryKil
     RecordProperty("savesFinished", last);
 
     Preferences(file).setInt("Coins", last + 1);
-    EXPECT_EQ(folder.entries(), Names{fileName});
+    EXPECT_EQ(folder.entries(), (Names{fileName, fileName + ".previous"}));
     EXPECT_EQ(Preferences(file).getInt("Coins", -1), last + 1);
 }
 

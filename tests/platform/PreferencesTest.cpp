@@ -1,6 +1,7 @@
 #include "platform/Preferences.h"
 
 #include "platform/Log.h"
+#include "platform/PreviousCopy.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -53,13 +54,15 @@ TEST_F(PreferencesTest, KeepsValuesAcrossInstances) {
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(PreferencesTest, ReplacesTheFileOnEveryChangeLeavingNoTemporaryFiles) {
+TEST_F(PreferencesTest, ReplacesTheFileOnEveryChangeKeepingThePreviousAndLeavingNoTemporaryFiles) {
     Preferences prefs(file);
     prefs.setInt("Coins", 5);
     EXPECT_EQ(Preferences(file).getInt("Coins", 0), 5);
+    EXPECT_EQ(folder.entries(), Names{"preferences.json"}) << "nothing was there before";
     prefs.setInt("Coins", 6);
     EXPECT_EQ(Preferences(file).getInt("Coins", 0), 6);
-    EXPECT_EQ(folder.entries(), Names{"preferences.json"});
+    EXPECT_EQ(folder.entries(), (Names{"preferences.json", "preferences.json.previous"}));
+    EXPECT_EQ(Preferences(previousCopyOf(file)).getInt("Coins", 0), 5);
 }
 
 struct DamagedFile {
@@ -119,6 +122,52 @@ TEST_F(PreferencesTest, ALaterDamageIsKeptBesideTheEarlierCopy) {
     EXPECT_EQ(folder.entries(), (Names{"preferences.json", "preferences.json.damaged", "preferences.json.damaged.2"}));
     EXPECT_EQ(readFile(file.string() + ".damaged"), "{\"Coins\": 19450");
     EXPECT_EQ(readFile(file.string() + ".damaged.2"), "{\"Coins\": 20000,");
+}
+
+struct LastGoodCopy {
+    const char* name;
+    /// The copy beside the damaged file; none: no copy.
+    std::optional<std::string> previous;
+    int coins;
+    const char* notice;
+};
+
+void PrintTo(const LastGoodCopy& copy, std::ostream* out) { *out << copy.name; }
+
+class DamagedWithCopyBeside : public PreferencesTest, public ::testing::WithParamInterface<LastGoodCopy> {};
+
+TEST_P(DamagedWithCopyBeside, RestoresTheLastGoodCopyOrStartsAnewWhenItIsDamagedToo) {
+    const std::string damaged = R"({"Sound": 0, "Coins": 12)";
+    writeFile(file, damaged);
+    if (GetParam().previous) writeFile(previousCopyOf(file), *GetParam().previous);
+    LogCapture log;
+    const Preferences prefs(file);
+    EXPECT_EQ(prefs.getInt("Coins", 0), GetParam().coins);
+    EXPECT_EQ(prefs.notice(), std::optional<std::string>(GetParam().notice));
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(readFile(file.string() + ".damaged"), damaged) << "the damaged file is kept";
+    if (GetParam().coins != 0) {
+        EXPECT_EQ(readFile(file), *GetParam().previous) << "restored in its place";
+        EXPECT_FALSE(Preferences(file).notice().has_value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, DamagedWithCopyBeside,
+    ::testing::Values(LastGoodCopy{"Good", R"({"Coins": 19450, "Sound": 1})", 19450, Preferences::kRestoredNotice},
+                      LastGoodCopy{"DamagedToo", R"({"Coins": 19450, "Sound": )", 0,
+                                   "Saved coins and sound could not be read; starting anew, a copy is kept"},
+                      LastGoodCopy{"Missing", std::nullopt, 0,
+                                   "Saved coins and sound could not be read; starting anew, a copy is kept"}),
+    [](const auto& copy) { return std::string(copy.param.name); });
+
+TEST_F(PreferencesTest, TheSameDamageIsCopiedOnceWhateverTheStartsBeforeAWrite) {
+    writeFile(file, "{\"Coins\": 19450");
+    for (int start = 0; start < 3; ++start) EXPECT_TRUE(Preferences(file).notice().has_value());
+    EXPECT_EQ(folder.entries(), (Names{"preferences.json", "preferences.json.damaged"}));
+    writeFile(file, "{\"Coins\": 20000");
+    for (int start = 0; start < 2; ++start) Preferences{file};
+    EXPECT_EQ(folder.entries(), (Names{"preferences.json", "preferences.json.damaged", "preferences.json.damaged.2"}));
 }
 
 TEST_F(PreferencesTest, AFileThatCannotBeCopiedIsNeverWrittenOver) {

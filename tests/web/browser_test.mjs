@@ -4,8 +4,12 @@
 // and checks:
 // - the download: all files together at most 1,000,000 bytes gzip'd; the
 //   manifest and its icons;
-// - on a throttled 1.6 Mbit/s link, the page's title art and progress bar
-//   before the program arrives (and when, as a figure);
+// - five first visits on a paced 1.6 Mbit/s link, two of them with the
+//   service worker in control before the big downloads: each file fetched
+//   once (bytes and first frame as figures); the title art and a rising
+//   progress bar before the program arrives; the splash giving way to a
+//   bright first picture with the title in place; a later visit fetching
+//   only the settings; a new build fetching only what changed;
 // - one tab: the loading scene, the welcome screen, the first touch starting
 //   the sound, level 1 won with touch chains, the back gesture pausing, the
 //   coins paid and level 2 unlocked (the frame figures at density 1);
@@ -19,26 +23,41 @@
 //   behind it (it leaves);
 // - at density 3: the canvas's backing store capped and keeping its picture,
 //   the frame figures while chains are drawn (printed, not checked: speed is
-//   for benchmarks), the landscape notice pausing the game, and the picture
-//   drawn box by box equal to the picture drawn whole;
-// - no error or warning in any page's console.
+//   for benchmarks), fast back gestures staying in the game, the landscape
+//   notice pausing the game and, upright again, the pause panel waiting, and
+//   the picture drawn box by box equal to the picture drawn whole;
+// - storage blocked, absent, failing to open and full: the game plays and
+//   says so once; a full store's change saved at the next change; progress
+//   in the records earlier builds wrote loading;
+// - the phone's keyboard on the cash-out form (its keys, typing, next, done,
+//   the field in sight above it), desktop typing, links with noopener, a
+//   mail password in the deployed settings refused;
+// - no error or warning in any page's console (but those a test brings about).
 //
 //   node tests/web/browser_test.mjs [SITE_FOLDER]   (default: build/web)
 //   ORCHARD_WEB_SHOT=FILE   also saves the page mid-chain as PNG (docs/web.png)
 //   ORCHARD_CHROMIUM=PATH   the browser (default /usr/bin/chromium)
 //
+// Screenshots to look at go to web-shots/ beside the site folder: the splash
+// and the first picture, the pause panel upright again, a field typed in
+// above the keyboard.
+//
 // The page's state is read through the web front end's read-only view,
 // orchard_web_state() (src/app/web/WebState.h): scene, score, coins, board,
-// frame times. Prints the figures (sizes, first picture, frame times) and
-// ends with "N passed, N failed".
+// fields, frame times. Prints the figures (sizes, first visits, first
+// picture, frame times) and ends with "N passed, N failed".
 import { chromium } from "playwright-core";
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
-import { readFileSync, readdirSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { gzipSync } from "node:zlib";
-import { extname, join, relative, resolve } from "node:path";
+import { dirname, extname, join, relative, resolve } from "node:path";
 
 const site = resolve(process.argv[2] ?? "build/web");
+// The screenshots to look at: beside the site, in web-shots/.
+const shots = join(dirname(site), "web-shots");
+mkdirSync(shots, { recursive: true });
 const shot = process.env.ORCHARD_WEB_SHOT;
 const seed = 7;
 const phone = { width: 390, height: 844 };
@@ -55,14 +74,20 @@ function check(what, ok, detail = "") {
 // --- A static server on loopback (an unused port), gzip'd as a host should ---
 // The page's settings come from settings.conf beside it: here our house video
 // ad, loading in a fifth of a second (docs/settings.md).
-const testSettings = "videoID = house\nadLoadDelay = 0.2\n";
+// A test may swap in settings of its own (settings.text) for a while.
+const testSettings = "videoID = house\nadLoadDelay = 0.2\nContactAddress = support@example.org\n";
+const settings = { text: testSettings };
 // A page of the test's own that opens the game in a new tab, as a link does.
 const openerPage = '<!doctype html><link rel="icon" href="data:,"><a id="open" target="_blank">open</a>';
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream",
   ".png": "image/png", ".webmanifest": "application/manifest+json", ".conf": "text/plain" };
 const zipped = new Map();
 // The slow link: every response of the second server shares 1.6 Mbit/s, sent
-// in slices at the times that rate allows, after a 40 ms round trip.
+// in slices at the times that rate allows, after a 40 ms round trip. It notes
+// every request (path and bytes sent) in slowRequests, and serves a changed
+// file from slowChanged (path → text) when a test puts one there.
+const slowRequests = [];
+const slowChanged = new Map();
 const slowBytesPerSecond = 1.6e6 / 8;
 let slowFreeAt = 0;
 function sendSlowly(response, body) {
@@ -84,13 +109,19 @@ const serve = (slow) => async (request, response) => {
   const file = join(site, path === "/" ? "index.html" : path);
   try {
     if (!file.startsWith(site)) throw new Error("outside");
-    let body = path === "/settings.conf" ? Buffer.from(testSettings) : path === "/opener.html" ? Buffer.from(openerPage) : await readFile(file);
+    let body = path === "/settings.conf" ? Buffer.from(settings.text) : path === "/opener.html" ? Buffer.from(openerPage)
+      : slow && slowChanged.has(path) ? Buffer.from(slowChanged.get(path)) : await readFile(file);
     const headers = { "content-type": types[extname(file)] ?? "application/octet-stream", "cache-control": "no-store" };
     if (/gzip/.test(request.headers["accept-encoding"] ?? "")) {
-      if (!zipped.has(file)) zipped.set(file, gzipSync(body, { level: 9 }));
-      body = zipped.get(file);
+      const changing = path === "/settings.conf" || slowChanged.has(path);
+      if (changing) body = gzipSync(body, { level: 9 });
+      else {
+        if (!zipped.has(file)) zipped.set(file, gzipSync(body, { level: 9 }));
+        body = zipped.get(file);
+      }
       headers["content-encoding"] = "gzip";
     }
+    if (slow) slowRequests.push({ path, bytes: body.length });
     response.writeHead(200, headers);
     if (slow) sendSlowly(response, body);
     else response.end(body);
@@ -128,31 +159,30 @@ check("the manifest makes an installable portrait app", manifest.name === "Orcha
   `${manifest.name}, ${manifest.display}, ${manifest.orientation}`);
 check("the icons are 192, 512 and a maskable 512 pixels", icons === "192x192/any=192x192 512x512/any=512x512 512x512/maskable=512x512", icons);
 
-const browser = await chromium.launch({
-  executablePath: process.env.ORCHARD_CHROMIUM ?? "/usr/bin/chromium",
-  // WebGL through SwiftShader: the machine has no GPU.
-  args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
-  ],
-});
+// WebGL through SwiftShader: the machine has no GPU.
+const browserArguments = ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"];
+const browser = await chromium.launch({ executablePath: process.env.ORCHARD_CHROMIUM ?? "/usr/bin/chromium", args: browserArguments });
 const phoneContext = (deviceScaleFactor) =>
   browser.newContext({ viewport: phone, deviceScaleFactor, hasTouch: true, isMobile: true });
 // Every page's errors: its console's error and warning lines (a 404 is an
 // error, a sound the game cannot load a warning) and what it threw.
 const errors = [];
-function watch(tab, name) {
+// `expected`: the errors a test brings about on purpose.
+function watch(tab, name, expected = null) {
   tab.on("pageerror", (error) => errors.push(`${name}: ${error.message}`));
   tab.on("console", (message) => {
     // SDL 2.26 plays through a ScriptProcessorNode, which Chromium calls deprecated.
     if (message.type() === "warning" && /ScriptProcessorNode is deprecated/.test(message.text())) return;
+    if (expected && expected.test(message.text())) return;
     if (message.type() === "error" || message.type() === "warning") errors.push(`${name}: ${message.text()}`);
   });
 }
 // The page and CDP session the helpers below drive.
 let page;
 let cdp;
-async function openTab(context, name, address) {
+async function openTab(context, name, address, expected = null) {
   page = await context.newPage();
-  watch(page, name);
+  watch(page, name, expected);
   cdp = await context.newCDPSession(page);
   if (address) await page.goto(address);
   return page;
@@ -237,6 +267,51 @@ function longestChain(board) {
   return best;
 }
 
+// An init script: every text the page's toast shows, in window.toastsShown.
+const toastRecorder = () => {
+  window.toastsShown = [];
+  document.addEventListener("DOMContentLoaded", () => {
+    const box = document.getElementById("toast");
+    new MutationObserver(() => { if (!box.hidden) window.toastsShown.push(box.textContent); })
+      .observe(box, { attributes: true, attributeFilter: ["hidden"], childList: true, characterData: true, subtree: true });
+  });
+};
+// The offline copy's files: the service worker's list (the page among them).
+const offlineNames = () => Object.keys(JSON.parse(readFileSync(join(site, "sw.js"), "utf8").match(/const files = (\{.*\});/)[1]));
+// Waits until the page's offline copy holds `wanted` files.
+const offlineCopyComplete = (wanted) => untilPage("the offline copy complete", () => page.evaluate(async (wanted) => {
+  if (!(await caches.has("orchard"))) return 0;
+  const count = (await (await caches.open("orchard")).keys()).length;
+  return count >= wanted ? count : 0;
+}, wanted), 30);
+// The rows (page pixels, density 1) from the first to the last that hold the
+// title's dark outline in a screenshot (PNG, decoded in the page), searched
+// in `box` and 60 px above and below it.
+const titleRows = (png, box) => page.evaluate(async ([png, box]) => {
+  const image = new Image();
+  image.src = "data:image/png;base64," + png;
+  await image.decode();
+  const copy = document.createElement("canvas");
+  copy.width = image.width;
+  copy.height = image.height;
+  const context = copy.getContext("2d");
+  context.drawImage(image, 0, 0);
+  const top = Math.max(0, Math.round(box.y - 60));
+  const rows = Math.min(image.height, Math.round(box.y + box.height + 60)) - top;
+  const pixels = context.getImageData(Math.round(box.x), top, Math.round(box.width), rows).data;
+  const width = Math.round(box.width);
+  const found = [];
+  for (let row = 0; row < rows; row++) {
+    let dark = 0;
+    for (let x = 0; x < width; x++) {
+      const i = (row * width + x) * 4;
+      if (Math.max(pixels[i], pixels[i + 1], pixels[i + 2]) < 110 && pixels[i] > pixels[i + 2] + 20) dark++;
+    }
+    if (dark >= 5) found.push(top + row);
+  }
+  return found.length ? [found[0], found[found.length - 1]] : [-1, -1];
+}, [png.toString("base64"), box]);
+
 let status = 0;
 // The page's frame counters now, to measure a stretch of play between two reads.
 const frameMark = (s) => ({ frames: s.frames, work: s.frameWorkTotalMs, slow: s.frameSlow, at: Date.now() });
@@ -292,41 +367,139 @@ async function untilPage(what, test, seconds) {
 }
 
 try {
-  // --- The first picture on a slow link (1.6 Mbit/s, a fresh browser profile) ---
+  // --- Five first visits on a slow link (1.6 Mbit/s, each a fresh browser profile) ---
+  // Each file is fetched once, whether the service worker takes the page
+  // over after the big downloads started (as it does here by itself) or
+  // before (visits 2 and 4 hold the page's downloads until it has); a later
+  // visit fetches only the settings and the worker's script, and a new
+  // build only what changed. The first visit also shows the title art and
+  // the progress bar before the program arrives, and the splash giving way
+  // to the game's first picture: bright, the title where it was.
   {
-    const slow = await phoneContext(1);
-    await openTab(slow, "slow link");
-    // Every value the progress bar takes, seen from the page's start.
-    await page.addInitScript(() => {
-      window.barValues = [];
-      document.addEventListener("DOMContentLoaded", () => {
-        const bar = document.getElementById("bar");
-        new MutationObserver(() => window.barValues.push(Number(bar.getAttribute("aria-valuenow"))))
-          .observe(bar, { attributes: true, attributeFilter: ["aria-valuenow"] });
-      });
-    });
-    await page.goto(`http://127.0.0.1:${slowServer.address().port}/?seed=${seed}`, { waitUntil: "commit" });
-    const paint = await page.waitForFunction(() => performance.getEntriesByName("first-contentful-paint")[0]?.startTime, null, { timeout: 15000, polling: 50 });
-    const firstPaint = await paint.jsonValue();
-    const art = await page.evaluate(() => {
-      const logo = document.querySelector("#splash svg").getBoundingClientRect();
-      return logo.width > 100 && logo.height > 20;
-    });
-    await page.waitForFunction(() => Module.orchardFirstFrameMs !== undefined, null, { timeout: 60000, polling: 100 });
-    const firstFrame = await page.evaluate(() => Module.orchardFirstFrameMs);
-    const bar = await page.evaluate(() => window.barValues);
-    const rising = bar.every((value, i) => i === 0 || value >= bar[i - 1]);
-    const progress = bar.filter((value) => value > 0 && value < 100).length;
-    // The page's own art is up before the program has arrived, which is when
-    // the last of its three downloads ends (times are figures, not checks).
-    const scriptArrived = await page.evaluate(() => Math.max(...["orchard.js", "orchard.wasm", "orchard.data"].map((name) =>
-      performance.getEntriesByName(new URL(name, location).href)[0]?.responseEnd ?? Infinity)));
-    console.log(`figure: 1.6 Mbit/s link: title art painted ${firstPaint.toFixed(0)} ms after navigation, the program in at ` +
-      `${scriptArrived.toFixed(0)} ms, the game's first frame at ${firstFrame.toFixed(0)} ms`);
-    check("on a slow link the title art and a rising progress bar show before the program arrives",
-      art && firstPaint < scriptArrived && progress > 0 && rising,
-      `art at ${firstPaint.toFixed(0)} ms, the program at ${scriptArrived.toFixed(0)} ms; the bar took ${progress} values between 0 and 100 %`);
-    await slow.close();
+    const slowOrigin = `http://127.0.0.1:${slowServer.address().port}`;
+    const offline = offlineNames();
+    const visits = [];
+    for (let visit = 1; visit <= 5; visit++) {
+      const fresh = await phoneContext(1);
+      await openTab(fresh, `first visit ${visit}`);
+      const workerFirst = visit % 2 === 0;
+      if (workerFirst) {
+        await page.addInitScript(() => {
+          const fetchNow = window.fetch;
+          const controlled = () => new Promise((done) => {
+            if (navigator.serviceWorker.controller) return done();
+            navigator.serviceWorker.addEventListener("controllerchange", done, { once: true });
+          });
+          window.fetch = (what, options) => (/orchard\.(js|wasm|data)$/.test(String(what))
+            ? controlled().then(() => fetchNow(what, options)) : fetchNow(what, options));
+        });
+      }
+      if (visit === 1) {
+        // Every value the progress bar takes, seen from the page's start.
+        await page.addInitScript(() => {
+          window.barValues = [];
+          document.addEventListener("DOMContentLoaded", () => {
+            const bar = document.getElementById("bar");
+            new MutationObserver(() => window.barValues.push(Number(bar.getAttribute("aria-valuenow"))))
+              .observe(bar, { attributes: true, attributeFilter: ["aria-valuenow"] });
+          });
+        });
+      }
+      slowRequests.length = 0;
+      await page.goto(`${slowOrigin}/?seed=${seed}`, { waitUntil: "commit" });
+      if (visit === 1) {
+        const paint = await page.waitForFunction(() => performance.getEntriesByName("first-contentful-paint")[0]?.startTime, null, { timeout: 15000, polling: 50 });
+        const firstPaint = await paint.jsonValue();
+        const art = await page.evaluate(() => {
+          const logo = document.querySelector("#splash svg").getBoundingClientRect();
+          return logo.width > 100 && logo.height > 20;
+        });
+        // The splash in full, just before the game's first picture.
+        await page.waitForFunction(() => document.getElementById("status").textContent === "Starting…", null, { timeout: 60000, polling: 20 });
+        const splashShot = await page.screenshot({ path: join(shots, "splash.png") });
+        const title = await page.evaluate(() => {
+          const r = document.querySelector("#splash svg").getBoundingClientRect();
+          return { x: r.left, y: r.top, width: r.width, height: r.height };
+        });
+        await page.waitForFunction(() => Module.orchardFirstFrameMs !== undefined, null, { timeout: 60000, polling: 10 });
+        const firstLight = await page.evaluate(() => {
+          const copy = document.createElement("canvas");
+          copy.width = Module.canvas.width;
+          copy.height = Module.canvas.height;
+          const context = copy.getContext("2d");
+          context.drawImage(Module.canvas, 0, 0);
+          const pixels = context.getImageData(0, 0, copy.width, copy.height).data;
+          let sum = 0;
+          for (let i = 0; i < pixels.length; i += 4) sum += (pixels[i] + pixels[i + 1] + pixels[i + 2]) / 3;
+          return sum / (pixels.length / 4) / 255;
+        });
+        await page.waitForFunction(() => getComputedStyle(document.getElementById("splash")).display === "none", null, { timeout: 5000, polling: 20 });
+        const gameShot = await page.screenshot({ path: join(shots, "first-picture.png") });
+        const splashRows = await titleRows(splashShot, title);
+        const gameRows = await titleRows(gameShot, title);
+        const titleMoved = Math.max(Math.abs(splashRows[0] - gameRows[0]), Math.abs(splashRows[1] - gameRows[1]));
+        const bar = await page.evaluate(() => window.barValues);
+        const rising = bar.every((value, i) => i === 0 || value >= bar[i - 1]);
+        const progress = bar.filter((value) => value > 0 && value < 100).length;
+        // The page's own art is up before the program has arrived, which is when
+        // the last of its three downloads ends (times are figures, not checks).
+        const scriptArrived = await page.evaluate(() => Math.max(...["orchard.js", "orchard.wasm", "orchard.data"].map((name) =>
+          performance.getEntriesByName(new URL(name, location).href)[0]?.responseEnd ?? Infinity)));
+        console.log(`figure: 1.6 Mbit/s link: title art painted ${firstPaint.toFixed(0)} ms after navigation, the program in at ${scriptArrived.toFixed(0)} ms`);
+        check("on a slow link the title art and a rising progress bar show before the program arrives",
+          art && firstPaint < scriptArrived && progress > 0 && rising,
+          `art at ${firstPaint.toFixed(0)} ms, the program at ${scriptArrived.toFixed(0)} ms; the bar took ${progress} values between 0 and 100 %`);
+        check("the splash gives way to a bright first picture with the title in the same place (build/web-shots/splash.png, first-picture.png)",
+          firstLight > 0.45 && splashRows[0] >= 0 && titleMoved <= 5,
+          `the first picture's mean lightness ${firstLight.toFixed(2)}; the title's outline from row ${splashRows[0]} to ` +
+          `${splashRows[1]} on the splash, ${gameRows[0]} to ${gameRows[1]} in the game`);
+      }
+      await page.waitForFunction(() => typeof Module !== "undefined" && Module.orchardFirstFrameMs !== undefined, null, { timeout: 60000, polling: 50 });
+      const firstFrame = await page.evaluate(() => Module.orchardFirstFrameMs);
+      await offlineCopyComplete(offline.length);
+      const counts = {};
+      for (const { path } of slowRequests) counts[path] = (counts[path] ?? 0) + 1;
+      if (visit === 1) console.log(`figure: 1.6 Mbit/s link, what the first visit fetched (bytes sent): ` +
+        slowRequests.map((r) => `${r.path} ${r.bytes}`).join(", "));
+      visits.push({ visit, workerFirst, firstFrame, bytes: slowRequests.reduce((sum, r) => sum + r.bytes, 0),
+        twice: Object.entries(counts).filter(([, n]) => n > 1).map(([path, n]) => `${path} ×${n}`) });
+      if (visit < 5) {
+        await fresh.close();
+        continue;
+      }
+      // A later visit: the page and the program come from the offline copy.
+      slowRequests.length = 0;
+      await page.reload();
+      await until("the game after a reload", (now) => now.frames > 0, 30);
+      // (The browser may check the worker's script for a new build.)
+      const later = slowRequests.map((r) => r.path).filter((path) => path !== "/sw.js").sort();
+      check("a later visit fetches only the settings (and the service worker's script)", later.join(" ") === "/settings.conf",
+        slowRequests.map((r) => r.path).join(" "));
+      // A new build with one file changed (the manifest): its worker fetches
+      // that file and the page, keeps the rest, and takes over at the next start.
+      const worker = readFileSync(join(site, "sw.js"), "utf8");
+      const changedFiles = JSON.parse(worker.match(/const files = (\{.*\});/)[1]);
+      changedFiles["manifest.webmanifest"] = "0123456789abcdef";
+      changedFiles["./"] = "fedcba9876543210";
+      slowChanged.set("/sw.js", worker.replace(/const files = \{.*\};/, `const files = ${JSON.stringify(changedFiles)};`)
+        .replace(/const version = "[0-9a-f]+";/, 'const version = "fedcba9876543210";'));
+      slowRequests.length = 0;
+      await page.reload();
+      await untilPage("the new build's worker installed", () => page.evaluate(async () =>
+        !!(await navigator.serviceWorker.getRegistration())?.waiting), 30);
+      const update = slowRequests.map((r) => r.path).filter((path) => path !== "/settings.conf").sort();
+      check("a new build fetches only what changed", update.join(" ") === "/ /manifest.webmanifest /sw.js", update.join(" "));
+      slowChanged.clear();
+      await fresh.close();
+    }
+    for (const v of visits)
+      console.log(`figure: 1.6 Mbit/s link, first visit ${v.visit}${v.workerFirst ? " (the worker first)" : ""}: ` +
+        `${v.bytes} bytes, the game's first frame at ${v.firstFrame.toFixed(0)} ms`);
+    const largest = visits.reduce((a, b) => (b.bytes > a.bytes ? b : a));
+    console.log(`figure: 1.6 Mbit/s link, the largest first visit: ${largest.bytes} bytes (visit ${largest.visit}), its first frame at ${largest.firstFrame.toFixed(0)} ms`);
+    const twice = visits.filter((v) => v.twice.length > 0);
+    check("five first visits on a slow link fetch each file once", twice.length === 0,
+      twice.map((v) => `visit ${v.visit}: ${v.twice.join(", ")}`).join("; ") || `${visits.length} visits, ${largest.bytes} bytes at most`);
   }
 
   const context = await phoneContext(1);
@@ -413,6 +586,10 @@ try {
   await tapObject("SoundControl");
   now = await until("the sound switch saved", (s) => s.sound !== soundBefore && !s.storagePending, 10);
   check("the tab that gave the game away writes nothing more", (await copiesOf(tabA)) === copiesA, `${copiesA} copies before, ${await copiesOf(tabA)} after`);
+  // Its game stopped, the back gesture is the browser's again: one back leaves the page.
+  await tabA.evaluate(() => history.back());
+  const leftA = await tabA.waitForURL("about:blank", { timeout: 5000 }).then(() => true, () => false);
+  check("a tab whose game stopped leaves with one back gesture", leftA, tabA.url());
   await tabA.close();
 
   // --- The cash-out form says that the browser cannot send its mail ---
@@ -437,14 +614,7 @@ try {
   check("the level map opens the unlocked level 2 in the new tab", now.level === 2, `level ${now.level}`);
 
   // --- Offline after one visit: the service worker's copy ---
-  // The service worker keeps its list of files and the page's own address.
-  const keptFiles = JSON.parse(readFileSync(join(site, "sw.js"), "utf8").match(/const files = (\[.*\]);/)[1]).length + 1;
-  const offlineFiles = await untilPage("the offline copy complete", () => page.evaluate(async (wanted) => {
-    const names = (await caches.keys()).filter((name) => name.startsWith("orchard-"));
-    if (names.length !== 1) return 0;
-    const count = (await (await caches.open(names[0])).keys()).length;
-    return count >= wanted ? count : 0;
-  }, keptFiles), 20);
+  const offlineFiles = await offlineCopyComplete(offlineNames().length);
   await context.setOffline(true);
   await page.goto(`${url}&scene=welcome`);
   now = await until("welcome screen offline", (s) => s.storageReady && s.objects?.play?.shown, 30);
@@ -476,7 +646,7 @@ try {
   await page.evaluate(() => history.back());
   await page.waitForTimeout(300);
   await page.keyboard.press("Escape");
-  const how = await untilPage("how to leave", toastText, 5);
+  const how = (await until("how to leave", (s) => s.toast !== "", 5)).toast;
   await page.waitForTimeout(500);
   now = await state();
   check("the back key on a first page's welcome screen keeps the game there", now.scene === "welcome" && now.objects?.play?.shown &&
@@ -507,6 +677,29 @@ try {
   const density3 = frameStretch(denseStart, frameMark(now));
   console.log(`figure: density 3, chains drawn: ${frameFigure(density3)}`);
   console.log(`figure: density 3 against density 1: ${(density3.meanMs / density1.meanMs).toFixed(2)} times the frame work`);
+  // Back gestures faster than the page can answer keep the player in the
+  // game: two in one go (the browser sums them into one step), then ten
+  // from the browser itself without waiting between them.
+  const here = page.url();
+  await page.evaluate(() => { history.back(); history.back(); });
+  await page.waitForTimeout(400);
+  const afterTwo = await state();
+  const history0 = await cdp.send("Page.getNavigationHistory");
+  await Promise.all(Array.from({ length: 10 }, async () => {
+    const now = await cdp.send("Page.getNavigationHistory");
+    if (now.currentIndex > 0) await cdp.send("Page.navigateToHistoryEntry", { entryId: now.entries[now.currentIndex - 1].id }).catch(() => {});
+  }));
+  await page.waitForTimeout(600);
+  const afterTen = await state();
+  check("back gestures however fast keep the player in the game", page.url() === here && afterTwo.scene === "play" &&
+    afterTen.scene === "play", `${page.url() === here ? "still on the page" : "left for " + page.url()}, ` +
+    `${history0.entries.length} history entries, the scene ${afterTen.scene}`);
+  // Play on from wherever those backs left the pause panel.
+  if (afterTen.objects?.PauseUI?.shown) {
+    await page.keyboard.press("Escape");
+    await until("the level going again", (s) => !s.objects?.PauseUI?.shown, 5);
+  }
+
   await page.setViewportSize({ width: phone.height, height: phone.width });
   const turned = await untilPage("the landscape notice", () => page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none"), 5);
   const sideways = await state();
@@ -516,6 +709,14 @@ try {
   now = await until("frames again upright", (s) => s.frames > later.frames, 5);
   check("sideways, a notice asks to turn the phone and the game pauses", turned && later.frames === sideways.frames &&
     later.countdown === sideways.countdown, `countdown ${sideways.countdown} → ${later.countdown} in 0.5 s sideways`);
+  // Upright again, the level waits on the pause panel until the player goes on.
+  now = await until("the pause panel upright again", (s) => s.objects?.PauseUI?.shown, 5);
+  await page.waitForTimeout(500);
+  const waited = await state();
+  await page.screenshot({ path: join(shots, "upright-paused.png") });
+  check("upright again, the level waits on the pause panel (build/web-shots/upright-paused.png)",
+    waited.objects?.PauseUI?.shown && waited.countdown === sideways.countdown,
+    `countdown ${sideways.countdown} → ${waited.countdown} 0.5 s after turning upright`);
 
   // The picture drawn a changed box at a time is the picture drawn whole. The
   // level paused, only the hints and glows under the panel move (a few per
@@ -523,8 +724,6 @@ try {
   // which SDL sets again, which a browser may take as a clear: the whole
   // picture is then drawn again (a canvas left cleared differs almost
   // everywhere).
-  await page.evaluate(() => history.back());
-  now = await until("pause panel at density 3", (s) => s.objects?.PauseUI?.shown, 5);
   now = await until("the pause panel in place", (s) => s.frames > now.frames + 30, 5);
   await keepPicture("boxByBox");
   await until("a few frames more", (s) => s.frames > now.frames + 40, 5);
@@ -541,6 +740,217 @@ try {
     `${(differing * 100).toFixed(2)} % of the pixels differ (between two frames box by box, what moves: ` +
     `${(moving * 100).toFixed(2)} %), the canvas ${resized}`);
   await dense.close();
+
+
+  // --- Storage the browser will not give: the game plays, and says once that progress is not kept ---
+  // Site data blocked for every site (the browser's content setting, in a
+  // profile of its own), no IndexedDB, an open that throws, one that fails.
+  {
+    const profile = mkdtempSync(join(tmpdir(), "orchard-blocked-"));
+    mkdirSync(join(profile, "Default"));
+    writeFileSync(join(profile, "Default", "Preferences"),
+      JSON.stringify({ profile: { default_content_setting_values: { cookies: 2 } } }));
+    const cases = [
+      { name: "site data blocked", profile },
+      { name: "no IndexedDB", init: () => Object.defineProperty(window, "indexedDB", { value: undefined, configurable: true }) },
+      { name: "IndexedDB's open throws", init: () => {
+        IDBFactory.prototype.open = () => { throw new DOMException("The user denied permission to access the database.", "SecurityError"); };
+      } },
+      { name: "IndexedDB's open fails", init: () => {
+        const open = IDBFactory.prototype.open;
+        IDBFactory.prototype.open = function (name, version) {
+          const request = open.call(this, name, version);
+          request.addEventListener("upgradeneeded", () => request.transaction.abort());
+          return request;
+        };
+      } },
+    ];
+    const results = [];
+    for (const storage of cases) {
+      const options = { viewport: phone, hasTouch: true, isMobile: true };
+      const own = storage.profile ? await chromium.launchPersistentContext(storage.profile, {
+        executablePath: process.env.ORCHARD_CHROMIUM ?? "/usr/bin/chromium", args: browserArguments, ...options }) : null;
+      const where = own ?? await browser.newContext(options);
+      await openTab(where, storage.name);
+      if (storage.init) await page.addInitScript(storage.init);
+      await page.addInitScript(toastRecorder);
+      await page.goto(`${url}&scene=welcome`);
+      let result = "";
+      try {
+        now = await until("the welcome screen", (s) => s.objects?.play?.shown, 30);
+        const soundBefore = now.sound;
+        await tapObject("SoundControl");
+        now = await until("the sound switched and nothing left to copy", (s) => s.sound !== soundBefore && !s.storagePending, 10);
+        await tapObject("play");
+        now = await until("a level running", (s) => s.scene === "play" && s.started, 30);
+        const told = await page.evaluate(() => window.toastsShown);
+        const stopped = await noticeText();
+        const ok = now.level === 1 && told.length === 1 && /will not be kept/.test(told[0]) && stopped === "";
+        result = `${ok ? "" : "NOT "}played level ${now.level}, told ${JSON.stringify(told)}${stopped ? ", notice " + stopped : ""}`;
+      } catch (error) {
+        result = `NOT ${error.message}`;
+      }
+      results.push(`${storage.name}: ${result}`);
+      await (own ?? where).close();
+    }
+    rmSync(profile, { recursive: true, force: true });
+    check("without the browser's storage the game plays and says once that progress will not be kept",
+      results.every((line) => !/: NOT /.test(line)), results.join("; "));
+  }
+
+  // --- Progress that earlier builds saved (in the records emscripten's IDBFS wrote) loads ---
+  {
+    const earlier = await phoneContext(1);
+    await openTab(earlier, "earlier progress", `${origin}/opener.html`);
+    await page.evaluate(() => new Promise((done, fail) => {
+      const request = indexedDB.open("/orchard", 21);
+      request.onupgradeneeded = () => request.result.createObjectStore("FILE_DATA").createIndex("timestamp", "timestamp", { unique: false });
+      request.onerror = () => fail(request.error);
+      request.onsuccess = () => {
+        const transaction = request.result.transaction(["FILE_DATA"], "readwrite");
+        transaction.objectStore("FILE_DATA").put({ timestamp: new Date(), mode: 0o100644,
+          contents: new TextEncoder().encode('{"Coins": 1234, "Sound": 0}\n') }, "/orchard/preferences.json");
+        transaction.oncomplete = () => { request.result.close(); done(); };
+        transaction.onerror = () => fail(transaction.error);
+      };
+    }));
+    await page.goto(`${url}&scene=welcome`);
+    now = await until("the welcome screen", (s) => s.objects?.play?.shown, 30);
+    check("progress saved by earlier builds loads", now.coins === 1234 && now.sound === 0, `${now.coins} coins, sound ${now.sound}`);
+    await earlier.close();
+  }
+
+  // --- A full store: the save ends, the progress stays in memory, the next change saves it ---
+  {
+    const full = await phoneContext(1);
+    await openTab(full, "full store", null, /saving the data folder failed/);
+    await page.addInitScript(toastRecorder);
+    await page.goto(`${url}&scene=welcome`);
+    now = await until("the welcome screen", (s) => s.objects?.play?.shown && s.storageReady, 30);
+    await offlineCopyComplete(offlineNames().length);
+    const { usage } = await page.evaluate(() => navigator.storage.estimate());
+    await cdp.send("Storage.overrideQuotaForOrigin", { origin, quotaSize: usage });
+    const soundBefore = now.sound;
+    await tapObject("SoundControl");
+    const failedSave = await until("the save over", (s) => s.sound !== soundBefore && !s.storagePending, 20);
+    const toldFull = await page.evaluate(() => window.toastsShown.slice());
+    const failures = await page.evaluate(() => Module.orchardStorage.failures);
+    // Room again: the next change is saved, and says so; a reload finds the
+    // last change (the sound switched twice more, so off as after the first).
+    await cdp.send("Storage.overrideQuotaForOrigin", { origin });
+    await page.waitForTimeout(300);
+    await tapObject("SoundControl");
+    await until("the next save over", (s) => s.sound === soundBefore && !s.storagePending, 20);
+    await page.waitForTimeout(300);
+    await tapObject("SoundControl");
+    await until("one more save over", (s) => s.sound !== soundBefore && !s.storagePending, 20);
+    const toldAfter = await page.evaluate((seen) => window.toastsShown.slice(seen), toldFull.length);
+    await page.reload();
+    const reloaded = await until("the welcome screen again", (s) => s.objects?.play?.shown && s.storageReady, 30);
+    check("a full store ends the save with a notice, keeps the progress in memory and saves it at the next change",
+      failures >= 1 && failedSave.sound !== soundBefore && toldFull.length === 1 && /full/.test(toldFull[0]) &&
+      toldAfter.length === 1 && /saved again/.test(toldAfter[0]) && reloaded.sound !== soundBefore,
+      `told ${JSON.stringify(toldFull)} then ${JSON.stringify(toldAfter)}; sound ${soundBefore} → ${failedSave.sound} ` +
+      `(in memory, not saved) → ${soundBefore} → ${failedSave.sound} (saved), ${reloaded.sound} after a reload`);
+    await full.close();
+  }
+
+  // --- The phone's keyboard on the cash-out form; the desktop types as before ---
+  {
+    const typing = await phoneContext(1);
+    await openTab(typing, "phone keyboard");
+    await page.goto(`${url}&scene=cashout`);
+    now = await until("the cash-out form's fields", (s) => s.fields?.length === 3, 30);
+    // Top to bottom: the e-mail, the coins, the account.
+    const byPlace = () => state().then((s) => s.fields.slice().sort((a, b) => a.y0 - b.y0));
+    const [email, coins, account] = await byPlace();
+    const editable = () => page.evaluate(() => {
+      const element = document.activeElement;
+      return element?.id === "keyboard-field"
+        ? { type: element.type, mode: element.inputMode, pattern: element.getAttribute("pattern") ?? "", enter: element.enterKeyHint }
+        : null;
+    });
+    const tapField = async (field) => {
+      const at = await onPage({ x: (field.x0 + field.x1) / 2, y: (field.y0 + field.y1) / 2 });
+      await touch("touchStart", [at]);
+      await page.waitForTimeout(60);
+      await touch("touchEnd", []);
+    };
+    const focusedText = (id) => until(`field ${id} focused`, (s) => s.fields?.find((f) => f.id === id)?.focused, 5)
+      .then((s) => s.fields.find((f) => f.id === id).text);
+    await tapField(email);
+    await focusedText(email.id);
+    const onEmail = await editable();
+    await cdp.send("Input.insertText", { text: "player@example.org" });
+    await until("the e-mail typed", (s) => s.fields.find((f) => f.id === email.id).text === "player@example.org", 5);
+    await page.keyboard.press("Enter");
+    await focusedText(coins.id);
+    const onCoins = await editable();
+    await cdp.send("Input.insertText", { text: "1000000" });
+    await page.keyboard.press("Backspace");
+    await until("the coins typed", (s) => s.fields.find((f) => f.id === coins.id).text === "100000", 5);
+    // An open keyboard takes the lower part of the screen: the page gets shorter.
+    await page.setViewportSize({ width: phone.width, height: phone.height - 330 });
+    now = await until("the form fitted above the keyboard", (s) => s.frames > now.frames + 10, 5);
+    await page.waitForTimeout(300);
+    const shown = (await byPlace())[1];
+    const top = await onPage({ x: shown.x0, y: shown.y0 });
+    const bottom = await onPage({ x: shown.x1, y: shown.y1 });
+    const stillTyping = (await editable()) !== null && shown.focused;
+    await page.screenshot({ path: join(shots, "keyboard-field.png") });
+    await page.setViewportSize(phone);
+    await page.keyboard.press("Enter");
+    await focusedText(account.id);
+    const onAccount = await editable();
+    await page.keyboard.press("Enter");
+    now = await until("no field focused after done", (s) => s.fields.every((f) => !f.focused), 5);
+    const afterDone = await editable();
+    const typed = (await byPlace()).map((f) => f.text);
+    check("a tapped field opens the phone's keyboard with its keys, typing reaches the game, next and done move on",
+      onEmail?.type === "email" && onEmail.mode === "email" && onEmail.enter === "next" &&
+      onCoins?.mode === "numeric" && onCoins.pattern === "[0-9]*" && onCoins.enter === "next" &&
+      onAccount?.mode === "text" && onAccount.enter === "done" && afterDone === null &&
+      typed[0] === "player@example.org" && typed[1] === "100000" && typed[2] === "",
+      `${JSON.stringify([onEmail, onCoins, onAccount])}, texts ${JSON.stringify(typed)}`);
+    check("the field being typed in stays in sight above the keyboard (build/web-shots/keyboard-field.png)",
+      stillTyping && top.y >= 0 && bottom.y <= phone.height - 330,
+      `the coins field at ${top.y.toFixed(0)}–${bottom.y.toFixed(0)} px of ${phone.height - 330}`);
+
+    // The contact link opens in a new tab that has no hold on the game's page.
+    await page.evaluate(() => { window.open = (...args) => { window.opened = args; return null; }; });
+    await tapObject("contact");
+    const opened = await untilPage("the contact link", () => page.evaluate(() => window.opened), 5);
+    check("links open with noopener", opened[1] === "_blank" && opened[2] === "noopener", JSON.stringify(opened));
+    await typing.close();
+
+    const desktop = await browser.newContext({ viewport: phone });
+    await openTab(desktop, "desktop typing");
+    await page.goto(`${url}&scene=cashout`);
+    now = await until("the cash-out form's fields", (s) => s.fields?.length === 3, 30);
+    const field = (await byPlace())[0];
+    const at = await onPage({ x: (field.x0 + field.x1) / 2, y: (field.y0 + field.y1) / 2 });
+    await page.mouse.click(at.x, at.y);
+    await focusedText(field.id);
+    await page.keyboard.type("me@example.org");
+    await page.keyboard.press("Backspace");
+    now = await until("the desktop's typing", (s) => s.fields.find((f) => f.id === field.id).text.length >= 13, 5);
+    await page.waitForTimeout(200);
+    const desktopText = (await byPlace())[0].text;
+    check("a desktop types into the fields as before, through its own keys", desktopText === "me@example.or" && (await editable()) === null, desktopText);
+    await desktop.close();
+  }
+
+  // --- A mail password in the deployed settings.conf is refused, with advice for a web host ---
+  {
+    const refused = await phoneContext(1);
+    settings.text = testSettings + "CashOutSenderPassword = secret\n";
+    await openTab(refused, "published password", `${url}&scene=welcome`, /CashOutSenderPassword/);
+    const said = await untilPage("the refusal", noticeText, 20);
+    settings.text = testSettings;
+    check("a password in the deployed settings.conf is refused with advice for a web host",
+      /remove that line/.test(said) && !/chmod/.test(said) && !/secret/.test(said), said);
+    await refused.close();
+  }
 
   check("the pages reported no error", errors.length === 0, errors.join(" | "));
 } catch (error) {

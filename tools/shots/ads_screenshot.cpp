@@ -22,6 +22,7 @@
 #include "app/LevelStart.h"
 #include "app/RunApp.h"
 #include "engine/Engine.h"
+#include "engine/Toasts.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/ads/AdController.h"
 #include "game/ads/InstallAds.h"
@@ -70,6 +71,8 @@ int shoot(const std::filesystem::path& folder, const std::string& scene) {
     ads.bannerUnit1 = ads.bannerUnit2 = ads.interstitialUnit = ads.videoUnit = "house";
     ads.network.inventory = app::assetsFolder() / "ads" / "house.json";
     ads.network.loadDelay = std::chrono::milliseconds(0);
+    // The pictures are of the ads, not of the wait between them.
+    ads.network.interstitialSpacing = 0;
     const auto session = std::make_shared<game::GameSession>();
     app::applyAdSettings(*session, ads);
     platform::ads::AdNetwork network(ads.network);
@@ -106,7 +109,9 @@ int shoot(const std::filesystem::path& folder, const std::string& scene) {
         controller->showRewarded();
         shooter.seconds(2.6f);
         shooter.save(folder / "ads-video.png");
-        shooter.closeAd();
+        // Watched to its end, it pays and closes by itself; its notice runs out before the next picture.
+        shooter.seconds(3.6f);
+        shooter.seconds(engine::Toasts::secondsFor("100 Coins Added") + 0.1f);
 
         // A fresh visit: the scene's own SceneBanners asks for the banner, and its fade runs out.
         frontEnd.engine().scenes().load("welcome");

@@ -10,8 +10,9 @@
 //   pause       level 17 at rest, after a click on the "pause" button
 //   game_over   level 17 whose countdown is made to run out with the score below target
 //   win         the same with the score at target + 120
+//   last_seconds level 17 played down to 2.5 s left, its time bar in its warning look
 //
-//     screens_screenshot FOLDER [SHOT...]     (all seven when none is named)
+//     screens_screenshot FOLDER [SHOT...]     (all eight when none is named)
 //
 // writes FOLDER/SHOT.png for each. A scene that is not in the assets is told
 // and its picture skipped; the exit status is 0 only when every picture asked
@@ -176,7 +177,7 @@ bool endLevel(Shot& shot, bool won, const char* panel, const std::filesystem::pa
 int shoot(const std::string& name, const std::filesystem::path& file, const std::filesystem::path& data) {
     const std::map<std::string, std::string> scenes{
         {"loading", "loading"}, {"welcome", "welcome"}, {"level_map", "select_map"}, {"pause", "play"},
-        {"game_over", "play"},  {"win", "play"},        {"cashout", "cashout"}};
+        {"game_over", "play"},  {"win", "play"},        {"cashout", "cashout"},      {"last_seconds", "play"}};
     const std::string& scene = scenes.at(name);
     if (!sceneExists(scene)) {
         std::cerr << "screens_screenshot: skipped " << file.string() << ": no scene \"" << scene << "\" in "
@@ -211,6 +212,12 @@ int shoot(const std::string& name, const std::filesystem::path& file, const std:
         }
     } else if (name == "game_over") {
         saved = endLevel(shot, false, "GameOverUI", file);
+    } else if (name == "last_seconds") {
+        if (playing(shot)) {
+            game::PlayState& play = game::session(shot.engine()).play;
+            play.score = play.targetScore - 60;
+            saved = shot.runUntil([&play] { return play.secondsLeft < 2.5f; }, 200.0f) && shot.save(file);
+        }
     } else {
         saved = endLevel(shot, true, "WinUI", file);
     }
@@ -251,9 +258,11 @@ int shootApart(const std::string& name, const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> all{"loading", "welcome", "level_map", "pause", "game_over", "win", "cashout"};
+    const std::vector<std::string> all{"loading",   "welcome", "level_map", "pause",
+                                       "game_over", "win",     "cashout",   "last_seconds"};
     if (argc < 2) {
-        std::cerr << "usage: screens_screenshot FOLDER [loading|welcome|level_map|pause|game_over|win|cashout ...]\n";
+        std::cerr << "usage: screens_screenshot FOLDER "
+                     "[loading|welcome|level_map|pause|game_over|win|cashout|last_seconds ...]\n";
         return 2;
     }
     std::vector<std::string> shots(argv + 2, argv + argc);

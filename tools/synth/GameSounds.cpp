@@ -40,6 +40,19 @@ std::vector<float> click() {
     return clip.finish(0.6);
 }
 
+// The clock of a level's last seconds: a short wooden knock, lower and drier than a button's click.
+std::vector<float> clockTick() {
+    ClipBuilder clip(0.08, 29);
+    clip.add(Tone{.duration = 0.05,
+                  .startHz = 1250,
+                  .endHz = 1100,
+                  .amplitude = 0.8,
+                  .envelope = {.attack = 0.0005, .decay = 0.008}});
+    clip.add(NoiseBurst{
+        .duration = 0.02, .amplitude = 0.6, .envelope = {.attack = 0.0005, .decay = 0.003}, .cutoffHz = 3500});
+    return clip.finish(0.5);
+}
+
 // Major pentatonic from C5 upwards: C D E G A C D E.
 std::vector<float> linkChime(int step) {
     static constexpr std::array<int, kLinkChimes> kFromA4 = {3, 5, 7, 10, 12, 15, 17, 19};
@@ -233,6 +246,7 @@ std::vector<NamedClip> gameSounds() {
     clips.push_back({"lose", loseTune()});
     clips.push_back({"win", winTune()});
     clips.push_back({"star", starSparkle()});
+    clips.push_back({"tick", clockTick()});
     return clips;
 }
 

@@ -24,12 +24,16 @@
 #include "app/RunApp.h"
 #include "app/web/WebState.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Toast.h"
 #include "frontend_web/WebFrontEnd.h"
 #include "game/ads/InstallAds.h"
 #include "game/session/GameSession.h"
+#include "game/shell/ScreenFade.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "platform/settings/Settings.h"
 #include "platform/web/BrowserStorage.h"
 
 namespace {
@@ -43,6 +47,34 @@ constexpr const char* kSettingsFile = "/settings.conf";
 /// Said where the back key would end the game but the page has nowhere to go.
 constexpr const char* kHowToLeave = "To leave Orchard, close this tab";
 
+/// The deployed settings file is public like every file of the site: a mail
+/// password there is refused, with advice for whoever deployed it (the
+/// desktop's advice, a file mode, means nothing on a web host).
+/// @throws platform::SettingsFileError when the file holds one.
+void refusePublishedPassword(const std::filesystem::path& file) {
+    const std::optional<std::string> text = platform::readSettingsText(file);
+    if (!text) return;
+    bool holds = false;
+    platform::forEachSettingsLine(*text, [&](const platform::SettingsLine& line) {
+        holds = holds || (line.hasEquals && line.key == "CashOutSenderPassword");
+    });
+    if (holds)
+        throw platform::SettingsFileError(
+            "the settings.conf beside the page holds CashOutSenderPassword, which every visitor can download; remove "
+            "that line from the deployed file and change the password (the browser version sends no mail)");
+}
+
+/// Pauses a level in play, as the back key does, unless it is paused or
+/// decided already or a full-screen ad is open.
+void pauseLevel(engine::Engine& engine) {
+    if (engine.scenes().activeScene() != app::kPlayScene) return;
+    const game::model::Phase phase = game::session(engine).play.flow.phase();
+    if (phase != game::model::Phase::Playing && phase != game::model::Phase::CountingDown) return;
+    const auto* ads = engine.services().find<platform::ads::AdNetwork>();
+    if (ads != nullptr && ads->fullScreen().isOpen()) return;
+    engine.input().feedBackKey();
+}
+
 /// What the browser's main loop keeps between frames.
 struct WebRun {
     explicit WebRun(app::AppOptions given) : options(std::move(given)) {}
@@ -51,6 +83,9 @@ struct WebRun {
     std::unique_ptr<platform::ads::AdNetwork> adNetwork;
     std::unique_ptr<web::WebFrontEnd> frontEnd;
     bool stopped = false;
+    /// The first scene's fade in from black was taken away (after its first frame).
+    bool fadeTakenAway = false;
+    bool firstPictureShown = false;
 
     void start() {
         platform::DataFolderOptions folder;
@@ -63,6 +98,7 @@ struct WebRun {
         // Only the deployed file: nothing of the page's address becomes a setting.
         std::error_code absent;
         const bool deployed = std::filesystem::exists(kSettingsFile, absent);
+        if (deployed) refusePublishedPassword(kSettingsFile);
         const platform::Settings settings = app::loadAppSettings(deployed ? kSettingsFile : "");
         const platform::ads::AdSettings ads =
             platform::ads::adSettingsFrom(settings, std::filesystem::path(kAssets) / "ads" / "house.json");
@@ -82,6 +118,9 @@ struct WebRun {
         game::installAds(frontEnd->engine(), *adNetwork);
         frontEnd->engine().setGame(gameSession);
         web::setStateQuery([this] { return app::webStateJson(frontEnd->engine(), frontEnd->frameTimes()); });
+        // Turned upright again after the sideways notice, a level waits on the
+        // pause panel: the player decides when play goes on.
+        frontEnd->onUpright([this] { pauseLevel(frontEnd->engine()); });
 
         if (chosen) {
             app::handToPlayState(*gameSession, *chosen, frontEnd->engine().preferences());
@@ -96,6 +135,26 @@ struct WebRun {
         web::stopBrowserLoop();
     }
 
+    /// The page's splash fades out over the first scene (web/shell.html), in
+    /// place of the scene's own fade in from black: after the first frame
+    /// (drawn under the splash) the fade is taken away, and the picture after
+    /// it is the first the player sees.
+    void showFirstPicture() {
+        if (firstPictureShown || frontEnd->engine().scenes().loadCount() == 0) return;
+        if (!fadeTakenAway) {
+            fadeTakenAway = true;
+            engine::GameObject* canvas = frontEnd->engine().world().find("Canvas");
+            if (auto* fade = canvas != nullptr ? canvas->getComponent<game::ScreenFade>() : nullptr) {
+                fade->opacity = 0.0f;
+                frontEnd->redrawNextFrame();
+                return;
+            }
+        }
+        if (frontEnd->presentCount() == 0) return;
+        firstPictureShown = true;
+        web::markFirstPicture();
+    }
+
     void fail(const std::string& why) {
         web::showPageEnded(why);
         stop();
@@ -107,7 +166,7 @@ struct WebRun {
             // The data folder is read from the browser's storage first.
             if (!platform::web::persistentFolderReady()) return;
             if (platform::web::persistentFolderFailed())
-                platform::logLine("the saved progress could not be read; the game starts anew");
+                platform::logLine("the browser keeps no data for this page: progress lasts while it is open");
             try {
                 start();
             } catch (const std::exception& error) {
@@ -116,14 +175,17 @@ struct WebRun {
             }
         }
         try {
-            if (!frontEnd->frame()) {
+            const bool going = frontEnd->frame();
+            showFirstPicture();
+            if (!going) {
                 if (web::leavePage()) {
                     stop();
                 } else {
                     // Nothing behind the page: a phone's app would go to the
                     // home screen, a page would only go blank.
                     frontEnd->engine().cancelQuit();
-                    web::showPageToast(kHowToLeave);
+                    // The game's own notice: it takes the room the screen keeps free of controls.
+                    engine::ui::showToast(frontEnd->engine(), kHowToLeave);
                 }
             }
         } catch (const std::exception& error) {

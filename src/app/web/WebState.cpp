@@ -66,7 +66,7 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
 
     nlohmann::json objects = nlohmann::json::object();
     for (const char* name : {"play", "cashout", "SoundControl", "pause", "next", "menu", "resume", "WinUI",
-                             "GameOverUI", "PauseUI", "send", "back", "video"}) {
+                             "GameOverUI", "PauseUI", "send", "back", "video", "contact"}) {
         if (const engine::GameObject* object = engine.world().find(name)) {
             nlohmann::json where = place(engine, *object);
             where["shown"] = object->activeInHierarchy();
@@ -74,6 +74,21 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
         }
     }
     state["objects"] = std::move(objects);
+
+    // The fields that take text, as the last frame placed them (top to bottom on the form).
+    nlohmann::json fields = nlohmann::json::array();
+    const auto width = static_cast<float>(engine.camera().screenWidth());
+    const auto height = static_cast<float>(engine.camera().screenHeight());
+    for (const engine::TextFieldPlace& field : engine.input().textFields()) {
+        fields.push_back({{"id", field.id},
+                          {"text", field.text},
+                          {"focused", field.focused},
+                          {"x0", field.low.x / width},
+                          {"y0", 1.0f - field.high.y / height},
+                          {"x1", field.high.x / width},
+                          {"y1", 1.0f - field.low.y / height}});
+    }
+    state["fields"] = std::move(fields);
     state["toast"] = std::string(engine.toasts().current());
     const auto* ads = engine.services().find<platform::ads::AdNetwork>();
     state["fullScreenAd"] = ads != nullptr && ads->fullScreen().isOpen();

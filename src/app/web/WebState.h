@@ -3,7 +3,8 @@
 // setStateQuery in frontend_web/WebFrontEnd.h): which scene runs, the play
 // state's level, score and target, the stored coins and sound, the board's
 // pieces with their places on the canvas, where a few named objects are, the
-// toast showing, the storage's state and the frame times. Nothing here
+// fields that take text (their places, texts and focus), the toast showing,
+// the storage's state and the frame times. Nothing here
 // changes the game.
 
 #include <string>

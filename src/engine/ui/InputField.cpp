@@ -7,6 +7,23 @@
 
 #include <algorithm>
 
+namespace orchard::engine {
+
+void FieldCodec<TextKeyboard>::read(TextKeyboard& target, const FieldSource& source) {
+    const std::string name = source.readString();
+    if (name == "text") {
+        target = TextKeyboard::Text;
+    } else if (name == "email") {
+        target = TextKeyboard::Email;
+    } else if (name == "number") {
+        target = TextKeyboard::Number;
+    } else {
+        source.fail("expected \"text\", \"email\" or \"number\", got \"" + name + "\"");
+    }
+}
+
+}  // namespace orchard::engine
+
 namespace orchard::engine::ui {
 
 namespace {
@@ -35,9 +52,33 @@ std::size_t codePointCount(const std::string& text) {
     return count;
 }
 
+int InputField::nextId() {
+    static int last = 0;
+    return ++last;
+}
+
 void InputField::update() {
-    if (input().pointerWentDown()) focused_ = pointerOver(gameObject(), size, camera(), input().pointerPosition());
+    if (input().pointerWentDown()) {
+        focused_ = pointerOver(gameObject(), size, camera(), input().pointerPosition());
+    } else if (const std::optional<int> focus = input().fieldFocus()) {
+        focused_ = *focus == id_;
+    }
     if (focused_ && !input().typedText().empty()) type(input().typedText());
+    place();
+}
+
+void InputField::place() {
+    const WorldMatrix world = gameObject().worldMatrix();
+    Vec2 low{0, 0};
+    Vec2 high{0, 0};
+    bool first = true;
+    for (const Vec2 corner : {Vec2{-0.5f, -0.5f}, Vec2{0.5f, -0.5f}, Vec2{-0.5f, 0.5f}, Vec2{0.5f, 0.5f}}) {
+        const Vec2 screen = camera().worldToScreen(world.apply(Vec2{corner.x * size.x, corner.y * size.y}));
+        low = first ? screen : Vec2{std::min(low.x, screen.x), std::min(low.y, screen.y)};
+        high = first ? screen : Vec2{std::max(high.x, screen.x), std::max(high.y, screen.y)};
+        first = false;
+    }
+    input().placeTextField({id_, keyboard, low, high, focused_, text, characterLimit});
 }
 
 void InputField::type(const std::string& typed) {

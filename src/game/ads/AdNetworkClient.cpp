@@ -201,11 +201,15 @@ void AdNetworkClient::onRewardedVideoFailedToLoad(const std::string& message) {
     logLine("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
 }
 
-void AdNetworkClient::onRewardedVideoOpened() { logLine("HandleRewardBasedVideoOpened event received"); }
+void AdNetworkClient::onRewardedVideoOpened() {
+    logLine("HandleRewardBasedVideoOpened event received");
+    videoShowingUnpaid_ = true;
+}
 void AdNetworkClient::onRewardedVideoStarted() { logLine("HandleRewardBasedVideoStarted event received"); }
 
 void AdNetworkClient::onRewardedVideoRewarded(const platform::ads::Reward& reward) {
     logLine("Rewarded..");
+    videoShowingUnpaid_ = false;
     // A full balance stays full: adding past the top would wrap it negative.
     session(*this).coins.add(kRewardCoins);
     engine::ui::showToast(engine(), "100 Coins Added");
@@ -215,6 +219,9 @@ void AdNetworkClient::onRewardedVideoRewarded(const platform::ads::Reward& rewar
 void AdNetworkClient::onRewardedVideoClosed() {
     logLine("HandleRewardBasedVideoClosed event received");
     session(*this).ads.rewardedVideoClosed = true;
+    // Closing early pays nothing; the player learns why instead of nothing at all.
+    if (videoShowingUnpaid_) engine::ui::showToast(engine(), "Watch the whole video to get 100 coins");
+    videoShowingUnpaid_ = false;
 }
 
 void AdNetworkClient::onRewardedVideoLeftApplication() {

@@ -83,15 +83,21 @@ public:
     void onInterstitialLeftApplication();
     void onRewardedVideoLoaded();
     void onRewardedVideoFailedToLoad(const std::string& message);
+    /// Logs the event; the video now showing has paid nothing yet.
     void onRewardedVideoOpened();
     void onRewardedVideoStarted();
     /// Logs "Rewarded..", adds 100 to the coin balance (held at INT32_MAX rather than
     /// wrapping), shows "100 Coins Added", then logs the reported reward.
     void onRewardedVideoRewarded(const platform::ads::Reward& reward);
+    /// Logs the event and asks for a new video; a video closed before it paid
+    /// tells the player "Watch the whole video to get 100 coins".
     void onRewardedVideoClosed();
     void onRewardedVideoLeftApplication();
 
 private:
+    /// A rewarded video has opened and not yet paid its reward.
+    bool videoShowingUnpaid_ = false;
+
     std::shared_ptr<platform::ads::BannerView> makeBanner(const std::string& unit, platform::ads::AdPosition position,
                                                           void (AdNetworkClient::*loaded)(),
                                                           void (AdNetworkClient::*opened)(),

@@ -55,6 +55,14 @@ ScreenRect AdLayout::mark(const ScreenRect& ad) {
     return {ad.x + inset, ad.y + ad.height - inset - height, height * 56.0f / 32.0f, height};
 }
 
+ScreenRect AdLayout::bannerMark(const ScreenRect& banner) const {
+    const float markHeight = banner.height * 0.4f;
+    const float inset = markHeight * 0.25f;
+    const bool atTop = banner.y + banner.height >= height;
+    const float y = atTop ? banner.y - markHeight : banner.y + banner.height;
+    return {banner.x + inset, y, markHeight * 56.0f / 32.0f, markHeight};
+}
+
 bool AdOverlay::holdsGameClock() const { return network_.fullScreen().isOpen(); }
 
 void AdOverlay::step(engine::Input& input, engine::AudioBackend& audio, float frameSeconds,
@@ -91,15 +99,16 @@ void AdOverlay::step(engine::Input& input, engine::AudioBackend& audio, float fr
 void AdOverlay::draw(engine::RenderBackend& render, engine::ScreenSize screenSize) const {
     const AdLayout layout(screenSize.width, screenSize.height);
     const Color opaque{1, 1, 1, 1};
-    for (const auto& banner : network_.bannersOnScreen()) {
-        const ScreenRect at = layout.banner(*banner);
-        render.drawScreenTexture(banner->creative(), at, opaque, kAdDepth);
-        render.drawScreenTexture("ad_mark", AdLayout::mark(at), opaque, kAdDepth);
-    }
-
     const platform::ads::FullScreenAdView& screen = network_.fullScreen();
-    if (!screen.isOpen()) return;
-    render.drawScreenTexture("fade", {0, 0, layout.width, layout.height}, Color{1, 1, 1, 0.88f}, kAdDepth);
+    if (!screen.isOpen()) {
+        for (const auto& banner : network_.bannersOnScreen()) {
+            const ScreenRect at = layout.banner(*banner);
+            render.drawScreenTexture(banner->creative(), at, opaque, kAdDepth);
+            render.drawScreenTexture("ad_mark", layout.bannerMark(at), opaque, kAdDepth);
+        }
+        return;
+    }
+    render.drawScreenTexture("fade", {0, 0, layout.width, layout.height}, opaque, kAdDepth);
     ScreenRect card = layout.card;
     if (screen.format() == AdFormat::RewardedVideo) {
         // The video's motion: the card breathes while it plays, and the bar fills.

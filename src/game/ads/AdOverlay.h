@@ -21,8 +21,12 @@ struct AdLayout {
     AdLayout(int width, int height);
     /// A banner of the standard size, scaled with the window width, centred at its edge.
     engine::ScreenRect banner(const platform::ads::BannerView& view) const;
-    /// The "Ad" mark on an ad drawn at `ad`: in its top left corner, sized with it.
+    /// The "Ad" mark on a full-screen ad drawn at `ad`: in its top left corner, sized with it.
     static engine::ScreenRect mark(const engine::ScreenRect& ad);
+    /// The "Ad" mark of a banner drawn at `banner`: a tab on the banner's inner
+    /// edge (below a top banner, above a bottom one) at its left end, so that
+    /// it never hides a part of the banner's picture.
+    engine::ScreenRect bannerMark(const engine::ScreenRect& banner) const;
     /// The full-screen ad's card, its close control and the video's progress bar.
     engine::ScreenRect card;
     engine::ScreenRect close;
@@ -51,9 +55,10 @@ public:
     /// unless the network is muted.
     void step(engine::Input& input, engine::AudioBackend& audio, float frameSeconds,
               engine::ScreenSize screen) override;
-    /// Draws the banners, then the open full-screen ad above them; each ad
-    /// with the "Ad" mark over its art, so that no creative can pass for a
-    /// part of the game.
+    /// Draws the banners, each with its "Ad" mark beside it, or, while a
+    /// full-screen ad is open, that ad alone over an opaque cover: it hides
+    /// the whole game, banners included. The full-screen ad carries its mark
+    /// over its art, so that no creative can pass for a part of the game.
     void draw(engine::RenderBackend& render, engine::ScreenSize screen) const override;
 
 private:

@@ -23,10 +23,14 @@ namespace orchard::game {
 
 namespace {
 
+constexpr const char* kCannotSave = "The balance cannot be saved, so nothing was sent";
+
 /// Applies a send's outcome on the frame loop, whether or not the form is still open.
 void applyOutcome(engine::Engine& engine, const PendingCashOut& request, const platform::mail::SmtpOutcome& outcome) {
     CoinBalance& balance = session(engine).coins;
     const std::string id = requestIdText(request.id);
+    // The outcome shows at once, not after the rest of "Sending...".
+    engine.toasts().dismiss("Sending...");
     if (outcome.ok()) {
         if (!settleAccepted(balance, request)) {
             platform::logWarning("cash-out request " + id + " sent; its deduction could not be saved");
@@ -37,12 +41,13 @@ void applyOutcome(engine::Engine& engine, const PendingCashOut& request, const p
         return;
     }
     platform::logWarning("cash-out mail not sent: " + outcome.error + " (request " + id + ")");
-    if (outcome.unconfirmed) {
+    // An earlier attempt of a resend got its data out: the relay may have that mail, whatever this one did.
+    if (outcome.unconfirmed || request.dataSent) {
         engine::ui::showToast(engine, "The request may not have arrived; send it again (it keeps its request ID)");
         return;
     }
     if (platform::Preferences* stored = balance.store()) dropPending(*stored);
-    engine::ui::showToast(engine, notSentNotice(outcome.reached));
+    engine::ui::showToast(engine, outcome.heldBack ? kCannotSave : notSentNotice(outcome.reached));
 }
 
 }  // namespace
@@ -50,10 +55,17 @@ void applyOutcome(engine::Engine& engine, const PendingCashOut& request, const p
 void settleLeftOverCashOut(engine::Engine& engine) {
     const std::optional<PendingCashOut> left = settleLeftOver(session(engine).coins);
     if (!left) return;
-    platform::logLine("cash-out request " + requestIdText(left->id) +
-                      " of an earlier run taken off: " + std::to_string(left->coins) + " coins");
-    engine::ui::showToast(
-        engine, "Your last cash-out request of " + std::to_string(left->coins) + " coins was taken off the balance");
+    const std::string coins = std::to_string(left->coins);
+    if (!left->dataSent) {
+        platform::logLine("cash-out request " + requestIdText(left->id) +
+                          " of an earlier run ended before its mail went: " + coins + " coins kept");
+        engine::ui::showToast(engine,
+                              "Your last cash-out request of " + coins + " coins was not sent; your coins were kept");
+        return;
+    }
+    platform::logLine("cash-out request " + requestIdText(left->id) + " of an earlier run taken off: " + coins +
+                      " coins");
+    engine::ui::showToast(engine, "Your last cash-out request of " + coins + " coins was taken off the balance");
 }
 
 void CashOutForm::describe(engine::FieldList<CashOutForm>& fields) {
@@ -127,9 +139,10 @@ void CashOutForm::sendRequest() {
                               "First send the unconfirmed request for " + std::to_string(open->coins) + " coins again");
         return;
     }
-    const PendingCashOut request{open ? open->id : newRequestId(), check.request->coinsTaken};
+    // A resend keeps the mark of an earlier attempt whose data went: the relay may have that mail.
+    const PendingCashOut request{open ? open->id : newRequestId(), check.request->coinsTaken, open && open->dataSent};
     if (!recordPending(*stored, request)) {
-        engine::ui::showToast(engine(), "The balance cannot be saved, so nothing was sent");
+        engine::ui::showToast(engine(), kCannotSave);
         return;
     }
     tagRequest(*check.request, request.id);
@@ -137,7 +150,11 @@ void CashOutForm::sendRequest() {
     engine::Engine& owner = engine();
     service->send(
         session(*this).mail.smtp, std::move(check.request->mail),
-        [&owner, request](const platform::mail::SmtpOutcome& outcome) { applyOutcome(owner, request, outcome); });
+        [&owner, request](const platform::mail::SmtpOutcome& outcome) { applyOutcome(owner, request, outcome); },
+        [&owner] {
+            platform::Preferences* store = session(owner).coins.store();
+            return store != nullptr && recordDataSent(*store);
+        });
     engine::ui::showToast(engine(), "Sending...");
 }
 

@@ -22,7 +22,8 @@ class Text;
 namespace orchard::game {
 
 /// At the app's start: a cash-out request an earlier run left open (see
-/// PendingCashOut.h) is taken off the stored balance, with a log line and a toast.
+/// PendingCashOut.h) is taken off the stored balance when its mail's data went,
+/// else dropped with the coins kept; either with a log line and a toast.
 void settleLeftOverCashOut(engine::Engine& engine);
 
 class CashOutForm : public engine::Component {

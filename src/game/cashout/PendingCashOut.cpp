@@ -12,11 +12,16 @@ namespace {
 
 constexpr const char* kIdKey = "CashOutRequest";
 constexpr const char* kCoinsKey = "CashOutRequestCoins";
+constexpr const char* kSentKey = "CashOutRequestSent";
+
+const CoinBalance::AlongSide kNoRecord{{kIdKey, std::nullopt}, {kCoinsKey, std::nullopt}, {kSentKey, std::nullopt}};
 
 }  // namespace
 
 std::optional<PendingCashOut> pendingCashOut(const platform::Preferences& preferences) {
-    const PendingCashOut request{preferences.getInt(kIdKey, 0), preferences.getInt(kCoinsKey, 0)};
+    // An older game's record has no mark; it took every record left over off.
+    const PendingCashOut request{preferences.getInt(kIdKey, 0), preferences.getInt(kCoinsKey, 0),
+                                 preferences.getInt(kSentKey, 1) != 0};
     if (request.id < 1 || request.coins < 1) return std::nullopt;
     return request;
 }
@@ -33,25 +38,26 @@ std::string requestIdText(int id) {
 }
 
 bool recordPending(platform::Preferences& preferences, const PendingCashOut& request) {
-    return preferences.change({{kIdKey, request.id}, {kCoinsKey, request.coins}});
+    return preferences.change({{kIdKey, request.id}, {kCoinsKey, request.coins}, {kSentKey, request.dataSent ? 1 : 0}});
 }
+
+bool recordDataSent(platform::Preferences& preferences) { return preferences.change({{kSentKey, 1}}); }
 
 bool settleAccepted(CoinBalance& balance, const PendingCashOut& request) {
-    return balance.take(request.coins, {{kIdKey, std::nullopt}, {kCoinsKey, std::nullopt}});
+    return balance.take(request.coins, kNoRecord);
 }
 
-void dropPending(platform::Preferences& preferences) {
-    preferences.change({{kIdKey, std::nullopt}, {kCoinsKey, std::nullopt}});
-}
+void dropPending(platform::Preferences& preferences) { preferences.change(kNoRecord); }
 
 std::optional<PendingCashOut> settleLeftOver(CoinBalance& balance) {
     platform::Preferences* stored = balance.store();
     if (stored == nullptr) return std::nullopt;
     platform::Preferences& preferences = *stored;
     const std::optional<PendingCashOut> left = pendingCashOut(preferences);
-    if (left) {
+    if (left && left->dataSent) {
         settleAccepted(balance, *left);
-    } else if (preferences.getInt(kIdKey, 0) != 0 || preferences.getInt(kCoinsKey, 0) != 0) {
+    } else if (left || preferences.getInt(kIdKey, 0) != 0 || preferences.getInt(kCoinsKey, 0) != 0 ||
+               preferences.getInt(kSentKey, 0) != 0) {
         dropPending(preferences);
     }
     return left;

@@ -1,6 +1,10 @@
 #include "game/core/LevelClock.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/board/Piece.h"
@@ -11,13 +15,23 @@
 
 namespace orchard::game {
 
+namespace {
+
+/// A tick's copy lives this long: the clip is shorter.
+constexpr float kTickSoundLifetime = 0.3f;
+
+}  // namespace
+
 void LevelClock::describe(engine::FieldList<LevelClock>& fields) {
     fields.field("TimeBar", &LevelClock::timeBar)
         .field("GameOverUI", &LevelClock::gameOverPanel)
         .field("WinUI", &LevelClock::winPanel)
         .field("sound", &LevelClock::lossSound)
         .field("delaytime", &LevelClock::startDelaySeconds)
-        .field("timebarend", &LevelClock::timeBarEnd);
+        .field("timebarend", &LevelClock::timeBarEnd)
+        .field("lastSeconds", &LevelClock::lastSeconds)
+        .field("lastSecondsBar", &LevelClock::lastSecondsBar)
+        .field("tick", &LevelClock::tickSound);
 }
 
 void LevelClock::start() {
@@ -56,7 +70,9 @@ void LevelClock::countDown() {
             position.x -= dt * barTravel / timeLimit;
             bar->setLocalPosition(position);
         }
+        const float before = play.secondsLeft;
         play.secondsLeft -= dt;
+        markLastSeconds(before, play.secondsLeft);
     }
     if (model::timeIsUp(play.secondsLeft)) play.flow.apply(model::FlowEvent::TimeRanOut);
 
@@ -77,6 +93,19 @@ void LevelClock::countDown() {
         payAndRecordWin(engine(), session(*this), outcome.stars);
         if (engine::GameObject* winScreen = winPanel.get()) winScreen->setActive(true);
     }
+}
+
+void LevelClock::markLastSeconds(float before, float after) {
+    if (after > lastSeconds) return;
+    engine::GameObject* bar = timeBar.get();
+    if (auto* look = bar != nullptr ? bar->getComponent<engine::SpriteRenderer>() : nullptr) {
+        if (!lastSecondsBar.empty()) look->sprite = lastSecondsBar;
+        const float pulse = 0.8f + 0.2f * std::cos(after * 4.0f * std::numbers::pi_v<float>);
+        look->color = engine::Color{pulse, pulse, pulse, 1.0f};
+    }
+    const float second = std::ceil(after);
+    if (second < std::ceil(before) && second >= 1.0f && session(*this).sound)
+        spawnTimedCopy(tickSound, kTickSoundLifetime);
 }
 
 bool LevelClock::piecesStillScoring(const PlayState& play) {

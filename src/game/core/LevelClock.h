@@ -3,13 +3,16 @@
 // delay, then counts the level's time down and shrinks the time bar; when the
 // time is used up it decides the level once, won (stars, the win paid and
 // recorded, win screen) or lost (play halted, game-over screen, loss sound).
-// Reaching the target early does not end the level. Once the time is up, touch input takes no more chains,
+// Reaching the target early does not end the level. In the last seconds the
+// bar takes its warning look and pulses, and the clock ticks once a second
+// (with sound on). Once the time is up, touch input takes no more chains,
 // and the decision waits for the points of pieces still being cleared.
 
 #include "engine/Component.h"
 #include "engine/FieldList.h"
 #include "engine/ObjectHandle.h"
 #include "engine/Routine.h"
+#include "engine/Sprite.h"
 
 namespace orchard::game {
 
@@ -35,6 +38,12 @@ public:
     engine::ObjectHandle timeBarEnd;
     /// The bar's local x minus the marker's local x, measured at start.
     float barTravel = 0.0f;
+    /// Seconds left from which the last seconds are marked.
+    float lastSeconds = 5.0f;
+    /// The bar's look in the last seconds (empty: it keeps its own).
+    engine::Sprite lastSecondsBar;
+    /// Template of the tick sound, copied at each whole second of the last seconds.
+    engine::ObjectHandle tickSound;
 
     static void describe(engine::FieldList<LevelClock>& fields);
 
@@ -52,6 +61,12 @@ public:
     /// Some piece on the board of `play` is marked for clearing and has not
     /// yet added its points.
     static bool piecesStillScoring(const PlayState& play);
+
+private:
+    /// Marks the last seconds on the bar as the countdown goes from
+    /// `before` to `after` seconds left: the warning look, a pulse twice a
+    /// second, and a tick at each whole second passed.
+    void markLastSeconds(float before, float after);
 };
 
 }  // namespace orchard::game

@@ -7,11 +7,28 @@
 #include <system_error>
 
 #include "game/levels/LevelListCodec.h"
-#include "platform/AtomicFile.h"
+#include "game/levels/NrbfError.h"
+#include "game/levels/PlayableLevels.h"
+#include "platform/PreviousCopy.h"
 
 namespace orchard::game {
 
-void LevelFile::save() { platform::writeFileAtomically(path, encodeLevelList(records)); }
+namespace {
+
+/// A level list file the game can play from as it is.
+bool isGoodLevelList(std::string_view bytes) {
+    try {
+        LevelList records = decodeLevelList(bytes);
+        const LevelListRepair repair = repairLevelList(records);
+        return repair.usable && repair.resetLevels.empty();
+    } catch (const nrbf::NrbfError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void LevelFile::save() { platform::writeKeepingPrevious(path, encodeLevelList(records), isGoodLevelList); }
 
 LevelList LevelFile::load() const {
     std::ifstream file(path, std::ios::binary);

@@ -18,8 +18,9 @@ public:
 
     /// Replaces the file at `path` with `records`. The new content goes to a
     /// temporary file that is flushed and renamed over the old one, so a crash or
-    /// a full disk leaves either the old file or the new one, never a mix.
-    /// The folder must exist.
+    /// a full disk leaves either the old file or the new one, never a mix. The
+    /// old file, when the game can play from it as it is, is first kept as
+    /// "PATH.previous" (platform::writeKeepingPrevious). The folder must exist.
     /// @throws std::system_error when writing fails; std::invalid_argument when a
     ///         record or its fruitKinds is null.
     void save();

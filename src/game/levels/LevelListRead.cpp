@@ -1,6 +1,7 @@
 #include "game/levels/LevelListRead.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "game/levels/DefaultLevels.h"
@@ -9,6 +10,7 @@
 #include "game/levels/PlayableLevels.h"
 #include "platform/DamagedFileCopy.h"
 #include "platform/Log.h"
+#include "platform/PreviousCopy.h"
 
 namespace orchard::game {
 
@@ -19,6 +21,7 @@ constexpr const char* kFileReplaced = "Your saved levels were damaged: starting 
 constexpr const char* kFileLeft = "Your saved levels could not be read: playing from level 1";
 constexpr const char* kRecordsReset = "Some saved levels were damaged and start anew";
 constexpr const char* kNotSaved = "Your progress cannot be saved";
+constexpr const char* kRestored = "Your saved game was damaged; the last good copy was restored";
 
 /// Keeps a copy of the file at `path`, then writes `records` in its place.
 /// @returns the notice for the player when something failed, else `done`.
@@ -43,15 +46,40 @@ std::string replaceKeepingCopy(const std::string& path, const LevelList& records
     return done;
 }
 
+/// The list of the last good copy of the file at `path`, repaired as the file's
+/// own would be; none when that copy is missing or unusable too.
+std::optional<LevelList> previousList(const std::string& path) {
+    const std::string previous = platform::previousCopyOf(path).string();
+    std::error_code error;
+    if (!std::filesystem::exists(previous, error)) return std::nullopt;
+    try {
+        LevelFile file;
+        file.path = previous;
+        LevelList levels = file.load();
+        if (!repairLevelList(levels).usable) return std::nullopt;
+        return levels;
+    } catch (const nrbf::NrbfError& damage) {
+        platform::logWarning("last good copy of the level list file unreadable too: " + std::string(damage.what()));
+    } catch (const std::system_error& failure) {
+        platform::logWarning("last good copy of the level list file unreadable too: " + std::string(failure.what()));
+    }
+    return std::nullopt;
+}
+
 LevelListRead startAnew(const std::string& path, const std::string& problem) {
     platform::logWarning("level list file unreadable: " + problem);
-    LevelListRead read{buildDefaultLevels(), {}};
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
         // Nothing to keep: the first start could not write the file.
-        read.notice = kNotSaved;
+        return {buildDefaultLevels(), kNotSaved};
+    }
+    if (std::optional<LevelList> restored = previousList(path)) {
+        platform::logWarning("level list file restored from its last good copy");
+        LevelListRead read{std::move(*restored), {}};
+        read.notice = replaceKeepingCopy(path, read.levels, kRestored, kNotSaved);
         return read;
     }
+    LevelListRead read{buildDefaultLevels(), {}};
     read.notice = replaceKeepingCopy(path, read.levels, kFileReplaced, kFileLeft);
     return read;
 }

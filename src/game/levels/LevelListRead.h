@@ -1,9 +1,9 @@
 #pragma once
 // Reading the level list file at the level map's start so that the game always
 // goes on with a list it can play. A file that cannot be read is kept as a copy
-// beside it and replaced by the default list; a record the board cannot play
-// gets its play values from the default table and the other records keep the
-// player's progress.
+// beside it and replaced by its last good copy, or by the default list; a
+// record the board cannot play gets its play values from the default table and
+// the other records keep the player's progress.
 
 #include <string>
 
@@ -24,9 +24,13 @@ struct LevelListRead {
 /// - Readable and usable (see repairLevelList): its list. When records had to
 ///   be repaired, the file as it was is kept as a copy (keepDamagedCopy) and
 ///   the repaired list is written in its place.
-/// - Missing, unreadable, or not usable: the default list. The damaged file is
-///   kept as a copy and the default list written in its place; when no copy can
-///   be made the file is left as it is and the default list is only used in memory.
+/// - Unreadable or not usable: the list of its last good copy
+///   (platform::previousCopyOf, kept by every LevelFile::save), or the default
+///   list when that copy is missing or unusable too. The damaged file is kept
+///   as a copy (the same damage met again is not copied again) and that list
+///   written in its place; when no copy can be made the file is left as it is
+///   and the list is only used in memory.
+/// - Missing: the default list (the caller could not write it).
 /// Every problem is written to the application log. Never throws for a file
 /// problem; a failing write leaves the list in memory and says so in `notice`.
 LevelListRead readLevelList(const std::string& path);

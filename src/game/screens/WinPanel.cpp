@@ -36,7 +36,8 @@ void WinPanel::describe(engine::FieldList<WinPanel>& fields) {
         .field("StarsPos", &WinPanel::starPlaces)
         .field("sound", &WinPanel::winSound)
         .field("Score", &WinPanel::scoreText)
-        .field("TargetScore", &WinPanel::targetText);
+        .field("TargetScore", &WinPanel::targetText)
+        .field("CoinsWon", &WinPanel::coinsText);
 }
 
 void WinPanel::start() {
@@ -47,7 +48,17 @@ void WinPanel::start() {
     showStars(play.stars);
     showNumberText(scoreText, play.score);
     showNumberText(targetText, play.targetScore);
+    if (engine::ui::Text* coins = coinsText.get()) coins->text = coinsLine(coinsPaid());
     if (session(*this).sound) spawnTimedCopy(winSound, kWinSoundSeconds);
+}
+
+int WinPanel::coinsPaid() const { return session(*this).play.coinsWon(); }
+
+std::string WinPanel::coinsLine(int coins) {
+    std::string digits = std::to_string(coins < 0 ? 0 : coins);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return "+" + digits + (coins == 1 ? " coin" : " coins");
 }
 
 void WinPanel::update() {

@@ -1,7 +1,8 @@
 #pragma once
 // The win panel of the play scene, switched on by the level timer when the
 // time runs out at or above the target, once the win has been paid and
-// recorded (core/LevelWin.h). It shows score, target and stars and plays the
+// recorded (core/LevelWin.h). It shows score, target, stars and the coins the
+// win paid, and plays the
 // winning sound. "next" goes on to the following level, "retry" plays the
 // level again, "menu" (or the back key) goes to the welcome screen; the win
 // stays recorded whichever the player takes.
@@ -49,14 +50,22 @@ public:
     engine::ComponentHandle<engine::ui::Text> scoreText;
     /// The target score as a decimal integer.
     engine::ComponentHandle<engine::ui::Text> targetText;
+    /// The coins the win paid, as coinsLine() words them.
+    engine::ComponentHandle<engine::ui::Text> coinsText;
 
     static void describe(engine::FieldList<WinPanel>& fields);
 
-    /// Shows score, target and stars and, with sound on, plays the winning
-    /// sound for 2.7 s.
+    /// Shows score, target, stars and the coins line and, with sound on,
+    /// plays the winning sound for 2.7 s.
     void start() override;
     /// The sprite buttons, then the back key, which acts as "menu".
     void update() override;
+
+    /// The coins the win of the level in play paid into the balance, as the
+    /// win's outcome keeps them (PlayState::coinsWon()).
+    int coinsPaid() const;
+    /// "+6,760 coins": `coins` with its thousands grouped ("+1 coin" for one).
+    static std::string coinsLine(int coins);
 
     /// Shows the earned star in the first `earned` places of starPlaces.
     void showStars(int earned);

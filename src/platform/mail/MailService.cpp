@@ -6,6 +6,14 @@ MailService::MailService(std::chrono::milliseconds exitWait) : exitWait_(exitWai
 
 MailService::~MailService() {
     std::unique_lock lock(mutex_);
+    closing_ = true;
+    // Nobody is left to record that a mail's data went, so none goes now, and
+    // a session whose data has not gone has nothing left to wait for.
+    for (const auto& session : sessions_) {
+        if (session->gate == DataGate::Asking) session->gate = DataGate::Shut;
+        if (!session->ended && !session->outcome && session->gate != DataGate::Open) session->cancel.cancel();
+    }
+    changed_.notify_all();
     // A session whose outcome is known is only closing: no need to wait for the relay's goodbye.
     const auto nothingToLearn = [this] {
         for (const auto& session : sessions_)
@@ -19,13 +27,15 @@ MailService::~MailService() {
     for (const auto& session : sessions_) session->thread.join();
 }
 
-bool MailService::send(SmtpSettings settings, MailMessage message, OutcomeHandler onOutcome) {
+bool MailService::send(SmtpSettings settings, MailMessage message, OutcomeHandler onOutcome,
+                       BeforeDataHandler beforeData) {
     joinEnded();
     std::lock_guard lock(mutex_);
     if (waiting_ != nullptr) return false;
     auto session = std::make_unique<Session>();
     Session* raw = session.get();
     raw->handler = std::move(onOutcome);
+    raw->beforeData = std::move(beforeData);
     waiting_ = raw;
     sessions_.push_back(std::move(session));
     raw->thread = std::thread([this, raw, settings = std::move(settings), message = std::move(message)] {
@@ -36,12 +46,39 @@ bool MailService::send(SmtpSettings settings, MailMessage message, OutcomeHandle
                 raw->outcome = outcome;
                 changed_.notify_all();
             },
-            &raw->cancel);
+            &raw->cancel, [this, raw] { return letDataGo(*raw); });
         std::lock_guard ended(mutex_);
         raw->ended = true;
         changed_.notify_all();
     });
     return true;
+}
+
+bool MailService::letDataGo(Session& session) {
+    std::unique_lock lock(mutex_);
+    if (closing_) {
+        session.gate = DataGate::Shut;
+    } else if (!session.beforeData) {
+        session.gate = DataGate::Open;
+    } else {
+        session.gate = DataGate::Asking;
+        changed_.wait(lock, [&session] { return session.gate != DataGate::Asking; });
+    }
+    return session.gate == DataGate::Open;
+}
+
+void MailService::answerDataGate(Session& session) {
+    BeforeDataHandler beforeData;
+    {
+        std::lock_guard lock(mutex_);
+        if (session.gate != DataGate::Asking) return;
+        beforeData = session.beforeData;
+    }
+    // Outside the lock: the handler writes files.
+    const bool open = beforeData();
+    std::lock_guard lock(mutex_);
+    if (session.gate == DataGate::Asking) session.gate = open ? DataGate::Open : DataGate::Shut;
+    changed_.notify_all();
 }
 
 bool MailService::busy() const {
@@ -50,11 +87,19 @@ bool MailService::busy() const {
 }
 
 void MailService::dispatchOutcomes() {
+    Session* waiting = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        waiting = waiting_;
+    }
+    // Only the send whose handler has not run can be waiting for its data: the others have their outcome.
+    if (waiting == nullptr) return;
+    answerDataGate(*waiting);
     OutcomeHandler handler;
     SmtpOutcome outcome;
     {
         std::lock_guard lock(mutex_);
-        if (waiting_ == nullptr || !waiting_->outcome) return;
+        if (!waiting_->outcome) return;
         handler = std::move(waiting_->handler);
         outcome = *waiting_->outcome;
         waiting_ = nullptr;

@@ -22,10 +22,21 @@ struct ListDeleter {
 struct Payload {
     std::string text;
     std::size_t sent = 0;
+    const SmtpBeforeData* beforeData = nullptr;
+    bool asked = false;
+    bool heldBack = false;
 };
 
 std::size_t readPayload(char* buffer, std::size_t size, std::size_t count, void* user) {
     auto* payload = static_cast<Payload*>(user);
+    // curl first asks for data once the relay has said it is ready for it.
+    if (!payload->asked) {
+        payload->asked = true;
+        if (payload->beforeData != nullptr && *payload->beforeData && !(*payload->beforeData)()) {
+            payload->heldBack = true;
+            return CURL_READFUNC_ABORT;
+        }
+    }
     const std::size_t room = size * count;
     const std::size_t left = payload->text.size() - payload->sent;
     const std::size_t n = std::min(room, left);
@@ -82,7 +93,8 @@ std::string withoutSecret(std::string message, const std::string& password) {
 
 /// Runs one session and hands its outcome over before the handle (and with
 /// it the connection, by QUIT) is closed.
-void run(const SmtpSettings& settings, const MailMessage* message, const SmtpHandOver& handOver, SmtpCancel* cancel) {
+void run(const SmtpSettings& settings, const MailMessage* message, const SmtpHandOver& handOver, SmtpCancel* cancel,
+         const SmtpBeforeData& beforeData) {
     SmtpOutcome outcome;
     if (auto problem = settingsProblem(settings)) {
         outcome.error = *problem;
@@ -107,6 +119,7 @@ void run(const SmtpSettings& settings, const MailMessage* message, const SmtpHan
     const std::string url = "smtp://" + settings.host + ":" + std::to_string(settings.port);
     char error[CURL_ERROR_SIZE] = {};
     Payload payload;
+    payload.beforeData = &beforeData;
     std::unique_ptr<curl_slist, ListDeleter> recipients;
     bool set =
         curl_easy_setopt(curl, CURLOPT_URL, url.c_str()) == CURLE_OK &&
@@ -162,7 +175,10 @@ void run(const SmtpSettings& settings, const MailMessage* message, const SmtpHan
         // other failure once the whole mail went out leaves that open.
         outcome.unconfirmed = message != nullptr && !payload.text.empty() && payload.sent == payload.text.size() &&
                               code != CURLE_WEIRD_SERVER_REPLY;
-        const std::string detail = error[0] != '\0' ? std::string(error) : std::string(curl_easy_strerror(code));
+        outcome.heldBack = payload.heldBack;
+        const std::string detail = payload.heldBack   ? std::string("the mail was held back before its data")
+                                   : error[0] != '\0' ? std::string(error)
+                                                      : std::string(curl_easy_strerror(code));
         outcome.error =
             withoutSecret(settings.host + ":" + std::to_string(settings.port) + ": " + detail, settings.password);
     }
@@ -202,22 +218,32 @@ void SmtpCancel::close(int socket) {
 }
 
 void sendMail(const SmtpSettings& settings, const MailMessage& message, const SmtpHandOver& handOver,
-              SmtpCancel* cancel) {
-    run(settings, &message, handOver, cancel);
+              SmtpCancel* cancel, const SmtpBeforeData& beforeData) {
+    run(settings, &message, handOver, cancel, beforeData);
 }
+
+namespace {
+
+/// Runs a session to its outcome and cuts it there: a relay that holds its
+/// answer to QUIT already has (or has refused) the mail.
+SmtpOutcome runToOutcome(const SmtpSettings& settings, const MailMessage* message) {
+    SmtpOutcome outcome;
+    SmtpCancel cancel;
+    run(settings, message,
+        [&](const SmtpOutcome& known) {
+            outcome = known;
+            cancel.cancel();
+        },
+        &cancel, {});
+    return outcome;
+}
+
+}  // namespace
 
 SmtpOutcome sendMail(const SmtpSettings& settings, const MailMessage& message) {
-    SmtpOutcome outcome;
-    run(
-        settings, &message, [&](const SmtpOutcome& known) { outcome = known; }, nullptr);
-    return outcome;
+    return runToOutcome(settings, &message);
 }
 
-SmtpOutcome checkRelay(const SmtpSettings& settings) {
-    SmtpOutcome outcome;
-    run(
-        settings, nullptr, [&](const SmtpOutcome& known) { outcome = known; }, nullptr);
-    return outcome;
-}
+SmtpOutcome checkRelay(const SmtpSettings& settings) { return runToOutcome(settings, nullptr); }
 
 }  // namespace orchard::platform::mail

@@ -41,6 +41,9 @@ struct SmtpOutcome {
     /// The whole mail went out but the relay's answer to it never came (the
     /// line dropped or the wait ran out): the relay may hold the mail.
     bool unconfirmed = false;
+    /// The caller held the mail's data back (SmtpBeforeData said no): nothing
+    /// of the mail went.
+    bool heldBack = false;
     bool ok() const { return reached == SmtpStep::Done; }
 };
 
@@ -67,6 +70,11 @@ private:
 
 /// Receives a session's outcome as soon as it is known.
 using SmtpHandOver = std::function<void(const SmtpOutcome& outcome)>;
+/// Asked once, on the sending thread, when the relay has taken sender and
+/// recipient and waits for the mail's data, before its first byte goes: the
+/// last moment at which the relay surely does not have the mail. False holds
+/// the data back and ends the session.
+using SmtpBeforeData = std::function<bool()>;
 
 /// Once per process before the first transfer (curl's global set-up).
 void prepareSmtp();
@@ -79,13 +87,15 @@ std::optional<std::string> settingsProblem(const SmtpSettings& settings);
 /// connection is made. `handOver` is called once, on this thread, as soon as
 /// the outcome is known: for a mail the relay took, before the QUIT exchange
 /// that closes the session. Returns once the session is closed. `cancel`
-/// (optional) may cut it short from another thread.
+/// (optional) may cut it short from another thread; `beforeData` (optional)
+/// may hold the data back.
 void sendMail(const SmtpSettings& settings, const MailMessage& message, const SmtpHandOver& handOver,
-              SmtpCancel* cancel = nullptr);
-/// The same, returning the outcome once the session is closed.
+              SmtpCancel* cancel = nullptr, const SmtpBeforeData& beforeData = {});
+/// The same, returning the outcome as soon as it is known: the relay's
+/// goodbye is not waited for (the session is cut once the outcome is known).
 SmtpOutcome sendMail(const SmtpSettings& settings, const MailMessage& message);
 
-/// Connects, upgrades, verifies, logs in and quits without sending.
+/// Connects, upgrades, verifies, logs in and sends NOOP; returns as sendMail does.
 SmtpOutcome checkRelay(const SmtpSettings& settings);
 
 }  // namespace orchard::platform::mail

@@ -26,7 +26,8 @@ bool SmtpCancel::opened(int) { return false; }
 
 void SmtpCancel::close(int) {}
 
-void sendMail(const SmtpSettings&, const MailMessage&, const SmtpHandOver& handOver, SmtpCancel*) {
+void sendMail(const SmtpSettings&, const MailMessage&, const SmtpHandOver& handOver, SmtpCancel*,
+              const SmtpBeforeData&) {
     handOver(unavailable());
 }
 

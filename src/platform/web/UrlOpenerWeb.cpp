@@ -1,5 +1,7 @@
 // The browser build's opener: the page opens the URL (a mailto link goes to
-// the phone's mail app) in a new tab; there is no desktop opener to start.
+// the phone's mail app) in a new tab, which gets no hold on the game's page
+// (noopener); there is no desktop opener to start. With noopener the browser
+// tells nothing of the new tab, so only a call that throws counts as failed.
 #include <emscripten.h>
 
 #include "platform/UrlOpener.h"
@@ -7,7 +9,17 @@
 namespace orchard::platform {
 namespace {
 
-EM_JS(int, orchardOpenInTab, (const char* url), { return window.open(UTF8ToString(url), "_blank") ? 1 : 0; });
+// clang-format off
+EM_JS(int, orchardOpenInTab, (const char* url), {
+    try {
+        window.open(UTF8ToString(url), "_blank", "noopener");
+        return 1;
+    } catch (error) {
+        console.info("orchard: the link did not open: " + error);
+        return 0;
+    }
+});
+// clang-format on
 
 UrlOpener& current() {
     static UrlOpener opener = openWithDesktop;

@@ -105,18 +105,23 @@ TEST_F(AdControllerTest, AnInterstitialGoesThroughItsEventsAndANewOneIsRequested
     network().holdLoads(false);
 }
 
-TEST_F(AdControllerTest, TheNetworkShowsAtMostOneInterstitialEvery120SecondsOfPlay) {
+TEST_F(AdControllerTest, TheNetworkShowsAtMostOneInterstitialEvery120SecondsOfPlayTheFirstOneIncluded) {
     LogCapture log;
+    interstitialSpacing = platform::ads::AdNetworkOptions{}.interstitialSpacing;
     startApp(0);
     settle();
+    ASSERT_TRUE(controller().isInterstitialReady());
     showFullScreenAd(app().engine());
-    ASSERT_TRUE(adOpen());
+    EXPECT_FALSE(adOpen()) << "nothing has been played yet";
+    EXPECT_TRUE(log.contains("interstitial held back: at most one every 120 s of play, 120 s to go"));
+    app().stepSeconds(120.0f);
+    showFullScreenAd(app().engine());
+    ASSERT_TRUE(adOpen()) << "the first waits out the spacing, then shows";
     closeInterstitial();
     settle();
     ASSERT_TRUE(controller().isInterstitialReady());
     showFullScreenAd(app().engine());
     EXPECT_FALSE(adOpen()) << "right after the last one";
-    EXPECT_TRUE(log.contains("interstitial held back: at most one every 120 s of play, 120 s to go"));
     EXPECT_TRUE(controller().isInterstitialReady()) << "the loaded one waits for the next trigger";
 
     app().stepSeconds(100.0f);
@@ -148,7 +153,6 @@ TEST_F(AdControllerTest, ATriggerBeforeTheFirstLoadShowsNothingAndTheNextOneShow
 
 TEST_F(AdControllerTest, ATriggerRightAfterACloseShowsNothingUntilTheNewOneHasLoaded) {
     LogCapture log;
-    interstitialSpacing = 0;
     startApp(0);
     settle();
     showFullScreenAd(app().engine());

@@ -29,6 +29,7 @@ platform::ads::AdNetworkOptions houseAds() {
     network.inventory =
         (std::filesystem::path(root != nullptr ? root : ".") / "assets" / "ads" / "house.json").string();
     network.loadDelay = std::chrono::milliseconds(0);
+    network.interstitialSpacing = 0;
     return network;
 }
 

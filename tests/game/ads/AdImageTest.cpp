@@ -21,6 +21,7 @@ TEST(AdOverlay, ADownloadedImageBecomesASpriteThatTheOverlayDraws) {
     platform::ads::AdNetworkOptions options;
     options.inventory = server.url("/image/relative.json");
     options.loadDelay = std::chrono::milliseconds(0);
+    options.interstitialSpacing = 0;
     platform::ads::AdNetwork network(options);
     headless::HeadlessApp app(engine::test::fixtureOptions("frame_order"));
     installAds(app.engine(), network);

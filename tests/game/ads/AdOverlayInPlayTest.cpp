@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "AdsTestSupport.h"
@@ -152,19 +153,34 @@ TEST_F(AdOverlayInPlay, BannersSitAtTheirEdgesScaledWithTheWindow) {
     settle();
     const auto& calls = app().render().lastFrame().screenTextures;
     ASSERT_GE(calls.size(), 4u);
-    // 540 px wide: a 320 × 50 banner at 1.5 px per unit, centred, each with its mark.
+    // 540 px wide: a 320 × 50 banner at 1.5 px per unit, centred, each with
+    // its mark as a tab on its inner edge, clear of its picture.
     EXPECT_EQ(calls.end()[-4].sprite, "ad_banner_levels");
     EXPECT_EQ(calls.end()[-4].rect, (engine::ScreenRect{30, 0, 480, 75}));
     EXPECT_EQ(calls.end()[-3].sprite, "ad_mark");
-    EXPECT_EQ(calls.end()[-3].rect, (engine::ScreenRect{37.5f, 37.5f, 52.5f, 30}));
+    EXPECT_EQ(calls.end()[-3].rect, (engine::ScreenRect{37.5f, 75, 52.5f, 30}));
     EXPECT_EQ(calls.end()[-2].sprite, "ad_banner_rate_us");
     EXPECT_EQ(calls.end()[-2].rect, (engine::ScreenRect{30, 885, 480, 75}));
     EXPECT_EQ(calls.end()[-1].sprite, "ad_mark");
+    EXPECT_EQ(calls.end()[-1].rect, (engine::ScreenRect{37.5f, 855, 52.5f, 30}));
 
     // A press on a banner is the banner's, not the board's.
     app().pressScreen({270, 30});
     app().step();
     EXPECT_TRUE(playState().chain.empty());
+
+    // A full-screen ad covers everything of the game, the banners too.
+    controller().showFullScreenAd();
+    app().step();
+    ASSERT_TRUE(adOpen());
+    const std::vector<std::string> names = drawn();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "ad_banner_levels"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "ad_banner_rate_us"), 0);
+    const auto& covered = app().render().lastFrame().screenTextures;
+    const auto cover =
+        std::find_if(covered.begin(), covered.end(), [](const auto& call) { return call.sprite == "fade"; });
+    ASSERT_NE(cover, covered.end());
+    EXPECT_EQ(cover->color.a, 1.0f) << "nothing of the game shows through";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/session/GameSession.h"
+#include "platform/ads/AdNetwork.h"
 #include "ScreensTestSupport.h"
 
 namespace orchard::game::test {
@@ -100,6 +101,28 @@ INSTANTIATE_TEST_SUITE_P(Places, AdPlacement,
                                                  false},
                                            Place{"LevelSelectOpensItsLevel", "select_map", {}, "", "", "play", false}),
                          [](const ::testing::TestParamInfo<Place>& row) { return std::string(row.param.name); });
+
+class FirstInterstitialOfARun : public AdsTest {};
+
+TEST_F(FirstInterstitialOfARun, WaitsForTheSpacingLikeTheOthers) {
+    interstitialSpacing = platform::ads::AdNetworkOptions{}.interstitialSpacing;
+    playState().level = 1;
+    playState().levels = std::make_shared<LevelList>(buildDefaultLevels());
+    startApp(0, "loading", true);
+    loadScene("welcome");
+    settle();
+    ASSERT_TRUE(controller().isInterstitialReady());
+    test::tap(app(), *app().world().find("play"));
+    EXPECT_FALSE(adOpen()) << "the first play of a launch, before anything has been played";
+    app().step();
+    EXPECT_EQ(app().engine().scenes().activeScene(), "select_map");
+
+    app().stepSeconds(120.0f);
+    loadScene("play");
+    win(app());
+    test::tap(app(), childNamed(*app().world().find("WinUI"), "next"));
+    EXPECT_TRUE(adOpen()) << "two minutes of play later, the loaded one shows";
+}
 
 }  // namespace
 }  // namespace orchard::game::test

@@ -39,9 +39,9 @@ protected:
     void settle();
     void loadScene(const std::string& scene);
 
-    /// Seconds of play between two interstitials for the next startApp: the
-    /// network's default unless a case sets it (0 lifts the cap).
-    float interstitialSpacing = platform::ads::AdNetworkOptions{}.interstitialSpacing;
+    /// Seconds of play between two interstitials for the next startApp: none
+    /// (0 lifts the cap) unless a case of the spacing sets it.
+    float interstitialSpacing = 0;
 
     headless::HeadlessApp& app() { return *app_; }
     /// The session of this case, shared by every app it starts.

@@ -1,6 +1,7 @@
 // The screens' video buttons on the real scenes with our ad network: the
 // welcome screen's "Ads" button plays the same rewarded video as the cash-out
-// form's "Free coins", and a finished video pays 100 coins.
+// form's "Free coins", a finished video pays 100 coins, and one closed early
+// pays nothing and tells the player why.
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,17 @@ struct VideoButton {
 
 void PrintTo(const VideoButton& button, std::ostream* out) { *out << button.scene; }
 
-class VideoButtons : public AdsTest, public ::testing::WithParamInterface<VideoButton> {};
+class VideoButtons : public AdsTest, public ::testing::WithParamInterface<VideoButton> {
+protected:
+    /// Taps the video button of the screen of this case.
+    void pressVideoButton() {
+        const engine::Vec2 at = std::string(GetParam().scene) == "welcome" ? videoButtonOf(app()) : kCashOutVideoButton;
+        app().pressWorld(at);
+        app().step();
+        app().releaseWorld(at);
+        app().step();
+    }
+};
 
 TEST_P(VideoButtons, PlayTheRewardedVideoAndTheShownBalanceGrows) {
     const VideoButton& button = GetParam();
@@ -47,11 +58,7 @@ TEST_P(VideoButtons, PlayTheRewardedVideoAndTheShownBalanceGrows) {
     loadScene(button.scene);
     settle();
     ASSERT_FALSE(adOpen());
-    const engine::Vec2 at = std::string(button.scene) == "welcome" ? videoButtonOf(app()) : kCashOutVideoButton;
-    app().pressWorld(at);
-    app().step();
-    app().releaseWorld(at);
-    app().step();
+    pressVideoButton();
     ASSERT_TRUE(adOpen()) << "the video button opens the rewarded video";
     EXPECT_EQ(network().fullScreen().format(), platform::ads::AdFormat::RewardedVideo);
     app().stepSeconds(6.1f);
@@ -60,6 +67,30 @@ TEST_P(VideoButtons, PlayTheRewardedVideoAndTheShownBalanceGrows) {
     EXPECT_EQ(toast(), "100 Coins Added");
     app().step();
     EXPECT_EQ(app().world().find(button.balance)->getComponent<engine::ui::Text>()->text, "100");
+}
+
+TEST_P(VideoButtons, AVideoClosedBeforeItsEndPaysNothingAndSaysWhy) {
+    const VideoButton& button = GetParam();
+    startApp(0, "loading", true);
+    loadScene(button.scene);
+    settle();
+    pressVideoButton();
+    ASSERT_TRUE(adOpen());
+    app().stepSeconds(2.0f);
+    app().pressBack();
+    app().step(2);
+    ASSERT_FALSE(adOpen()) << "closed with the back key";
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(toast(), "Watch the whole video to get 100 coins");
+    EXPECT_EQ(app().world().find(button.balance)->getComponent<engine::ui::Text>()->text, "0");
+
+    // The next one, watched to its end, pays and says only that.
+    settle();
+    pressVideoButton();
+    ASSERT_TRUE(adOpen());
+    app().stepSeconds(6.1f);
+    EXPECT_EQ(coins(), 100);
+    EXPECT_EQ(toast(), "100 Coins Added");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, VideoButtons,

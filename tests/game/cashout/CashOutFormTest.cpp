@@ -99,7 +99,7 @@ protected:
         type(kAccountField, account);
     }
     std::string toast() const {
-        // The newest: a result waits on screen behind "Sending...".
+        // The newest: a check's refusal may wait behind the notice showing.
         return std::string(app_->engine().toasts().latest());
     }
     CashOutForm& form() const { return *app_->world().find("Canvas")->getComponent<CashOutForm>(); }
@@ -113,6 +113,16 @@ protected:
         };
         ASSERT_TRUE(app_->stepUntil(applied, 4000)) << "the send never finished";
         app_->step();
+    }
+    /// Steps until the mail's data is on its way to the relay (the record marked sent).
+    void waitForTheData() {
+        const auto going = [&] {
+            const std::optional<PendingCashOut> open = pendingCashOut(app_->preferences());
+            if (open && open->dataSent) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return false;
+        };
+        ASSERT_TRUE(app_->stepUntil(going, 4000)) << "the data never went";
     }
 
     /// The session of this case, shared by every app it starts.
@@ -134,7 +144,7 @@ TEST_F(CashOutScreen, ASuccessfulRequestTakesTheCoinsOffOnceTheRelayHasIt) {
     EXPECT_EQ(toast(), "Sending...");
     EXPECT_EQ(storedCoins(), 250000) << "nothing is taken before the relay answers";
     waitForTheRelay();
-    EXPECT_EQ(toast(), "Sent Successfully");
+    EXPECT_EQ(app_->engine().toasts().current(), "Sent Successfully") << "at once, not after \"Sending...\"";
     EXPECT_EQ(storedCoins(), 150000);
     EXPECT_EQ(app_->world().find("balance")->getComponent<engine::ui::Text>()->text, "150000");
     EXPECT_EQ(form().lastAmount(), 1.0000000116860974e-07);
@@ -151,7 +161,7 @@ TEST_F(CashOutScreen, AWrongPasswordLeavesTheBalanceAndShowsWhy) {
     tap(kSendButton);
     waitForTheRelay();
     EXPECT_EQ(storedCoins(), 250000);
-    EXPECT_EQ(toast(), "Not sent: the mail server refused the game's sign-in");
+    EXPECT_EQ(app_->engine().toasts().current(), "Not sent: the mail server refused the game's sign-in");
     EXPECT_TRUE(log.contains("cash-out mail not sent: localhost:")) << "the log keeps the relay's words";
     EXPECT_EQ(events(), "good AUTH refused\n");
     for (const std::string& line : log.lines()) EXPECT_EQ(line.find("not-the-password"), std::string::npos) << line;
@@ -204,6 +214,7 @@ TEST_F(CashOutScreen, ARequestLeftOpenAtQuitIsTakenOffAtTheNextStart) {
     open(250000, "cashout", data);
     fill("player@example.org", "100000", "acct");
     tap(kSendButton);
+    waitForTheData();
     app_.reset();
     {
         const platform::Preferences left(platform::preferencesFile(data));
@@ -218,6 +229,33 @@ TEST_F(CashOutScreen, ARequestLeftOpenAtQuitIsTakenOffAtTheNextStart) {
     EXPECT_EQ(pendingCashOut(app_->preferences()), std::nullopt);
     app_->step();
     EXPECT_EQ(toast(), "Your last cash-out request of 100000 coins was taken off the balance");
+}
+
+TEST_F(CashOutScreen, AQuitBeforeTheMailWentKeepsTheCoinsAndTellsTheNextStart) {
+    const std::filesystem::path data = folder_->path() / "quit-before-the-mail";
+    std::filesystem::remove_all(data);
+    useRelay("silent", relays::kPassword);
+    open(250000, "cashout", data);
+    fill("player@example.org", "100000", "acct");
+    tap(kSendButton);
+    ASSERT_TRUE(form().sending());
+    const auto quit = std::chrono::steady_clock::now();
+    app_.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - quit, platform::mail::MailService::kExitWait)
+        << "nothing could have gone: no reason to wait for the relay";
+    {
+        const platform::Preferences left(platform::preferencesFile(data));
+        EXPECT_EQ(left.getInt("Coins", -1), 250000);
+        ASSERT_TRUE(pendingCashOut(left).has_value());
+        EXPECT_FALSE(pendingCashOut(left)->dataSent);
+    }
+    open(250000, "welcome", data);
+    settleLeftOverCashOut(app_->engine());
+    EXPECT_EQ(storedCoins(), 250000);
+    EXPECT_EQ(pendingCashOut(app_->preferences()), std::nullopt);
+    EXPECT_EQ(platform::Preferences(platform::preferencesFile(data)).getInt("CashOutRequestCoins", -1), -1);
+    app_->step();
+    EXPECT_EQ(toast(), "Your last cash-out request of 100000 coins was not sent; your coins were kept");
 }
 
 TEST_F(CashOutScreen, ARewardedVideoPaidWhileASendIsOpenIsKept) {
@@ -291,6 +329,26 @@ TEST_F(CashOutScreen, AnUnconfirmedRequestKeepsTheBalanceAndIsSentAgainWithItsRe
         << mail;
 }
 
+TEST_F(CashOutScreen, AResendThatFailsBeforeItsDataLeavesTheRequestUnclear) {
+    useRelay("drop", relays::kPassword);
+    open(250000);
+    fill("player@example.org", "100000", "acct");
+    tap(kSendButton);
+    waitForTheRelay();
+    // The relay may have the first mail, whatever the resend did.
+    useRelay("good", "not-the-password");
+    tap(kSendButton);
+    waitForTheRelay();
+    EXPECT_EQ(events(),
+              "drop AUTH accepted\ndrop MAIL player@example.org\ndrop RCPT payouts@example.com\ndrop DROP\n"
+              "good AUTH refused\n");
+    EXPECT_EQ(toast(), "The request may not have arrived; send it again (it keeps its request ID)");
+    EXPECT_EQ(storedCoins(), 250000);
+    const std::optional<PendingCashOut> open = pendingCashOut(app_->preferences());
+    ASSERT_TRUE(open.has_value());
+    EXPECT_TRUE(open->dataSent) << "so a quit now still settles it at the next start";
+}
+
 TEST_F(CashOutScreen, ADeductionThatCannotBeSavedIsToldAndTakenOffAtTheNextStart) {
     const std::filesystem::path data = folder_->path() / "unsaved-deduction";
     const std::filesystem::path away = folder_->path() / "unsaved-deduction-away";
@@ -301,6 +359,7 @@ TEST_F(CashOutScreen, ADeductionThatCannotBeSavedIsToldAndTakenOffAtTheNextStart
     open(250000, "cashout", data);
     fill("player@example.org", "100000", "acct");
     tap(kSendButton);
+    waitForTheData();
     ASSERT_TRUE(form().sending());
     // A file where the data folder was: no write reaches the disk, for root too.
     std::filesystem::rename(data, away);

@@ -1,7 +1,8 @@
 // A level list file that cannot be read, or a record in it that the board
 // cannot play, met by the real "select_map" scene: the player goes on with a
-// list that works, the damaged file is kept as a copy beside it, a toast says
-// what happened, and records that were fine keep the player's progress.
+// list that works (the last good copy's when there is one), the damaged file is
+// kept as a copy beside it, a toast says what happened, and records that were
+// fine keep the player's progress.
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,31 @@ TEST(LevelMapWithDamagedFile, UnreadableFileIsKeptAsACopyAndTheGameGoesOnWithThe
         EXPECT_EQ(map.playState().levels->size(), 84u);
         EXPECT_EQ(map.node(1).parent()->name(), "page0");
     }
+}
+
+TEST(LevelMapWithDamagedFile, ADamagedFileIsReplacedByItsLastGoodCopyWithTheProgressItHolds) {
+    LevelList good = levelsOpenTo(5);
+    good[3]->stars = 2;
+    const std::string damaged = encodeLevelList(levelsOpenTo(9)).substr(0, 200);
+    SelectMapFixture map{std::string_view(damaged), [&](const std::filesystem::path& folder) {
+                             testing::writeFile(folder / "DataFile/MapData.dat.previous", encodeLevelList(good));
+                         }};
+    EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), damaged);
+    testing::expectSameRecords(good, readBack(map.levelFile()));
+    EXPECT_EQ(map.toast(), "Your saved game was damaged; the last good copy was restored");
+    EXPECT_EQ(map.playState().level, 5) << "levels 1 to 5 are open";
+    ASSERT_TRUE(map.gameSession().levelMap);
+    EXPECT_EQ((*map.gameSession().levelMap)[3]->stars, 2);
+}
+
+TEST(LevelMapWithDamagedFile, WithItsLastGoodCopyDamagedTooTheGameStartsAnew) {
+    SelectMapFixture map{"damaged", [](const std::filesystem::path& folder) {
+                             testing::writeFile(folder / "DataFile/MapData.dat.previous", "damaged too");
+                         }};
+    EXPECT_EQ(map.toast(), "Your saved levels were damaged: starting anew, a copy is kept");
+    EXPECT_EQ(readBack(map.levelFile()).size(), 84u);
+    EXPECT_EQ(map.playState().level, 1);
+    EXPECT_EQ(testing::readFile(map.levelFile() + ".previous"), "damaged too") << "left for a maintainer to look at";
 }
 
 TEST(LevelMapWithDamagedFile, EarlierCopiesAreNeverOverwritten) {

@@ -1,5 +1,6 @@
 #include "game/levels/LevelFile.h"
 
+#include <filesystem>
 #include <system_error>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,32 @@ TEST_F(LevelFileTest, AFailedSaveLeavesThePreviousFileWhole) {
     file.path = folder.file("no-such-folder/MapData.dat");
     file.records.pop_back();
     EXPECT_THROW(file.save(), std::system_error);
+}
+
+TEST_F(LevelFileTest, EverySaveKeepsTheLastGoodFileBesideIt) {
+    LevelFile file = savedDefaults();
+    const std::string previous = file.path + ".previous";
+    EXPECT_FALSE(std::filesystem::exists(previous)) << "nothing was there before";
+    const std::string defaults = testing::readFile(file.path);
+    file.records[1]->locked = false;
+    file.save();
+    EXPECT_EQ(testing::readFile(previous), defaults);
+
+    // A damaged file, or one whose records the board cannot play, is never kept as the good one.
+    const std::string unlocked = testing::readFile(file.path);
+    for (const std::string& damaged : {std::string("not a level list"), unlocked.substr(0, 300)}) {
+        testing::writeFile(previous, unlocked);
+        testing::writeFile(file.path, damaged);
+        file.save();
+        EXPECT_EQ(testing::readFile(previous), unlocked);
+    }
+    LevelList unplayable = buildDefaultLevels();
+    unplayable[3]->timeLimit = -1.0f;
+    file.records = unplayable;
+    file.save();
+    file.records = buildDefaultLevels();
+    file.save();
+    EXPECT_EQ(testing::readFile(previous), unlocked);
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 // The level's clock on the real play scene: the start delay, pausing by the
-// button and the back key, the countdown and time bar, and the end of the
-// level, won with its stars or lost.
+// button and the back key, the countdown and time bar (in sight to its end,
+// its last five seconds marked), and the end of the level, won with its stars
+// or lost.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "../FlowInPhase.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
 #include "game/core/LevelClock.h"
 #include "game/core/LevelSetup.h"
 #include "PlayFixture.h"
@@ -36,6 +40,37 @@ TEST(PlayScene, NothingCountsDownDuringTheStartDelay) {
     play->app().stepSeconds(1.0f);
     EXPECT_NEAR(play->playState().secondsLeft, kLimit - 1.0f, 0.05f);
     EXPECT_NEAR(timeBar(*play).localScale().x, 1.0f - 1.0f / kLimit, 0.01f);
+}
+
+TEST(PlayScene, TheTimeBarStaysInSightToItsEndAndMarksTheLastFiveSeconds) {
+    for (const bool sound : {true, false}) {
+        PlayFixture play(PlayStart{.levels = listOf(makeLevel(1, kTarget, 12.0f)), .sound = sound});
+        play.waitForStart();
+        const engine::GameObject& clockPicture = *play.object("time_clock");
+        const auto* bar = timeBar(play).getComponent<engine::SpriteRenderer>();
+        ASSERT_NE(bar, nullptr);
+        // The sprites' widths: time_bar 400 px, time_clock 48 px, at 100 px a unit.
+        const auto barLeft = [&] { return timeBar(play).worldPosition().x - 2.0f * timeBar(play).worldScale().x; };
+        const float clockRight = clockPicture.worldPosition().x + 0.24f;
+        std::vector<float> pulse;
+        while (play.playState().secondsLeft > 0.02f) {
+            const float left = play.playState().secondsLeft;
+            EXPECT_GE(barLeft(), clockRight) << "the clock picture covers the bar at " << left << " s left";
+            EXPECT_GT(timeBar(play).worldScale().x, 0.0f) << left << " s left";
+            if (left > 5.0f) {
+                EXPECT_EQ(bar->sprite.name, "time_bar") << left << " s left";
+                EXPECT_EQ(play.app().audio().playCount("tick"), 0) << left << " s left";
+            } else if (left > 0.1f) {
+                EXPECT_EQ(bar->sprite.name, "time_bar_low") << left << " s left";
+                pulse.push_back(bar->color.r);
+            }
+            play.app().step();
+        }
+        ASSERT_FALSE(pulse.empty());
+        EXPECT_LT(*std::min_element(pulse.begin(), pulse.end()), 0.85f) << "the bar pulses";
+        EXPECT_GT(*std::max_element(pulse.begin(), pulse.end()), 0.95f);
+        EXPECT_EQ(play.app().audio().playCount("tick"), sound ? 5 : 0) << "at 5, 4, 3, 2 and 1 s left";
+    }
 }
 
 TEST(PlayScene, PauseButtonAndBackKeyHaltTheCountdownAndTheBar) {

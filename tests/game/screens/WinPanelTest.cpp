@@ -1,7 +1,7 @@
-// The win panel on the real play scene: stars, coins, the recorded win and the
-// winning sound when it opens, and where "next", "retry", "menu" and the back
-// key go, with the win kept whichever is taken, also when the file cannot be
-// written.
+// The win panel on the real play scene: stars, coins (and the line that says
+// them), the recorded win and the winning sound when it opens, and where
+// "next", "retry", "menu" and the back key go, with the win kept whichever is
+// taken, also when the file cannot be written.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -96,7 +97,7 @@ TEST_F(WinPanelTest, OpensWithTheStarsTheNumbersTheCoinsAndTheWinningSound) {
     EXPECT_EQ(shownNumber(screen.targetDigits), "300");
     EXPECT_NEAR(shownCentre(screen.scoreDigits), 0.0f, 1e-4f);
     EXPECT_NEAR(shownCentre(screen.targetDigits), 0.0f, 1e-4f);
-    EXPECT_EQ(textsIn(panel()), (std::vector<std::string>{"Score", "Target"})) << "each number once";
+    EXPECT_EQ(textsIn(panel()), (std::vector<std::string>{"Score", "Target", "+340 coins"})) << "each number once";
     EXPECT_EQ(coins(), 1340);
 
     EXPECT_EQ(app().audio().playCount("win"), 1);
@@ -104,6 +105,25 @@ TEST_F(WinPanelTest, OpensWithTheStarsTheNumbersTheCoinsAndTheWinningSound) {
     app().stepSeconds(2.8f);
     EXPECT_EQ(objectsNamed("sound_win"), 0) << "the sound's copy goes after 2.7 s";
     EXPECT_EQ(coins(), 1340) << "added once";
+}
+
+TEST_F(WinPanelTest, SaysHowManyCoinsTheWinPaidBesideTheScore) {
+    win(12, 6760, true, 500);
+    const WinPanel& screen = play_->component<WinPanel>();
+    EXPECT_EQ(screen.coinsText.get()->text, "+6,760 coins");
+    EXPECT_EQ(coins() - 500, screen.coinsPaid()) << "the line says what the balance got";
+    const engine::GameObject& line = childNamed(panel(), "coins_won");
+    EXPECT_TRUE(line.activeInHierarchy());
+    EXPECT_GT(line.worldPosition().y, childNamed(panel(), "target_label").worldPosition().y)
+        << "between the score and the target";
+    EXPECT_LT(line.worldPosition().y, childNamed(panel(), "score_digits").worldPosition().y);
+}
+
+TEST(WinPanelCoinsLine, GroupsThousandsAndNamesOneCoin) {
+    const std::pair<int, const char*> cases[] = {{0, "+0 coins"},        {1, "+1 coin"},
+                                                 {999, "+999 coins"},    {1000, "+1,000 coins"},
+                                                 {6760, "+6,760 coins"}, {1234567, "+1,234,567 coins"}};
+    for (const auto& [coins, line] : cases) EXPECT_EQ(WinPanel::coinsLine(coins), line) << coins;
 }
 
 TEST_F(WinPanelTest, WithSoundOffThereIsNoWinningSound) {

@@ -26,6 +26,8 @@ AdNetworkOptions quick(AdFill fill = {}) {
     options.inventory = bundledInventory();
     options.loadDelay = std::chrono::milliseconds(0);
     options.fill = std::move(fill);
+    // The spacing between interstitials has its own cases (AdControllerTest).
+    options.interstitialSpacing = 0;
     return options;
 }
 

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -220,6 +221,47 @@ TEST_F(SmtpRelay, TheServiceGoingCutsASessionThatOnlyWaitsForQuitAtOnce) {
         << "the outcome was known: nothing to wait for";
     waitForEvent("QUIT cut", events);
     EXPECT_EQ(events(), delivered("holdquit") + "holdquit QUIT held\nholdquit QUIT cut\n");
+}
+
+TEST_F(SmtpRelay, TheFrameLoopIsAskedBeforeTheDataGoesAndMayHoldItBack) {
+    for (const bool letGo : {true, false}) {
+        std::filesystem::remove(folder_->path() / "events.log");
+        MailService service;
+        std::optional<SmtpOutcome> outcome;
+        int asked = 0;
+        ASSERT_TRUE(service.send(
+            settings("good"), request(), [&](const SmtpOutcome& known) { outcome = known; },
+            [&] {
+                ++asked;
+                // The relay has taken sender and recipient, and not one byte of the data.
+                EXPECT_EQ(events(),
+                          "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\n");
+                return letGo;
+            }));
+        ASSERT_TRUE(dispatchUntil(service, [&] { return outcome.has_value(); }));
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(outcome->ok(), letGo) << outcome->error;
+        EXPECT_EQ(outcome->heldBack, !letGo);
+        EXPECT_FALSE(outcome->unconfirmed);
+        EXPECT_EQ(events().find("DATA") != std::string::npos, letGo) << events();
+    }
+}
+
+TEST_F(SmtpRelay, DestroyingTheServiceWhileASendHasNoOutcomeReturnsWithinItsExitWait) {
+    // A relay that never greets, and one that waits for the data that the frame loop never lets go.
+    for (const char* relay : {"silent", "good"}) {
+        std::filesystem::remove(folder_->path() / "events.log");
+        auto service = std::make_unique<MailService>();
+        bool handled = false;
+        ASSERT_TRUE(service->send(
+            settings(relay), request(), [&](const SmtpOutcome&) { handled = true; }, [] { return true; }));
+        if (std::string(relay) == "good") waitForEvent("RCPT", events);
+        const auto started = std::chrono::steady_clock::now();
+        service.reset();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, MailService::kExitWait) << relay;
+        EXPECT_FALSE(handled);
+        EXPECT_EQ(events().find("DATA"), std::string::npos) << events();
+    }
 }
 
 TEST_F(SmtpRelay, TheMessageIdAndTheRequestIdGoOutAsGiven) {

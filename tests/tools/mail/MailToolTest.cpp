@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <chrono>
 #include <sstream>
 
 #include "../../platform/mail/RelaysTest.h"
@@ -93,6 +94,17 @@ TEST_F(MailTool, SendRequestSendsTheFormsMail) {
     const std::string id = body.substr(body.find("Request ID : ") + 13, 8);
     EXPECT_EQ(body.substr(body.find("Request ID : ")), "Request ID : " + id + "\r\n");
     EXPECT_NE(mail.find("\r\nMessage-ID: <cashout-" + id + "@example.org>\r\n"), std::string::npos);
+}
+
+TEST_F(MailTool, SendRequestEndsOnceTheRelayHasAnsweredTheMail) {
+    // The relay holds its answer to QUIT; the tool's settings wait 10 s for any one answer.
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(run("holdquit", {"send-request", "--email", "player@example.org", "--coins", "100000", "--account", "x"}),
+              kOk)
+        << err_.str();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_EQ(out_.str(), "sent\n");
+    EXPECT_NE(events().find("holdquit DATA\n"), std::string::npos) << events();
 }
 
 TEST_F(MailTool, SendRequestRefusesWhatTheFormRefuses) {
