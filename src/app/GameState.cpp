@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
-#include "game/board/Piece.h"
+#include "game/board/BoardView.h"
 #include "game/session/GameSession.h"
 
 namespace orchard::app {
@@ -27,12 +27,8 @@ bool gameAtRest(engine::Engine& engine) {
     if (engine.scenes().pendingScene()) return false;
     if (engine.scenes().activeScene() != "play") return true;
     const game::GameSession& game = game::session(engine);
-    if (!game.play.chain.empty() || !game.refills.empty()) return false;
-    for (const engine::ObjectHandle& handle : game.play.pieces) {
-        const game::Piece* piece = game::Piece::of(handle);
-        if (piece != nullptr && !piece->atRest()) return false;
-    }
-    return true;
+    // A chain still held is input to come; the board's rest is the game's own test.
+    return game.play.chain.empty() && game::boardSettled(game);
 }
 
 }  // namespace orchard::app

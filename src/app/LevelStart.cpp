@@ -58,7 +58,7 @@ ChosenLevel chooseLevel(const std::filesystem::path& dataFolder, int level) {
 void handToPlayState(game::GameSession& game, const ChosenLevel& chosen, const platform::Preferences* preferences) {
     game.play.level = chosen.level;
     game.play.levels = chosen.maps;
-    game.sound = preferences == nullptr || preferences->getInt("Sound", 1) == 1;
+    game.sound = game::SoundSetting::storedOn(preferences);
 }
 
 }  // namespace orchard::app

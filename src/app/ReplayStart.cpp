@@ -37,7 +37,7 @@ ReplayHeader recordedStart(const std::filesystem::path& dataFolder, std::uint32_
     header.level = level;
     const platform::Preferences preferences(platform::preferencesFile(dataFolder));
     header.coins = std::max(0, preferences.getInt("Coins", 0));
-    header.sound = preferences.getInt("Sound", 1) == 1;
+    header.sound = game::SoundSetting::storedOn(&preferences);
     const game::LevelList defaults = game::buildDefaultLevels();
     for (const auto& record : storedLevels(dataFolder)) {
         if (!record || record->level < 1 || record->level > game::kLevelCount) continue;
@@ -65,7 +65,9 @@ void checkFirstScene(const ReplayHeader& header, const std::vector<std::string>&
 void writeStartData(const ReplayHeader& header, engine::Engine& engine) {
     if (platform::Preferences* preferences = engine.preferences()) {
         preferences->setInt("Coins", header.coins);
-        preferences->setInt("Sound", header.sound ? 1 : 0);
+        game::SoundSetting sound;
+        sound.keepIn(preferences);
+        sound.store(header.sound);
     }
     game::LevelFile file;
     file.records = game::buildDefaultLevels();

@@ -13,8 +13,20 @@ layer of its longest listed prefix:
                                    nor the mail: what the app installs reaches it as a service
   engine/ui     src/engine/ui      the engine's widgets; use the engine's core and platform (idem)
   game/model    src/game/model     the rules; use nothing but the standard library
-  game/levels   src/game/levels    the level list file; uses platform only
-  game          src/game           the game's components; use the rules, the engine, platform
+  game/levels   src/game/levels    the level list file; uses the rules (the board's size), platform
+  game/session  src/game/session   one game's state kept across scenes; uses the rules, the
+                                   level list, the engine and platform (the mail settings)
+  game/looks    src/game/looks     shown/hidden looks and short-lived copies; the engine only
+  game/board    src/game/board     the pieces, the spawner, the board's numbers; use the
+                                   session, the looks, the rules and the engine
+  game/core     src/game/core      the play scene's input, clock and chain resolution; use the board
+  game/ads      src/game/ads       the game's advertising; uses the session and the ad network
+  game/screens  src/game/screens   welcome, pause, win and game-over screens; use the play core
+                                   and the ads
+  game/cashout  src/game/cashout   the coin cash-out; uses the screens and the mail
+  game/levelmap src/game/levelmap  the level map and level select; uses the screens
+  game/shell    src/game/shell     loading, fade, screen fitting, sound keeper; uses the session
+  game          src/game           the game's registry; may use every part of the game
   frontend_sdl  src/frontend_sdl   the window front end; uses the engine, platform and the ad
                                    network's image checks
   frontend_web  src/frontend_web   the browser front end; uses the window front end too
@@ -39,8 +51,26 @@ LAYERS = {
     "engine": {"engine", "platform"},
     "engine/ui": {"engine/ui", "engine", "platform"},
     "game/model": {"game/model"},
-    "game/levels": {"game/levels", "platform"},
-    "game": {"game", "game/model", "game/levels", "engine", "engine/ui", "platform", "platform/ads", "platform/mail"},
+    "game/levels": {"game/levels", "game/model", "platform"},
+    "game/session": {"game/session", "game/model", "game/levels", "engine", "engine/ui", "platform", "platform/mail"},
+    "game/looks": {"game/looks", "engine", "platform"},
+    "game/board": {"game/board", "game/looks", "game/session", "game/model", "game/levels", "engine", "engine/ui",
+                   "platform", "platform/mail"},
+    "game/core": {"game/core", "game/board", "game/looks", "game/session", "game/model", "game/levels", "engine",
+                  "engine/ui", "platform", "platform/mail"},
+    "game/ads": {"game/ads", "game/looks", "game/session", "game/model", "game/levels", "engine", "engine/ui",
+                 "platform", "platform/ads", "platform/mail"},
+    "game/screens": {"game/screens", "game/ads", "game/core", "game/board", "game/looks", "game/session", "game/model",
+                     "game/levels", "engine", "engine/ui", "platform", "platform/ads", "platform/mail"},
+    "game/cashout": {"game/cashout", "game/screens", "game/ads", "game/looks", "game/session", "game/model",
+                     "game/levels", "engine", "engine/ui", "platform", "platform/ads", "platform/mail"},
+    "game/levelmap": {"game/levelmap", "game/screens", "game/ads", "game/looks", "game/session", "game/model",
+                      "game/levels", "engine", "engine/ui", "platform", "platform/ads", "platform/mail"},
+    "game/shell": {"game/shell", "game/looks", "game/session", "game/model", "game/levels", "engine", "engine/ui",
+                   "platform", "platform/mail"},
+    "game": {"game", "game/model", "game/levels", "game/session", "game/looks", "game/board", "game/core", "game/ads",
+             "game/screens", "game/cashout", "game/levelmap", "game/shell", "engine", "engine/ui", "platform",
+             "platform/ads", "platform/mail"},
     "frontend_sdl": {"frontend_sdl", "engine", "engine/ui", "platform", "platform/ads"},
     "frontend_web": {"frontend_web", "frontend_sdl", "engine", "engine/ui", "platform", "platform/ads"},
     "headless": {"headless", "engine", "engine/ui", "platform", "platform/mail"},

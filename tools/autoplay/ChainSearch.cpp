@@ -58,7 +58,7 @@ private:
         visited_[cell.column][cell.height] = true;
         path_.push_back(cell);
         specials_ += special(square) ? 1 : 0;
-        frozen_ += square.frozen ? 1 : 0;
+        frozen_ += square.frozen() ? 1 : 0;
         consider();
         if (static_cast<int>(path_.size()) < goal_.maxLength)
             for (int dc = -1; dc <= 1; ++dc)
@@ -70,7 +70,7 @@ private:
                     if (!neighbour.empty() && neighbour.kind == square.kind) extend(next);
                 }
         specials_ -= special(square) ? 1 : 0;
-        frozen_ -= square.frozen ? 1 : 0;
+        frozen_ -= square.frozen() ? 1 : 0;
         path_.pop_back();
         visited_[cell.column][cell.height] = false;
     }

@@ -12,6 +12,7 @@ namespace orchard::autoplay {
 
 /// A grid cell: column 0..6, height index 0..8 from the bottom.
 using Cell = game::model::GridPos;
+using game::model::kBoardCells;
 using game::model::kColumns;
 using game::model::kHeights;
 
@@ -28,7 +29,7 @@ enum class Prefer {
 
 struct ChainGoal {
     /// Paths are not drawn longer than this.
-    int maxLength = kColumns * kHeights;
+    int maxLength = kBoardCells;
     /// With Prefer::Length the first chain of maxLength ends the search,
     /// since nothing can beat it.
     Prefer prefer = Prefer::Length;

@@ -37,7 +37,7 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
     state["started"] = play.flow.started();
     if (platform::Preferences* stored = engine.preferences()) {
         state["coins"] = gameSession.coins.amount();
-        state["sound"] = stored->getInt("Sound", 1);
+        state["sound"] = game::SoundSetting::storedOn(stored) ? 1 : 0;
     }
     int unlocked = 0;
     if (play.levels) {
@@ -57,7 +57,7 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
             cell["c"] = at.column;
             cell["h"] = at.height;
             cell["type"] = piece->kind;
-            cell["power"] = piece->power;
+            cell["power"] = static_cast<int>(piece->special);
             board.push_back(std::move(cell));
         }
     }

@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Toast.h"
 #include "game/ads/AdNetworkClient.h"
-#include "game/core/LevelSetup.h"
 #include "game/session/GameSession.h"
 
 namespace orchard::game {

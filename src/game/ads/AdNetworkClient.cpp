@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/ui/Toast.h"
 #include "game/ads/AdController.h"
-#include "game/core/LevelSetup.h"
 #include "game/session/GameSession.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/CharConv.h"

@@ -4,7 +4,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "game/core/LevelSetup.h"
 #include "game/session/GameSession.h"
 
 namespace orchard::game {

@@ -25,7 +25,7 @@ engine::ObjectHandle pieceOn(const PlayState& play, model::GridPos cell) {
 }
 
 bool boardSettled(const GameSession& game) {
-    if (!game.refills.empty() || game.play.pieces.size() != model::kColumns * model::kHeights) return false;
+    if (!game.refills.empty() || game.play.pieces.size() != model::kBoardCells) return false;
     for (const engine::ObjectHandle& handle : game.play.pieces) {
         const Piece* piece = Piece::of(handle);
         if (piece == nullptr || !piece->atRest()) return false;

@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "engine/GameObject.h"
-#include "game/core/LevelSetup.h"
 #include "game/session/GameSession.h"
 
 namespace orchard::game {

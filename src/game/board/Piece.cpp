@@ -12,12 +12,13 @@
 #include "engine/Time.h"
 #include "engine/ui/KeyframeAnimation.h"
 #include "engine/World.h"
+#include "game/board/PiecePoints.h"
 #include "game/board/Spawner.h"
-#include "game/core/LevelSetup.h"
-#include "game/core/ScoreEffects.h"
-#include "game/core/TimedCopy.h"
+#include "game/looks/Shown.h"
+#include "game/looks/TimedCopy.h"
+#include "game/model/ChainRules.h"
 #include "game/model/Powers.h"
-#include "game/screens/ButtonLooks.h"
+#include "game/model/Refill.h"
 #include "game/session/GameSession.h"
 
 namespace orchard::game {
@@ -30,9 +31,11 @@ constexpr float kRestSpeed = 0.02f;
 constexpr float kThawEffectLifetime = 0.5f;
 constexpr float kEffectDepth = 0.003f;
 constexpr float kEffectScale = 1.23f;
-/// The effect argument that asks for the thaw effect rather than a power's.
-constexpr int kThawEffect = -1;
-constexpr int kThawEntry = 6;
+/// Effect templates: the ice overlay, the area power's first (the line's and
+/// the cross's follow it) and the thaw effect.
+constexpr std::size_t kIceEntry = 0;
+constexpr std::size_t kFirstPowerEntry = 3;
+constexpr std::size_t kThawEntry = 6;
 
 }  // namespace
 
@@ -52,12 +55,22 @@ Piece* Piece::of(const engine::ObjectHandle& piece) {
 
 bool Piece::atRest() const { return !toClear && std::fabs(verticalSpeed) <= kRestSpeed; }
 
+std::optional<model::GridPos> Piece::cellOf(const engine::ObjectHandle& piece) {
+    const Piece* found = of(piece);
+    return found != nullptr ? std::optional(found->cell()) : std::nullopt;
+}
+
 model::GridPos Piece::cell() const {
     return {static_cast<int>(std::lround(gridPosition.x)), static_cast<int>(std::lround(gridPosition.y))};
 }
 
+model::GridPos Piece::standingCell() const {
+    const model::GridPos at = cell();
+    return {at.column, at.height - fallenWhileClearing};
+}
+
 void Piece::start() {
-    if (power == -1) setShown(effects[0], true);
+    if (special == model::Special::Frozen) setShown(effects[kIceEntry], true);
     isSelected = false;
     toClear = false;
 }
@@ -81,24 +94,24 @@ void Piece::update() {
 
     // The look follows selection and power; it is put on again only when one
     // of them has changed since it was last put on.
-    if (!spriteHidden && (!lookApplied_ || lookSelected_ != isSelected || lookPower_ != power)) {
+    if (!spriteHidden && (!lookApplied_ || lookSelected_ != isSelected || lookSpecial_ != special)) {
         if (isSelected)
             showSelectedLook();
         else
             showPlainLook();
         lookApplied_ = true;
         lookSelected_ = isSelected;
-        lookPower_ = power;
+        lookSpecial_ = special;
     }
-    updateEffects(power);
+    updateEffects();
     if (!toClear) return;
 
     if (!clearStepsRun) {
-        if (power == 3)
+        if (special == model::Special::Cross)
             fireCrossPower();
-        else if (power == 2)
+        else if (special == model::Special::Line)
             fireLinePower();
-        else if (power == 1)
+        else if (special == model::Special::Area)
             fireAreaPower();
         startClearing();
         clearStepsRun = true;
@@ -109,16 +122,16 @@ void Piece::update() {
 
 void Piece::showSelectedLook() {
     if (auto* sprite = gameObject().getComponent<engine::SpriteRenderer>()) sprite->setEnabled(false);
-    if (power != -1) {
+    if (special != model::Special::Frozen) {
         setShown(effects[1], true);
     } else {
         setShown(effects[2], true);
-        setShown(effects[0], false);
+        setShown(effects[kIceEntry], false);
     }
 }
 
 void Piece::showPlainLook() {
-    if (power == -1) setShown(effects[0], true);
+    if (special == model::Special::Frozen) setShown(effects[kIceEntry], true);
     if (auto* sprite = gameObject().getComponent<engine::SpriteRenderer>()) sprite->setEnabled(true);
     setShown(effects[1], false);
     setShown(effects[2], false);
@@ -130,10 +143,10 @@ void Piece::startClearing() {
     spriteHidden = true;
     // The effect is looks only: a missing effect template must not cost the
     // player the points, so scoring goes on whatever the effect found.
-    ScoreEffects::showPiecePoints(points, gameObject(), scoreEffects, scoreEffects[3]);
-    session(*this).play.score += points;
+    showPiecePoints(points, gameObject(), scoreEffects, scoreEffects[3]);
+    PlayState& play = session(*this).play;
+    play.score = model::scoreAfterPiece(play.score, points);
     playPowerSound(powerSounds);
-    if (session(*this).play.score < 0) session(*this).play.score = 0;
 }
 
 void Piece::leaveGrid() {
@@ -141,36 +154,38 @@ void Piece::leaveGrid() {
     offGrid = true;
     session(*this).refills.push(cell());
 
-    const float ownHeight = gameObject().worldPosition().y;
+    const model::GridPos leaving = standingCell();
     auto& board = session(*this).play.pieces;
     for (const engine::ObjectHandle& handle : board) {
         Piece* piece = of(handle);
-        if (piece == nullptr || piece->gridPosition.x != gridPosition.x || piece->toClear) continue;
-        if (piece->gameObject().worldPosition().y >= ownHeight) piece->gridPosition.y -= 1.0f;
+        if (piece == nullptr || piece == this || !model::fallsAfterLeaving(leaving, piece->standingCell())) continue;
+        if (piece->toClear)
+            ++piece->fallenWhileClearing;
+        else
+            piece->gridPosition.y -= 1.0f;
     }
     std::erase(board, gameObject().handle());
 }
 
-void Piece::updateEffects(int currentPower) {
+void Piece::updateEffects() {
     // A missing effect template only costs the look: the flags are settled
     // either way, so the piece can still be cleared and is not retried forever.
-    if (currentPower >= 1 && !powerEffectShown) {
-        attachEffect(gameObject(), power);
+    if (model::isPower(special) && !powerEffectShown) {
+        attachEffect(gameObject(), kFirstPowerEntry + static_cast<std::size_t>(model::powerIndex(special)));
         powerEffectShown = true;
     }
     if (thawRequested) {
         // The thawed piece loses its ice even when it was never drawn selected
         // (selected and released before its own frame step saw it).
-        setShown(effects[0], false);
-        attachEffect(gameObject(), kThawEffect);
+        setShown(effects[kIceEntry], false);
+        attachEffect(gameObject(), kThawEntry);
         thawRequested = false;
     }
 }
 
-void Piece::attachEffect(engine::GameObject& obj, int effect) {
-    const int entry = effect == kThawEffect ? kThawEntry : effect + 2;
-    if (entry < 0 || entry >= static_cast<int>(effects.size())) return;
-    const engine::GameObject* original = effects[static_cast<std::size_t>(entry)].get();
+void Piece::attachEffect(engine::GameObject& obj, std::size_t entry) {
+    if (entry >= effects.size()) return;
+    const engine::GameObject* original = effects[entry].get();
     if (original == nullptr) return;
 
     const engine::Vec3 at = obj.worldPosition();
@@ -181,34 +196,32 @@ void Piece::attachEffect(engine::GameObject& obj, int effect) {
     // The templates keep their animation switched off, so that only a copy
     // on a piece plays it; it starts from the scale set above.
     if (auto* animation = copy.getComponent<engine::ui::KeyframeAnimation>()) animation->setEnabled(true);
-    if (effect == kThawEffect) world().destroy(copy, kThawEffectLifetime);
+    if (entry == kThawEntry) world().destroy(copy, kThawEffectLifetime);
 }
 
 void Piece::playPowerSound(const std::array<engine::ObjectHandle, 3>& sound) {
     if (!session(*this).sound) return;
-    if (power < 1 || power > static_cast<int>(sound.size())) return;
-    spawnTimedCopy(sound[static_cast<std::size_t>(power - 1)], kSoundLifetime);
+    if (!model::isPower(special)) return;
+    spawnTimedCopy(sound[static_cast<std::size_t>(model::powerIndex(special))], kSoundLifetime);
 }
 
-void Piece::firePower(int powerKind, model::LineAxis axis) {
+void Piece::firePower(model::Special power, model::LineAxis axis) {
     const model::GridPos source = cell();
-    // The line power leaves pieces already being cleared alone; the others
-    // mark them again, which changes nothing.
-    const bool skipCleared = powerKind == 2;
     for (const engine::ObjectHandle& handle : session(*this).play.pieces) {
         Piece* piece = of(handle);
-        if (piece == nullptr || (skipCleared && piece->toClear)) continue;
-        if (model::powerClears(powerKind, source, axis, piece->cell(), piece->contents())) piece->toClear = true;
+        if (piece != nullptr &&
+            model::powerClears(power, source, axis, piece->cell(), piece->contents(), piece->toClear))
+            piece->toClear = true;
     }
 }
 
-void Piece::fireAreaPower() { firePower(1, model::LineAxis::Column); }
+void Piece::fireAreaPower() { firePower(model::Special::Area, model::LineAxis::Column); }
 
 void Piece::fireLinePower() {
-    firePower(2, random().range(0, 2) == 0 ? model::LineAxis::Column : model::LineAxis::Row);
+    firePower(model::Special::Line, random().range(0, 2) == 0 ? model::LineAxis::Column : model::LineAxis::Row);
 }
 
-void Piece::fireCrossPower() { firePower(3, model::LineAxis::Column); }
+void Piece::fireCrossPower() { firePower(model::Special::Cross, model::LineAxis::Column); }
 
 void Piece::onCollisionEnter(const engine::Contact& contact) {
     auto* body = gameObject().getComponent<engine::Rigidbody2D>();

@@ -5,6 +5,8 @@
 // clearing (score, sound, leaving the grid, shifting the pieces above it).
 
 #include <array>
+#include <cstddef>
+#include <optional>
 
 #include "engine/Component.h"
 #include "engine/FieldList.h"
@@ -48,8 +50,8 @@ public:
     /// Height index at which the initial fill made the piece (refill pieces
     /// carry what the template was left with; the spawner copies it over).
     int fillHeight = 0;
-    /// 0 plain, -1 frozen, 1 area, 2 line, 3 cross power.
-    int power = 0;
+    /// Plain, frozen, or a power piece.
+    model::Special special = model::Special::Plain;
     /// Vertical velocity of the body at the last frame step (world units/s).
     float verticalSpeed = 0.0f;
     /// Member of the chain being drawn.
@@ -66,6 +68,9 @@ public:
     float secondsSinceClear = 0.0f;
     /// The piece has left the grid (refill queued, list entry removed).
     bool offGrid = false;
+    /// Cells the piece has fallen while being cleared: its gridPosition, which
+    /// its refill entry takes, stays where the clearing found it.
+    int fallenWhileClearing = 0;
     /// The piece's own sprite is hidden for good; the selection look stays as it was.
     bool spriteHidden = false;
     /// Index in the play state's pieces, -1 once no longer listed.
@@ -79,8 +84,14 @@ public:
 
     /// The grid cell of gridPosition, rounded to whole numbers.
     model::GridPos cell() const;
+    /// The cell the piece stands on now: cell(), less what it has fallen
+    /// while being cleared.
+    model::GridPos standingCell() const;
+    /// The cell of the piece of `piece`, or nullopt once it is gone: the
+    /// lookup the chain rules read positions through.
+    static std::optional<model::GridPos> cellOf(const engine::ObjectHandle& piece);
     /// What the rules see on that cell: kind, ice and power.
-    model::Cell contents() const { return model::Cell::piece(kind, power); }
+    model::Cell contents() const { return model::Cell::piece(kind, special); }
     /// Not being cleared and no longer falling: its vertical speed is below
     /// the rest speed the bot, the tests and the state dumps wait for.
     bool atRest() const;
@@ -97,16 +108,17 @@ private:
     /// Scores the piece, shows its score effect, plays its power sound and has
     /// the object removed 0.5 s later. Does nothing once it has run.
     void startClearing();
-    /// From 0.1 s after clearing, once: queues a refill for the column, lowers
-    /// the pieces above by one height index and leaves the play state's pieces.
+    /// From 0.1 s after clearing, once: queues a refill for the column, lets
+    /// the pieces above fall by one cell and leaves the play state's pieces.
     void leaveGrid();
-    /// Attaches the power effect once (`currentPower` >= 1) and shows the thaw
+    /// Attaches the power effect once (for a power piece) and shows the thaw
     /// effect when thawRequested is set.
-    void updateEffects(int currentPower);
-    /// Puts one copy of the effect of power `effect` (-1: thaw, removed after
-    /// 0.5 s) on `obj` and switches on the copy's KeyframeAnimation, if it has one.
-    void attachEffect(engine::GameObject& obj, int effect);
-    /// Plays the sound of this piece's power (entry power - 1 of `sound`),
+    void updateEffects();
+    /// Puts one copy of the effect template `effects[entry]` on `obj` (the
+    /// thaw effect's copy is removed after 0.5 s) and switches on the copy's
+    /// KeyframeAnimation, if it has one.
+    void attachEffect(engine::GameObject& obj, std::size_t entry);
+    /// Plays the sound of this piece's power (its powerIndex in `sound`),
     /// removed after 1.2 s; only while sound is on and for power pieces.
     void playPowerSound(const std::array<engine::ObjectHandle, 3>& sound);
     /// Area power: marks the plain pieces of the 3 x 3 block around this one.
@@ -115,14 +127,14 @@ private:
     void fireLinePower();
     /// Cross power: marks every piece of this column and the plain pieces of this row.
     void fireCrossPower();
-    /// Marks the pieces that a power of kind `powerKind` on this piece's cell clears.
-    void firePower(int powerKind, model::LineAxis axis);
+    /// Marks the pieces that the power `power` on this piece's cell clears.
+    void firePower(model::Special power, model::LineAxis axis);
 
     engine::Rigidbody2D* body_ = nullptr;
     /// The selection and power the look was last put on for.
     bool lookApplied_ = false;
     bool lookSelected_ = false;
-    int lookPower_ = 0;
+    model::Special lookSpecial_ = model::Special::Plain;
 };
 
 }  // namespace orchard::game

@@ -9,8 +9,8 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "game/board/Piece.h"
-#include "game/core/LevelSetup.h"
 #include "game/model/Grid.h"
+#include "game/model/Refill.h"
 #include "game/session/GameSession.h"
 
 namespace orchard::game {
@@ -18,8 +18,6 @@ namespace orchard::game {
 namespace {
 
 using model::kColumns;
-/// Only this many pieces at the head of the initial fill can start special.
-constexpr int kMarkablePieces = 49;
 constexpr float kDropBase = 6.5f;
 constexpr float kInitialDropStep = 0.9f;
 constexpr float kRefillDropStep = 1.3f;
@@ -96,30 +94,23 @@ void Spawner::start() {
             ++filledPieces;
         }
     }
-    markSpecialPieces(game.play.frozenPieces, -1);
-    markSpecialPieces(game.play.areaPowerPieces, 1);
-    markSpecialPieces(game.play.linePowerPieces, 2);
-    markSpecialPieces(game.play.crossPowerPieces, 3);
+    markSpecialPieces(game.play.frozenPieces, model::Special::Frozen);
+    markSpecialPieces(game.play.areaPowerPieces, model::Special::Area);
+    markSpecialPieces(game.play.linePowerPieces, model::Special::Line);
+    markSpecialPieces(game.play.crossPowerPieces, model::Special::Cross);
 }
 
-void Spawner::markSpecialPieces(int count, int power) {
-    if (count < 1) return;
+void Spawner::markSpecialPieces(int count, model::Special special) {
     const auto& board = session(*this).play.pieces;
-    const int candidates = std::min(kMarkablePieces, static_cast<int>(board.size()));
-    // Drawing only stops once a plain piece is found, so ask for no more than
-    // there are: a level asking for too many, or a board left part-built,
-    // would otherwise draw forever.
-    const auto plain = std::count_if(board.begin(), board.begin() + candidates, [](const engine::ObjectHandle& handle) {
-        const Piece* piece = Piece::of(handle);
-        return piece != nullptr && piece->power == 0;
-    });
-    const int wanted = std::min(count, static_cast<int>(plain));
-    for (int marked = 0; marked < wanted;) {
-        Piece* piece = Piece::of(board[static_cast<std::size_t>(random().range(0, candidates))]);
-        if (piece == nullptr || piece->power != 0) continue;
-        piece->power = power;
-        ++marked;
-    }
+    const auto pieceAt = [&board](int index) { return Piece::of(board[static_cast<std::size_t>(index)]); };
+    const auto plain = [&pieceAt](int index) {
+        const Piece* piece = pieceAt(index);
+        return piece != nullptr && piece->contents().plain();
+    };
+    model::markStartSpecials(
+        count, static_cast<int>(board.size()), plain,
+        [&pieceAt, special](int index) { pieceAt(index)->special = special; },
+        [this](int candidates) { return random().range(0, candidates); });
 }
 
 void Spawner::update() {
@@ -160,7 +151,8 @@ bool Spawner::dropRefill(engine::GameObject& original, model::GridPos queued) {
         ++inColumn;
         columnTop = std::max(columnTop, piece->gameObject().localPosition().y);
     }
-    original.getComponent<Piece>()->gridPosition = {columnPosition, static_cast<float>(inColumn)};
+    const model::GridPos lands = model::refillCell(column, inColumn);
+    original.getComponent<Piece>()->gridPosition = {static_cast<float>(lands.column), static_cast<float>(lands.height)};
 
     const auto col = static_cast<std::size_t>(column);
     // dropsPerColumn restarts at 0 whenever the queue runs empty, even while

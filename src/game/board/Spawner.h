@@ -11,6 +11,7 @@
 #include "engine/Math.h"
 #include "engine/ObjectHandle.h"
 #include "engine/Sprite.h"
+#include "game/model/Board.h"
 #include "game/model/RefillQueue.h"
 
 namespace orchard::game {
@@ -50,9 +51,9 @@ public:
     void update() override;
 
 private:
-    /// Marks `count` random plain pieces among the first 49 of the play state's
-    /// pieces with `power`; nothing when count < 1.
-    void markSpecialPieces(int count, int power);
+    /// Marks `count` random plain pieces among the first of the play state's
+    /// pieces with `special`, as the rules choose them (model/Refill.h).
+    void markSpecialPieces(int count, model::Special special);
     /// Drops at most one piece, for the head of the refill queue.
     void serveRefillQueue();
     /// Makes one plain piece from `original` in the column of `queued`, just

@@ -142,10 +142,6 @@ void ChainInput::stepOn(engine::Vec2 pos) {
     if (hitPiece == nullptr) return;
     std::vector<engine::ObjectHandle>& chain = session(*this).play.chain;
     const engine::ObjectHandle touched = hit->handle();
-    const auto where = [](const engine::ObjectHandle& handle) -> std::optional<model::GridPos> {
-        const Piece* piece = Piece::of(handle);
-        return piece != nullptr ? std::optional(piece->cell()) : std::nullopt;
-    };
 
     if (!chainOpened) {
         chainKind = hitPiece->kind;
@@ -166,7 +162,7 @@ void ChainInput::stepOn(engine::Vec2 pos) {
     }
 
     const model::ChainView<engine::ObjectHandle> view{chain, reference, chainKind};
-    switch (model::decideTouch(view, touched, hitPiece->kind, where)) {
+    switch (model::decideTouch(view, touched, hitPiece->kind, Piece::cellOf)) {
     case model::TouchKind::Opened:
     case model::TouchKind::Stay:
         return;

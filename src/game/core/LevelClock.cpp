@@ -8,8 +8,8 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/board/Piece.h"
-#include "game/core/LevelSetup.h"
-#include "game/core/TimedCopy.h"
+#include "game/core/LevelWin.h"
+#include "game/looks/TimedCopy.h"
 #include "game/model/LevelRules.h"
 #include "game/session/GameSession.h"
 
@@ -90,7 +90,7 @@ void LevelClock::countDown() {
             lossSoundPlayed = true;
         }
     } else {
-        play.stars = outcome.stars;
+        payAndRecordWin(engine(), session(*this), outcome.stars);
         if (engine::GameObject* winScreen = winPanel.get()) winScreen->setActive(true);
     }
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The clock of the level in play: holds input and countdown back for a start
 // delay, then counts the level's time down and shrinks the time bar; when the
-// time is used up it decides the level once, won (stars, win screen) or lost
-// (play halted, game-over screen, loss sound). Reaching the target early does
-// not end the level. In the last seconds the bar takes its warning look and
-// pulses, and the clock ticks once a second (with sound on). Once the time is up, touch input takes no more chains,
+// time is used up it decides the level once, won (stars, the win paid and
+// recorded, win screen) or lost (play halted, game-over screen, loss sound).
+// Reaching the target early does not end the level. In the last seconds the
+// bar takes its warning look and pulses, and the clock ticks once a second
+// (with sound on). Once the time is up, touch input takes no more chains,
 // and the decision waits for the points of pieces still being cleared.
 
 #include "engine/Component.h"

@@ -2,11 +2,10 @@
 
 #include <optional>
 
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/board/Piece.h"
-#include "game/core/TimedCopy.h"
+#include "game/looks/TimedCopy.h"
 #include "game/model/ChainRules.h"
 #include "game/session/GameSession.h"
 
@@ -21,6 +20,8 @@ void LevelSetup::start() {
     PlayState& play = session(*this).play;
     play.secondsLeft = play.timeLimit;
     play.score = 0;
+    play.outcome = {};
+    play.winSaved = false;
     play.chain.clear();
     play.segments.clear();
     play.flow = {};
@@ -42,18 +43,6 @@ void LevelSetup::loadLevel(PlayState& play, int level) {
     }
 }
 
-bool LevelSetup::isOutsideChain(const engine::GameObject& pieceObject) {
-    const Piece* candidate = pieceObject.getComponent<Piece>();
-    if (candidate == nullptr) return false;
-    for (const engine::ObjectHandle& member : session(pieceObject.world().engine()).play.chain) {
-        const Piece* piece = Piece::of(member);
-        if (piece == nullptr) continue;
-        const engine::Vec2 offset = piece->gridPosition - candidate->gridPosition;
-        if (offset.x * offset.x + offset.y * offset.y < 1e-10f) return false;
-    }
-    return true;
-}
-
 void LevelSetup::resolveReleasedChain(GameSession& game, const engine::ObjectHandle& thawSound) {
     std::vector<engine::ObjectHandle>& chain = game.play.chain;
     if (chain.empty()) return;
@@ -72,7 +61,7 @@ void LevelSetup::resolveReleasedChain(GameSession& game, const engine::ObjectHan
         switch (resolution.fates[i]) {
         case model::MemberFate::Thawed:
             piece->thawRequested = true;
-            piece->power = 0;
+            piece->special = model::thawed(piece->contents()).special;
             piece->isSelected = false;
             if (game.sound) spawnTimedCopy(thawSound, kSoundLifetime);
             break;
@@ -86,11 +75,6 @@ void LevelSetup::resolveReleasedChain(GameSession& game, const engine::ObjectHan
         if (resolution.unselectAll) piece->isSelected = false;
     }
     chain.clear();
-}
-
-void LevelSetup::setMemberPoints(std::span<const engine::ObjectHandle> chain, engine::GameObject& pieceObject) {
-    if (Piece* piece = pieceObject.getComponent<Piece>())
-        piece->points = model::pointsPerMember(static_cast<int>(chain.size()));
 }
 
 void LevelSetup::clearSegments(PlayState& play) {

@@ -5,14 +5,8 @@
 // step it resets the per-level values. The chain operations called by the
 // touch input on release live here too.
 
-#include <span>
-
 #include "engine/Component.h"
 #include "engine/ObjectHandle.h"
-
-namespace orchard::engine {
-class GameObject;
-}
 
 namespace orchard::game {
 
@@ -31,18 +25,11 @@ public:
     /// matches.
     static void loadLevel(PlayState& play, int level);
 
-    /// True when no chain member stands on the grid position of `pieceObject`
-    /// (membership by position, not identity). False for an object without a
-    /// piece.
-    static bool isOutsideChain(const engine::GameObject& pieceObject);
     /// Resolves the released chain of `game`: thaws its frozen members (one
     /// `thawSound` copy each while sound is on) and marks the others for
     /// clearing with their points, when the chain counts; unmarks the members
     /// of chains of one or two; empties the chain.
     static void resolveReleasedChain(GameSession& game, const engine::ObjectHandle& thawSound);
-    /// Gives the piece `pieceObject` the points a member of a released chain as long
-    /// as `chain` carries: 2 → -5, 3..5 → 10, 6 or more → 20, else 0.
-    static void setMemberPoints(std::span<const engine::ObjectHandle> chain, engine::GameObject& pieceObject);
     /// Destroys every segment of the chain of `play` and empties the list.
     static void clearSegments(PlayState& play);
 };

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Renderer.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 #include "game/board/Piece.h"
-#include "game/core/LevelSetup.h"
-#include "game/core/TimedCopy.h"
+#include "game/looks/TimedCopy.h"
 #include "game/model/ChainRules.h"
 #include "game/session/GameSession.h"
 
@@ -22,28 +23,22 @@ engine::GameObject* entry(std::span<const engine::ObjectHandle> templates, std::
     return index < templates.size() ? templates[index].get() : nullptr;
 }
 
-/// A piece that may become a power piece: plain, not in a chain, not being cleared.
-bool canTakePower(const engine::ObjectHandle& handle) {
-    const Piece* piece = Piece::of(handle);
-    return piece != nullptr && !piece->isSelected && !piece->toClear && piece->power == 0;
-}
-
-/// Turns one random qualifying piece of the board into power `power`. Indices
-/// are drawn over the whole list until a qualifying piece comes up, which is
-/// uniform over the qualifying ones; when none qualifies nothing is drawn,
-/// since the drawing would never end.
-void convertOnePiece(const std::vector<engine::ObjectHandle>& board, int power) {
-    const auto qualifying = std::find_if(board.begin(), board.end(), canTakePower);
-    if (qualifying == board.end()) return;
-    engine::Random& random = qualifying->get()->world().engine().random();
-    const int size = static_cast<int>(board.size());
-    for (;;) {
-        const engine::ObjectHandle& handle = board[static_cast<std::size_t>(random.range(0, size))];
-        if (canTakePower(handle)) {
-            Piece::of(handle)->power = power;
-            return;
-        }
-    }
+/// Turns one piece of the board that may take a power, chosen by the rules,
+/// into power `power`.
+void convertOnePiece(const std::vector<engine::ObjectHandle>& board, model::Special power) {
+    const auto qualifies = [&board](int index) {
+        const Piece* piece = Piece::of(board[static_cast<std::size_t>(index)]);
+        return piece != nullptr && model::canTakePower(piece->contents(), piece->isSelected, piece->toClear);
+    };
+    // Drawing starts only once some piece qualifies, so a live piece is there
+    // to reach the engine's random numbers through.
+    const auto draw = [&board](int count) {
+        const auto live = std::find_if(board.begin(), board.end(),
+                                       [](const engine::ObjectHandle& handle) { return handle.get() != nullptr; });
+        return live->get()->world().engine().random().range(0, count);
+    };
+    const std::optional<int> chosen = model::choosePowerPiece(static_cast<int>(board.size()), qualifies, draw);
+    if (chosen) Piece::of(board[static_cast<std::size_t>(*chosen)])->special = power;
 }
 
 }  // namespace
@@ -56,23 +51,8 @@ void ScoreEffects::releaseBonus(GameSession& game, std::span<const engine::Objec
     if (bonus.effect < 0) return;
 
     spawnTimedCopy(entry(effects, static_cast<std::size_t>(bonus.effect)), kBonusEffectLifetime);
-    game.play.score += bonus.points;
+    game.play.score = model::scoreAfterBonus(game.play.score, bonus.points);
     convertOnePiece(game.play.pieces, bonus.power);
-}
-
-void ScoreEffects::showPiecePoints(int points, engine::GameObject& pieceObject,
-                                   std::span<const engine::ObjectHandle> effects,
-                                   const engine::ObjectHandle& starEffect) {
-    // Each part is a look of its own: whatever the scene lacks is skipped,
-    // the rest is shown.
-    engine::World& world = pieceObject.world();
-    if (auto* renderer = pieceObject.getComponent<engine::Renderer>()) renderer->setEnabled(false);
-    if (engine::GameObject* thirdChild = pieceObject.child(2)) world.destroy(*thirdChild);
-
-    const std::size_t effectIndex = points == 20 ? 2 : points == 10 ? 1 : 0;
-    if (const engine::GameObject* effect = entry(effects, effectIndex)) world.instantiate(*effect, pieceObject, true);
-    if (const engine::GameObject* star = starEffect.get())
-        world.instantiate(*star, pieceObject.worldPosition(), pieceObject.worldRotation(), pieceObject);
 }
 
 }  // namespace orchard::game

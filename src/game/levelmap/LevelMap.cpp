@@ -14,6 +14,7 @@
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/LevelFilePath.h"
 #include "game/levels/LevelListRead.h"
+#include "game/model/Progress.h"
 #include "game/session/GameSession.h"
 #include "platform/Log.h"
 
@@ -45,6 +46,7 @@ void LevelMap::start() {
         for (int row = 0; row < 4; ++row)
             for (const float x : columnX_) nodePositions_.push_back({x, rowStep_ * static_cast<float>(row), 0.0f});
 
+    session(*this).currentLevel = model::highestUnlocked(*session(*this).levelMap, kPages * kNodesPerPage);
     for (const std::shared_ptr<LevelRecord>& record : *session(*this).levelMap) placeNode(*record);
 }
 
@@ -68,10 +70,7 @@ void LevelMap::addNode(const LevelRecord& record, engine::GameObject& page) {
         info->level = record.level;
         info->locked = record.locked;
     }
-    if (!record.locked) {
-        platform::logLine(std::to_string(record.level));
-        session(*this).currentLevel = record.level;
-    }
+    if (!record.locked) platform::logLine(std::to_string(record.level));
 }
 
 void LevelMap::showNodeState(const LevelRecord& record, engine::GameObject& node) const {

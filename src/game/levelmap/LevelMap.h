@@ -3,8 +3,8 @@
 // (writing the default list first when there is no level list file), keeps it
 // for the rest of the run, and places one level node per level on six pages of
 // 16. A node shows its state (locked, or open with 0 to 3 stars) and its
-// number, and carries a LevelNode for the level select. Placing the nodes also
-// sets the session's currentLevel to the highest open level.
+// number, and carries a LevelNode for the level select. The start step also
+// sets the session's currentLevel to the highest open level (drawn or not).
 //
 // The level select reads what this start step sets, so in the scene the
 // object carrying LevelMap comes before the one carrying LevelMapPager (start

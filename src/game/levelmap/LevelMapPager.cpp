@@ -6,7 +6,6 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
-#include "game/core/LevelSetup.h"
 #include "game/levelmap/LevelMap.h"
 #include "game/levelmap/LevelNode.h"
 #include "game/session/GameSession.h"

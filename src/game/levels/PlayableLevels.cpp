@@ -5,12 +5,13 @@
 #include <cstddef>
 
 #include "game/levels/DefaultLevels.h"
+#include "game/model/Grid.h"
 
 namespace orchard::game {
 
 namespace {
 
-bool isPieceCount(std::int32_t count) { return count >= 0 && count <= kBoardPieces; }
+bool isPieceCount(std::int32_t count) { return count >= 0 && count <= model::kBoardCells; }
 
 /// The reason the list as a whole cannot be used, or empty.
 std::string listProblem(const LevelList& records) {

@@ -12,11 +12,9 @@ namespace orchard::game {
 
 /// Fruit kinds the board has pictures for: kinds 1 to this.
 inline constexpr int kFruitKinds = 8;
-/// Pieces on the board; a level cannot ask for more frozen or power pieces.
-inline constexpr int kBoardPieces = 63;
-
 /// True when the board can play `record`: five kinds, each from 1 to kFruitKinds;
-/// a finite, positive time limit; frozen and power counts from 0 to kBoardPieces.
+/// a finite, positive time limit; frozen and power counts from 0 to the board's cells
+/// (a level cannot ask for more).
 bool isPlayable(const LevelRecord& record);
 
 /// What repairLevelList found.

@@ -9,25 +9,30 @@
 
 namespace orchard::game::model {
 
-/// The code a piece carries for its specials: 0 plain, -1 frozen, 1 area,
-/// 2 line, 3 cross power (the level file and the scenes use these numbers).
-inline constexpr int kFrozenCode = -1;
+/// What a piece carries beside its kind: nothing, ice, or one of the three
+/// powers. The values are the codes the browser's state view shows.
+enum class Special : int { Frozen = -1, Plain = 0, Area = 1, Line = 2, Cross = 3 };
+
+/// One of the three powers.
+constexpr bool isPower(Special special) {
+    return special == Special::Area || special == Special::Line || special == Special::Cross;
+}
+/// The place of a power among the three (area 0, line 1, cross 2), which
+/// picks its effect and its sound. @warning `power` must be a power.
+constexpr int powerIndex(Special power) { return static_cast<int>(power) - 1; }
 
 /// One cell: empty (kind 0), or a piece of a kind (from 1) that is plain,
 /// frozen or a power piece.
 struct Cell {
     int kind = 0;
-    bool frozen = false;
-    /// 0 none, 1 area, 2 line, 3 cross.
-    int power = 0;
+    Special special = Special::Plain;
 
-    bool empty() const { return kind == 0; }
+    constexpr bool empty() const { return kind == 0; }
+    constexpr bool frozen() const { return special == Special::Frozen; }
     /// Neither frozen nor a power piece.
-    bool plain() const { return !frozen && power == 0; }
-    /// The piece's special as one code: 0, -1 frozen, or the power.
-    int specialCode() const { return frozen ? kFrozenCode : power; }
-    /// A piece of `kind` with the special `code` (0, -1 or 1..3).
-    static Cell piece(int kind, int code) { return {kind, code == kFrozenCode, code > 0 ? code : 0}; }
+    constexpr bool plain() const { return special == Special::Plain; }
+    /// A piece of `kind` carrying `special`.
+    static constexpr Cell piece(int kind, Special special = Special::Plain) { return {kind, special}; }
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
@@ -43,7 +48,7 @@ public:
 private:
     static constexpr Cell kEmpty{};
     static int index(GridPos pos) { return pos.column * kHeights + pos.height; }
-    std::array<Cell, kColumns * kHeights> cells_{};
+    std::array<Cell, kBoardCells> cells_{};
 };
 
 }  // namespace orchard::game::model

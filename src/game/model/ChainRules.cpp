@@ -13,10 +13,10 @@ int pointsPerMember(int length) {
 
 ChainBonus chainBonus(int length) {
     if (length < 2) return {};
-    if (length <= 5) return {true, -1, 0, 0};
-    if (length <= 9) return {true, 0, 100, 1};
-    if (length <= 14) return {true, 1, 200, 2};
-    return {true, 1, 200, 3};
+    if (length <= 5) return {true, -1, 0, Special::Plain};
+    if (length <= 9) return {true, 0, 100, Special::Area};
+    if (length <= 14) return {true, 1, 200, Special::Line};
+    return {true, 1, 200, Special::Cross};
 }
 
 Resolution resolveChain(std::span<const std::optional<Cell>> members) {
@@ -33,7 +33,7 @@ Resolution resolveChain(std::span<const std::optional<Cell>> members) {
         if (!counts || !member)
             result.fates.push_back(MemberFate::Kept);
         else
-            result.fates.push_back(member->frozen ? MemberFate::Thawed : MemberFate::Cleared);
+            result.fates.push_back(member->frozen() ? MemberFate::Thawed : MemberFate::Cleared);
     }
     return result;
 }

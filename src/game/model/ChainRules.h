@@ -1,7 +1,7 @@
 #pragma once
 // What a released chain is worth and does: the points of each cleared
-// member, the bonus of a long chain and the power piece it makes, and which
-// members clear, thaw or stay.
+// member and how they add to the score, the bonus of a long chain and the
+// power piece it makes, and which members clear, thaw or stay.
 
 #include <optional>
 #include <span>
@@ -15,6 +15,14 @@ namespace orchard::game::model {
 /// two, 10 for three to five, 20 from six on, 0 for none or one.
 int pointsPerMember(int length);
 
+/// The level's score once a cleared piece has added its `points` (a member of
+/// a chain of two takes 5 off): never below 0.
+constexpr int scoreAfterPiece(int score, int points) { return score + points < 0 ? 0 : score + points; }
+
+/// The level's score once a long chain's bonus `points` are added, at once
+/// and without the floor (a bonus is never negative).
+constexpr int scoreAfterBonus(int score, int points) { return score + points; }
+
 /// The extra a chain of some length earns on release.
 struct ChainBonus {
     /// The release sound plays (every chain of two or more).
@@ -23,14 +31,35 @@ struct ChainBonus {
     int effect = -1;
     /// Points added to the level score at once.
     int points = 0;
-    /// The power (1..3) one other plain piece takes; 0 none.
-    int power = 0;
+    /// The power one other plain piece takes; Plain: none.
+    Special power = Special::Plain;
 };
 
 /// The bonus of a chain of `length` pieces: 100 and an area power for six
 /// to nine, 200 and a line power for ten to fourteen, 200 and a cross power
 /// from fifteen.
 ChainBonus chainBonus(int length);
+
+/// Whether a piece may take a long chain's power: plain, not drawn into the
+/// chain (`selected`) and not being cleared.
+constexpr bool canTakePower(const Cell& cell, bool selected, bool clearing) {
+    return cell.plain() && !selected && !clearing;
+}
+
+/// Which of `count` pieces takes a long chain's power: positions are drawn
+/// with `draw(count)` (0 to count - 1) over the whole list until one that
+/// `qualifies` comes up, which is uniform over the qualifying ones; none,
+/// drawing nothing, when none qualifies (the drawing would never end).
+template <class Qualifies, class Draw>
+std::optional<int> choosePowerPiece(int count, const Qualifies& qualifies, Draw&& draw) {
+    bool any = false;
+    for (int i = 0; i < count && !any; ++i) any = qualifies(i);
+    if (!any) return std::nullopt;
+    for (;;) {
+        const int drawn = draw(count);
+        if (qualifies(drawn)) return drawn;
+    }
+}
 
 /// What one member of a released chain becomes.
 enum class MemberFate {
@@ -41,6 +70,10 @@ enum class MemberFate {
     /// Stays as it was (the chain did not count, or the piece is gone).
     Kept,
 };
+
+/// What a thawed member becomes: the same kind without its ice (a frozen
+/// piece carries no power).
+constexpr Cell thawed(Cell cell) { return Cell::piece(cell.kind); }
 
 struct Resolution {
     /// One per member, in chain order.

@@ -10,6 +10,8 @@ namespace orchard::game::model {
 inline constexpr int kColumns = 7;
 /// Cells per column, height index 0 (bottom) to 8.
 inline constexpr int kHeights = 9;
+/// Cells of the board: the most pieces it holds.
+inline constexpr int kBoardCells = kColumns * kHeights;
 
 /// A cell of the grid: column and height index, counted from the bottom.
 struct GridPos {

@@ -10,10 +10,10 @@ namespace orchard::game::model {
 /// Which way a line power clears, drawn once per firing.
 enum class LineAxis { Column, Row };
 
-/// Whether the power piece of `power` (1..3) at `source` clears the piece
-/// `target` standing at `at`. A piece already being cleared is marked again
-/// by the area and cross powers, which changes nothing; the caller leaves
-/// those out for the line power.
-bool powerClears(int power, GridPos source, LineAxis axis, GridPos at, const Cell& target);
+/// Whether the power piece of `power` at `source` clears the piece
+/// `target` standing at `at`, which is already being cleared when `clearing`.
+/// The line power leaves such a piece alone; the area and cross powers mark
+/// it again, which changes nothing.
+bool powerClears(Special power, GridPos source, LineAxis axis, GridPos at, const Cell& target, bool clearing);
 
 }  // namespace orchard::game::model

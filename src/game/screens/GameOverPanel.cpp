@@ -4,8 +4,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "game/core/LevelSetup.h"
-#include "game/screens/ButtonLooks.h"
+#include "game/looks/Shown.h"
 #include "game/session/GameSession.h"
 
 namespace orchard::game {

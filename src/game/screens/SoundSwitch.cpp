@@ -5,14 +5,10 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/session/GameSession.h"
-#include "platform/Preferences.h"
 
 namespace orchard::game {
 
-bool storedSoundOn(const engine::Component& screen) {
-    const platform::Preferences* stored = screen.preferences();
-    return stored == nullptr || stored->getInt("Sound", 1) == 1;
-}
+bool storedSoundOn(const engine::Component& screen) { return session(screen).soundSetting.on(); }
 
 void setSoundEffAudible(const engine::Component& screen, bool audible) {
     engine::GameObject* soundEff = screen.world().find("SoundEff");
@@ -23,7 +19,7 @@ void setSoundEffAudible(const engine::Component& screen, bool audible) {
 void switchSound(const engine::Component& screen, bool on) {
     setSoundEffAudible(screen, on);
     session(screen).sound = on;
-    if (platform::Preferences* stored = screen.preferences()) stored->setInt("Sound", on ? 1 : 0);
+    session(screen).soundSetting.store(on);
 }
 
 }  // namespace orchard::game

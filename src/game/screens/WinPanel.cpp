@@ -1,8 +1,6 @@
 #include "game/screens/WinPanel.h"
 
 #include <cstddef>
-#include <exception>
-#include <filesystem>
 #include <string>
 
 #include "engine/Engine.h"
@@ -10,17 +8,13 @@
 #include "engine/SceneManager.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toast.h"
-#include "game/core/LevelSetup.h"
-#include "game/core/TimedCopy.h"
+#include "game/core/LevelWin.h"
 #include "game/levels/DefaultLevels.h"
-#include "game/levels/LevelFile.h"
-#include "game/levels/LevelFilePath.h"
+#include "game/looks/Shown.h"
+#include "game/looks/TimedCopy.h"
 #include "game/model/Progress.h"
-#include "game/screens/ButtonLooks.h"
 #include "game/screens/FullScreenAd.h"
 #include "game/session/GameSession.h"
-#include "platform/Log.h"
 
 namespace orchard::game {
 
@@ -47,22 +41,18 @@ void WinPanel::describe(engine::FieldList<WinPanel>& fields) {
 }
 
 void WinPanel::start() {
-    PlayState& play = session(*this).play;
+    const PlayState& play = session(*this).play;
     showScore(play.score, scoreDigits, digitSprites);
-    if (play.bestScore < play.score) play.bestScore = play.score;
     // The second row shows the level's target, as on the game-over screen.
     showScore(play.targetScore, targetDigits, digitSprites);
     showStars(play.stars);
-    session(*this).coins.add(play.score);
-    // The win is kept as the coins are, whichever button (or none) follows.
-    saved_ = saveWin(play.level);
     showNumberText(scoreText, play.score);
     showNumberText(targetText, play.targetScore);
     if (engine::ui::Text* coins = coinsText.get()) coins->text = coinsLine(coinsPaid());
     if (session(*this).sound) spawnTimedCopy(winSound, kWinSoundSeconds);
 }
 
-int WinPanel::coinsPaid() const { return session(*this).play.score; }
+int WinPanel::coinsPaid() const { return session(*this).play.coinsWon(); }
 
 std::string WinPanel::coinsLine(int coins) {
     std::string digits = std::to_string(coins < 0 ? 0 : coins);
@@ -80,30 +70,6 @@ void WinPanel::showStars(int earned) {
     for (int i = 0; i < earned && i < static_cast<int>(starPlaces.size()); ++i)
         if (engine::SpriteRenderer* place = starPlaces[static_cast<std::size_t>(i)].get())
             place->sprite = starSprites[1];
-}
-
-bool WinPanel::saveWin(int level) {
-    PlayState& play = session(*this).play;
-    if (!play.levels) {
-        platform::logWarning("no level list to record the win of level " + std::to_string(level) + " in");
-        engine::ui::showToast(engine(), "Your progress could not be saved");
-        return false;
-    }
-    model::recordWin(*play.levels, level, play.bestScore, play.stars);
-    LevelFile file;
-    file.path = levelFilePath(engine().dataFolder());
-    file.records = *play.levels;
-    try {
-        // A level started without passing the level map may have no folder yet.
-        std::filesystem::create_directories(levelFileFolder(engine().dataFolder()));
-        file.save();
-    } catch (const std::exception& failure) {
-        platform::logWarning("the level list file " + file.path + " was not written: " + failure.what());
-        engine::ui::showToast(engine(), "Your progress could not be saved");
-        return false;
-    }
-    platform::logLine("saved!");
-    return true;
 }
 
 void WinPanel::showPressed(const std::string& buttonName) {
@@ -128,10 +94,10 @@ void WinPanel::runAction(const std::string& buttonName) {
         scenes().load("play");
     } else if (buttonName == "next") {
         showFullScreenAd(engine());
-        // The win was saved when the panel opened; a save that failed then
+        // The win was saved as the level was decided; a save that failed then
         // is tried once more, and the level stays until it has been written.
-        if (!saved_) saved_ = saveWin(play.level);
-        if (!saved_) return;
+        if (!play.winSaved) play.winSaved = saveLevelList(engine(), session(*this));
+        if (!play.winSaved) return;
         play.level = model::nextLevel(play.level, kLevelCount);
         scenes().load("play");
     } else if (buttonName == "menu") {

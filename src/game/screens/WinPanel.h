@@ -1,8 +1,8 @@
 #pragma once
 // The win panel of the play scene, switched on by the level timer when the
-// time runs out at or above the target (the stars are set by then). It raises
-// the level's best score, shows score, target, stars and the coins the win
-// paid, adds the score to the coin balance, records the win in the level list and its file, and plays the
+// time runs out at or above the target, once the win has been paid and
+// recorded (core/LevelWin.h). It shows score, target, stars and the coins the
+// win paid, and plays the
 // winning sound. "next" goes on to the following level, "retry" plays the
 // level again, "menu" (or the back key) goes to the welcome screen; the win
 // stays recorded whichever the player takes.
@@ -55,43 +55,31 @@ public:
 
     static void describe(engine::FieldList<WinPanel>& fields);
 
-    /// Marks the win screen as showing, raises the best score, shows score,
-    /// target and stars, adds the score to "Coins" (held at the 32-bit
-    /// maximum), records the win with saveWin() and, with sound on, plays the
-    /// winning sound for 2.7 s.
+    /// Shows score, target, stars and the coins line and, with sound on,
+    /// plays the winning sound for 2.7 s.
     void start() override;
     /// The sprite buttons, then the back key, which acts as "menu".
     void update() override;
 
-    /// The coins the win of the level in play paid into the balance: its whole score.
+    /// The coins the win of the level in play paid into the balance, as the
+    /// win's outcome keeps them (PlayState::coinsWon()).
     int coinsPaid() const;
     /// "+6,760 coins": `coins` with its thousands grouped ("+1 coin" for one).
     static std::string coinsLine(int coins);
 
     /// Shows the earned star in the first `earned` places of starPlaces.
     void showStars(int earned);
-    /// Records the win of level `level` in the play state's Maps (best score, stars
-    /// that never fall, the next level unlocked) and writes the whole list to
-    /// the level list file, then logs "saved!". When the file cannot be
-    /// written the records keep their new values, the player is told in a
-    /// toast, and false is returned.
-    bool saveWin(int level);
-
     void showPressed(const std::string& buttonName) override;
     void hidePressed() override;
     void released(engine::GameObject& released) override { runAction(released.name()); }
     /// "retry" reloads "play", "next" starts the following level (after 84
     /// comes 1), "menu" loads "welcome"; each offers an interstitial first.
-    /// When the save at the panel's start failed, "next" tries it again, and
+    /// When the save as the level was decided failed, "next" tries it again, and
     /// a second failure ends "next" there: same level, no scene change.
     void runAction(const std::string& buttonName);
 
     /// The touch-button state of this screen.
     TouchButtons buttons{TouchButtonVariant::Panel};
-
-private:
-    /// The win has been written to the level list file.
-    bool saved_ = false;
 };
 
 }  // namespace orchard::game

@@ -17,8 +17,10 @@
 #include "engine/ObjectHandle.h"
 #include "game/levels/LevelRecord.h"
 #include "game/model/GameFlow.h"
+#include "game/model/Progress.h"
 #include "game/model/RefillQueue.h"
 #include "game/session/CoinBalance.h"
+#include "game/session/SoundSetting.h"
 #include "platform/mail/MailSettings.h"
 
 namespace orchard::engine {
@@ -51,10 +53,14 @@ struct PlayState {
     int targetScore = 0;
     /// Score of the level in play; never left below 0 by a cleared piece.
     int score = 0;
-    /// Best score of the level, from the record; raised by the win screen.
+    /// Best score of the level, from the record; raised when the level is won.
     int bestScore = 0;
     /// Stars of a won level, 1 to 3.
     int stars = 0;
+    /// What the win paid and recorded; all 0 until the level is won.
+    model::WinOutcome outcome;
+    /// The win has been written to the level list file.
+    bool winSaved = false;
     /// The level list the level select handed over; null until then.
     std::shared_ptr<LevelList> levels;
     /// Every piece on the board, in creation order.
@@ -67,6 +73,9 @@ struct PlayState {
     float secondsLeft = 0.0f;
     /// Counting down the start delay, playing, paused, time up, won or lost.
     model::GameFlow flow;
+
+    /// The coins the win of this level added to the balance; 0 before a win.
+    int coinsWon() const { return outcome.coins; }
 };
 
 /// Advertising: the settings (read at start, never changed at run time) and
@@ -96,7 +105,7 @@ struct AdState {
     bool hideBanner2OnLoad = true;
 };
 
-class GameSession : public engine::GameContext {
+class GameSession final : public engine::GameContext {
 public:
     PlayState play;
     /// The refill queue: one entry per piece that left the board, served one
@@ -109,8 +118,10 @@ public:
     /// The coin balance, kept in the stored preferences of the engine this
     /// session runs in (bound by session(engine)).
     CoinBalance coins;
-    /// Sound effects on. Written by the welcome and pause screens.
+    /// Sound effects on in this run. Written by the welcome and pause screens.
     bool sound = false;
+    /// The stored sound setting, kept beside the coin balance (bound by session(engine)).
+    SoundSetting soundSetting;
     /// The sound-flag object kept across scene loads; empty until one wakes.
     engine::ComponentHandle<SoundKeeper> soundKeeper;
     AdState ads;
@@ -122,7 +133,8 @@ public:
 
 /// The session of `engine`; an engine without one gets a fresh session on
 /// first use (tests and tools that set nothing up). Keeps the session's coin
-/// balance in the engine's stored preferences.
+/// balance and sound setting in the engine's stored preferences.
+/// @throws std::logic_error when the engine's game slot holds something else.
 GameSession& session(engine::Engine& engine);
 /// The session of the engine that runs `component`.
 GameSession& session(const engine::Component& component);

@@ -102,12 +102,12 @@ TEST_F(PieceClearing, ChangesNothingOnceItsClearingStepsHaveRun) {
         return std::vector<bool>{ownSpriteShown(piece), childShown(piece, "ice"), childShown(piece, "select"),
                                  childShown(piece, "bingdongselected")};
     };
-    for (const int power : {0, -1}) {
-        SCOPED_TRACE(testing::Message() << "FruitPower " << power);
+    for (const model::Special special : {model::Special::Plain, model::Special::Frozen}) {
+        SCOPED_TRACE(testing::Message() << "frozen " << (special == model::Special::Frozen));
         startBoard();
         playState().score = 0;
         Piece& piece = pieceAt(1, 1);
-        piece.power = power;
+        piece.special = special;
         app().step();
         piece.toClear = true;
         app().step();
@@ -126,7 +126,7 @@ TEST_F(PieceLook, SelectionSwapsThePieceForItsOutlinedLook) {
     startBoard({.freeze = 1});
     Piece* frozen = nullptr;
     for (Piece* piece : pieces())
-        if (piece->power == -1) frozen = piece;
+        if (piece->special == model::Special::Frozen) frozen = piece;
     ASSERT_NE(frozen, nullptr);
     Piece& plain = pieceAt(6, 8);
     EXPECT_TRUE(childShown(*frozen, "ice")) << "a frozen piece starts with its ice";
@@ -156,13 +156,13 @@ TEST_F(PieceLook, ThawShowsItsEffectForHalfASecondAndLeavesAPlainPiece) {
     startBoard({.freeze = 1});
     Piece* frozen = nullptr;
     for (Piece* piece : pieces())
-        if (piece->power == -1) frozen = piece;
+        if (piece->special == model::Special::Frozen) frozen = piece;
     ASSERT_NE(frozen, nullptr);
 
     // What chain resolution does to a frozen member; here the piece was never
     // drawn selected, as when a chain is released before its frame step ran.
     frozen->thawRequested = true;
-    frozen->power = 0;
+    frozen->special = model::Special::Plain;
     app().step();
     EXPECT_FALSE(frozen->thawRequested);
     EXPECT_FALSE(childShown(*frozen, "ice"));
@@ -175,19 +175,21 @@ TEST_F(PieceLook, ThawShowsItsEffectForHalfASecondAndLeavesAPlainPiece) {
     EXPECT_TRUE(effect);
     app().stepSeconds(0.1f);
     EXPECT_FALSE(effect);
-    EXPECT_EQ(frozen->power, 0);
+    EXPECT_EQ(frozen->special, model::Special::Plain);
     EXPECT_FALSE(frozen->toClear);
     EXPECT_TRUE(listed(*frozen));
     EXPECT_TRUE(ownSpriteShown(*frozen));
 }
 
 TEST_F(PieceLook, PowerPieceWearsItsEffectFromTheNextFrameOn) {
-    const std::pair<int, const char*> cases[] = {{1, "power_area"}, {2, "power_line"}, {3, "power_cross"}};
-    for (const auto& [power, sprite] : cases) {
+    const std::pair<model::Special, const char*> cases[] = {{model::Special::Area, "power_area"},
+                                                            {model::Special::Line, "power_line"},
+                                                            {model::Special::Cross, "power_cross"}};
+    for (const auto& [special, sprite] : cases) {
         SCOPED_TRACE(sprite);
         startBoard();
         Piece& piece = pieceAt(2, 5);
-        piece.power = power;
+        piece.special = special;
         app().step();
         const std::vector<engine::GameObject*> effects = childrenShowing(piece, sprite);
         ASSERT_EQ(effects.size(), 1u);
@@ -203,21 +205,22 @@ TEST_F(PieceLook, PowerPieceWearsItsEffectFromTheNextFrameOn) {
 TEST_F(PieceSound, PowerPieceSoundsWhenClearedOnlyWhileSoundIsOn) {
     struct Case {
         bool sound;
-        int power;
+        model::Special special;
         const char* clip;
         int plays;
     };
-    const Case cases[] = {{true, 1, "power_area", 1},
-                          {true, 2, "power_line", 1},
-                          {true, 3, "power_cross", 1},
-                          {false, 3, "power_cross", 0},
-                          {true, 0, "power_area", 0}};
+    using model::Special;
+    const Case cases[] = {{true, Special::Area, "power_area", 1},
+                          {true, Special::Line, "power_line", 1},
+                          {true, Special::Cross, "power_cross", 1},
+                          {false, Special::Cross, "power_cross", 0},
+                          {true, Special::Plain, "power_area", 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "sound " << c.sound << ", power " << c.power);
+        SCOPED_TRACE(testing::Message() << "sound " << c.sound << ", special " << static_cast<int>(c.special));
         startBoard();
         gameSession().sound = c.sound;
         Piece& piece = pieceAt(3, 8);
-        piece.power = c.power;
+        piece.special = c.special;
         piece.toClear = true;
         app().step();
         EXPECT_EQ(app().audio().playCount(c.clip), c.plays);

@@ -11,12 +11,16 @@ namespace {
 
 using Cell = std::pair<int, int>;
 using Cells = std::set<Cell>;
+constexpr model::Special kFrozen = model::Special::Frozen;
+constexpr model::Special kArea = model::Special::Area;
+constexpr model::Special kLine = model::Special::Line;
+constexpr model::Special kCross = model::Special::Cross;
 
 class Powers : public BoardTest {
 protected:
-    /// Gives the pieces at `cells` the power (or frozen mark) `power`.
-    void mark(const Cells& cells, int power) {
-        for (const auto& [column, height] : cells) pieceAt(column, height).power = power;
+    /// Gives the pieces at `cells` the power (or ice) `special`.
+    void mark(const Cells& cells, model::Special special) {
+        for (const auto& [column, height] : cells) pieceAt(column, height).special = special;
     }
     /// Clears the piece at `cell` as a chain would and runs `frames` frames.
     void clear(Cell cell, int frames = 2) {
@@ -52,17 +56,17 @@ protected:
 
 TEST_F(Powers, AreaClearsThePlainPiecesAroundItAndLeavesSpecialOnesAlone) {
     startBoard();
-    mark({{3, 4}}, 1);
-    mark({{3, 5}}, -1);
-    mark({{2, 3}}, 2);
+    mark({{3, 4}}, kArea);
+    mark({{3, 5}}, kFrozen);
+    mark({{2, 3}}, kLine);
     clear({3, 4});
     EXPECT_EQ(marked(), (Cells{{2, 4}, {2, 5}, {3, 3}, {3, 4}, {4, 3}, {4, 4}, {4, 5}}));
-    EXPECT_EQ(pieceAt(3, 5).power, -1);
+    EXPECT_EQ(pieceAt(3, 5).special, kFrozen);
 }
 
 TEST_F(Powers, AreaAtTheEdgeClearsOnlyTheNeighboursThatExist) {
     startBoard();
-    mark({{0, 0}}, 1);
+    mark({{0, 0}}, kArea);
     clear({0, 0});
     EXPECT_EQ(marked(), (Cells{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
 }
@@ -73,8 +77,8 @@ TEST_F(Powers, LineClearsTheColumnOrTheRowNeverBothAndSkipsSpecialPieces) {
     for (std::uint32_t seed = 1; seed <= 16; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         startBoard({}, seed);
-        mark({{3, 4}}, 2);
-        mark({{3, 7}, {5, 4}}, -1);
+        mark({{3, 4}}, kLine);
+        mark({{3, 7}, {5, 4}}, kFrozen);
         clear({3, 4});
         const Cells cleared = marked();
         if (cleared == column(3, {{3, 7}})) {
@@ -90,21 +94,21 @@ TEST_F(Powers, LineClearsTheColumnOrTheRowNeverBothAndSkipsSpecialPieces) {
 
 TEST_F(Powers, CrossClearsItsWholeColumnAndSetsOffThePowersInIt) {
     startBoard();
-    mark({{3, 4}}, 3);
-    mark({{3, 1}}, 1);
-    mark({{3, 7}, {5, 4}}, -1);
-    mark({{1, 4}}, 2);
+    mark({{3, 4}}, kCross);
+    mark({{3, 1}}, kArea);
+    mark({{3, 7}, {5, 4}}, kFrozen);
+    mark({{1, 4}}, kLine);
     clear({3, 4}, 3);
     // The column takes the frozen piece and the area power, which fires in
     // turn; the row leaves its frozen and power pieces alone.
     const Cells area{{2, 0}, {2, 1}, {2, 2}, {4, 0}, {4, 1}, {4, 2}};
     EXPECT_EQ(marked(), joined(joined(column(3), row(4, {{5, 4}, {1, 4}})), area));
-    EXPECT_EQ(pieceAt(5, 4).power, -1);
+    EXPECT_EQ(pieceAt(5, 4).special, kFrozen);
 }
 
 TEST_F(Powers, PieceMarkedByTwoPowersIsClearedAndScoredOnce) {
     startBoard();
-    mark({{2, 4}, {4, 4}}, 1);
+    mark({{2, 4}, {4, 4}}, kArea);
     pieceAt(2, 4).toClear = true;
     pieceAt(4, 4).toClear = true;
     app().step(2);

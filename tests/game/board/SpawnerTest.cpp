@@ -46,7 +46,7 @@ TEST_F(SpawnerFill, PlacesSixtyThreePiecesColumnByColumnUnderTheBoard) {
             SCOPED_TRACE(testing::Message() << "column " << i << ", height " << j);
             EXPECT_EQ(piece.gridPosition, (engine::Vec2{static_cast<float>(i), static_cast<float>(j)}));
             EXPECT_EQ(piece.fillHeight, j);
-            EXPECT_EQ(piece.power, 0);
+            EXPECT_EQ(piece.special, model::Special::Plain);
             const engine::GameObject& object = piece.gameObject();
             EXPECT_EQ(object.parent(), &board());
             EXPECT_EQ(object.localPosition().x, kColumnX[static_cast<std::size_t>(i)]);
@@ -65,37 +65,41 @@ TEST_F(SpawnerFill, PlacesSixtyThreePiecesColumnByColumnUnderTheBoard) {
 
 TEST_F(SpawnerFill, LevelWithoutSpecialsStartsAllPlain) {
     startBoard();
-    for (const Piece* piece : pieces()) EXPECT_EQ(piece->power, 0);
+    for (const Piece* piece : pieces()) EXPECT_EQ(piece->special, model::Special::Plain);
 }
 
 TEST_F(SpawnerFill, MarksTheLevelsSpecialsOnlyAmongTheFirstFortyNinePieces) {
     for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         startBoard({.freeze = 9, .power1 = 4, .power2 = 3, .power3 = 2}, seed);
-        std::map<int, int> byPower;
+        std::map<model::Special, int> bySpecial;
         const std::vector<Piece*> listed = pieces();
         for (std::size_t index = 0; index < listed.size(); ++index) {
-            if (listed[index]->power == 0) continue;
-            ++byPower[listed[index]->power];
+            if (listed[index]->special == model::Special::Plain) continue;
+            ++bySpecial[listed[index]->special];
             EXPECT_LT(index, 49u) << "special piece at (" << listed[index]->gridPosition.x << ", "
                                   << listed[index]->gridPosition.y << ")";
         }
-        EXPECT_EQ(byPower, (std::map<int, int>{{-1, 9}, {1, 4}, {2, 3}, {3, 2}}));
+        EXPECT_EQ(bySpecial, (std::map<model::Special, int>{{model::Special::Frozen, 9},
+                                                            {model::Special::Area, 4},
+                                                            {model::Special::Line, 3},
+                                                            {model::Special::Cross, 2}}));
     }
 }
 
 TEST_F(SpawnerFill, MoreSpecialsThanMarkablePiecesFillsTheFortyNineAndGoesOn) {
     startBoard({.freeze = 30, .power1 = 30});
-    std::map<int, int> byPower;
+    std::map<model::Special, int> bySpecial;
     const std::vector<Piece*> listed = pieces();
     ASSERT_EQ(listed.size(), 63u);
     for (std::size_t index = 0; index < listed.size(); ++index) {
-        ++byPower[listed[index]->power];
+        ++bySpecial[listed[index]->special];
         if (index >= 49) {
-            EXPECT_EQ(listed[index]->power, 0) << index;
+            EXPECT_EQ(listed[index]->special, model::Special::Plain) << index;
         }
     }
-    EXPECT_EQ(byPower, (std::map<int, int>{{-1, 30}, {0, 14}, {1, 19}}));
+    EXPECT_EQ(bySpecial, (std::map<model::Special, int>{
+                             {model::Special::Frozen, 30}, {model::Special::Plain, 14}, {model::Special::Area, 19}}));
 }
 
 TEST_F(SpawnerRefill, DropsOnePiecePerFrameAtRisingHeightsAndResetsTheDropCounts) {
@@ -119,7 +123,7 @@ TEST_F(SpawnerRefill, DropsOnePiecePerFrameAtRisingHeightsAndResetsTheDropCounts
         const Piece& piece = *Piece::of(last);
         drops.push_back({app().engine().time().frameCount(), piece.gameObject().localPosition(), piece.gridPosition.y});
         EXPECT_EQ(piece.gridPosition.x, 3.0f);
-        EXPECT_EQ(piece.power, 0);
+        EXPECT_EQ(piece.special, model::Special::Plain);
         dropsAfterLastDrop = spawner().dropsPerColumn;
     }
     ASSERT_EQ(drops.size(), 3u);

@@ -1,5 +1,5 @@
 // The chain operations of the play state: membership by grid
-// position, points per member, and what a released chain does to its members.
+// cell and what a released chain does to its members.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,9 @@
 
 #include "CoreTestSupport.h"
 #include "engine/World.h"
+#include "game/board/Piece.h"
 #include "game/core/LevelSetup.h"
+#include "game/model/Chain.h"
 
 namespace orchard::game::test {
 namespace {
@@ -18,8 +20,8 @@ class ChainResolution : public CoreTest {
 protected:
     ChainResolution() { startApp(); }
 
-    /// Pieces of the given powers in one column, all selected and in the chain.
-    std::vector<engine::GameObject*> chainOf(const std::vector<int>& powers) {
+    /// Pieces of the given specials in one column, all selected and in the chain.
+    std::vector<engine::GameObject*> chainOf(const std::vector<model::Special>& powers) {
         std::vector<engine::GameObject*> members;
         for (std::size_t i = 0; i < powers.size(); ++i) {
             engine::GameObject& piece = makePiece({0.0f, static_cast<float>(i)}, 1, powers[i]);
@@ -31,7 +33,13 @@ protected:
     }
 };
 
-TEST_F(ChainResolution, CheckFruitSelectDecidesMembershipByGridPosition) {
+/// No member of the play state's chain stands on the cell of `piece`: the rules'
+/// membership, read through the pieces' own cells as touch input reads it.
+bool outsideChain(const PlayState& play, const engine::GameObject& piece) {
+    return model::isFree<engine::ObjectHandle>(play.chain, *Piece::cellOf(piece.handle()), Piece::cellOf);
+}
+
+TEST_F(ChainResolution, MembershipIsByTheCellAPieceStandsOn) {
     const engine::GameObject& member = makePiece({2.0f, 3.0f});
     playState().chain = {member.handle(), engine::ObjectHandle{}};
 
@@ -39,38 +47,25 @@ TEST_F(ChainResolution, CheckFruitSelectDecidesMembershipByGridPosition) {
         engine::Vec2 cell;
         bool free;
     };
-    for (const Case& c : {Case{{2.0f, 3.0f}, false}, Case{{2.0f, 3.000001f}, false}, Case{{2.0f, 3.001f}, true},
-                          Case{{3.0f, 3.0f}, true}, Case{{2.0f, 2.0f}, true}}) {
+    // A piece a little off its cell (3.001, on its way down) stands on that cell.
+    for (const Case& c : {Case{{2.0f, 3.0f}, false}, Case{{2.0f, 3.000001f}, false}, Case{{2.0f, 3.001f}, false},
+                          Case{{2.0f, 3.6f}, true}, Case{{3.0f, 3.0f}, true}, Case{{2.0f, 2.0f}, true}}) {
         SCOPED_TRACE(std::to_string(c.cell.x) + ", " + std::to_string(c.cell.y));
         const engine::GameObject& other = makePiece(c.cell);
-        EXPECT_EQ(LevelSetup::isOutsideChain(other), c.free);
+        EXPECT_EQ(outsideChain(playState(), other), c.free);
     }
-    EXPECT_FALSE(LevelSetup::isOutsideChain(member)) << "the member itself is in the chain";
+    EXPECT_FALSE(outsideChain(playState(), member)) << "the member itself is in the chain";
 }
 
-TEST_F(ChainResolution, CheckFruitSelectIsTrueForAnEmptyChain) {
-    EXPECT_TRUE(LevelSetup::isOutsideChain(makePiece({0.0f, 0.0f})));
-}
-
-TEST_F(ChainResolution, SetScoreGivesThePointsOfTheChainLength) {
-    struct Case {
-        std::size_t length;
-        int points;
-    };
-    engine::GameObject& piece = makePiece({0.0f, 0.0f});
-    for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{2, -5}, Case{3, 10}, Case{5, 10}, Case{6, 20}, Case{15, 20}}) {
-        SCOPED_TRACE(c.length);
-        const std::vector<engine::ObjectHandle> chain(c.length, piece.handle());
-        LevelSetup::setMemberPoints(chain, piece);
-        EXPECT_EQ(pieceOf(piece).points, c.points);
-    }
+TEST_F(ChainResolution, EveryPieceIsOutsideAnEmptyChain) {
+    EXPECT_TRUE(outsideChain(playState(), makePiece({0.0f, 0.0f})));
 }
 
 enum class Outcome { Cleared, Thawed, Left };
 
 struct ResolutionCase {
     std::string name;
-    std::vector<int> powers;
+    std::vector<model::Special> powers;
     std::vector<Outcome> outcomes;
     int points;  ///< of every cleared member
     bool staySelected;
@@ -99,14 +94,14 @@ TEST_P(ChainResolutionTable, ReleasedChainThawsOrMarksItsMembers) {
         case Outcome::Thawed:
             EXPECT_FALSE(piece.toClear);
             EXPECT_TRUE(piece.thawRequested);
-            EXPECT_EQ(piece.power, 0);
+            EXPECT_EQ(piece.special, model::Special::Plain);
             EXPECT_FALSE(piece.isSelected);
             EXPECT_EQ(piece.points, 10) << "a thawed member scores nothing now";
             break;
         case Outcome::Left:
             EXPECT_FALSE(piece.toClear);
             EXPECT_FALSE(piece.thawRequested);
-            EXPECT_EQ(piece.power, c.powers[i]);
+            EXPECT_EQ(piece.special, c.powers[i]);
             EXPECT_FALSE(piece.isSelected);
             EXPECT_EQ(piece.points, 10);
             break;
@@ -115,24 +110,35 @@ TEST_P(ChainResolutionTable, ReleasedChainThawsOrMarksItsMembers) {
 }
 
 using enum Outcome;
+constexpr model::Special kPlain = model::Special::Plain;
+constexpr model::Special kFrozen = model::Special::Frozen;
+constexpr model::Special kArea = model::Special::Area;
+constexpr model::Special kLine = model::Special::Line;
 INSTANTIATE_TEST_SUITE_P(
     Chains, ChainResolutionTable,
     ::testing::Values(
-        ResolutionCase{"OnePlainPiece", {0}, {Left}, 0, false},
-        ResolutionCase{"OneFrozenPiece", {-1}, {Left}, 0, false},
-        ResolutionCase{"TwoPlainPieces", {0, 0}, {Cleared, Cleared}, -5, false},
-        ResolutionCase{"TwoWithAFrozenMember", {0, -1}, {Left, Left}, 0, false},
-        ResolutionCase{"TwoWithAPowerMember", {0, 2}, {Left, Left}, 0, false},
-        ResolutionCase{"ThreeFrozenPieces", {-1, -1, -1}, {Thawed, Thawed, Thawed}, 0, false},
-        ResolutionCase{"ThreeWithOneFrozen", {0, -1, 0}, {Cleared, Thawed, Cleared}, 10, true},
-        ResolutionCase{"ThreeWithAPowerMember", {1, 0, 0}, {Cleared, Cleared, Cleared}, 10, true},
-        ResolutionCase{"FivePlainPieces", {0, 0, 0, 0, 0}, {Cleared, Cleared, Cleared, Cleared, Cleared}, 10, true},
-        ResolutionCase{
-            "SixPlainPieces", {0, 0, 0, 0, 0, 0}, {Cleared, Cleared, Cleared, Cleared, Cleared, Cleared}, 20, true}),
+        ResolutionCase{"OnePlainPiece", {kPlain}, {Left}, 0, false},
+        ResolutionCase{"OneFrozenPiece", {kFrozen}, {Left}, 0, false},
+        ResolutionCase{"TwoPlainPieces", {kPlain, kPlain}, {Cleared, Cleared}, -5, false},
+        ResolutionCase{"TwoWithAFrozenMember", {kPlain, kFrozen}, {Left, Left}, 0, false},
+        ResolutionCase{"TwoWithAPowerMember", {kPlain, kLine}, {Left, Left}, 0, false},
+        ResolutionCase{"ThreeFrozenPieces", {kFrozen, kFrozen, kFrozen}, {Thawed, Thawed, Thawed}, 0, false},
+        ResolutionCase{"ThreeWithOneFrozen", {kPlain, kFrozen, kPlain}, {Cleared, Thawed, Cleared}, 10, true},
+        ResolutionCase{"ThreeWithAPowerMember", {kArea, kPlain, kPlain}, {Cleared, Cleared, Cleared}, 10, true},
+        ResolutionCase{"FivePlainPieces",
+                       {kPlain, kPlain, kPlain, kPlain, kPlain},
+                       {Cleared, Cleared, Cleared, Cleared, Cleared},
+                       10,
+                       true},
+        ResolutionCase{"SixPlainPieces",
+                       {kPlain, kPlain, kPlain, kPlain, kPlain, kPlain},
+                       {Cleared, Cleared, Cleared, Cleared, Cleared, Cleared},
+                       20,
+                       true}),
     [](const ::testing::TestParamInfo<ResolutionCase>& param) { return param.param.name; });
 
 TEST_F(ChainResolution, AMemberThatNoLongerExistsStillCountsTowardsTheLength) {
-    const std::vector<engine::GameObject*> members = chainOf({0, 0});
+    const std::vector<engine::GameObject*> members = chainOf({kPlain, kPlain});
     playState().chain.push_back(engine::ObjectHandle{});
 
     LevelSetup::resolveReleasedChain(gameSession(), engine::ObjectHandle{});
@@ -174,7 +180,7 @@ TEST_F(ChainResolution, EachThawedMemberMakesOneThawSoundWhileSoundIsOn) {
         SCOPED_TRACE(sound ? "sound on" : "sound off");
         gameSession().sound = sound;
         const int before = countNamed("thawSound");
-        chainOf({-1, 0, -1});
+        chainOf({kFrozen, kPlain, kFrozen});
         LevelSetup::resolveReleasedChain(gameSession(), thawSound.handle());
         EXPECT_EQ(countNamed("thawSound") - before, sound ? 2 : 0);
     }
@@ -182,7 +188,7 @@ TEST_F(ChainResolution, EachThawedMemberMakesOneThawSoundWhileSoundIsOn) {
 
 TEST_F(ChainResolution, AMissingThawSoundStillThawsEveryFrozenMember) {
     gameSession().sound = true;
-    const std::vector<engine::GameObject*> members = chainOf({-1, -1, 0});
+    const std::vector<engine::GameObject*> members = chainOf({kFrozen, kFrozen, kPlain});
 
     LevelSetup::resolveReleasedChain(gameSession(), engine::ObjectHandle{});
 
@@ -194,7 +200,7 @@ TEST_F(ChainResolution, AMissingThawSoundStillThawsEveryFrozenMember) {
 TEST_F(ChainResolution, ThawSoundsAreRemovedAfterOnePointTwoSeconds) {
     gameSession().sound = true;
     const engine::GameObject& thawSound = makeTemplate("thawSound");
-    chainOf({-1, 0, 0});
+    chainOf({kFrozen, kPlain, kPlain});
     LevelSetup::resolveReleasedChain(gameSession(), thawSound.handle());
     ASSERT_EQ(countNamed("thawSound"), 1);
 

@@ -37,12 +37,12 @@ void CoreTest::loadScene(const std::string& scene) {
     app_->step();
 }
 
-engine::GameObject& CoreTest::makePiece(engine::Vec2 cell, int kind, int power) {
+engine::GameObject& CoreTest::makePiece(engine::Vec2 cell, int kind, model::Special special) {
     engine::GameObject& object = world().createObject("fruit");
     Piece& piece = object.addComponent<Piece>();
     piece.gridPosition = cell;
     piece.kind = kind;
-    piece.power = power;
+    piece.special = special;
     playState().pieces.push_back(object.handle());
     return object;
 }

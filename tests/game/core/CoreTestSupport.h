@@ -48,7 +48,7 @@ protected:
 
     /// A piece made from code at grid cell `cell`, listed in playState().pieces.
     /// Its frame steps never run unless the test steps frames.
-    engine::GameObject& makePiece(engine::Vec2 cell, int kind = 1, int power = 0);
+    engine::GameObject& makePiece(engine::Vec2 cell, int kind = 1, model::Special special = model::Special::Plain);
     /// An empty template named `name`.
     engine::GameObject& makeTemplate(const std::string& name);
     /// Live objects named exactly `name` (timed removals not yet due included).

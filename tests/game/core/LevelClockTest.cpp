@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,6 +13,8 @@
 #include "engine/World.h"
 #include "game/core/LevelClock.h"
 #include "game/core/LevelSetup.h"
+#include "game/levels/LevelFile.h"
+#include "game/levels/LevelFilePath.h"
 
 namespace orchard::game::test {
 namespace {
@@ -132,6 +135,46 @@ INSTANTIATE_TEST_SUITE_P(Scores, LevelEnd,
                              const int over = param.param.overTarget;
                              return over < 0 ? "OneBelowTarget" : "TargetPlus" + std::to_string(over);
                          });
+
+TEST_F(LevelClockTest, AWinIsPaidAndSavedAsItIsDecidedEvenWithoutAWinPanel) {
+    // The scene's "WinUI" is a bare object: whatever the win keeps must not wait for a panel.
+    playState().levels = std::make_shared<LevelList>(LevelList{makeLevel(1, kTarget, 1.0f), makeLevel(2, 900, 1.0f)});
+    (*playState().levels)[0]->highScore = kTarget + 20;
+    (*playState().levels)[1]->locked = true;
+    playState().level = 1;
+    startApp("timer");
+    app().preferences().setInt("Coins", 7);
+    passStartDelay();
+    playState().score = kTarget + 60;
+    runToDecision();
+
+    ASSERT_EQ(playState().flow.phase(), model::Phase::Won);
+    EXPECT_EQ(playState().coinsWon(), kTarget + 60);
+    EXPECT_EQ(app().preferences().getInt("Coins", -1), 7 + kTarget + 60);
+    EXPECT_EQ(playState().bestScore, kTarget + 60);
+    EXPECT_TRUE(playState().winSaved);
+    LevelFile file;
+    file.path = levelFilePath(app().dataFolder());
+    const LevelList saved = file.load();
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[0]->highScore, kTarget + 60);
+    EXPECT_EQ(saved[0]->stars, 2);
+    EXPECT_FALSE(saved[1]->locked);
+
+    app().stepSeconds(0.5f);
+    EXPECT_EQ(app().preferences().getInt("Coins", -1), 7 + kTarget + 60) << "paid once";
+}
+
+TEST_F(LevelClockTest, ALossPaysNothingAndWritesNoFile) {
+    startLevel(1.0f);
+    app().preferences().setInt("Coins", 7);
+    passStartDelay();
+    playState().score = kTarget - 1;
+    runToDecision();
+    EXPECT_EQ(playState().coinsWon(), 0);
+    EXPECT_EQ(app().preferences().getInt("Coins", -1), 7);
+    EXPECT_FALSE(std::filesystem::exists(levelFilePath(app().dataFolder())));
+}
 
 TEST_F(LevelClockTest, ReachingTheTargetEarlyEndsNothingAndLaterPointsChangeNothing) {
     startLevel(1.0f);

@@ -11,11 +11,14 @@
 #include "CoreTestSupport.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
+#include "game/board/PiecePoints.h"
 #include "game/core/LevelSetup.h"
 #include "game/core/ScoreEffects.h"
 
 namespace orchard::game::test {
 namespace {
+
+using model::Special;
 
 class ChainBonus : public CoreTest {
 protected:
@@ -42,21 +45,22 @@ struct BonusCase {
     int smallBonusEffects;
     int bigBonusEffects;
     int points;
-    int newPower;
+    model::Special newPower;
 };
 
 TEST_F(ChainBonus, BonusFollowsTheChainLength) {
     for (const BonusCase& c :
-         {BonusCase{0, 0, 0, 0, 0, 0}, BonusCase{1, 0, 0, 0, 0, 0}, BonusCase{2, 1, 0, 0, 0, 0},
-          BonusCase{5, 1, 0, 0, 0, 0}, BonusCase{6, 1, 1, 0, 100, 1}, BonusCase{9, 1, 1, 0, 100, 1},
-          BonusCase{10, 1, 0, 1, 200, 2}, BonusCase{14, 1, 0, 1, 200, 2}, BonusCase{15, 1, 0, 1, 200, 3},
-          BonusCase{30, 1, 0, 1, 200, 3}}) {
+         {BonusCase{0, 0, 0, 0, 0, Special::Plain}, BonusCase{1, 0, 0, 0, 0, Special::Plain},
+          BonusCase{2, 1, 0, 0, 0, Special::Plain}, BonusCase{5, 1, 0, 0, 0, Special::Plain},
+          BonusCase{6, 1, 1, 0, 100, Special::Area}, BonusCase{9, 1, 1, 0, 100, Special::Area},
+          BonusCase{10, 1, 0, 1, 200, Special::Line}, BonusCase{14, 1, 0, 1, 200, Special::Line},
+          BonusCase{15, 1, 0, 1, 200, Special::Cross}, BonusCase{30, 1, 0, 1, 200, Special::Cross}}) {
         SCOPED_TRACE("chain of " + std::to_string(c.length));
         playState().pieces.clear();
         playState().score = 40;
         releasedChain(c.length);
-        pieceOf(makePiece({6.0f, 5.0f}, 1, -1));
-        pieceOf(makePiece({6.0f, 6.0f}, 1, 2));
+        pieceOf(makePiece({6.0f, 5.0f}, 1, Special::Frozen));
+        pieceOf(makePiece({6.0f, 6.0f}, 1, Special::Line));
         pieceOf(makePiece({6.0f, 7.0f})).toClear = true;
         Piece& onlyCandidate = pieceOf(makePiece({6.0f, 8.0f}));
         const int releaseBefore = countNamed("releaseSound");
@@ -69,11 +73,11 @@ TEST_F(ChainBonus, BonusFollowsTheChainLength) {
         EXPECT_EQ(countNamed("bonus6") - smallBefore, c.smallBonusEffects);
         EXPECT_EQ(countNamed("bonus10") - bigBefore, c.bigBonusEffects);
         EXPECT_EQ(playState().score, 40 + c.points);
-        EXPECT_EQ(onlyCandidate.power, c.newPower);
+        EXPECT_EQ(onlyCandidate.special, c.newPower);
         for (const engine::ObjectHandle& handle : playState().pieces) {
             const Piece* piece = Piece::of(handle);
-            if (piece != &onlyCandidate && piece->power > 0) {
-                EXPECT_EQ(piece->power, 2) << "only the plain unselected piece may change";
+            if (piece != &onlyCandidate && model::isPower(piece->special)) {
+                EXPECT_EQ(piece->special, Special::Line) << "only the plain unselected piece may change";
             }
         }
     }
@@ -81,13 +85,14 @@ TEST_F(ChainBonus, BonusFollowsTheChainLength) {
 
 TEST_F(ChainBonus, NoPieceIsConvertedWhenNoneQualifies) {
     releasedChain(15);
-    makePiece({6.0f, 0.0f}, 1, -1);
+    makePiece({6.0f, 0.0f}, 1, Special::Frozen);
     pieceOf(makePiece({6.0f, 1.0f})).toClear = true;
 
     ScoreEffects::releaseBonus(gameSession(), bonusEffects, 15, sounds);
 
     EXPECT_EQ(playState().score, 200);
-    for (const engine::ObjectHandle& handle : playState().pieces) EXPECT_LE(Piece::of(handle)->power, 0);
+    for (const engine::ObjectHandle& handle : playState().pieces)
+        EXPECT_FALSE(model::isPower(Piece::of(handle)->special));
 }
 
 TEST_F(ChainBonus, TheNewPowerPieceIsDrawnAmongAllQualifyingPieces) {
@@ -99,8 +104,8 @@ TEST_F(ChainBonus, TheNewPowerPieceIsDrawnAmongAllQualifyingPieces) {
     for (int round = 0; round < 100; ++round) {
         ScoreEffects::releaseBonus(gameSession(), bonusEffects, 6, sounds);
         for (Piece* candidate : candidates) {
-            if (candidate->power == 1) chosen.insert(candidate);
-            candidate->power = 0;
+            if (candidate->special == Special::Area) chosen.insert(candidate);
+            candidate->special = Special::Plain;
         }
     }
     EXPECT_EQ(chosen.size(), candidates.size());
@@ -124,7 +129,7 @@ TEST_F(ChainBonus, MissingTemplatesShowNothingButKeepThePoints) {
     ScoreEffects::releaseBonus(gameSession(), {}, 10, {});
 
     EXPECT_EQ(playState().score, 200);
-    EXPECT_EQ(Piece::of(playState().pieces.back())->power, 2);
+    EXPECT_EQ(Piece::of(playState().pieces.back())->special, Special::Line);
 }
 
 TEST_F(ChainBonus, SoundsGoAfterOnePointTwoSecondsAndEffectsAfterPointSeven) {
@@ -169,7 +174,7 @@ TEST_F(ScoreEffect, PointsChooseTheEffectAttachedWhereTheTemplateStands) {
     };
     for (const Case& c : {Case{20, "plus20"}, Case{10, "plus10"}, Case{-5, "minus5"}, Case{0, "minus5"}}) {
         SCOPED_TRACE(c.points);
-        ScoreEffects::showPiecePoints(c.points, *piece, effects, star);
+        showPiecePoints(c.points, *piece, effects, star);
         const engine::GameObject* shown = childNamed(c.effect);
         ASSERT_NE(shown, nullptr);
         EXPECT_FLOAT_EQ(shown->worldPosition().x, 0.5f);
@@ -181,7 +186,7 @@ TEST_F(ScoreEffect, PointsChooseTheEffectAttachedWhereTheTemplateStands) {
 }
 
 TEST_F(ScoreEffect, HidesThePieceDropsItsThirdChildAndAddsTheStarOnThePiece) {
-    ScoreEffects::showPiecePoints(10, *piece, effects, star);
+    showPiecePoints(10, *piece, effects, star);
 
     EXPECT_FALSE(piece->getComponent<engine::SpriteRenderer>()->enabled());
     EXPECT_TRUE(childNamed("third")->destroyRequested());
@@ -196,7 +201,7 @@ TEST_F(ScoreEffect, APieceWithoutThirdChildOrTemplatesStillGetsWhatExists) {
     world().destroy(*childNamed("third"));
     app().step();
 
-    ScoreEffects::showPiecePoints(20, *piece, {}, engine::ObjectHandle{});
+    showPiecePoints(20, *piece, {}, engine::ObjectHandle{});
 
     EXPECT_FALSE(piece->getComponent<engine::SpriteRenderer>()->enabled());
     EXPECT_EQ(piece->childCount(), 2u);

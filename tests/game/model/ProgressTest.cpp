@@ -1,4 +1,5 @@
-// What a won level records in the level list and which level comes next.
+// What a won level pays and records in the level list, which level comes
+// next, and which level the level select starts.
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,30 @@ TEST(Progress, TheLastLevelUnlocksNothingAndIsFollowedByTheFirst) {
     for (int i = 1; i < 4; ++i) EXPECT_TRUE(list[static_cast<std::size_t>(i)]->locked);
     EXPECT_EQ(nextLevel(4, 4), 1);
     EXPECT_EQ(nextLevel(3, 4), 4);
+}
+
+TEST(Progress, AWinPaysItsScoreInCoinsAndTheBestScoreOnlyRises) {
+    const WinOutcome better = winOutcome(640, 500, 3);
+    EXPECT_EQ(better.coins, 640);
+    EXPECT_EQ(better.bestScore, 640);
+    EXPECT_EQ(better.stars, 3);
+    const WinOutcome worse = winOutcome(340, 900, 1);
+    EXPECT_EQ(worse.coins, 340) << "every win pays, also below the best";
+    EXPECT_EQ(worse.bestScore, 900);
+}
+
+TEST(Progress, TheLevelSelectStartsTheLastUnlockedLevelThatHasANode) {
+    auto list = levels(6);
+    EXPECT_EQ(highestUnlocked(list, 84), 1);
+    list[3]->locked = false;
+    EXPECT_EQ(highestUnlocked(list, 84), 4) << "a gap in between changes nothing";
+    list[5]->locked = false;
+    EXPECT_EQ(highestUnlocked(list, 5), 4) << "a level past the last node is not started";
+    list.insert(list.begin() + 2, nullptr);
+    EXPECT_EQ(highestUnlocked(list, 84), 6);
+    for (auto& record : list)
+        if (record) record->locked = true;
+    EXPECT_EQ(highestUnlocked(list, 84), 0);
 }
 
 TEST(Progress, ALevelMissingFromTheListIsReportedAndMissingRecordsAreSkipped) {

@@ -17,6 +17,8 @@ namespace orchard::game::test {
 namespace {
 
 constexpr int kChain = PlayFixture::kChainKind;
+using model::Special;
+constexpr Special kPowers[] = {Special::Area, Special::Line, Special::Cross};
 
 std::vector<Cell> sorted(std::vector<Cell> cells) {
     std::sort(cells.begin(), cells.end());
@@ -38,18 +40,18 @@ bool hasChild(const engine::GameObject& object, const std::string& name) {
                        [&name](const engine::GameObject* child) { return child->name() == name; });
 }
 
-int piecesWithPower(const PlayFixture& play, int power) {
+int piecesWithPower(const PlayFixture& play, Special power) {
     const auto listed = play.pieces();
     return static_cast<int>(std::count_if(listed.begin(), listed.end(), [power](const Piece* piece) {
-        return piece != nullptr && piece->power == power;
+        return piece != nullptr && piece->special == power;
     }));
 }
 
 struct ChainCase {
     int length;
     int points;
-    /// Power of the piece the bonus creates; 0 for none.
-    int bonusPower;
+    /// Power of the piece the bonus creates; Plain for none.
+    Special bonusPower;
     /// Bonus effect shown at the release; empty for none.
     std::string bonusEffect;
     /// Mark the new power piece carries.
@@ -75,12 +77,12 @@ TEST_P(ChainOfLength, ClearsItsPiecesForTheirPointsWithTheBonusAndItsPowerPiece)
     EXPECT_EQ(cleared, c.length >= 2 ? sorted(chain) : std::vector<Cell>{});
     EXPECT_EQ(play->playState().score, c.points);
     EXPECT_EQ(play->app().audio().playCount("release"), c.length >= 2 ? 1 : 0);
-    for (int power = 1; power <= 3; ++power)
-        EXPECT_EQ(piecesWithPower(*play, power), power == c.bonusPower ? 1 : 0) << "power " << power;
-    if (c.bonusPower != 0) {
+    for (const Special power : kPowers)
+        EXPECT_EQ(piecesWithPower(*play, power), power == c.bonusPower ? 1 : 0) << "power " << static_cast<int>(power);
+    if (c.bonusPower != Special::Plain) {
         const auto listed = play->pieces();
-        const auto powerPiece =
-            std::find_if(listed.begin(), listed.end(), [](const Piece* piece) { return piece->power > 0; });
+        const auto powerPiece = std::find_if(listed.begin(), listed.end(),
+                                             [](const Piece* piece) { return model::isPower(piece->special); });
         ASSERT_NE(powerPiece, listed.end());
         EXPECT_TRUE(hasChild((*powerPiece)->gameObject(), c.powerMark));
         EXPECT_FALSE((*powerPiece)->isSelected);
@@ -91,30 +93,29 @@ TEST_P(ChainOfLength, ClearsItsPiecesForTheirPointsWithTheBonusAndItsPowerPiece)
     for (const Piece* piece : play->pieces()) EXPECT_FALSE(piece->isSelected);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayScene, ChainOfLength,
-                         ::testing::Values(ChainCase{1, 0, 0, "", ""}, ChainCase{2, 0, 0, "", ""},
-                                           ChainCase{3, 30, 0, "", ""}, ChainCase{4, 40, 0, "", ""},
-                                           ChainCase{5, 50, 0, "", ""},
-                                           ChainCase{6, 220, 1, "bonus_great", "power_area"},
-                                           ChainCase{9, 280, 1, "bonus_great", "power_area"},
-                                           ChainCase{10, 400, 2, "bonus_excellent", "power_line"},
-                                           ChainCase{14, 480, 2, "bonus_excellent", "power_line"},
-                                           ChainCase{15, 500, 3, "bonus_excellent", "power_cross"}),
-                         [](const ::testing::TestParamInfo<ChainCase>& param) {
-                             return "Length" + std::to_string(param.param.length);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    PlayScene, ChainOfLength,
+    ::testing::Values(ChainCase{1, 0, Special::Plain, "", ""}, ChainCase{2, 0, Special::Plain, "", ""},
+                      ChainCase{3, 30, Special::Plain, "", ""}, ChainCase{4, 40, Special::Plain, "", ""},
+                      ChainCase{5, 50, Special::Plain, "", ""},
+                      ChainCase{6, 220, Special::Area, "bonus_great", "power_area"},
+                      ChainCase{9, 280, Special::Area, "bonus_great", "power_area"},
+                      ChainCase{10, 400, Special::Line, "bonus_excellent", "power_line"},
+                      ChainCase{14, 480, Special::Line, "bonus_excellent", "power_line"},
+                      ChainCase{15, 500, Special::Cross, "bonus_excellent", "power_cross"}),
+    [](const ::testing::TestParamInfo<ChainCase>& param) { return "Length" + std::to_string(param.param.length); });
 
 TEST(PlayScene, LongChainAddsItsBonusButMakesNoPowerPieceWhenNoPieceQualifies) {
     const std::vector<Cell> chain = PlayFixture::snake(6);
     auto play = std::make_unique<PlayFixture>(PlayStart{.levels = listOf(makeLevel(1))});
     play->arrangeNoChains();
-    for (Piece* piece : play->pieces()) piece->power = -1;
+    for (Piece* piece : play->pieces()) piece->special = Special::Frozen;
     for (const Cell& cell : chain) play->arrange(cell, kChain);
     play->startPlaying();
 
     play->cellsClearedBy([&] { play->drag(chain); });
     EXPECT_EQ(play->playState().score, 220);
-    for (int power = 1; power <= 3; ++power) EXPECT_EQ(piecesWithPower(*play, power), 0);
+    for (const Special power : kPowers) EXPECT_EQ(piecesWithPower(*play, power), 0);
 }
 
 struct FloorCase {
@@ -160,8 +161,8 @@ TEST(PlayScene, ClearedMemberShowsItsScoreEffectAndLeavesHalfASecondLater) {
 
 struct FrozenCase {
     const char* name;
-    /// The power of each member of a chain up column 2 from the bottom.
-    std::vector<int> powers;
+    /// The special of each member of a chain up column 2 from the bottom.
+    std::vector<Special> powers;
     int cleared;
     int thawed;
     int points;
@@ -186,7 +187,7 @@ TEST_P(ChainWithSpecialMembers, ThawsFrozenMembersAndClearsTheRestOnlyWhenItCoun
         play->drag(chain);
         play->app().step();
         for (std::size_t i = 0; i < members.size(); ++i)
-            if (c.powers[i] == -1 && c.thawed > 0) {
+            if (c.powers[i] == Special::Frozen && c.thawed > 0) {
                 const Piece* piece = Piece::of(members[i]);
                 ASSERT_NE(piece, nullptr);
                 EXPECT_TRUE(hasChild(piece->gameObject(), "effect_thaw"));
@@ -201,27 +202,26 @@ TEST_P(ChainWithSpecialMembers, ThawsFrozenMembersAndClearsTheRestOnlyWhenItCoun
     EXPECT_EQ(play->app().audio().playCount("thaw"), c.thawed);
     for (std::size_t i = 0; i < members.size(); ++i) {
         const Piece* piece = Piece::of(members[i]);
-        if (c.powers[i] == 0 && c.cleared > 0) {
+        if (c.powers[i] == Special::Plain && c.cleared > 0) {
             EXPECT_EQ(piece, nullptr) << "member " << i << " stayed";
             continue;
         }
         ASSERT_NE(piece, nullptr) << "member " << i << " was cleared";
         EXPECT_FALSE(piece->isSelected);
-        EXPECT_EQ(piece->power, c.thawed > 0 ? 0 : c.powers[i]) << "member " << i;
+        EXPECT_EQ(piece->special, c.thawed > 0 ? Special::Plain : c.powers[i]) << "member " << i;
         if (c.thawed > 0) {
             EXPECT_FALSE(hasChild(piece->gameObject(), "effect_thaw")) << "thaw effect outlived 0.5 s";
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayScene, ChainWithSpecialMembers,
-                         ::testing::Values(FrozenCase{"TwoWithOneFrozen", {0, -1}, 0, 0, 0},
-                                           FrozenCase{"TwoWithOnePower", {0, 1}, 0, 0, 0},
-                                           FrozenCase{"ThreeFrozen", {-1, -1, -1}, 0, 3, 0},
-                                           FrozenCase{"ThreeWithOneFrozen", {0, -1, 0}, 2, 1, 20}),
-                         [](const ::testing::TestParamInfo<FrozenCase>& param) {
-                             return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    PlayScene, ChainWithSpecialMembers,
+    ::testing::Values(FrozenCase{"TwoWithOneFrozen", {Special::Plain, Special::Frozen}, 0, 0, 0},
+                      FrozenCase{"TwoWithOnePower", {Special::Plain, Special::Area}, 0, 0, 0},
+                      FrozenCase{"ThreeFrozen", {Special::Frozen, Special::Frozen, Special::Frozen}, 0, 3, 0},
+                      FrozenCase{"ThreeWithOneFrozen", {Special::Plain, Special::Frozen, Special::Plain}, 2, 1, 20}),
+    [](const ::testing::TestParamInfo<FrozenCase>& param) { return std::string(param.param.name); });
 
 TEST(PlayScene, ADragWhileAPanelShowsReachesThePanelAndClearsNothing) {
     struct Case {

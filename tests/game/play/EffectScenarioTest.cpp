@@ -24,10 +24,11 @@ constexpr int kChain = PlayFixture::kChainKind;
 
 /// A plain level whose only chain is `chain`, its members carrying `powers`
 /// (0 where not given), ready to play.
-std::unique_ptr<PlayFixture> boardWith(const std::vector<Cell>& chain, const std::vector<int>& powers = {}) {
+std::unique_ptr<PlayFixture> boardWith(const std::vector<Cell>& chain, const std::vector<model::Special>& powers = {}) {
     auto play = std::make_unique<PlayFixture>(PlayStart{.levels = listOf(makeLevel(1))});
     play->arrangeNoChains();
-    for (std::size_t i = 0; i < chain.size(); ++i) play->arrange(chain[i], kChain, i < powers.size() ? powers[i] : 0);
+    for (std::size_t i = 0; i < chain.size(); ++i)
+        play->arrange(chain[i], kChain, i < powers.size() ? powers[i] : model::Special::Plain);
     play->startPlaying();
     return play;
 }
@@ -74,7 +75,7 @@ TEST(PlayScene, ScoreEffectsRiseAndFadeAboveTheBoardAndTheStarBurstsOnThePiece) 
 
 TEST(PlayScene, PowerMarkIsSwitchedOnAndPulsesForThePiecesLife) {
     auto play = boardWith({});
-    Piece& piece = play->arrange({3, 3}, 1, 2);
+    Piece& piece = play->arrange({3, 3}, 1, model::Special::Line);
     play->app().step(2);
     const engine::GameObject* mark = piece.gameObject().findChild("power_line");
     ASSERT_NE(mark, nullptr);
@@ -97,7 +98,7 @@ TEST(PlayScene, PowerMarkIsSwitchedOnAndPulsesForThePiecesLife) {
 
 TEST(PlayScene, ThawEffectGrowsAndFadesAndGoesAfterHalfASecond) {
     const std::vector<Cell> chain{{2, 0}, {2, 1}, {2, 2}};
-    auto play = boardWith(chain, {0, -1, 0});
+    auto play = boardWith(chain, {model::Special::Plain, model::Special::Frozen, model::Special::Plain});
     const engine::GameObject& thawed = play->pieceAt(chain[1])->gameObject();
     play->drag(chain);
     ASSERT_TRUE(play->app().stepUntil([&thawed] { return thawed.findChild("effect_thaw") != nullptr; }, 3));

@@ -49,7 +49,8 @@ std::unique_ptr<PlayFixture> levelWithChain(int target, bool power) {
     play->arrangeNoChains();
     const std::vector<Cell> chain = chainCells();
     for (std::size_t i = 0; i < chain.size(); ++i)
-        play->arrange(chain[i], PlayFixture::kChainKind, power && i == 3 ? 3 : 0);
+        play->arrange(chain[i], PlayFixture::kChainKind,
+                      power && i == 3 ? model::Special::Cross : model::Special::Plain);
     play->startPlaying();
     return play;
 }

@@ -155,10 +155,10 @@ engine::Vec2 PlayFixture::restingWorld(Cell cell) const {
             origin.y + kRestingY0 + kRowStep * static_cast<float>(cell.height)};
 }
 
-Piece& PlayFixture::arrange(Cell cell, int kind, int power) {
+Piece& PlayFixture::arrange(Cell cell, int kind, model::Special special) {
     Piece& piece = requirePiece(cell);
     piece.kind = kind;
-    piece.power = power;
+    piece.special = special;
     return piece;
 }
 

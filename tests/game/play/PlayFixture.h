@@ -6,9 +6,9 @@
 //
 // Arranging a board: a scenario that needs particular pieces in particular
 // cells lets the spawner fill the board (the first frame does that), then
-// overwrites the `kind` and `power` of the pieces concerned with
+// overwrites the `kind` and `special` of the pieces concerned with
 // arrange() before the pieces settle. The sprites keep the kind that was
-// drawn, which no rule reads; kinds and powers are what the game acts on.
+// drawn, which no rule reads; kinds and specials are what the game acts on.
 
 #include <cstdint>
 #include <functional>
@@ -106,8 +106,8 @@ public:
     /// Where a piece at `cell` rests, in world coordinates.
     engine::Vec2 restingWorld(Cell cell) const;
 
-    /// Sets kind and power of the piece at `cell` (see the note at the top).
-    Piece& arrange(Cell cell, int kind, int power = 0);
+    /// Sets kind and special of the piece at `cell` (see the note at the top).
+    Piece& arrange(Cell cell, int kind, model::Special special = model::Special::Plain);
     /// Gives every piece one of four of the level's kinds by the parity
     /// of its column and height, so no two neighbouring cells (diagonals
     /// included) share a kind; a scenario then arranges the chains it needs.

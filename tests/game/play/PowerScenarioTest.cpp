@@ -16,11 +16,14 @@ namespace orchard::game::test {
 namespace {
 
 constexpr int kChain = PlayFixture::kChainKind;
-constexpr int kFrozen = -1;
+constexpr model::Special kFrozen = model::Special::Frozen;
+constexpr model::Special kArea = model::Special::Area;
+constexpr model::Special kLine = model::Special::Line;
+constexpr model::Special kCross = model::Special::Cross;
 
 struct Special {
     Cell cell;
-    int power;
+    model::Special special;
 };
 
 /// Every cell of the board for which `pick` holds.
@@ -40,14 +43,15 @@ std::set<Cell> unite(std::set<Cell> a, const std::set<Cell>& b) {
 
 /// A plain level with the chain cells of kChain (the first one carrying
 /// `power`) and the special pieces given, ready to play.
-std::unique_ptr<PlayFixture> boardWith(const std::vector<Cell>& chain, int power, const std::vector<Special>& specials,
-                                       std::uint32_t seed = 1, bool sound = true) {
+std::unique_ptr<PlayFixture> boardWith(const std::vector<Cell>& chain, model::Special power,
+                                       const std::vector<Special>& specials, std::uint32_t seed = 1,
+                                       bool sound = true) {
     auto play = std::make_unique<PlayFixture>(PlayStart{.levels = listOf(makeLevel(1)), .seed = seed, .sound = sound});
     play->arrangeNoChains();
     for (const Cell& cell : chain) play->arrange(cell, kChain);
     play->arrange(chain.front(), kChain, power);
     for (const Special& special : specials)
-        play->arrange(special.cell, play->pieceAt(special.cell)->kind, special.power);
+        play->arrange(special.cell, play->pieceAt(special.cell)->kind, special.special);
     play->startPlaying();
     return play;
 }
@@ -70,7 +74,7 @@ class AreaPower : public ::testing::TestWithParam<AreaCase> {};
 
 TEST_P(AreaPower, ClearsThePlainPiecesOfItsBlockAndLeavesSpecialOnesAlone) {
     const AreaCase& c = GetParam();
-    auto play = boardWith(c.chain, 1, c.specials);
+    auto play = boardWith(c.chain, kArea, c.specials);
     const Cell centre = c.chain.front();
     const std::set<Cell> block = cellsWhere([&](Cell cell) {
         return std::abs(cell.column - centre.column) <= 1 && std::abs(cell.height - centre.height) <= 1 &&
@@ -88,20 +92,20 @@ TEST_P(AreaPower, ClearsThePlainPiecesOfItsBlockAndLeavesSpecialOnesAlone) {
     for (std::size_t i = 0; i < untouched.size(); ++i) {
         const Piece* piece = Piece::of(untouched[i]);
         ASSERT_NE(piece, nullptr) << "special piece " << i << " was cleared";
-        EXPECT_EQ(piece->power, c.specials[i].power);
+        EXPECT_EQ(piece->special, c.specials[i].special);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayScene, AreaPower,
                          ::testing::Values(AreaCase{"InTheMiddleNextToFrozenAndPowerPieces",
                                                     {{3, 4}, {3, 5}, {3, 6}},
-                                                    {{{2, 3}, kFrozen}, {{4, 3}, 2}}},
+                                                    {{{2, 3}, kFrozen}, {{4, 3}, kLine}}},
                                            AreaCase{"AtTheCorner", {{0, 0}, {0, 1}, {0, 2}}, {}}),
                          [](const ::testing::TestParamInfo<AreaCase>& param) { return std::string(param.param.name); });
 
 TEST(PlayScene, LinePowerClearsThePlainPiecesOfItsColumnOrOfItsRowAboutEquallyOften) {
     const std::vector<Cell> chain{{3, 4}, {4, 5}, {5, 4}};
-    const std::vector<Special> specials{{{3, 0}, kFrozen}, {{0, 4}, kFrozen}, {{6, 4}, 1}};
+    const std::vector<Special> specials{{{3, 0}, kFrozen}, {{0, 4}, kFrozen}, {{6, 4}, kArea}};
     const std::set<Cell> column =
         unite(asSet(chain), cellsWhere([&](Cell cell) { return cell.column == 3 && !isSpecial(specials, cell); }));
     const std::set<Cell> row =
@@ -110,7 +114,7 @@ TEST(PlayScene, LinePowerClearsThePlainPiecesOfItsColumnOrOfItsRowAboutEquallyOf
     int rows = 0;
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
-        auto play = boardWith(chain, 2, specials, seed);
+        auto play = boardWith(chain, kLine, specials, seed);
         const std::set<Cell> cleared = asSet(play->cellsClearedBy([&] { play->drag(chain); }));
         if (cleared == column)
             ++columns;
@@ -130,8 +134,8 @@ TEST(PlayScene, CrossPowerClearsItsWholeColumnAndSetsOffThePowerPieceInIt) {
     // In the cross's column a frozen piece and an area power; in its row a
     // frozen piece and a line power, which the row part leaves alone.
     const Cell area{3, 7};
-    const std::vector<Special> specials{{{3, 0}, kFrozen}, {area, 1}, {{0, 4}, kFrozen}, {{6, 4}, 2}};
-    auto play = boardWith(chain, 3, specials);
+    const std::vector<Special> specials{{{3, 0}, kFrozen}, {area, kArea}, {{0, 4}, kFrozen}, {{6, 4}, kLine}};
+    auto play = boardWith(chain, kCross, specials);
 
     const std::set<Cell> column = cellsWhere([](Cell cell) { return cell.column == 3; });
     const std::set<Cell> row = cellsWhere([&](Cell cell) { return cell.height == 4 && !isSpecial(specials, cell); });
@@ -149,14 +153,15 @@ TEST(PlayScene, CrossPowerClearsItsWholeColumnAndSetsOffThePowerPieceInIt) {
     EXPECT_EQ(play->app().audio().playCount("power_area"), 1);
     EXPECT_EQ(play->app().audio().playCount("thaw"), 0) << "the frozen piece of the column is cleared, not thawed";
     const auto listed = play->pieces();
-    EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [](const Piece* piece) { return piece->power == kFrozen; }),
+    EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [](const Piece* piece) { return piece->special == kFrozen; }),
               1);
-    EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [](const Piece* piece) { return piece->power == 2; }), 1);
+    EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [](const Piece* piece) { return piece->special == kLine; }),
+              1);
 }
 
 TEST(PlayScene, PieceClearedByAPowerShowsThePlusTenEffect) {
     const std::vector<Cell> chain{{3, 4}, {3, 5}, {3, 6}};
-    auto play = boardWith(chain, 1, {});
+    auto play = boardWith(chain, kArea, {});
     const engine::ObjectHandle neighbour = play->pieceAt({2, 3})->gameObject().handle();
     play->drag(chain);
     play->app().step();
@@ -170,7 +175,7 @@ TEST(PlayScene, WithSoundOffNothingIsHeardButPowersThawsAndTheLossStillHappen) {
     auto play = std::make_unique<PlayFixture>(PlayStart{.levels = listOf(makeLevel(1)), .sound = false});
     play->arrangeNoChains();
     for (const Cell& cell : chain) play->arrange(cell, kChain);
-    play->arrange({3, 4}, kChain, 3);
+    play->arrange({3, 4}, kChain, kCross);
     play->arrange({2, 5}, kChain, kFrozen);
     play->arrange({3, 1}, play->pieceAt({3, 1})->kind, kFrozen);
     play->startPlaying();
@@ -178,7 +183,7 @@ TEST(PlayScene, WithSoundOffNothingIsHeardButPowersThawsAndTheLossStillHappen) {
     const std::vector<Cell> cleared = play->cellsClearedBy([&] { play->drag(chain); });
     EXPECT_EQ(cleared.size(), 9u + 6u) << "column 3 and the rest of row 4";
     EXPECT_EQ(play->playState().score, 10 * static_cast<int>(cleared.size()));
-    EXPECT_EQ(play->pieceAt({2, 5})->power, 0);
+    EXPECT_EQ(play->pieceAt({2, 5})->special, model::Special::Plain);
     play->app().stepSeconds(60.0f);
     EXPECT_TRUE(play->object("GameOverUI")->activeSelf());
     EXPECT_TRUE(play->app().audio().calls().empty()) << play->app().audio().calls().front().clip;

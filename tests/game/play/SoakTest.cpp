@@ -41,12 +41,14 @@ public:
     void release(const std::vector<Piece*>& chain) {
         members_.clear();
         const std::size_t n = chain.size();
-        const auto plain = std::count_if(chain.begin(), chain.end(), [](const Piece* p) { return p->power == 0; });
+        const auto plain = std::count_if(chain.begin(), chain.end(),
+                                         [](const Piece* p) { return p->special == model::Special::Plain; });
         const bool counts = (plain >= 2 && n >= 2) || n >= 3;
         for (const Piece* piece : chain)
             // A frozen member thaws; should a power clear it afterwards it
             // carries the plain 10 it never lost.
-            members_.emplace_back(piece->gameObject().handle(), counts && piece->power != -1 ? memberPoints(n) : 10);
+            members_.emplace_back(piece->gameObject().handle(),
+                                  counts && piece->special != model::Special::Frozen ? memberPoints(n) : 10);
         expected_ += chainBonus(n);
     }
 

@@ -33,9 +33,9 @@ void setKind(Board& board, Cell cell, int kind) {
     board.set(cell, contents);
 }
 
-/// The special of the piece on `cell`: -1 frozen, 1..3 a power.
-void setSpecial(Board& board, Cell cell, int code) {
-    board.set(cell, game::model::Cell::piece(board.at(cell).kind, code));
+/// The special of the piece on `cell`.
+void setSpecial(Board& board, Cell cell, game::model::Special special) {
+    board.set(cell, game::model::Cell::piece(board.at(cell).kind, special));
 }
 
 /// No two touching cells share a kind, except where a scenario writes its own.
@@ -64,8 +64,8 @@ TEST(ChainSearch, EachStrategyTakesTheChainItsPlayerWould) {
     setKind(board, {2, 3}, 7);  // a chain of three 7s with a frozen and a power piece
     setKind(board, {3, 3}, 7);
     setKind(board, {4, 3}, 7);
-    setSpecial(board, {2, 3}, -1);
-    setSpecial(board, {4, 3}, 2);
+    setSpecial(board, {2, 3}, game::model::Special::Frozen);
+    setSpecial(board, {4, 3}, game::model::Special::Line);
 
     const std::vector<Cell> greedy = chooseChain(board, Strategy::Greedy);
     expectDrawable(board, greedy);
@@ -87,8 +87,8 @@ TEST(ChainSearch, SpecialsInAChainTooShortToCountDoNotWinIt) {
     rows[8] = "5521216";
     rows[7] = "3434366";
     Board board = boardOf(rows);
-    setSpecial(board, {0, 0}, 1);
-    setSpecial(board, {1, 0}, 3);
+    setSpecial(board, {0, 0}, game::model::Special::Area);
+    setSpecial(board, {1, 0}, game::model::Special::Cross);
     const std::vector<Cell> powers = chooseChain(board, Strategy::Powers);
     EXPECT_EQ(powers.size(), 3u) << "two power pieces in a chain of two fire nothing";
     EXPECT_EQ(board.at(powers.front()).kind, 6);

@@ -1,4 +1,4 @@
-#include "game/core/TimedCopy.h"
+#include "game/looks/TimedCopy.h"
 
 #include "engine/GameObject.h"
 #include "engine/World.h"

@@ -1,4 +1,4 @@
-#include "game/screens/ButtonLooks.h"
+#include "game/looks/Shown.h"
 
 #include "engine/GameObject.h"
 

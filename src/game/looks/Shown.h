@@ -1,5 +1,6 @@
 #pragma once
-// Showing and hiding the looks of the menu screens' sprite buttons.
+// Showing and hiding looks: the pressed pictures of sprite buttons, a piece's
+// ice and selection outlines.
 
 #include "engine/ObjectHandle.h"
 
