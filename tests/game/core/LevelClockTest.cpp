@@ -59,7 +59,7 @@ TEST_F(LevelClockTest, StartHidesTheGameOverScreenAndHoldsTheClockForTheDelay) {
 
 TEST_F(LevelClockTest, BarAndCountdownRunTogetherToTheMarker) {
     startLevel(2.0f);
-    passStartDelay();
+    ASSERT_NO_FATAL_FAILURE(passStartDelay());
     const float left = playState().secondsLeft;
     app().stepSeconds(1.0f);
     const float elapsed = left - playState().secondsLeft;
@@ -69,14 +69,14 @@ TEST_F(LevelClockTest, BarAndCountdownRunTogetherToTheMarker) {
     EXPECT_EQ(bar().localScale().y, 1.0f);
     EXPECT_EQ(bar().localPosition().y, 4.0f);
 
-    runToDecision();
+    ASSERT_NO_FATAL_FAILURE(runToDecision());
     EXPECT_NEAR(bar().localScale().x, 0.0f, 2 * kFrame);
     EXPECT_NEAR(bar().localPosition().x, -1.0f, 4 * kFrame);
 }
 
 TEST_F(LevelClockTest, PauseFreezesCountdownAndBar) {
     startLevel(5.0f);
-    passStartDelay();
+    ASSERT_NO_FATAL_FAILURE(passStartDelay());
     app().stepSeconds(0.5f);
     ASSERT_TRUE(playState().flow.apply(model::FlowEvent::Pause));
     const float countdown = playState().secondsLeft;
@@ -103,9 +103,9 @@ class LevelEnd : public LevelClockTest, public ::testing::WithParamInterface<End
 TEST_P(LevelEnd, TheFinalScoreDecidesWinAndStars) {
     const EndCase& c = GetParam();
     startLevel(1.0f);
-    passStartDelay();
+    ASSERT_NO_FATAL_FAILURE(passStartDelay());
     playState().score = kTarget + c.overTarget;
-    runToDecision();
+    ASSERT_NO_FATAL_FAILURE(runToDecision());
 
     EXPECT_LT(playState().secondsLeft, 0.0f);
     EXPECT_GT(playState().secondsLeft, -2 * kFrame) << "decided in the first frame below 0";
@@ -135,13 +135,13 @@ INSTANTIATE_TEST_SUITE_P(Scores, LevelEnd,
 
 TEST_F(LevelClockTest, ReachingTheTargetEarlyEndsNothingAndLaterPointsChangeNothing) {
     startLevel(1.0f);
-    passStartDelay();
+    ASSERT_NO_FATAL_FAILURE(passStartDelay());
     playState().score = kTarget + 10;
     app().stepSeconds(0.5f);
     EXPECT_FALSE(object("WinUI").activeSelf());
     EXPECT_FALSE(playState().flow.decided());
 
-    runToDecision();
+    ASSERT_NO_FATAL_FAILURE(runToDecision());
     ASSERT_EQ(playState().stars, 1);
     playState().score = kTarget + 500;
     const float countdown = playState().secondsLeft;
@@ -152,8 +152,8 @@ TEST_F(LevelClockTest, ReachingTheTargetEarlyEndsNothingAndLaterPointsChangeNoth
 
 TEST_F(LevelClockTest, TheLossSoundPlaysOnceAndGoesAfterItsTime) {
     startLevel(1.0f);
-    passStartDelay();
-    runToDecision();
+    ASSERT_NO_FATAL_FAILURE(passStartDelay());
+    ASSERT_NO_FATAL_FAILURE(runToDecision());
     app().stepSeconds(1.0f);
     EXPECT_EQ(countNamed("lossSound"), 1);
     EXPECT_EQ(app().audio().playCount("lose"), 1);
@@ -164,8 +164,8 @@ TEST_F(LevelClockTest, TheLossSoundPlaysOnceAndGoesAfterItsTime) {
 TEST_F(LevelClockTest, WithSoundOffALostLevelIsSilent) {
     startLevel(1.0f);
     gameSession().sound = false;
-    passStartDelay();
-    runToDecision();
+    ASSERT_NO_FATAL_FAILURE(passStartDelay());
+    ASSERT_NO_FATAL_FAILURE(runToDecision());
     app().step(2);
     EXPECT_TRUE(object("GameOverUI").activeSelf());
     EXPECT_EQ(countNamed("lossSound"), 0);
@@ -173,7 +173,7 @@ TEST_F(LevelClockTest, WithSoundOffALostLevelIsSilent) {
 
 TEST_F(LevelClockTest, ALevelWithoutTimeIsDecidedAtOnceWithoutBreakingTheBar) {
     startLevel(0.0f);
-    passStartDelay();
+    ASSERT_NO_FATAL_FAILURE(passStartDelay());
     app().step();
     EXPECT_TRUE(playState().flow.decided());
     EXPECT_TRUE(std::isfinite(bar().localScale().x));
@@ -182,12 +182,12 @@ TEST_F(LevelClockTest, ALevelWithoutTimeIsDecidedAtOnceWithoutBreakingTheBar) {
 
 TEST_F(LevelClockTest, ReloadingStartsANewDelay) {
     startLevel(1.0f);
-    passStartDelay();
-    runToDecision();
+    ASSERT_NO_FATAL_FAILURE(passStartDelay());
+    ASSERT_NO_FATAL_FAILURE(runToDecision());
     loadScene("timer");
     EXPECT_EQ(playState().flow.phase(), model::Phase::CountingDown);
     EXPECT_EQ(playState().secondsLeft, 1.0f);
-    passStartDelay();
+    ASSERT_NO_FATAL_FAILURE(passStartDelay());
 }
 
 }  // namespace

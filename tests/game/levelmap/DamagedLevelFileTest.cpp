@@ -122,10 +122,10 @@ TEST(LevelMapWithDamagedFile, UnplayableRecordIsResetAndTheOthersKeepTheirProgre
     // Records that were fine are read as written.
     levels[2]->fruitKinds = read[2]->fruitKinds;
     levels[4]->timeLimit = read[4]->timeLimit;
-    testing::expectSameRecords(levels, read);
+    ASSERT_NO_FATAL_FAILURE(testing::expectSameRecords(levels, read));
 
     EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), bytes);
-    testing::expectSameRecords(levels, readBack(map.levelFile()));
+    ASSERT_NO_FATAL_FAILURE(testing::expectSameRecords(levels, readBack(map.levelFile())));
     EXPECT_EQ(map.toast(), "Some saved levels were damaged and start anew");
     EXPECT_EQ(map.pendingScene(), "play");
     EXPECT_EQ(map.playState().level, 7) << "levels 1 to 7 are open";

@@ -68,7 +68,7 @@ TEST(DefaultLevels, FirstStartCreatesTheFolderAndAFileThatReadsBackAsTheTable) {
 
     LevelFile file;
     file.path = levelFilePath(data.path());
-    testing::expectSameRecords(buildDefaultLevels(), file.load());
+    ASSERT_NO_FATAL_FAILURE(testing::expectSameRecords(buildDefaultLevels(), file.load()));
 }
 
 TEST(DefaultLevels, LeavesAnExistingFileAloneEvenWhenDamaged) {

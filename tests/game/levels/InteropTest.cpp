@@ -66,7 +66,7 @@ TEST_F(LevelFileInterop, ReadsThePeersDefaultTableAsOursWithItsLongerItemsArray)
     ASSERT_EQ(runPeer("write-default", path).status, 0);
     const std::string bytes = testing::readFile(path);
 
-    testing::expectSameRecords(buildDefaultLevels(), decodeLevelList(bytes));
+    ASSERT_NO_FATAL_FAILURE(testing::expectSameRecords(buildDefaultLevels(), decodeLevelList(bytes)));
     const nrbf::Graph graph = nrbf::readGraph(bytes);
     const auto& list = std::get<nrbf::ClassObject>(graph.object(graph.rootId));
     const auto& items = std::get<nrbf::ArrayObject>(graph.object(std::get<nrbf::ObjectRef>(list.members[0]).id));

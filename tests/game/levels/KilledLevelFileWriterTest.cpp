@@ -43,7 +43,7 @@ TEST(KilledLevelFileWriter, LeavesAWholeFileAndAtMostOneTemporaryAfterEveryKill)
             ASSERT_FALSE(read.empty());
             const std::int32_t n = read.front()->highScore;
             ASSERT_GE(n, last);
-            testing::expectSameRecords(saveNumber(n), read);
+            ASSERT_NO_FATAL_FAILURE(testing::expectSameRecords(saveNumber(n), read));
             ASSERT_LE(platform::test::temporariesOf(folder.path(), "MapData.dat").size(), 1u);
             last = n;
         });

@@ -46,7 +46,7 @@ TEST_F(LevelFileTest, SavesChangesMadeInPlaceAndReadsThemBack) {
     file.save();
 
     const LevelList read = reload(file);
-    testing::expectSameRecords(shared, read);
+    ASSERT_NO_FATAL_FAILURE(testing::expectSameRecords(shared, read));
     EXPECT_EQ(read[11]->stars, 2);
     EXPECT_FALSE(read[12]->locked);
     EXPECT_TRUE(file.records.size() == 84 && file.records[11] == shared[11]) << "load must not touch records";
@@ -63,7 +63,7 @@ TEST_F(LevelFileTest, UpdateWithAnUnknownLevelSavesTheListUnchanged) {
 
     EXPECT_EQ(file.records, before);
     const LevelList read = reload(file);
-    testing::expectSameRecords(before, read);
+    ASSERT_NO_FATAL_FAILURE(testing::expectSameRecords(before, read));
     EXPECT_EQ(read[0]->highScore, 321);
 }
 

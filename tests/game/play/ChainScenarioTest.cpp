@@ -182,7 +182,8 @@ TEST_P(ChainWithSpecialMembers, ThawsFrozenMembersAndClearsTheRestOnlyWhenItCoun
         members.push_back(play->arrange(chain[i], kChain, c.powers[i]).gameObject().handle());
     play->startPlaying();
 
-    const std::vector<Cell> cleared = play->cellsClearedBy([&] {
+    std::vector<Cell> cleared;
+    ASSERT_NO_FATAL_FAILURE(cleared = play->cellsClearedBy([&] {
         play->drag(chain);
         play->app().step();
         for (std::size_t i = 0; i < members.size(); ++i)
@@ -192,7 +193,7 @@ TEST_P(ChainWithSpecialMembers, ThawsFrozenMembersAndClearsTheRestOnlyWhenItCoun
                 EXPECT_TRUE(hasChild(piece->gameObject(), "effect_thaw"));
                 EXPECT_FALSE(piece->gameObject().findChild("ice")->activeSelf());
             }
-    });
+    }));
 
     play->app().stepSeconds(0.5f);
     EXPECT_EQ(static_cast<int>(cleared.size()), c.cleared);

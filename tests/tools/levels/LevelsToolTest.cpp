@@ -79,7 +79,7 @@ TEST(LevelsTool, WritesTheDefaultTable) {
     ASSERT_EQ(result.status, 0) << result.err;
     game::LevelFile file;
     file.path = path;
-    game::testing::expectSameRecords(game::buildDefaultLevels(), file.load());
+    ASSERT_NO_FATAL_FAILURE(game::testing::expectSameRecords(game::buildDefaultLevels(), file.load()));
 }
 
 TEST(LevelsTool, ExplainsItsUsage) {
