@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "CoreTestSupport.h"
 #include "engine/World.h"
 #include "game/core/LevelSetup.h"
+#include "game/model/ChainRules.h"
 
 namespace orchard::game::test {
 namespace {
@@ -52,37 +54,34 @@ TEST_F(ChainResolution, CheckFruitSelectIsTrueForAnEmptyChain) {
     EXPECT_TRUE(LevelSetup::isOutsideChain(makePiece({0.0f, 0.0f})));
 }
 
-TEST_F(ChainResolution, SetScoreGivesThePointsOfTheChainLength) {
-    struct Case {
-        std::size_t length;
-        int points;
-    };
+// What a chain of each length and make-up is worth, and what becomes of each
+// member, is the rules' table (ChainRules, ResolveChain); here the play state
+// applies the rules' answer to its pieces, for one chain of each sort.
+TEST_F(ChainResolution, SetScoreGivesThePointsTheRulesGiveTheChainLength) {
     engine::GameObject& piece = makePiece({0.0f, 0.0f});
-    for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{2, -5}, Case{3, 10}, Case{5, 10}, Case{6, 20}, Case{15, 20}}) {
-        SCOPED_TRACE(c.length);
-        const std::vector<engine::ObjectHandle> chain(c.length, piece.handle());
+    for (std::size_t length = 0; length <= 16; ++length) {
+        SCOPED_TRACE(length);
+        const std::vector<engine::ObjectHandle> chain(length, piece.handle());
         LevelSetup::setMemberPoints(chain, piece);
-        EXPECT_EQ(pieceOf(piece).points, c.points);
+        EXPECT_EQ(pieceOf(piece).points, model::pointsPerMember(static_cast<int>(length)));
     }
 }
-
-enum class Outcome { Cleared, Thawed, Left };
 
 struct ResolutionCase {
     std::string name;
     std::vector<int> powers;
-    std::vector<Outcome> outcomes;
-    int points;  ///< of every cleared member
-    bool staySelected;
 };
 
 void PrintTo(const ResolutionCase& c, std::ostream* out) { *out << c.name; }
 
 class ChainResolutionTable : public ChainResolution, public ::testing::WithParamInterface<ResolutionCase> {};
 
-TEST_P(ChainResolutionTable, ReleasedChainThawsOrMarksItsMembers) {
+TEST_P(ChainResolutionTable, ReleasedChainThawsOrMarksItsMembersAsTheRulesSay) {
     const ResolutionCase& c = GetParam();
     const std::vector<engine::GameObject*> members = chainOf(c.powers);
+    std::vector<std::optional<model::Cell>> cells;
+    for (engine::GameObject* member : members) cells.push_back(pieceOf(*member).contents());
+    const model::Resolution rules = model::resolveChain(cells);
 
     LevelSetup::resolveReleasedChain(gameSession(), engine::ObjectHandle{});
 
@@ -90,20 +89,20 @@ TEST_P(ChainResolutionTable, ReleasedChainThawsOrMarksItsMembers) {
     for (std::size_t i = 0; i < members.size(); ++i) {
         SCOPED_TRACE("member " + std::to_string(i));
         const Piece& piece = pieceOf(*members[i]);
-        switch (c.outcomes[i]) {
-        case Outcome::Cleared:
+        switch (rules.fates[i]) {
+        case model::MemberFate::Cleared:
             EXPECT_TRUE(piece.toClear);
-            EXPECT_EQ(piece.points, c.points);
-            EXPECT_EQ(piece.isSelected, c.staySelected);
+            EXPECT_EQ(piece.points, rules.pointsPerMember);
+            EXPECT_EQ(piece.isSelected, !rules.unselectAll);
             break;
-        case Outcome::Thawed:
+        case model::MemberFate::Thawed:
             EXPECT_FALSE(piece.toClear);
             EXPECT_TRUE(piece.thawRequested);
             EXPECT_EQ(piece.power, 0);
             EXPECT_FALSE(piece.isSelected);
             EXPECT_EQ(piece.points, 10) << "a thawed member scores nothing now";
             break;
-        case Outcome::Left:
+        case model::MemberFate::Kept:
             EXPECT_FALSE(piece.toClear);
             EXPECT_FALSE(piece.thawRequested);
             EXPECT_EQ(piece.power, c.powers[i]);
@@ -114,22 +113,14 @@ TEST_P(ChainResolutionTable, ReleasedChainThawsOrMarksItsMembers) {
     }
 }
 
-using enum Outcome;
-INSTANTIATE_TEST_SUITE_P(
-    Chains, ChainResolutionTable,
-    ::testing::Values(
-        ResolutionCase{"OnePlainPiece", {0}, {Left}, 0, false},
-        ResolutionCase{"OneFrozenPiece", {-1}, {Left}, 0, false},
-        ResolutionCase{"TwoPlainPieces", {0, 0}, {Cleared, Cleared}, -5, false},
-        ResolutionCase{"TwoWithAFrozenMember", {0, -1}, {Left, Left}, 0, false},
-        ResolutionCase{"TwoWithAPowerMember", {0, 2}, {Left, Left}, 0, false},
-        ResolutionCase{"ThreeFrozenPieces", {-1, -1, -1}, {Thawed, Thawed, Thawed}, 0, false},
-        ResolutionCase{"ThreeWithOneFrozen", {0, -1, 0}, {Cleared, Thawed, Cleared}, 10, true},
-        ResolutionCase{"ThreeWithAPowerMember", {1, 0, 0}, {Cleared, Cleared, Cleared}, 10, true},
-        ResolutionCase{"FivePlainPieces", {0, 0, 0, 0, 0}, {Cleared, Cleared, Cleared, Cleared, Cleared}, 10, true},
-        ResolutionCase{
-            "SixPlainPieces", {0, 0, 0, 0, 0, 0}, {Cleared, Cleared, Cleared, Cleared, Cleared, Cleared}, 20, true}),
-    [](const ::testing::TestParamInfo<ResolutionCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Chains, ChainResolutionTable,
+                         ::testing::Values(ResolutionCase{"OnePlainPiece", {0}},
+                                           ResolutionCase{"TwoPlainPieces", {0, 0}},
+                                           ResolutionCase{"TwoWithAFrozenMember", {0, -1}},
+                                           ResolutionCase{"ThreeWithOneFrozen", {0, -1, 0}},
+                                           ResolutionCase{"ThreeWithAPowerMember", {1, 0, 0}},
+                                           ResolutionCase{"SixPlainPieces", {0, 0, 0, 0, 0, 0}}),
+                         [](const ::testing::TestParamInfo<ResolutionCase>& param) { return param.param.name; });
 
 TEST_F(ChainResolution, AMemberThatNoLongerExistsStillCountsTowardsTheLength) {
     const std::vector<engine::GameObject*> members = chainOf({0, 0});

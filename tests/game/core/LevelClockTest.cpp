@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
-#include <ostream>
 #include <string>
 
 #include "CoreTestSupport.h"
 #include "engine/World.h"
 #include "game/core/LevelClock.h"
 #include "game/core/LevelSetup.h"
+#include "game/model/LevelRules.h"
 
 namespace orchard::game::test {
 namespace {
@@ -91,46 +90,33 @@ TEST_F(LevelClockTest, PauseFreezesCountdownAndBar) {
     EXPECT_LT(playState().secondsLeft, countdown);
 }
 
-struct EndCase {
-    int overTarget;
-    std::optional<int> stars;  ///< none: lost
-};
-
-void PrintTo(const EndCase& c, std::ostream* out) { *out << "target + " << c.overTarget; }
-
-class LevelEnd : public LevelClockTest, public ::testing::WithParamInterface<EndCase> {};
+// Which margin earns which stars is the rules' table (LevelRules.TheMargin
+// OverTheTargetGivesTheStars); here the clock takes the final score to that
+// rule once and shows its answer, on either side of the target.
+class LevelEnd : public LevelClockTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LevelEnd, TheFinalScoreDecidesWinAndStars) {
-    const EndCase& c = GetParam();
+    const int score = kTarget + GetParam();
+    const model::LevelOutcome expected = model::decideLevel(score, kTarget);
     startLevel(1.0f);
     ASSERT_NO_FATAL_FAILURE(passStartDelay());
-    playState().score = kTarget + c.overTarget;
+    playState().score = score;
     ASSERT_NO_FATAL_FAILURE(runToDecision());
 
     EXPECT_LT(playState().secondsLeft, 0.0f);
     EXPECT_GT(playState().secondsLeft, -2 * kFrame) << "decided in the first frame below 0";
-    if (c.stars) {
-        EXPECT_EQ(playState().stars, *c.stars);
-        EXPECT_TRUE(object("WinUI").activeSelf());
-        EXPECT_FALSE(object("GameOverUI").activeSelf());
-        EXPECT_EQ(playState().flow.phase(), model::Phase::Won);
-        EXPECT_EQ(app().audio().playCount("lose"), 0);
-    } else {
-        EXPECT_EQ(playState().stars, 0);
-        EXPECT_FALSE(object("WinUI").activeSelf());
-        EXPECT_TRUE(object("GameOverUI").activeSelf());
-        EXPECT_EQ(playState().flow.phase(), model::Phase::Lost);
-        app().step(2);
-        EXPECT_EQ(app().audio().playCount("lose"), 1);
-    }
+    EXPECT_EQ(playState().stars, expected.stars);
+    EXPECT_EQ(object("WinUI").activeSelf(), expected.won);
+    EXPECT_EQ(object("GameOverUI").activeSelf(), !expected.won);
+    EXPECT_EQ(playState().flow.phase(), expected.won ? model::Phase::Won : model::Phase::Lost);
+    app().step(2);
+    EXPECT_EQ(app().audio().playCount("lose"), expected.won ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scores, LevelEnd,
-                         ::testing::Values(EndCase{-1, std::nullopt}, EndCase{0, 1}, EndCase{49, 1}, EndCase{50, 2},
-                                           EndCase{99, 2}, EndCase{100, 3}, EndCase{5000, 3}),
-                         [](const ::testing::TestParamInfo<EndCase>& param) {
-                             const int over = param.param.overTarget;
-                             return over < 0 ? "OneBelowTarget" : "TargetPlus" + std::to_string(over);
+INSTANTIATE_TEST_SUITE_P(Scores, LevelEnd, ::testing::Values(-1, 0, 100),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return param.param < 0 ? std::string("OneBelowTarget")
+                                                    : "TargetPlus" + std::to_string(param.param);
                          });
 
 TEST_F(LevelClockTest, ReachingTheTargetEarlyEndsNothingAndLaterPointsChangeNothing) {

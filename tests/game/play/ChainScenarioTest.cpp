@@ -11,6 +11,7 @@
 #include "game/board/Piece.h"
 #include "game/core/ChainInput.h"
 #include "game/core/LevelSetup.h"
+#include "game/model/ChainRules.h"
 #include "PlayFixture.h"
 
 namespace orchard::game::test {
@@ -45,14 +46,14 @@ int piecesWithPower(const PlayFixture& play, int power) {
     }));
 }
 
+// The points and the power a chain of each length earns are the rules'
+// (ChainRules); here the play scene pays them out, shows the bonus effect and
+// marks the power piece.
 struct ChainCase {
     int length;
-    int points;
-    /// Power of the piece the bonus creates; 0 for none.
-    int bonusPower;
     /// Bonus effect shown at the release; empty for none.
     std::string bonusEffect;
-    /// Mark the new power piece carries.
+    /// Mark the new power piece carries; empty for none.
     std::string powerMark;
 };
 
@@ -62,6 +63,8 @@ class ChainOfLength : public ::testing::TestWithParam<ChainCase> {};
 
 TEST_P(ChainOfLength, ClearsItsPiecesForTheirPointsWithTheBonusAndItsPowerPiece) {
     const ChainCase& c = GetParam();
+    const model::ChainBonus earned = model::chainBonus(c.length);
+    const int points = c.length >= 2 ? std::max(0, c.length * model::pointsPerMember(c.length)) + earned.points : 0;
     const std::vector<Cell> chain = PlayFixture::snake(c.length);
     auto play = boardWith(chain);
 
@@ -73,11 +76,12 @@ TEST_P(ChainOfLength, ClearsItsPiecesForTheirPointsWithTheBonusAndItsPowerPiece)
     });
 
     EXPECT_EQ(cleared, c.length >= 2 ? sorted(chain) : std::vector<Cell>{});
-    EXPECT_EQ(play->playState().score, c.points);
+    EXPECT_EQ(play->playState().score, points);
     EXPECT_EQ(play->app().audio().playCount("release"), c.length >= 2 ? 1 : 0);
     for (int power = 1; power <= 3; ++power)
-        EXPECT_EQ(piecesWithPower(*play, power), power == c.bonusPower ? 1 : 0) << "power " << power;
-    if (c.bonusPower != 0) {
+        EXPECT_EQ(piecesWithPower(*play, power), power == earned.power ? 1 : 0) << "power " << power;
+    EXPECT_EQ(earned.power != 0, !c.powerMark.empty());
+    if (earned.power != 0) {
         const auto listed = play->pieces();
         const auto powerPiece =
             std::find_if(listed.begin(), listed.end(), [](const Piece* piece) { return piece->power > 0; });
@@ -91,18 +95,13 @@ TEST_P(ChainOfLength, ClearsItsPiecesForTheirPointsWithTheBonusAndItsPowerPiece)
     for (const Piece* piece : play->pieces()) EXPECT_FALSE(piece->isSelected);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayScene, ChainOfLength,
-                         ::testing::Values(ChainCase{1, 0, 0, "", ""}, ChainCase{2, 0, 0, "", ""},
-                                           ChainCase{3, 30, 0, "", ""}, ChainCase{4, 40, 0, "", ""},
-                                           ChainCase{5, 50, 0, "", ""},
-                                           ChainCase{6, 220, 1, "bonus_great", "power_area"},
-                                           ChainCase{9, 280, 1, "bonus_great", "power_area"},
-                                           ChainCase{10, 400, 2, "bonus_excellent", "power_line"},
-                                           ChainCase{14, 480, 2, "bonus_excellent", "power_line"},
-                                           ChainCase{15, 500, 3, "bonus_excellent", "power_cross"}),
-                         [](const ::testing::TestParamInfo<ChainCase>& param) {
-                             return "Length" + std::to_string(param.param.length);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    PlayScene, ChainOfLength,
+    ::testing::Values(ChainCase{1, "", ""}, ChainCase{2, "", ""}, ChainCase{3, "", ""}, ChainCase{5, "", ""},
+                      ChainCase{6, "bonus_great", "power_area"}, ChainCase{9, "bonus_great", "power_area"},
+                      ChainCase{10, "bonus_excellent", "power_line"}, ChainCase{14, "bonus_excellent", "power_line"},
+                      ChainCase{15, "bonus_excellent", "power_cross"}),
+    [](const ::testing::TestParamInfo<ChainCase>& param) { return "Length" + std::to_string(param.param.length); });
 
 TEST(PlayScene, LongChainAddsItsBonusButMakesNoPowerPieceWhenNoPieceQualifies) {
     const std::vector<Cell> chain = PlayFixture::snake(6);
