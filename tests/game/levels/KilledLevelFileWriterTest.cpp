@@ -19,7 +19,7 @@ LevelList saveNumber(std::int32_t n) {
 }
 
 TEST(KilledLevelFileWriter, LeavesAWholeFileAndAtMostOneTemporaryAfterEveryKill) {
-    testing::ScratchFolder folder;
+    platform::test::TempFolder folder;
     LevelFile file;
     file.path = folder.file("MapData.dat");
     file.records = saveNumber(0);

@@ -27,7 +27,7 @@ protected:
         return file.load();
     }
 
-    testing::ScratchFolder folder;
+    platform::test::TempFolder folder;
 };
 
 TEST_F(LevelFileTest, StartsWithAnEmptyListAndNoPath) {
@@ -93,17 +93,17 @@ TEST_F(LevelFileTest, LoadReportsAMissingOrDamagedFile) {
     file.path = folder.file("absent.dat");
     EXPECT_THROW(file.load(), std::system_error);
 
-    testing::writeFile(file.path, "not a level list");
+    platform::test::writeFile(file.path, "not a level list");
     EXPECT_THROW(file.load(), nrbf::NrbfError);
 }
 
 TEST_F(LevelFileTest, AFailedSaveLeavesThePreviousFileWhole) {
     LevelFile file = savedDefaults();
-    const std::string before = testing::readFile(file.path);
+    const std::string before = platform::test::readFile(file.path);
     file.records.push_back(nullptr);
 
     EXPECT_THROW(file.save(), std::invalid_argument);
-    EXPECT_EQ(testing::readFile(file.path), before);
+    EXPECT_EQ(platform::test::readFile(file.path), before);
 
     file.path = folder.file("no-such-folder/MapData.dat");
     file.records.pop_back();
