@@ -22,6 +22,11 @@ function(orchard_test name)
   cmake_parse_arguments(ARG "THREADS" "" "SOURCES;LIBS;RUN_UNDER" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   orchard_test_code(${name})
+  # Test cases are glue around the code under test, which keeps the build's
+  # optimisation: without any they build in about 60 % of the time at -O1.
+  # (Helper libraries keep it: some of them run in every frame of a scenario.)
+  target_compile_options(${name} PRIVATE -O0)
+  orchard_test_precompiled_headers(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set(lock "")
   if(ARG_RUN_UNDER)
@@ -44,17 +49,18 @@ function(orchard_test name)
     PROPERTIES ENVIRONMENT "ORCHARD_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${lock} ${labels} DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# Flags of test code: test binaries and the libraries of test helpers. Test code
-# is glue around the code under test, which keeps the build's optimisation, so
-# it is compiled without any: that builds in about 60 % of the time at -O1. In a
-# batched build every test target also reuses one precompiled header of
-# GoogleTest and the standard headers the tests include most (a test file's
-# batch would parse them again each time). The unbatched build goes without it,
-# so that it still catches a test file that leaves out an include.
+# What every target of test code has: test binaries and libraries of test helpers.
 function(orchard_test_code target)
   orchard_warnings(${target})
-  target_compile_options(${target} PRIVATE -O0)
   target_link_libraries(${target} PRIVATE GTest::gtest)
+endfunction()
+
+# In a batched build, the test binaries reuse one precompiled header of
+# GoogleTest and the standard headers the tests include most, made once with
+# their flags (a batch of test files would parse them again each time). The
+# unbatched build goes without it, so that it still catches a test file that
+# leaves out an include.
+function(orchard_test_precompiled_headers target)
   if(NOT ORCHARD_BATCHED_SOURCES)
     return()
   endif()
@@ -63,8 +69,8 @@ function(orchard_test_code target)
     file(CONFIGURE OUTPUT ${source} CONTENT "// The source the tests' precompiled header is made with.\n")
     add_library(orchard_test_headers OBJECT ${source})
     set_target_properties(orchard_test_headers PROPERTIES UNITY_BUILD OFF)
-    target_link_libraries(orchard_test_headers PRIVATE GTest::gtest GTest::gmock)
-    orchard_warnings(orchard_test_headers)
+    orchard_test_code(orchard_test_headers)
+    target_link_libraries(orchard_test_headers PRIVATE GTest::gmock)
     target_compile_options(orchard_test_headers PRIVATE -O0)
     target_precompile_headers(orchard_test_headers PRIVATE
       <gtest/gtest.h> <gmock/gmock.h>
