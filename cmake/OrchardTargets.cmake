@@ -21,7 +21,12 @@ endfunction()
 function(orchard_test name)
   cmake_parse_arguments(ARG "THREADS" "" "SOURCES;LIBS;RUN_UNDER" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  orchard_warnings(${name})
+  orchard_test_code(${name})
+  # Test cases are glue around the code under test, which keeps the build's
+  # optimisation: without any they build in about 60 % of the time at -O1.
+  # (Helper libraries keep it: some of them run in every frame of a scenario.)
+  target_compile_options(${name} PRIVATE -O0)
+  orchard_test_precompiled_headers(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set(lock "")
   if(ARG_RUN_UNDER)
@@ -38,8 +43,41 @@ function(orchard_test name)
     add_dependencies(thread_tests ${name})
     set_property(GLOBAL APPEND PROPERTY ORCHARD_THREAD_TEST_FILES "$<TARGET_FILE:${name}>")
   endif()
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  # The binary lists its tests when CTest runs, not as a build step: the build
+  # runs no test program, and a list is made again only for a binary built anew.
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "ORCHARD_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${lock} ${labels} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# What every target of test code has: test binaries and libraries of test helpers.
+function(orchard_test_code target)
+  orchard_warnings(${target})
+  target_link_libraries(${target} PRIVATE GTest::gtest)
+endfunction()
+
+# In a batched build, the test binaries reuse one precompiled header of
+# GoogleTest and the standard headers the tests include most, made once with
+# their flags (a batch of test files would parse them again each time). The
+# unbatched build goes without it, so that it still catches a test file that
+# leaves out an include.
+function(orchard_test_precompiled_headers target)
+  if(NOT ORCHARD_BATCHED_SOURCES)
+    return()
+  endif()
+  if(NOT TARGET orchard_test_headers)
+    set(source ${PROJECT_BINARY_DIR}/orchard_test_headers.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// The source the tests' precompiled header is made with.\n")
+    add_library(orchard_test_headers OBJECT ${source})
+    set_target_properties(orchard_test_headers PROPERTIES UNITY_BUILD OFF)
+    orchard_test_code(orchard_test_headers)
+    target_link_libraries(orchard_test_headers PRIVATE GTest::gmock)
+    target_compile_options(orchard_test_headers PRIVATE -O0)
+    target_precompile_headers(orchard_test_headers PRIVATE
+      <gtest/gtest.h> <gmock/gmock.h>
+      <algorithm> <array> <chrono> <cstdint> <cstdlib> <filesystem> <functional> <map> <memory> <optional>
+      <set> <sstream> <stdexcept> <string> <string_view> <thread> <vector>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM orchard_test_headers)
 endfunction()
 
 if(ORCHARD_SANITIZE AND ORCHARD_TSAN)

@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include "game/levels/DefaultLevels.h"
+#include "platform/AssetsFolder.h"
 
 #include <algorithm>
 #include <map>
@@ -50,7 +51,9 @@ std::string usageText(const std::vector<std::string>& scenes) {
            "                  $HOME/.config/orchard/settings.conf (ads, cash-out mail)\n"
            "  log             $XDG_STATE_HOME/orchard/orchard.log, else\n"
            "                  $HOME/.local/state/orchard/orchard.log (the older half in .1)\n"
-           "  game assets     $ORCHARD_ASSETS, else " ORCHARD_INSTALLED_ASSETS " beside the program,\n"
+           "  game assets     $ORCHARD_ASSETS, else " +
+           platform::installedAssetsFolder().string() +
+           " beside the program,\n"
            "                  else the source folder's assets/\n"
            "\n"
            "Exit status: 0 done, 1 failure (no display, an unreadable file: the message names\n"

@@ -2,6 +2,7 @@
 // Runs the game in a window as the command line asks.
 
 #include "app/AppOptions.h"
+#include "platform/AssetsFolder.h"
 
 #include <filesystem>
 #include <string>
@@ -14,16 +15,9 @@ inline constexpr const char* kFirstScene = "loading";
 /// The scene --level starts.
 inline constexpr const char* kPlayScene = "play";
 
-/// The assets folder: $ORCHARD_ASSETS when set, else the installed one beside
-/// the program (see chooseAssetsFolder), else the source tree's assets/.
-std::filesystem::path assetsFolder();
-
-/// The choice behind assetsFolder(): `fromEnvironment` when not empty; else
-/// `installedRelative` (a path such as "../share/orchard") taken from the
-/// folder of `executable` when it holds a scenes/ folder; else `sourceAssets`.
-std::filesystem::path chooseAssetsFolder(const std::string& fromEnvironment, const std::filesystem::path& executable,
-                                         const std::filesystem::path& installedRelative,
-                                         const std::filesystem::path& sourceAssets);
+/// The assets folder (platform/AssetsFolder.h), which the app's code names
+/// without the layer.
+using platform::assetsFolder;
 
 /// The scenes of `assets`: the names of its scenes/*.json, sorted; none when
 /// the folder cannot be read.

@@ -135,13 +135,14 @@ TEST(AssetsFolder, TheEnvironmentThenTheInstalledFolderBesideTheProgramThenTheSo
     const std::filesystem::path program = prefix.path() / "bin" / "orchard";
     const std::filesystem::path installed = prefix.path() / "share" / "orchard";
     const std::filesystem::path source = "/src/orchard/assets";
-    EXPECT_EQ(chooseAssetsFolder("", program, "../share/orchard", source), source) << "nothing installed yet";
+    EXPECT_EQ(platform::chooseAssetsFolder("", program, "../share/orchard", source), source) << "nothing installed yet";
     std::filesystem::create_directories(installed);
-    EXPECT_EQ(chooseAssetsFolder("", program, "../share/orchard", source), source) << "a folder without scenes";
+    EXPECT_EQ(platform::chooseAssetsFolder("", program, "../share/orchard", source), source)
+        << "a folder without scenes";
     std::filesystem::create_directories(installed / "scenes");
-    EXPECT_EQ(chooseAssetsFolder("", program, "../share/orchard", source), installed);
-    EXPECT_EQ(chooseAssetsFolder("/elsewhere", program, "../share/orchard", source), "/elsewhere");
-    EXPECT_EQ(chooseAssetsFolder("", "", "../share/orchard", source), source) << "the program's path unknown";
+    EXPECT_EQ(platform::chooseAssetsFolder("", program, "../share/orchard", source), installed);
+    EXPECT_EQ(platform::chooseAssetsFolder("/elsewhere", program, "../share/orchard", source), "/elsewhere");
+    EXPECT_EQ(platform::chooseAssetsFolder("", "", "../share/orchard", source), source) << "the program's path unknown";
 }
 
 }  // namespace

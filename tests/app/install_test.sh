@@ -20,7 +20,7 @@ grep -qx 'Exec=orchard' "$prefix/share/applications/alt.orchard.game.desktop" ||
 for size in 16 32 48 64 128 256; do
   png="share/icons/hicolor/${size}x${size}/apps/orchard.png"
   [ -f "$prefix/$png" ] || { echo "not installed: $png"; exit 1; }
-  python3 - "$prefix/$png" "$size" <<'CHECK' || exit 1
+  /usr/bin/python3 - "$prefix/$png" "$size" <<'CHECK' || exit 1
 import struct, sys, zlib
 path, size = sys.argv[1], int(sys.argv[2])
 data = open(path, "rb").read()

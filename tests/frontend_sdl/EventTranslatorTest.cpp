@@ -49,11 +49,11 @@ TEST_F(EventTranslatorTest, MouseAndTouchBecomeThePrimaryPointerWithABottomLeftO
         fingerEvent(SDL_FINGERUP, 7, 0.5f, 0.75f),
     });
     ASSERT_EQ(events.size(), 5u);
-    expectPointer(events[0], PointerAction::Down, 100, 760);
-    expectPointer(events[1], PointerAction::Up, 100, 760);
-    expectPointer(events[2], PointerAction::Down, 270, 720);
-    expectPointer(events[3], PointerAction::Move, 270, 480);
-    expectPointer(events[4], PointerAction::Up, 270, 240);
+    ASSERT_NO_FATAL_FAILURE(expectPointer(events[0], PointerAction::Down, 100, 760));
+    ASSERT_NO_FATAL_FAILURE(expectPointer(events[1], PointerAction::Up, 100, 760));
+    ASSERT_NO_FATAL_FAILURE(expectPointer(events[2], PointerAction::Down, 270, 720));
+    ASSERT_NO_FATAL_FAILURE(expectPointer(events[3], PointerAction::Move, 270, 480));
+    ASSERT_NO_FATAL_FAILURE(expectPointer(events[4], PointerAction::Up, 270, 240));
 }
 
 TEST_F(EventTranslatorTest, PointerPositionsFollowTheLetterboxOfAResizedWindow) {
@@ -64,8 +64,8 @@ TEST_F(EventTranslatorTest, PointerPositionsFollowTheLetterboxOfAResizedWindow) 
         fingerEvent(SDL_FINGERDOWN, 1, 0.5f, 0.5f),
     });
     ASSERT_EQ(events.size(), 2u);
-    expectPointer(events[0], PointerAction::Down, 0, 0);
-    expectPointer(events[1], PointerAction::Down, 270, 480);
+    ASSERT_NO_FATAL_FAILURE(expectPointer(events[0], PointerAction::Down, 0, 0));
+    ASSERT_NO_FATAL_FAILURE(expectPointer(events[1], PointerAction::Down, 270, 480));
 }
 
 TEST_F(EventTranslatorTest, EscapeAndThePhoneBackKeyAreTheBackKeyAndTypingIsText) {

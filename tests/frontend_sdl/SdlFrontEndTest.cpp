@@ -27,23 +27,25 @@ protected:
         config.vsync = false;
         frontEnd_ = std::make_unique<SdlFrontEnd>(config);
         frontEnd_->engine().scenes().load("demo");
-        step();
+        ASSERT_NO_FATAL_FAILURE(step());
     }
     void TearDown() override { frontEnd_.reset(); }
 
     void step() { ASSERT_TRUE(frontEnd_->frame(1.0f / 60)); }
     void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
-    void pushMouse(Uint32 type, int x, int y) { push(testing::mouseButtonEvent(type, x, y)); }
-    void pushFinger(Uint32 type, float x, float y) { push(testing::fingerEvent(type, 3, x, y)); }
+    void pushMouse(Uint32 type, int x, int y) { ASSERT_NO_FATAL_FAILURE(push(testing::mouseButtonEvent(type, x, y))); }
+    void pushFinger(Uint32 type, float x, float y) {
+        ASSERT_NO_FATAL_FAILURE(push(testing::fingerEvent(type, 3, x, y)));
+    }
     // Clicks at a world point of a 540 × 960 window without bars.
     void clickWorld(engine::Vec2 point) {
         const engine::Vec2 screen = frontEnd_->engine().camera().worldToScreen(point);
         const int x = static_cast<int>(screen.x);
         const int y = 960 - static_cast<int>(screen.y);
-        pushMouse(SDL_MOUSEBUTTONDOWN, x, y);
-        step();
-        pushMouse(SDL_MOUSEBUTTONUP, x, y);
-        step();
+        ASSERT_NO_FATAL_FAILURE(pushMouse(SDL_MOUSEBUTTONDOWN, x, y));
+        ASSERT_NO_FATAL_FAILURE(step());
+        ASSERT_NO_FATAL_FAILURE(pushMouse(SDL_MOUSEBUTTONUP, x, y));
+        ASSERT_NO_FATAL_FAILURE(step());
     }
     engine::Input& input() { return frontEnd_->engine().input(); }
 
@@ -52,34 +54,34 @@ protected:
 };
 
 TEST_F(SdlFrontEndTest, PushedMouseAndTouchEventsReachTheEnginesPointerWithABottomLeftOrigin) {
-    pushMouse(SDL_MOUSEBUTTONDOWN, 100, 200);
-    step();
+    ASSERT_NO_FATAL_FAILURE(pushMouse(SDL_MOUSEBUTTONDOWN, 100, 200));
+    ASSERT_NO_FATAL_FAILURE(step());
     EXPECT_TRUE(input().pointerWentDown());
     EXPECT_EQ(input().pointerPosition(), (engine::Vec2{100, 760}));
-    pushMouse(SDL_MOUSEBUTTONUP, 100, 200);
-    step();
+    ASSERT_NO_FATAL_FAILURE(pushMouse(SDL_MOUSEBUTTONUP, 100, 200));
+    ASSERT_NO_FATAL_FAILURE(step());
     EXPECT_TRUE(input().pointerWentUp());
 
-    pushFinger(SDL_FINGERDOWN, 0.25f, 0.75f);
-    step();
+    ASSERT_NO_FATAL_FAILURE(pushFinger(SDL_FINGERDOWN, 0.25f, 0.75f));
+    ASSERT_NO_FATAL_FAILURE(step());
     EXPECT_TRUE(input().pointerWentDown());
     EXPECT_EQ(input().pointerPosition(), (engine::Vec2{135, 240}));
-    pushFinger(SDL_FINGERUP, 0.25f, 0.75f);
-    step();
+    ASSERT_NO_FATAL_FAILURE(pushFinger(SDL_FINGERUP, 0.25f, 0.75f));
+    ASSERT_NO_FATAL_FAILURE(step());
 }
 
 TEST_F(SdlFrontEndTest, OnAResizedWindowPositionsAreOnTheLetterboxedScreen) {
     frontEnd_->resizeWindow(1000, 1200);  // screen 675 × 1200 with bars of 162.5 at the sides
-    step();
+    ASSERT_NO_FATAL_FAILURE(step());
     const engine::Camera& camera = frontEnd_->engine().camera();
     EXPECT_EQ(camera.screenWidth(), 675);
     EXPECT_EQ(camera.screenHeight(), 1200);
 
-    pushMouse(SDL_MOUSEBUTTONDOWN, 162, 1199);  // bottom-left corner of the screen
-    step();
+    ASSERT_NO_FATAL_FAILURE(pushMouse(SDL_MOUSEBUTTONDOWN, 162, 1199));  // bottom-left corner of the screen
+    ASSERT_NO_FATAL_FAILURE(step());
     EXPECT_EQ(input().pointerPosition(), (engine::Vec2{0, 1}));
-    pushFinger(SDL_FINGERDOWN, 0.5f, 0.5f);
-    step();
+    ASSERT_NO_FATAL_FAILURE(pushFinger(SDL_FINGERDOWN, 0.5f, 0.5f));
+    ASSERT_NO_FATAL_FAILURE(step());
     EXPECT_EQ(input().pointerPosition(), (engine::Vec2{338, 600}));
     const engine::Vec2 world = camera.screenToWorld(input().pointerPosition());
     EXPECT_NEAR(world.x, 0, 0.01);
@@ -87,27 +89,27 @@ TEST_F(SdlFrontEndTest, OnAResizedWindowPositionsAreOnTheLetterboxedScreen) {
 }
 
 TEST_F(SdlFrontEndTest, TypingIntoTheDemoFieldAndPressingTheButtonShowsAGreeting) {
-    clickWorld({0, -1.5f});  // the name field
-    push(testing::textEvent("Adax"));
-    push(testing::keyEvent(SDL_SCANCODE_BACKSPACE));
-    step();
+    ASSERT_NO_FATAL_FAILURE(clickWorld({0, -1.5f}));  // the name field
+    ASSERT_NO_FATAL_FAILURE(push(testing::textEvent("Adax")));
+    ASSERT_NO_FATAL_FAILURE(push(testing::keyEvent(SDL_SCANCODE_BACKSPACE)));
+    ASSERT_NO_FATAL_FAILURE(step());
     const auto* field = frontEnd_->engine().world().find("NameField")->getComponent<engine::ui::InputField>();
     EXPECT_EQ(field->text, "Ada");
 
-    clickWorld({0, -2.8f});  // the button
+    ASSERT_NO_FATAL_FAILURE(clickWorld({0, -2.8f}));  // the button
     EXPECT_EQ(frontEnd_->engine().toasts().current(), "Hello, Ada!");
 }
 
 TEST_F(SdlFrontEndTest, EscapeReachesTheEngineAsTheBackKeyAndClosingTheWindowEndsTheLoop) {
-    push(testing::keyEvent(SDL_SCANCODE_ESCAPE));
-    step();
+    ASSERT_NO_FATAL_FAILURE(push(testing::keyEvent(SDL_SCANCODE_ESCAPE)));
+    ASSERT_NO_FATAL_FAILURE(step());
     EXPECT_TRUE(input().backWentDown());
-    step();
+    ASSERT_NO_FATAL_FAILURE(step());
     EXPECT_FALSE(input().backWentDown());
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    push(quit);
+    ASSERT_NO_FATAL_FAILURE(push(quit));
     EXPECT_FALSE(frontEnd_->frame(1.0f / 60));
 }
 

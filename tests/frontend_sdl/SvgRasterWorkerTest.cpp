@@ -98,7 +98,9 @@ TEST(SvgRasterWorker, ATextItCannotDrawComesBackAsAFailure) {
     EXPECT_NE(done[0].error.find("SDL_RWFromConstMem"), std::string::npos) << done[0].error;
 }
 
-TEST(SvgRasterWorker, GoesAwayWithJobsStillQueued) {
+// Checks nothing itself: ThreadSanitizer and the leak checker fail it when
+// stopping the worker in the middle of its queue races or leaks a job.
+TEST(SvgRasterWorkerForTheSanitizers, GoesAwayWithJobsStillQueued) {
     SvgRasterWorker worker;
     for (std::uint64_t ticket = 1; ticket <= 8; ++ticket)
         worker.request({"card" + std::to_string(ticket), 0, ticket, cardOf(200), {300, 450}});

@@ -1,5 +1,7 @@
 #include "KilledWriter.h"
 
+#include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,6 +31,7 @@ void killWriterRepeatedly(const KillPlan& plan, const std::function<void()>& wri
             throw std::runtime_error("the writer ended before it was killed (status " + std::to_string(status) + ")");
         }
         afterKill(kill);
+        if (::testing::Test::HasFatalFailure()) return;
     }
 }
 

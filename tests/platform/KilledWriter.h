@@ -21,8 +21,9 @@ struct KillPlan {
 
 /// For each kill of `plan`: forks a child that runs `writeForever` (it must not
 /// return), sends it SIGKILL after the delay, reaps it, then calls
-/// `afterKill(killNumber)` in this process. Throws std::runtime_error when a
-/// child cannot be made or was not ended by the kill.
+/// `afterKill(killNumber)` in this process; stops after the first call that
+/// fails fatally, so one broken file is reported once. Throws
+/// std::runtime_error when a child cannot be made or was not ended by the kill.
 void killWriterRepeatedly(const KillPlan& plan, const std::function<void()>& writeForever,
                           const std::function<void(int killNumber)>& afterKill);
 

@@ -35,7 +35,7 @@ std::string readFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-void writeFile(const std::filesystem::path& file, const std::string& content) {
+void writeFile(const std::filesystem::path& file, std::string_view content) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
 }
 

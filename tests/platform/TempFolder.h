@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orchard::platform::test {
@@ -18,6 +19,8 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    /// `name` inside the folder, as the string a file path field takes.
+    std::string file(std::string_view name) const { return (path_ / name).string(); }
     /// File names in the folder, sorted.
     std::vector<std::string> entries() const;
 
@@ -25,10 +28,10 @@ private:
     std::filesystem::path path_;
 };
 
-/// The whole content of `file`.
+/// The whole content of `file`; empty when it cannot be read.
 std::string readFile(const std::filesystem::path& file);
 /// Creates or replaces `file` with `content` directly, for setting up fixtures.
-void writeFile(const std::filesystem::path& file, const std::string& content);
+void writeFile(const std::filesystem::path& file, std::string_view content);
 /// A file name of 250 characters: the file itself can be made, but the
 /// temporary file of an atomic write beside it (the name and a suffix of 11)
 /// is longer than a file name may be, so the write fails for every user, root too.

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/session/GameSession.h"
+#include "platform/AssetsFolder.h"
 #include "SdlPlayer.h"
 
 namespace orchard::balance {
@@ -49,7 +50,7 @@ GameRecord replayInWindow(const GameSetup& setup, const std::optional<std::files
     GameRecord record{setup, {}};
     try {
         sdl::SdlFrontEndConfig config;
-        config.assetsRoot = app::assetsFolder();
+        config.assetsRoot = platform::assetsFolder();
         config.dataFolder = data;
         config.seed = setup.seed;
         config.registerComponents = app::registerAppComponents;

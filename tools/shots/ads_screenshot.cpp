@@ -28,6 +28,7 @@
 #include "game/ads/InstallAds.h"
 #include "game/session/GameSession.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/AssetsFolder.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ int shoot(const std::filesystem::path& folder, const std::string& scene) {
     std::filesystem::create_directories(data);
     platform::ads::AdSettings ads;
     ads.bannerUnit1 = ads.bannerUnit2 = ads.interstitialUnit = ads.videoUnit = "house";
-    ads.network.inventory = app::assetsFolder() / "ads" / "house.json";
+    ads.network.inventory = platform::assetsFolder() / "ads" / "house.json";
     ads.network.loadDelay = std::chrono::milliseconds(0);
     // The pictures are of the ads, not of the wait between them.
     ads.network.interstitialSpacing = 0;
@@ -78,7 +79,7 @@ int shoot(const std::filesystem::path& folder, const std::string& scene) {
     platform::ads::AdNetwork network(ads.network);
 
     sdl::SdlFrontEndConfig config;
-    config.assetsRoot = app::assetsFolder();
+    config.assetsRoot = platform::assetsFolder();
     config.dataFolder = data;
     config.registerComponents = app::registerAppComponents;
     config.vsync = false;

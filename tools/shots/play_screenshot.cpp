@@ -30,6 +30,7 @@
 #include "game/board/BoardView.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/session/GameSession.h"
+#include "platform/AssetsFolder.h"
 #include "SdlPlayer.h"
 
 namespace {
@@ -80,7 +81,7 @@ int shoot(const std::filesystem::path& output, int level, std::uint32_t seed) {
         std::filesystem::temp_directory_path() / ("orchard-shot-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(data);
     sdl::SdlFrontEndConfig config;
-    config.assetsRoot = app::assetsFolder();
+    config.assetsRoot = platform::assetsFolder();
     config.dataFolder = data;
     config.seed = seed;
     config.registerComponents = app::registerAppComponents;

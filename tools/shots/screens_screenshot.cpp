@@ -45,6 +45,7 @@
 #include "game/board/Piece.h"
 #include "game/session/GameSession.h"
 #include "game/shell/ScreenFade.h"
+#include "platform/AssetsFolder.h"
 #include "platform/Preferences.h"
 
 namespace {
@@ -76,7 +77,7 @@ public:
 class Shot {
 public:
     explicit Shot(const std::filesystem::path& data) {
-        config_.assetsRoot = app::assetsFolder();
+        config_.assetsRoot = platform::assetsFolder();
         config_.dataFolder = data;
         config_.seed = kSeed;
         config_.registerComponents = app::registerAppComponents;
@@ -145,7 +146,7 @@ private:
 };
 
 bool sceneExists(const std::string& name) {
-    return std::filesystem::is_regular_file(app::assetsFolder() / "scenes" / (name + ".json"));
+    return std::filesystem::is_regular_file(platform::assetsFolder() / "scenes" / (name + ".json"));
 }
 
 bool isShowing(engine::Engine& engine, const char* name) {
@@ -181,7 +182,7 @@ int shoot(const std::string& name, const std::filesystem::path& file, const std:
     const std::string& scene = scenes.at(name);
     if (!sceneExists(scene)) {
         std::cerr << "screens_screenshot: skipped " << file.string() << ": no scene \"" << scene << "\" in "
-                  << (app::assetsFolder() / "scenes").string() << "\n";
+                  << (platform::assetsFolder() / "scenes").string() << "\n";
         return kSceneMissing;
     }
     Shot shot(data);

@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(AdOverlayInPlay, AnOpenInterstitialTakesEveryInputAndTheCountdownStandsStill) {
-    startPlay();
+    ASSERT_NO_FATAL_FAILURE(startPlay());
     showFullScreenAd(app().engine());
     ASSERT_TRUE(adOpen());
     const float countdown = playState().secondsLeft;
@@ -104,7 +104,7 @@ TEST_F(AdOverlayInPlay, TheStartDelayWaitsWhileAnAdIsOpenAndTheVideoKeepsItsOwnT
 }
 
 TEST_F(AdOverlayInPlay, TheCountdownOfAnInterstitialFallsToItsClose) {
-    startPlay();
+    ASSERT_NO_FATAL_FAILURE(startPlay());
     showFullScreenAd(app().engine());
     app().step();
     EXPECT_EQ(drawn().end()[-2], "digit_3");
@@ -116,7 +116,7 @@ TEST_F(AdOverlayInPlay, TheCountdownOfAnInterstitialFallsToItsClose) {
 }
 
 TEST_F(AdOverlayInPlay, ARewardedVideoShowsItsProgressAndCountdown) {
-    startPlay();
+    ASSERT_NO_FATAL_FAILURE(startPlay());
     gameSession().ads.controller->showRewarded();
     app().stepSeconds(3.1f);
     const auto& calls = app().render().lastFrame().screenTextures;
@@ -131,7 +131,7 @@ TEST_F(AdOverlayInPlay, ARewardedVideoShowsItsProgressAndCountdown) {
 }
 
 TEST_F(AdOverlayInPlay, ARewardedVideoIsHeardOnlyWhileTheSoundFlagIsOn) {
-    startPlay();
+    ASSERT_NO_FATAL_FAILURE(startPlay());
     for (const bool sound : {true, false}) {
         gameSession().sound = sound;
         settle();
@@ -146,7 +146,7 @@ TEST_F(AdOverlayInPlay, ARewardedVideoIsHeardOnlyWhileTheSoundFlagIsOn) {
 }
 
 TEST_F(AdOverlayInPlay, BannersSitAtTheirEdgesScaledWithTheWindow) {
-    startPlay();
+    ASSERT_NO_FATAL_FAILURE(startPlay());
     controller().showBanner2();
     client().requestBanner1();
     client().requestBanner2();

@@ -45,7 +45,7 @@ void startLevel(headless::HeadlessApp& app) {
 }
 
 void pause(headless::HeadlessApp& app) {
-    startLevel(app);
+    ASSERT_NO_FATAL_FAILURE(startLevel(app));
     app.pressBack();
     app.step();
     ASSERT_TRUE(session(app.engine()).play.flow.paused());
@@ -53,15 +53,15 @@ void pause(headless::HeadlessApp& app) {
 
 /// Ends the level at once with `score`, then waits for its panel.
 void endWith(headless::HeadlessApp& app, int score, const char* panel) {
-    startLevel(app);
+    ASSERT_NO_FATAL_FAILURE(startLevel(app));
     session(app.engine()).play.score = score;
     session(app.engine()).play.secondsLeft = 0.05f;
     ASSERT_TRUE(app.stepUntil([&] { return app.world().find(panel) && app.world().find(panel)->activeSelf(); }, 60));
     app.step();
 }
 
-void win(headless::HeadlessApp& app) { endWith(app, 100000, "WinUI"); }
-void lose(headless::HeadlessApp& app) { endWith(app, 0, "GameOverUI"); }
+void win(headless::HeadlessApp& app) { ASSERT_NO_FATAL_FAILURE(endWith(app, 100000, "WinUI")); }
+void lose(headless::HeadlessApp& app) { ASSERT_NO_FATAL_FAILURE(endWith(app, 0, "GameOverUI")); }
 
 class AdPlacement : public AdsTest, public ::testing::WithParamInterface<Place> {};
 
@@ -73,7 +73,9 @@ TEST_P(AdPlacement, AnInterstitialComesUpExactlyWhereTheGameOffersOne) {
     loadScene(place.scene);
     settle();
     ASSERT_TRUE(controller().isInterstitialReady());
-    if (place.reach) place.reach(app());
+    if (place.reach) {
+        ASSERT_NO_FATAL_FAILURE(place.reach(app()));
+    }
     ASSERT_FALSE(adOpen());
 
     if (place.control[0] != '\0') {

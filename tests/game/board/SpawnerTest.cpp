@@ -144,21 +144,23 @@ TEST_F(SpawnerRefill, DropsOnePiecePerFrameAtRisingHeightsAndResetsTheDropCounts
 TEST_F(SpawnerRefill, ServesTheQueueFirstInFirstOutAcrossColumns) {
     startBoard();
     // Entries queued by hand, with no piece gone: the columns end up one or
-    // two pieces taller, which the spawner does not mind.
+    // two pieces taller, which the spawner does not mind. The columns read
+    // 5, 1, 5, 3 in queue order and 3, 5, 1, 5 backwards.
     ASSERT_TRUE(settle());
-    for (const model::GridPos entry : {model::GridPos{5, 0}, {1, 4}, {5, 2}}) gameSession().refills.push(entry);
+    for (const model::GridPos entry : {model::GridPos{5, 0}, {1, 4}, {5, 2}, {3, 1}}) gameSession().refills.push(entry);
     std::vector<engine::Vec2> made;
     std::vector<float> dropHeights;
-    for (int frame = 0; frame < 3; ++frame) {
+    for (int frame = 0; frame < 4; ++frame) {
         app().step();
         made.push_back(pieces().back()->gridPosition);
         dropHeights.push_back(pieces().back()->gameObject().localPosition().y);
     }
-    ASSERT_EQ(pieces().size(), 66u);
-    EXPECT_EQ(made, (std::vector<engine::Vec2>{{5.0f, 9.0f}, {1.0f, 9.0f}, {5.0f, 10.0f}}));
+    ASSERT_EQ(pieces().size(), 67u);
+    EXPECT_EQ(made, (std::vector<engine::Vec2>{{5.0f, 9.0f}, {1.0f, 9.0f}, {5.0f, 10.0f}, {3.0f, 9.0f}}));
     EXPECT_NEAR(dropHeights[0], 6.5f, 0.01f);
     EXPECT_NEAR(dropHeights[1], 6.5f, 0.01f);
     EXPECT_NEAR(dropHeights[2], 7.8f, 0.01f);
+    EXPECT_NEAR(dropHeights[3], 6.5f, 0.01f);
     EXPECT_TRUE(gameSession().refills.empty());
 }
 

@@ -143,7 +143,7 @@ TEST_F(CashOutScreen, ASuccessfulRequestTakesTheCoinsOffOnceTheRelayHasIt) {
     tap(kSendButton);
     EXPECT_EQ(toast(), "Sending...");
     EXPECT_EQ(storedCoins(), 250000) << "nothing is taken before the relay answers";
-    waitForTheRelay();
+    ASSERT_NO_FATAL_FAILURE(waitForTheRelay());
     EXPECT_EQ(app_->engine().toasts().current(), "Sent Successfully") << "at once, not after \"Sending...\"";
     EXPECT_EQ(storedCoins(), 150000);
     EXPECT_EQ(app_->world().find("balance")->getComponent<engine::ui::Text>()->text, "150000");
@@ -159,7 +159,7 @@ TEST_F(CashOutScreen, AWrongPasswordLeavesTheBalanceAndShowsWhy) {
     open(250000);
     fill("player@example.org", "100000", "acct");
     tap(kSendButton);
-    waitForTheRelay();
+    ASSERT_NO_FATAL_FAILURE(waitForTheRelay());
     EXPECT_EQ(storedCoins(), 250000);
     EXPECT_EQ(app_->engine().toasts().current(), "Not sent: the mail server refused the game's sign-in");
     EXPECT_TRUE(log.contains("cash-out mail not sent: localhost:")) << "the log keeps the relay's words";
@@ -173,7 +173,7 @@ TEST_F(CashOutScreen, ARelayWithoutStartTlsGetsNoMailAndTheBalanceStays) {
     open(250000);
     fill("player@example.org", "100000", "acct");
     tap(kSendButton);
-    waitForTheRelay();
+    ASSERT_NO_FATAL_FAILURE(waitForTheRelay());
     EXPECT_EQ(storedCoins(), 250000);
     EXPECT_EQ(events(), "");
     EXPECT_NE(toast(), "Sent Successfully");
@@ -184,7 +184,7 @@ TEST_F(CashOutScreen, ASecondSendCannotStartWhileOneIsOpen) {
     fill("player@example.org", "1", "acct");
     tap(kSendButton);
     tap(kSendButton);
-    waitForTheRelay();
+    ASSERT_NO_FATAL_FAILURE(waitForTheRelay());
     EXPECT_EQ(storedCoins(), 249999);
     EXPECT_EQ(events(), "good AUTH accepted\ngood MAIL player@example.org\ngood RCPT payouts@example.com\ngood DATA\n");
 }
@@ -291,7 +291,7 @@ TEST_F(CashOutScreen, ARewardedVideoPaidWhileASendIsOpenIsKept) {
     EXPECT_EQ(storedCoins(), 250100);
     ASSERT_TRUE(form().sending()) << "the relay still holds its answer";
     relays::writeFile(folder_->path() / "release-data", "");
-    waitForTheRelay();
+    ASSERT_NO_FATAL_FAILURE(waitForTheRelay());
     EXPECT_EQ(toast(), "Sent Successfully");
     EXPECT_EQ(storedCoins(), 250000 - 100000 + 100);
 }
@@ -301,7 +301,7 @@ TEST_F(CashOutScreen, AnUnconfirmedRequestKeepsTheBalanceAndIsSentAgainWithItsRe
     open(250000);
     fill("player@example.org", "100000", "acct");
     tap(kSendButton);
-    waitForTheRelay();
+    ASSERT_NO_FATAL_FAILURE(waitForTheRelay());
     EXPECT_EQ(toast(), "The request may not have arrived; send it again (it keeps its request ID)");
     EXPECT_EQ(storedCoins(), 250000);
     const std::optional<PendingCashOut> open = pendingCashOut(app_->preferences());
@@ -318,7 +318,7 @@ TEST_F(CashOutScreen, AnUnconfirmedRequestKeepsTheBalanceAndIsSentAgainWithItsRe
     EXPECT_FALSE(form().sending());
     coinsText() = "100000";
     tap(kSendButton);
-    waitForTheRelay();
+    ASSERT_NO_FATAL_FAILURE(waitForTheRelay());
     EXPECT_EQ(toast(), "Sent Successfully");
     EXPECT_EQ(storedCoins(), 150000);
     EXPECT_EQ(pendingCashOut(app_->preferences()), std::nullopt);
@@ -365,7 +365,7 @@ TEST_F(CashOutScreen, ADeductionThatCannotBeSavedIsToldAndTakenOffAtTheNextStart
     std::filesystem::rename(data, away);
     relays::writeFile(data, "");
     relays::writeFile(folder_->path() / "release-data", "");
-    waitForTheRelay();
+    ASSERT_NO_FATAL_FAILURE(waitForTheRelay());
     EXPECT_EQ(toast(), "Sent, but the balance could not be saved: it is updated at the next start");
     app_.reset();
     std::filesystem::remove(data);
@@ -407,7 +407,7 @@ TEST_F(CashOutScreen, TheChosenMethodsButtonCannotBeClicked) {
     EXPECT_FALSE(interactable("bitcoinbtn"));
     EXPECT_TRUE(interactable("paypalbtn"));
     tap(kSendButton);
-    waitForTheRelay();
+    ASSERT_NO_FATAL_FAILURE(waitForTheRelay());
     EXPECT_EQ(toast(), "Sent Successfully");
 }
 

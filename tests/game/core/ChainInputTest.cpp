@@ -130,6 +130,10 @@ TEST_F(ChainInputTest, PressAndReleaseInOneFrameOpenNoChainButStillReachThePause
     EXPECT_FALSE(touch().holding);
     EXPECT_TRUE(playState().chain.empty());
     EXPECT_FALSE(fruit({0, 0}).isSelected);
+    EXPECT_EQ(app().audio().playCount("drag"), 0) << "a tap is no drag";
+    app().step();
+    EXPECT_EQ(app().audio().playCount("drag"), 0) << "nor does it sound a frame later";
+    EXPECT_FALSE(fruit({0, 0}).toClear);
 
     app().pressWorld({1.5f, 3.5f});
     app().releaseWorld({1.5f, 3.5f});
@@ -299,7 +303,7 @@ TEST_F(ChainInputTest, TheDragSoundPlaysAgainOnlyAfterAnAcceptedStep) {
 }
 
 // A fast finger: the same path as one cell a frame, but each frame's events
-// two or three cells apart (tests/fixtures/scenes/swipe_board.json: 6 x 6
+// two to five cells apart (tests/fixtures/scenes/swipe_board.json: 6 x 6
 // pieces of one kind at the board's spacing, so a piece the walk strays onto
 // would join the chain or end it).
 struct Swipe {
@@ -380,11 +384,15 @@ const std::vector<Cell> kRowAndBack{{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 
 const std::vector<Cell> kDiagonal{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
 const std::vector<Cell> kZigzag{{0, 5}, {1, 4}, {2, 3}, {3, 2}, {3, 1}, {3, 0}, {4, 1}, {5, 2}, {5, 3}, {5, 4}};
 
-INSTANTIATE_TEST_SUITE_P(TwoAndThreeCellsAFrame, FastSwipe,
+// Four cells and more a frame take a walk step well under a piece: at steps
+// as long as a piece, whole pieces fall between two steps.
+INSTANTIATE_TEST_SUITE_P(SeveralCellsAFrame, FastSwipe,
                          ::testing::Values(Swipe{"column", kColumn, 2}, Swipe{"column", kColumn, 3},
-                                           Swipe{"row and back", kRowAndBack, 2}, Swipe{"row and back", kRowAndBack, 3},
+                                           Swipe{"column", kColumn, 5}, Swipe{"row and back", kRowAndBack, 2},
+                                           Swipe{"row and back", kRowAndBack, 3}, Swipe{"row and back", kRowAndBack, 4},
                                            Swipe{"diagonal", kDiagonal, 2}, Swipe{"diagonal", kDiagonal, 3},
-                                           Swipe{"zigzag", kZigzag, 2}, Swipe{"zigzag", kZigzag, 3}));
+                                           Swipe{"diagonal", kDiagonal, 5}, Swipe{"zigzag", kZigzag, 2},
+                                           Swipe{"zigzag", kZigzag, 3}));
 
 }  // namespace
 }  // namespace orchard::game::test

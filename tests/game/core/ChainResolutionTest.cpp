@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "game/board/Piece.h"
 #include "game/core/LevelSetup.h"
 #include "game/model/Chain.h"
+#include "game/model/ChainRules.h"
 
 namespace orchard::game::test {
 namespace {
@@ -61,23 +63,21 @@ TEST_F(ChainResolution, EveryPieceIsOutsideAnEmptyChain) {
     EXPECT_TRUE(outsideChain(playState(), makePiece({0.0f, 0.0f})));
 }
 
-enum class Outcome { Cleared, Thawed, Left };
-
 struct ResolutionCase {
     std::string name;
     std::vector<model::Special> powers;
-    std::vector<Outcome> outcomes;
-    int points;  ///< of every cleared member
-    bool staySelected;
 };
 
 void PrintTo(const ResolutionCase& c, std::ostream* out) { *out << c.name; }
 
 class ChainResolutionTable : public ChainResolution, public ::testing::WithParamInterface<ResolutionCase> {};
 
-TEST_P(ChainResolutionTable, ReleasedChainThawsOrMarksItsMembers) {
+TEST_P(ChainResolutionTable, ReleasedChainThawsOrMarksItsMembersAsTheRulesSay) {
     const ResolutionCase& c = GetParam();
     const std::vector<engine::GameObject*> members = chainOf(c.powers);
+    std::vector<std::optional<model::Cell>> cells;
+    for (engine::GameObject* member : members) cells.push_back(pieceOf(*member).contents());
+    const model::Resolution rules = model::resolveChain(cells);
 
     LevelSetup::resolveReleasedChain(gameSession(), engine::ObjectHandle{});
 
@@ -85,20 +85,20 @@ TEST_P(ChainResolutionTable, ReleasedChainThawsOrMarksItsMembers) {
     for (std::size_t i = 0; i < members.size(); ++i) {
         SCOPED_TRACE("member " + std::to_string(i));
         const Piece& piece = pieceOf(*members[i]);
-        switch (c.outcomes[i]) {
-        case Outcome::Cleared:
+        switch (rules.fates[i]) {
+        case model::MemberFate::Cleared:
             EXPECT_TRUE(piece.toClear);
-            EXPECT_EQ(piece.points, c.points);
-            EXPECT_EQ(piece.isSelected, c.staySelected);
+            EXPECT_EQ(piece.points, rules.pointsPerMember);
+            EXPECT_EQ(piece.isSelected, !rules.unselectAll);
             break;
-        case Outcome::Thawed:
+        case model::MemberFate::Thawed:
             EXPECT_FALSE(piece.toClear);
             EXPECT_TRUE(piece.thawRequested);
             EXPECT_EQ(piece.special, model::Special::Plain);
             EXPECT_FALSE(piece.isSelected);
             EXPECT_EQ(piece.points, 10) << "a thawed member scores nothing now";
             break;
-        case Outcome::Left:
+        case model::MemberFate::Kept:
             EXPECT_FALSE(piece.toClear);
             EXPECT_FALSE(piece.thawRequested);
             EXPECT_EQ(piece.special, c.powers[i]);
@@ -109,33 +109,22 @@ TEST_P(ChainResolutionTable, ReleasedChainThawsOrMarksItsMembers) {
     }
 }
 
-using enum Outcome;
 constexpr model::Special kPlain = model::Special::Plain;
 constexpr model::Special kFrozen = model::Special::Frozen;
 constexpr model::Special kArea = model::Special::Area;
 constexpr model::Special kLine = model::Special::Line;
-INSTANTIATE_TEST_SUITE_P(
-    Chains, ChainResolutionTable,
-    ::testing::Values(
-        ResolutionCase{"OnePlainPiece", {kPlain}, {Left}, 0, false},
-        ResolutionCase{"OneFrozenPiece", {kFrozen}, {Left}, 0, false},
-        ResolutionCase{"TwoPlainPieces", {kPlain, kPlain}, {Cleared, Cleared}, -5, false},
-        ResolutionCase{"TwoWithAFrozenMember", {kPlain, kFrozen}, {Left, Left}, 0, false},
-        ResolutionCase{"TwoWithAPowerMember", {kPlain, kLine}, {Left, Left}, 0, false},
-        ResolutionCase{"ThreeFrozenPieces", {kFrozen, kFrozen, kFrozen}, {Thawed, Thawed, Thawed}, 0, false},
-        ResolutionCase{"ThreeWithOneFrozen", {kPlain, kFrozen, kPlain}, {Cleared, Thawed, Cleared}, 10, true},
-        ResolutionCase{"ThreeWithAPowerMember", {kArea, kPlain, kPlain}, {Cleared, Cleared, Cleared}, 10, true},
-        ResolutionCase{"FivePlainPieces",
-                       {kPlain, kPlain, kPlain, kPlain, kPlain},
-                       {Cleared, Cleared, Cleared, Cleared, Cleared},
-                       10,
-                       true},
-        ResolutionCase{"SixPlainPieces",
-                       {kPlain, kPlain, kPlain, kPlain, kPlain, kPlain},
-                       {Cleared, Cleared, Cleared, Cleared, Cleared, Cleared},
-                       20,
-                       true}),
-    [](const ::testing::TestParamInfo<ResolutionCase>& param) { return param.param.name; });
+// What a chain of each length and make-up is worth, and what becomes of each
+// member, is the rules' table (ChainRules, ResolveChain); here the play state
+// applies the rules' answer to its pieces, for one chain of each sort.
+INSTANTIATE_TEST_SUITE_P(Chains, ChainResolutionTable,
+                         ::testing::Values(ResolutionCase{"OnePlainPiece", {kPlain}},
+                                           ResolutionCase{"TwoPlainPieces", {kPlain, kPlain}},
+                                           ResolutionCase{"TwoWithAFrozenMember", {kPlain, kFrozen}},
+                                           ResolutionCase{"TwoWithAPowerMember", {kPlain, kLine}},
+                                           ResolutionCase{"ThreeWithOneFrozen", {kPlain, kFrozen, kPlain}},
+                                           ResolutionCase{"ThreeWithAPowerMember", {kArea, kPlain, kPlain}},
+                                           ResolutionCase{"SixPlainPieces", {kPlain, kPlain, kPlain, kPlain, kPlain, kPlain}}),
+                         [](const ::testing::TestParamInfo<ResolutionCase>& param) { return param.param.name; });
 
 TEST_F(ChainResolution, AMemberThatNoLongerExistsStillCountsTowardsTheLength) {
     const std::vector<engine::GameObject*> members = chainOf({kPlain, kPlain});

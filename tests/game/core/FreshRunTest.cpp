@@ -8,7 +8,7 @@
 namespace orchard::game::test {
 namespace {
 
-TEST(FreshRun, ThePlayStateStartsWithItsFirstValues) { expectFirstPlayState(GameSession{}); }
+TEST(FreshRun, ThePlayStateStartsWithItsFirstValues) { ASSERT_NO_FATAL_FAILURE(expectFirstPlayState(GameSession{})); }
 
 }  // namespace
 }  // namespace orchard::game::test

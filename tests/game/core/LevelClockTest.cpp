@@ -5,8 +5,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <optional>
-#include <ostream>
 #include <string>
 
 #include "CoreTestSupport.h"
@@ -15,6 +13,7 @@
 #include "game/core/LevelSetup.h"
 #include "game/levels/LevelFile.h"
 #include "game/levels/LevelFilePath.h"
+#include "game/model/LevelRules.h"
 
 namespace orchard::game::test {
 namespace {
@@ -62,7 +61,7 @@ TEST_F(LevelClockTest, StartHidesTheGameOverScreenAndHoldsTheClockForTheDelay) {
 
 TEST_F(LevelClockTest, BarAndCountdownRunTogetherToTheMarker) {
     startLevel(2.0f);
-    passStartDelay();
+    ASSERT_NO_FATAL_FAILURE(passStartDelay());
     const float left = playState().secondsLeft;
     app().stepSeconds(1.0f);
     const float elapsed = left - playState().secondsLeft;
@@ -72,14 +71,14 @@ TEST_F(LevelClockTest, BarAndCountdownRunTogetherToTheMarker) {
     EXPECT_EQ(bar().localScale().y, 1.0f);
     EXPECT_EQ(bar().localPosition().y, 4.0f);
 
-    runToDecision();
+    ASSERT_NO_FATAL_FAILURE(runToDecision());
     EXPECT_NEAR(bar().localScale().x, 0.0f, 2 * kFrame);
     EXPECT_NEAR(bar().localPosition().x, -1.0f, 4 * kFrame);
 }
 
 TEST_F(LevelClockTest, PauseFreezesCountdownAndBar) {
     startLevel(5.0f);
-    passStartDelay();
+    ASSERT_NO_FATAL_FAILURE(passStartDelay());
     app().stepSeconds(0.5f);
     ASSERT_TRUE(playState().flow.apply(model::FlowEvent::Pause));
     const float countdown = playState().secondsLeft;
@@ -94,46 +93,33 @@ TEST_F(LevelClockTest, PauseFreezesCountdownAndBar) {
     EXPECT_LT(playState().secondsLeft, countdown);
 }
 
-struct EndCase {
-    int overTarget;
-    std::optional<int> stars;  ///< none: lost
-};
-
-void PrintTo(const EndCase& c, std::ostream* out) { *out << "target + " << c.overTarget; }
-
-class LevelEnd : public LevelClockTest, public ::testing::WithParamInterface<EndCase> {};
+// Which margin earns which stars is the rules' table (LevelRules.TheMargin
+// OverTheTargetGivesTheStars); here the clock takes the final score to that
+// rule once and shows its answer, on either side of the target.
+class LevelEnd : public LevelClockTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LevelEnd, TheFinalScoreDecidesWinAndStars) {
-    const EndCase& c = GetParam();
+    const int score = kTarget + GetParam();
+    const model::LevelOutcome expected = model::decideLevel(score, kTarget);
     startLevel(1.0f);
-    passStartDelay();
-    playState().score = kTarget + c.overTarget;
-    runToDecision();
+    ASSERT_NO_FATAL_FAILURE(passStartDelay());
+    playState().score = score;
+    ASSERT_NO_FATAL_FAILURE(runToDecision());
 
     EXPECT_LT(playState().secondsLeft, 0.0f);
     EXPECT_GT(playState().secondsLeft, -2 * kFrame) << "decided in the first frame below 0";
-    if (c.stars) {
-        EXPECT_EQ(playState().stars, *c.stars);
-        EXPECT_TRUE(object("WinUI").activeSelf());
-        EXPECT_FALSE(object("GameOverUI").activeSelf());
-        EXPECT_EQ(playState().flow.phase(), model::Phase::Won);
-        EXPECT_EQ(app().audio().playCount("lose"), 0);
-    } else {
-        EXPECT_EQ(playState().stars, 0);
-        EXPECT_FALSE(object("WinUI").activeSelf());
-        EXPECT_TRUE(object("GameOverUI").activeSelf());
-        EXPECT_EQ(playState().flow.phase(), model::Phase::Lost);
-        app().step(2);
-        EXPECT_EQ(app().audio().playCount("lose"), 1);
-    }
+    EXPECT_EQ(playState().stars, expected.stars);
+    EXPECT_EQ(object("WinUI").activeSelf(), expected.won);
+    EXPECT_EQ(object("GameOverUI").activeSelf(), !expected.won);
+    EXPECT_EQ(playState().flow.phase(), expected.won ? model::Phase::Won : model::Phase::Lost);
+    app().step(2);
+    EXPECT_EQ(app().audio().playCount("lose"), expected.won ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scores, LevelEnd,
-                         ::testing::Values(EndCase{-1, std::nullopt}, EndCase{0, 1}, EndCase{49, 1}, EndCase{50, 2},
-                                           EndCase{99, 2}, EndCase{100, 3}, EndCase{5000, 3}),
-                         [](const ::testing::TestParamInfo<EndCase>& param) {
-                             const int over = param.param.overTarget;
-                             return over < 0 ? "OneBelowTarget" : "TargetPlus" + std::to_string(over);
+INSTANTIATE_TEST_SUITE_P(Scores, LevelEnd, ::testing::Values(-1, 0, 100),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return param.param < 0 ? std::string("OneBelowTarget")
+                                                    : "TargetPlus" + std::to_string(param.param);
                          });
 
 TEST_F(LevelClockTest, AWinIsPaidAndSavedAsItIsDecidedEvenWithoutAWinPanel) {
@@ -144,9 +130,9 @@ TEST_F(LevelClockTest, AWinIsPaidAndSavedAsItIsDecidedEvenWithoutAWinPanel) {
     playState().level = 1;
     startApp("timer");
     app().preferences().setInt("Coins", 7);
-    passStartDelay();
+    ASSERT_NO_FATAL_FAILURE(passStartDelay());
     playState().score = kTarget + 60;
-    runToDecision();
+    ASSERT_NO_FATAL_FAILURE(runToDecision());
 
     ASSERT_EQ(playState().flow.phase(), model::Phase::Won);
     EXPECT_EQ(playState().coinsWon(), kTarget + 60);
@@ -168,9 +154,9 @@ TEST_F(LevelClockTest, AWinIsPaidAndSavedAsItIsDecidedEvenWithoutAWinPanel) {
 TEST_F(LevelClockTest, ALossPaysNothingAndWritesNoFile) {
     startLevel(1.0f);
     app().preferences().setInt("Coins", 7);
-    passStartDelay();
+    ASSERT_NO_FATAL_FAILURE(passStartDelay());
     playState().score = kTarget - 1;
-    runToDecision();
+    ASSERT_NO_FATAL_FAILURE(runToDecision());
     EXPECT_EQ(playState().coinsWon(), 0);
     EXPECT_EQ(app().preferences().getInt("Coins", -1), 7);
     EXPECT_FALSE(std::filesystem::exists(levelFilePath(app().dataFolder())));
@@ -178,13 +164,13 @@ TEST_F(LevelClockTest, ALossPaysNothingAndWritesNoFile) {
 
 TEST_F(LevelClockTest, ReachingTheTargetEarlyEndsNothingAndLaterPointsChangeNothing) {
     startLevel(1.0f);
-    passStartDelay();
+    ASSERT_NO_FATAL_FAILURE(passStartDelay());
     playState().score = kTarget + 10;
     app().stepSeconds(0.5f);
     EXPECT_FALSE(object("WinUI").activeSelf());
     EXPECT_FALSE(playState().flow.decided());
 
-    runToDecision();
+    ASSERT_NO_FATAL_FAILURE(runToDecision());
     ASSERT_EQ(playState().stars, 1);
     playState().score = kTarget + 500;
     const float countdown = playState().secondsLeft;
@@ -195,8 +181,8 @@ TEST_F(LevelClockTest, ReachingTheTargetEarlyEndsNothingAndLaterPointsChangeNoth
 
 TEST_F(LevelClockTest, TheLossSoundPlaysOnceAndGoesAfterItsTime) {
     startLevel(1.0f);
-    passStartDelay();
-    runToDecision();
+    ASSERT_NO_FATAL_FAILURE(passStartDelay());
+    ASSERT_NO_FATAL_FAILURE(runToDecision());
     app().stepSeconds(1.0f);
     EXPECT_EQ(countNamed("lossSound"), 1);
     EXPECT_EQ(app().audio().playCount("lose"), 1);
@@ -207,8 +193,8 @@ TEST_F(LevelClockTest, TheLossSoundPlaysOnceAndGoesAfterItsTime) {
 TEST_F(LevelClockTest, WithSoundOffALostLevelIsSilent) {
     startLevel(1.0f);
     gameSession().sound = false;
-    passStartDelay();
-    runToDecision();
+    ASSERT_NO_FATAL_FAILURE(passStartDelay());
+    ASSERT_NO_FATAL_FAILURE(runToDecision());
     app().step(2);
     EXPECT_TRUE(object("GameOverUI").activeSelf());
     EXPECT_EQ(countNamed("lossSound"), 0);
@@ -216,7 +202,7 @@ TEST_F(LevelClockTest, WithSoundOffALostLevelIsSilent) {
 
 TEST_F(LevelClockTest, ALevelWithoutTimeIsDecidedAtOnceWithoutBreakingTheBar) {
     startLevel(0.0f);
-    passStartDelay();
+    ASSERT_NO_FATAL_FAILURE(passStartDelay());
     app().step();
     EXPECT_TRUE(playState().flow.decided());
     EXPECT_TRUE(std::isfinite(bar().localScale().x));
@@ -225,12 +211,12 @@ TEST_F(LevelClockTest, ALevelWithoutTimeIsDecidedAtOnceWithoutBreakingTheBar) {
 
 TEST_F(LevelClockTest, ReloadingStartsANewDelay) {
     startLevel(1.0f);
-    passStartDelay();
-    runToDecision();
+    ASSERT_NO_FATAL_FAILURE(passStartDelay());
+    ASSERT_NO_FATAL_FAILURE(runToDecision());
     loadScene("timer");
     EXPECT_EQ(playState().flow.phase(), model::Phase::CountingDown);
     EXPECT_EQ(playState().secondsLeft, 1.0f);
-    passStartDelay();
+    ASSERT_NO_FATAL_FAILURE(passStartDelay());
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(PlayStateReset, AFreshSessionHoldsEveryFirstValueWhateverAnotherHolds) {
     used.refills.push({3, 8});
     used.sound = true;
 
-    expectFirstPlayState(GameSession{});
+    ASSERT_NO_FATAL_FAILURE(expectFirstPlayState(GameSession{}));
 }
 
 class LevelSetupTest : public CoreTest {

@@ -3,12 +3,12 @@
 // level, the pause panel and back, and a second run on the same data folder.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../../platform/TempFolder.h"
 #include "engine/ui/Text.h"
 #include "engine/World.h"
 #include "game/core/LevelSetup.h"
@@ -22,19 +22,6 @@ namespace orchard::game::test {
 namespace {
 
 using autoplay::GameDriver;
-
-class TemporaryFolder {
-public:
-    TemporaryFolder() : path_(std::filesystem::temp_directory_path() / ("orchard-flow-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 template <class T>
 T* componentIn(headless::HeadlessApp& app) {
@@ -73,7 +60,7 @@ std::shared_ptr<LevelRecord> recordOf(const LevelList& list, int level) {
 constexpr float kLoadingSeconds = 3.6f + 1.1f;
 
 TEST(WholeGame, FromTheFirstSceneThroughAWinTheNextLevelAndPauseToASecondRun) {
-    TemporaryFolder data;
+    platform::test::TempFolder data;
     {
         GameDriver game(data.path());
         game.app().stepSeconds(kLoadingSeconds - 0.1f);
@@ -139,7 +126,7 @@ TEST(WholeGame, FromTheFirstSceneThroughAWinTheNextLevelAndPauseToASecondRun) {
 }
 
 TEST(WholeGame, ALostLevelRestartsFromScoreZero) {
-    TemporaryFolder data;
+    platform::test::TempFolder data;
     GameDriver game(data.path());
     ASSERT_TRUE(game.waitForScene("welcome", kLoadingSeconds + 0.5f));
     game.app().step();

@@ -49,7 +49,7 @@ TEST(LevelMapWithDamagedFile, UnreadableFileIsKeptAsACopyAndTheGameGoesOnWithThe
     for (const auto& [what, bytes] : damaged) {
         SCOPED_TRACE(what);
         SelectMapFixture map{std::string_view(bytes)};
-        EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), bytes) << "the damaged file is kept";
+        EXPECT_EQ(platform::test::readFile(map.levelFile() + ".damaged"), bytes) << "the damaged file is kept";
         const LevelList written = readBack(map.levelFile());
         ASSERT_EQ(written.size(), 84u);
         EXPECT_FALSE(written[0]->locked);
@@ -69,9 +69,9 @@ TEST(LevelMapWithDamagedFile, ADamagedFileIsReplacedByItsLastGoodCopyWithTheProg
     good[3]->stars = 2;
     const std::string damaged = encodeLevelList(levelsOpenTo(9)).substr(0, 200);
     SelectMapFixture map{std::string_view(damaged), [&](const std::filesystem::path& folder) {
-                             testing::writeFile(folder / "DataFile/MapData.dat.previous", encodeLevelList(good));
+                             platform::test::writeFile(folder / "DataFile/MapData.dat.previous", encodeLevelList(good));
                          }};
-    EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), damaged);
+    EXPECT_EQ(platform::test::readFile(map.levelFile() + ".damaged"), damaged);
     testing::expectSameRecords(good, readBack(map.levelFile()));
     EXPECT_EQ(map.toast(), "Your saved game was damaged; the last good copy was restored");
     EXPECT_EQ(map.playState().level, 5) << "levels 1 to 5 are open";
@@ -81,32 +81,33 @@ TEST(LevelMapWithDamagedFile, ADamagedFileIsReplacedByItsLastGoodCopyWithTheProg
 
 TEST(LevelMapWithDamagedFile, WithItsLastGoodCopyDamagedTooTheGameStartsAnew) {
     SelectMapFixture map{"damaged", [](const std::filesystem::path& folder) {
-                             testing::writeFile(folder / "DataFile/MapData.dat.previous", "damaged too");
+                             platform::test::writeFile(folder / "DataFile/MapData.dat.previous", "damaged too");
                          }};
     EXPECT_EQ(map.toast(), "Your saved levels were damaged: starting anew, a copy is kept");
     EXPECT_EQ(readBack(map.levelFile()).size(), 84u);
     EXPECT_EQ(map.playState().level, 1);
-    EXPECT_EQ(testing::readFile(map.levelFile() + ".previous"), "damaged too") << "left for a maintainer to look at";
+    EXPECT_EQ(platform::test::readFile(map.levelFile() + ".previous"), "damaged too") << "left for a maintainer to look at";
 }
 
 TEST(LevelMapWithDamagedFile, EarlierCopiesAreNeverOverwritten) {
     SelectMapFixture map{"damaged again", [](const std::filesystem::path& folder) {
-                             testing::writeFile(folder / "DataFile/MapData.dat.damaged", "first copy");
-                             testing::writeFile(folder / "DataFile/MapData.dat.damaged.2", "second copy");
+                             platform::test::writeFile(folder / "DataFile/MapData.dat.damaged", "first copy");
+                             platform::test::writeFile(folder / "DataFile/MapData.dat.damaged.2", "second copy");
                          }};
-    EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), "first copy");
-    EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged.2"), "second copy");
-    EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged.3"), "damaged again");
+    EXPECT_EQ(platform::test::readFile(map.levelFile() + ".damaged"), "first copy");
+    EXPECT_EQ(platform::test::readFile(map.levelFile() + ".damaged.2"), "second copy");
+    EXPECT_EQ(platform::test::readFile(map.levelFile() + ".damaged.3"), "damaged again");
     EXPECT_EQ(readBack(map.levelFile()).size(), 84u);
 }
 
 TEST(LevelMapWithDamagedFile, WithNoRoomForACopyTheFileIsLeftAsItIsAndTheDefaultListIsPlayedInMemory) {
     SelectMapFixture map{"damaged", [](const std::filesystem::path& folder) {
-                             testing::writeFile(folder / "DataFile/MapData.dat.damaged", "");
+                             platform::test::writeFile(folder / "DataFile/MapData.dat.damaged", "");
                              for (int n = 2; n <= 1000; ++n)
-                                 testing::writeFile(folder / ("DataFile/MapData.dat.damaged." + std::to_string(n)), "");
+                                 platform::test::writeFile(
+                                     folder / ("DataFile/MapData.dat.damaged." + std::to_string(n)), "");
                          }};
-    EXPECT_EQ(testing::readFile(map.levelFile()), "damaged");
+    EXPECT_EQ(platform::test::readFile(map.levelFile()), "damaged");
     EXPECT_EQ(map.toast(), "Your saved levels could not be read: playing from level 1");
     EXPECT_EQ(map.pendingScene(), "play");
     ASSERT_TRUE(map.playState().levels);
@@ -117,9 +118,9 @@ TEST(LevelMapWithDamagedFile, WithNoRoomForACopyTheFileIsLeftAsItIsAndTheDefault
 TEST(LevelMapWithDamagedFile, WhereNoFileCanBeWrittenTheDefaultListIsPlayedInMemory) {
     // A plain file where the level list's folder should be: nothing can be made there.
     SelectMapFixture map{std::nullopt, [](const std::filesystem::path& dataFolder) {
-                             testing::writeFile(dataFolder / "DataFile", "in the way");
+                             platform::test::writeFile(dataFolder / "DataFile", "in the way");
                          }};
-    EXPECT_EQ(testing::readFile(map.app().dataFolder() / "DataFile"), "in the way");
+    EXPECT_EQ(platform::test::readFile(map.app().dataFolder() / "DataFile"), "in the way");
     EXPECT_EQ(map.toast(), "Your progress cannot be saved");
     EXPECT_EQ(map.pendingScene(), "play");
     ASSERT_TRUE(map.playState().levels);
@@ -148,10 +149,10 @@ TEST(LevelMapWithDamagedFile, UnplayableRecordIsResetAndTheOthersKeepTheirProgre
     // Records that were fine are read as written.
     levels[2]->fruitKinds = read[2]->fruitKinds;
     levels[4]->timeLimit = read[4]->timeLimit;
-    testing::expectSameRecords(levels, read);
+    ASSERT_NO_FATAL_FAILURE(testing::expectSameRecords(levels, read));
 
-    EXPECT_EQ(testing::readFile(map.levelFile() + ".damaged"), bytes);
-    testing::expectSameRecords(levels, readBack(map.levelFile()));
+    EXPECT_EQ(platform::test::readFile(map.levelFile() + ".damaged"), bytes);
+    ASSERT_NO_FATAL_FAILURE(testing::expectSameRecords(levels, readBack(map.levelFile())));
     EXPECT_EQ(map.toast(), "Some saved levels were damaged and start anew");
     EXPECT_EQ(map.pendingScene(), "play");
     EXPECT_EQ(map.playState().level, 7) << "levels 1 to 7 are open";

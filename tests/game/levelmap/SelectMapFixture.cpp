@@ -39,7 +39,7 @@ void SelectMapFixture::start(const Prepare& prepare) {
     app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
     if (bytes_) {
         std::filesystem::create_directories(levelFileFolder(app_->dataFolder()));
-        testing::writeFile(levelFile(), *bytes_);
+        platform::test::writeFile(levelFile(), *bytes_);
     }
     if (prepare) prepare(app_->dataFolder());
     app_->step();

@@ -61,29 +61,29 @@ TEST(DefaultLevels, GivesEveryRecordItsOwnFruitsArray) {
 }
 
 TEST(DefaultLevels, FirstStartCreatesTheFolderAndAFileThatReadsBackAsTheTable) {
-    const testing::ScratchFolder data;
+    const platform::test::TempFolder data;
     EXPECT_EQ(levelFilePath(data.path()), data.path().string() + "/DataFile/MapData.dat");
 
     EXPECT_TRUE(ensureLevelFile(data.path()));
 
     LevelFile file;
     file.path = levelFilePath(data.path());
-    testing::expectSameRecords(buildDefaultLevels(), file.load());
+    ASSERT_NO_FATAL_FAILURE(testing::expectSameRecords(buildDefaultLevels(), file.load()));
 }
 
 TEST(DefaultLevels, LeavesAnExistingFileAloneEvenWhenDamaged) {
-    const testing::ScratchFolder data;
+    const platform::test::TempFolder data;
     std::filesystem::create_directories(levelFileFolder(data.path()));
     const std::string path = levelFilePath(data.path());
-    testing::writeFile(path, "damaged");
+    platform::test::writeFile(path, "damaged");
 
     EXPECT_FALSE(ensureLevelFile(data.path()));
-    EXPECT_EQ(testing::readFile(path), "damaged");
+    EXPECT_EQ(platform::test::readFile(path), "damaged");
 }
 
 TEST(DefaultLevels, ReportsAFolderThatCannotBeMade) {
-    const testing::ScratchFolder data;
-    testing::writeFile(data.path() / "DataFile", "a file where the folder should be");
+    const platform::test::TempFolder data;
+    platform::test::writeFile(data.path() / "DataFile", "a file where the folder should be");
     EXPECT_THROW(writeDefaultLevelFile(data.path()), std::filesystem::filesystem_error);
 }
 

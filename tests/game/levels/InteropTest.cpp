@@ -47,7 +47,7 @@ protected:
         return result;
     }
 
-    testing::ScratchFolder folder;
+    platform::test::TempFolder folder;
 };
 
 TEST_F(LevelFileInterop, ReadsEveryListThePeerWritesRecordForRecord) {
@@ -57,16 +57,16 @@ TEST_F(LevelFileInterop, ReadsEveryListThePeerWritesRecordForRecord) {
         const PeerResult peer = runPeer(mode, path);
         ASSERT_EQ(peer.status, 0);
 
-        EXPECT_EQ(testing::canonicalText(decodeLevelList(testing::readFile(path))), peer.output);
+        EXPECT_EQ(testing::canonicalText(decodeLevelList(platform::test::readFile(path))), peer.output);
     }
 }
 
 TEST_F(LevelFileInterop, ReadsThePeersDefaultTableAsOursWithItsLongerItemsArray) {
     const std::string path = folder.file("default.dat");
     ASSERT_EQ(runPeer("write-default", path).status, 0);
-    const std::string bytes = testing::readFile(path);
+    const std::string bytes = platform::test::readFile(path);
 
-    testing::expectSameRecords(buildDefaultLevels(), decodeLevelList(bytes));
+    ASSERT_NO_FATAL_FAILURE(testing::expectSameRecords(buildDefaultLevels(), decodeLevelList(bytes)));
     const nrbf::Graph graph = nrbf::readGraph(bytes);
     const auto& list = std::get<nrbf::ClassObject>(graph.object(graph.rootId));
     const auto& items = std::get<nrbf::ArrayObject>(graph.object(std::get<nrbf::ObjectRef>(list.members[0]).id));
@@ -79,7 +79,7 @@ TEST_F(LevelFileInterop, WritesTheDefaultTableByteForByteAsTheRuntimesFormatter)
     const std::string path = folder.file("default.dat");
     ASSERT_EQ(runPeer("write-default", path).status, 0);
 
-    EXPECT_TRUE(testing::readFile(path) == encodeLevelList(buildDefaultLevels()));
+    EXPECT_TRUE(platform::test::readFile(path) == encodeLevelList(buildDefaultLevels()));
 }
 
 TEST_F(LevelFileInterop, PeerReadsBackEveryListWeWrite) {
@@ -95,7 +95,7 @@ TEST_F(LevelFileInterop, PeerReadsBackEveryListWeWrite) {
     for (const auto& list : lists) {
         SCOPED_TRACE(list.name);
         const std::string path = folder.file(std::string(list.name) + ".dat");
-        testing::writeFile(path, encodeLevelList(list.records));
+        platform::test::writeFile(path, encodeLevelList(list.records));
 
         const PeerResult peer = runPeer("read", path);
         ASSERT_EQ(peer.status, 0);

@@ -19,7 +19,7 @@ LevelList saveNumber(std::int32_t n) {
 }
 
 TEST(KilledLevelFileWriter, LeavesAWholeFileAndAtMostOneTemporaryAfterEveryKill) {
-    testing::ScratchFolder folder;
+    platform::test::TempFolder folder;
     LevelFile file;
     file.path = folder.file("MapData.dat");
     file.records = saveNumber(0);
@@ -43,7 +43,7 @@ TEST(KilledLevelFileWriter, LeavesAWholeFileAndAtMostOneTemporaryAfterEveryKill)
             ASSERT_FALSE(read.empty());
             const std::int32_t n = read.front()->highScore;
             ASSERT_GE(n, last);
-            testing::expectSameRecords(saveNumber(n), read);
+            ASSERT_NO_FATAL_FAILURE(testing::expectSameRecords(saveNumber(n), read));
             ASSERT_LE(platform::test::temporariesOf(folder.path(), "MapData.dat").size(), 1u);
             last = n;
         });

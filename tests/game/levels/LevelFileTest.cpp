@@ -28,7 +28,7 @@ protected:
         return file.load();
     }
 
-    testing::ScratchFolder folder;
+    platform::test::TempFolder folder;
 };
 
 TEST_F(LevelFileTest, StartsWithAnEmptyListAndNoPath) {
@@ -47,7 +47,7 @@ TEST_F(LevelFileTest, SavesChangesMadeInPlaceAndReadsThemBack) {
     file.save();
 
     const LevelList read = reload(file);
-    testing::expectSameRecords(shared, read);
+    ASSERT_NO_FATAL_FAILURE(testing::expectSameRecords(shared, read));
     EXPECT_EQ(read[11]->stars, 2);
     EXPECT_FALSE(read[12]->locked);
     EXPECT_TRUE(file.records.size() == 84 && file.records[11] == shared[11]) << "load must not touch records";
@@ -64,7 +64,7 @@ TEST_F(LevelFileTest, UpdateWithAnUnknownLevelSavesTheListUnchanged) {
 
     EXPECT_EQ(file.records, before);
     const LevelList read = reload(file);
-    testing::expectSameRecords(before, read);
+    ASSERT_NO_FATAL_FAILURE(testing::expectSameRecords(before, read));
     EXPECT_EQ(read[0]->highScore, 321);
 }
 
@@ -94,17 +94,17 @@ TEST_F(LevelFileTest, LoadReportsAMissingOrDamagedFile) {
     file.path = folder.file("absent.dat");
     EXPECT_THROW(file.load(), std::system_error);
 
-    testing::writeFile(file.path, "not a level list");
+    platform::test::writeFile(file.path, "not a level list");
     EXPECT_THROW(file.load(), nrbf::NrbfError);
 }
 
 TEST_F(LevelFileTest, AFailedSaveLeavesThePreviousFileWhole) {
     LevelFile file = savedDefaults();
-    const std::string before = testing::readFile(file.path);
+    const std::string before = platform::test::readFile(file.path);
     file.records.push_back(nullptr);
 
     EXPECT_THROW(file.save(), std::invalid_argument);
-    EXPECT_EQ(testing::readFile(file.path), before);
+    EXPECT_EQ(platform::test::readFile(file.path), before);
 
     file.path = folder.file("no-such-folder/MapData.dat");
     file.records.pop_back();
@@ -115,18 +115,18 @@ TEST_F(LevelFileTest, EverySaveKeepsTheLastGoodFileBesideIt) {
     LevelFile file = savedDefaults();
     const std::string previous = file.path + ".previous";
     EXPECT_FALSE(std::filesystem::exists(previous)) << "nothing was there before";
-    const std::string defaults = testing::readFile(file.path);
+    const std::string defaults = platform::test::readFile(file.path);
     file.records[1]->locked = false;
     file.save();
-    EXPECT_EQ(testing::readFile(previous), defaults);
+    EXPECT_EQ(platform::test::readFile(previous), defaults);
 
     // A damaged file, or one whose records the board cannot play, is never kept as the good one.
-    const std::string unlocked = testing::readFile(file.path);
+    const std::string unlocked = platform::test::readFile(file.path);
     for (const std::string& damaged : {std::string("not a level list"), unlocked.substr(0, 300)}) {
-        testing::writeFile(previous, unlocked);
-        testing::writeFile(file.path, damaged);
+        platform::test::writeFile(previous, unlocked);
+        platform::test::writeFile(file.path, damaged);
         file.save();
-        EXPECT_EQ(testing::readFile(previous), unlocked);
+        EXPECT_EQ(platform::test::readFile(previous), unlocked);
     }
     LevelList unplayable = buildDefaultLevels();
     unplayable[3]->timeLimit = -1.0f;
@@ -134,7 +134,7 @@ TEST_F(LevelFileTest, EverySaveKeepsTheLastGoodFileBesideIt) {
     file.save();
     file.records = buildDefaultLevels();
     file.save();
-    EXPECT_EQ(testing::readFile(previous), unlocked);
+    EXPECT_EQ(platform::test::readFile(previous), unlocked);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(LevelListCodec, DefaultTableReadsBackEqualWithLevelsOneTo84InOrder) {
     const LevelList written = buildDefaultLevels();
     const LevelList read = decodeLevelList(encodeLevelList(written));
 
-    testing::expectSameRecords(written, read);
+    ASSERT_NO_FATAL_FAILURE(testing::expectSameRecords(written, read));
     ASSERT_EQ(read.size(), 84u);
     for (std::size_t i = 0; i < read.size(); ++i) {
         EXPECT_EQ(read[i]->level, static_cast<std::int32_t>(i) + 1);
@@ -57,7 +57,7 @@ TEST(LevelListCodec, WritesItemsAsLongAsAListGrownByAppendingAndReadsOnlySizeRec
         const nrbf::ArrayObject& items = itemsOf(graph);
         EXPECT_EQ(items.length, c.capacity);
         EXPECT_EQ(items.elements.size(), c.size);
-        testing::expectSameRecords(records, decodeLevelList(bytes));
+        ASSERT_NO_FATAL_FAILURE(testing::expectSameRecords(records, decodeLevelList(bytes)));
     }
 }
 
@@ -116,7 +116,8 @@ TEST(LevelListCodec, ReadsEveryLegalFormOfTheGraph) {
     for (const StreamStyle& style : styles) {
         for (const std::int32_t capacity : {84, 128, 400}) {
             SCOPED_TRACE(std::string(style.name) + ", capacity " + std::to_string(capacity));
-            testing::expectSameRecords(records, decodeLevelList(testing::writeStyled(records, capacity, style)));
+            ASSERT_NO_FATAL_FAILURE(
+                testing::expectSameRecords(records, decodeLevelList(testing::writeStyled(records, capacity, style))));
         }
     }
 }

@@ -34,7 +34,7 @@ TEST(LevelListDirectReader, ReadsEveryListWeWriteEachRecordAndFruitsItsOwnObject
         SCOPED_TRACE(std::to_string(records.size()) + " records");
         const std::optional<LevelList> read = readWrittenLayout(encodeLevelList(records));
         ASSERT_TRUE(read.has_value());
-        testing::expectSameRecords(records, *read);
+        ASSERT_NO_FATAL_FAILURE(testing::expectSameRecords(records, *read));
         if (read->size() < 2) continue;
         (*read)[0]->level = -7;
         (*read)[0]->fruitKinds->at(0) = -7;
@@ -70,8 +70,12 @@ TEST(LevelListDirectReader, LeavesTheOtherLegalFormsToTheGraphWhichReadsThemAlik
             const std::string bytes = testing::writeStyled(records, capacity, c.style);
             const std::optional<LevelList> direct = readWrittenLayout(bytes);
             EXPECT_EQ(direct.has_value(), c.direct);
-            if (direct) testing::expectSameRecords(records, *direct);
-            if (c.style.fruitsLength == 5) testing::expectSameRecords(records, decodeLevelList(bytes));
+            if (direct) {
+                ASSERT_NO_FATAL_FAILURE(testing::expectSameRecords(records, *direct));
+            }
+            if (c.style.fruitsLength == 5) {
+                ASSERT_NO_FATAL_FAILURE(testing::expectSameRecords(records, decodeLevelList(bytes)));
+            }
         }
     }
 }
@@ -100,7 +104,7 @@ TEST(LevelListDirectReader, AgreesWithTheGraphOnDamagedFiles) {
         }
         ++direct;
         SCOPED_TRACE("round " + std::to_string(round));
-        testing::expectSameRecords(decodeLevelListGraph(damaged), *read);
+        ASSERT_NO_FATAL_FAILURE(testing::expectSameRecords(decodeLevelListGraph(damaged), *read));
     }
     // Most changes land in values, which stay in the layout; some break it.
     EXPECT_GT(direct, 0);

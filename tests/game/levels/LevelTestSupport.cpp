@@ -2,10 +2,7 @@
 
 #include <bit>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <limits>
-#include <random>
 #include <set>
 #include <sstream>
 
@@ -83,29 +80,6 @@ std::string patched(std::string bytes, std::string_view from, std::string_view t
         return bytes;
     }
     return bytes.replace(at, from.size(), to);
-}
-
-ScratchFolder::ScratchFolder() {
-    std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() / ("orchard-levels-" + std::to_string(seed()));
-    std::filesystem::create_directories(path_);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::string ScratchFolder::file(std::string_view name) const { return (path_ / name).string(); }
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const std::filesystem::path& path, std::string_view content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
 }
 
 }  // namespace orchard::game::testing

@@ -1,6 +1,7 @@
 #pragma once
 // Shared fixtures of the level list tests: comparing lists, a canonical text
-// form shared with the interop peer, a list with progress, a scratch folder.
+// form shared with the interop peer, a list with progress. Scratch folders and
+// files are the tests' common ones (tests/platform/TempFolder.h).
 
 #include <filesystem>
 #include <string>
@@ -9,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "../../platform/TempFolder.h"
 #include "game/levels/LevelRecord.h"
 
 namespace orchard::game::testing {
@@ -40,26 +42,5 @@ void expectErrorContaining(Read read, std::string_view message) {
 /// Replaces the `occurrence`-th (from 0) appearance of `from` in `bytes` by `to`;
 /// fails the test when there is none.
 std::string patched(std::string bytes, std::string_view from, std::string_view to, int occurrence = 0);
-
-/// A fresh folder under the system's temporary folder, removed with its content.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    /// `name` inside the folder.
-    std::string file(std::string_view name) const;
-
-private:
-    std::filesystem::path path_;
-};
-
-/// The whole content of a file; empty when it cannot be read.
-std::string readFile(const std::filesystem::path& path);
-/// Writes `content` to a file, replacing it.
-void writeFile(const std::filesystem::path& path, std::string_view content);
 
 }  // namespace orchard::game::testing

@@ -11,6 +11,7 @@
 #include "game/board/Piece.h"
 #include "game/core/ChainInput.h"
 #include "game/core/LevelSetup.h"
+#include "game/model/ChainRules.h"
 #include "PlayFixture.h"
 
 namespace orchard::game::test {
@@ -47,14 +48,14 @@ int piecesWithPower(const PlayFixture& play, Special power) {
     }));
 }
 
+// The points and the power a chain of each length earns are the rules'
+// (ChainRules); here the play scene pays them out, shows the bonus effect and
+// marks the power piece.
 struct ChainCase {
     int length;
-    int points;
-    /// Power of the piece the bonus creates; Plain for none.
-    Special bonusPower;
     /// Bonus effect shown at the release; empty for none.
     std::string bonusEffect;
-    /// Mark the new power piece carries.
+    /// Mark the new power piece carries; empty for none.
     std::string powerMark;
 };
 
@@ -64,6 +65,8 @@ class ChainOfLength : public ::testing::TestWithParam<ChainCase> {};
 
 TEST_P(ChainOfLength, ClearsItsPiecesForTheirPointsWithTheBonusAndItsPowerPiece) {
     const ChainCase& c = GetParam();
+    const model::ChainBonus earned = model::chainBonus(c.length);
+    const int points = c.length >= 2 ? std::max(0, c.length * model::pointsPerMember(c.length)) + earned.points : 0;
     const std::vector<Cell> chain = PlayFixture::snake(c.length);
     auto play = boardWith(chain);
 
@@ -75,11 +78,12 @@ TEST_P(ChainOfLength, ClearsItsPiecesForTheirPointsWithTheBonusAndItsPowerPiece)
     });
 
     EXPECT_EQ(cleared, c.length >= 2 ? sorted(chain) : std::vector<Cell>{});
-    EXPECT_EQ(play->playState().score, c.points);
+    EXPECT_EQ(play->playState().score, points);
     EXPECT_EQ(play->app().audio().playCount("release"), c.length >= 2 ? 1 : 0);
     for (const Special power : kPowers)
-        EXPECT_EQ(piecesWithPower(*play, power), power == c.bonusPower ? 1 : 0) << "power " << static_cast<int>(power);
-    if (c.bonusPower != Special::Plain) {
+        EXPECT_EQ(piecesWithPower(*play, power), power == earned.power ? 1 : 0) << "power " << static_cast<int>(power);
+    EXPECT_EQ(earned.power != Special::Plain, !c.powerMark.empty());
+    if (earned.power != Special::Plain) {
         const auto listed = play->pieces();
         const auto powerPiece = std::find_if(listed.begin(), listed.end(),
                                              [](const Piece* piece) { return model::isPower(piece->special); });
@@ -95,14 +99,10 @@ TEST_P(ChainOfLength, ClearsItsPiecesForTheirPointsWithTheBonusAndItsPowerPiece)
 
 INSTANTIATE_TEST_SUITE_P(
     PlayScene, ChainOfLength,
-    ::testing::Values(ChainCase{1, 0, Special::Plain, "", ""}, ChainCase{2, 0, Special::Plain, "", ""},
-                      ChainCase{3, 30, Special::Plain, "", ""}, ChainCase{4, 40, Special::Plain, "", ""},
-                      ChainCase{5, 50, Special::Plain, "", ""},
-                      ChainCase{6, 220, Special::Area, "bonus_great", "power_area"},
-                      ChainCase{9, 280, Special::Area, "bonus_great", "power_area"},
-                      ChainCase{10, 400, Special::Line, "bonus_excellent", "power_line"},
-                      ChainCase{14, 480, Special::Line, "bonus_excellent", "power_line"},
-                      ChainCase{15, 500, Special::Cross, "bonus_excellent", "power_cross"}),
+    ::testing::Values(ChainCase{1, "", ""}, ChainCase{2, "", ""}, ChainCase{3, "", ""}, ChainCase{5, "", ""},
+                      ChainCase{6, "bonus_great", "power_area"}, ChainCase{9, "bonus_great", "power_area"},
+                      ChainCase{10, "bonus_excellent", "power_line"}, ChainCase{14, "bonus_excellent", "power_line"},
+                      ChainCase{15, "bonus_excellent", "power_cross"}),
     [](const ::testing::TestParamInfo<ChainCase>& param) { return "Length" + std::to_string(param.param.length); });
 
 TEST(PlayScene, LongChainAddsItsBonusButMakesNoPowerPieceWhenNoPieceQualifies) {
@@ -183,7 +183,8 @@ TEST_P(ChainWithSpecialMembers, ThawsFrozenMembersAndClearsTheRestOnlyWhenItCoun
         members.push_back(play->arrange(chain[i], kChain, c.powers[i]).gameObject().handle());
     play->startPlaying();
 
-    const std::vector<Cell> cleared = play->cellsClearedBy([&] {
+    std::vector<Cell> cleared;
+    ASSERT_NO_FATAL_FAILURE(cleared = play->cellsClearedBy([&] {
         play->drag(chain);
         play->app().step();
         for (std::size_t i = 0; i < members.size(); ++i)
@@ -193,7 +194,7 @@ TEST_P(ChainWithSpecialMembers, ThawsFrozenMembersAndClearsTheRestOnlyWhenItCoun
                 EXPECT_TRUE(hasChild(piece->gameObject(), "effect_thaw"));
                 EXPECT_FALSE(piece->gameObject().findChild("ice")->activeSelf());
             }
-    });
+    }));
 
     play->app().stepSeconds(0.5f);
     EXPECT_EQ(static_cast<int>(cleared.size()), c.cleared);

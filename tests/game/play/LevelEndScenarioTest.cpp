@@ -130,5 +130,20 @@ TEST(PlayScene, AChainReleasedInTimeCountsInFullOnThePanelTheCoinsAndTheBoard) {
     }
 }
 
+TEST(PlayScene, APieceSwitchedOffWhileBeingClearedDoesNotHoldTheDecision) {
+    auto play = levelWithChain(100, false);
+    ASSERT_TRUE(play->app().stepUntil([&play] { return play->playState().secondsLeft < 1.5f * kFrame; }, 600));
+    // Its object off, the piece runs no frame step, so it never adds its
+    // points: the level is decided without them.
+    Piece* piece = play->pieceAt(chainCells().front());
+    ASSERT_NE(piece, nullptr);
+    piece->toClear = true;
+    piece->gameObject().setActive(false);
+    ASSERT_TRUE(play->app().stepUntil([&play] { return play->playState().flow.decided(); }, 30));
+    EXPECT_FALSE(piece->clearStepsRun);
+    EXPECT_EQ(play->playState().score, 0);
+    EXPECT_TRUE(play->object("GameOverUI")->activeSelf());
+}
+
 }  // namespace
 }  // namespace orchard::game::test

@@ -15,6 +15,7 @@
 #include "engine/SpriteRenderer.h"
 #include "game/core/LevelClock.h"
 #include "game/core/LevelSetup.h"
+#include "game/model/LevelRules.h"
 #include "PlayFixture.h"
 
 namespace orchard::game::test {
@@ -124,22 +125,17 @@ TEST(PlayScene, BackKeyWorksDuringTheStartDelayAndDoesNothingOnceALevelScreenSho
     }
 }
 
-struct EndCase {
-    int score;
-    bool won;
-    int stars;
-};
-
-void PrintTo(const EndCase& end, std::ostream* out) { *out << "score " << end.score; }
-
-class LevelEnd : public ::testing::TestWithParam<EndCase> {};
+// The stars per margin are the rules' table (LevelRules); the scene shows the
+// rules' answer on either side of the target.
+class LevelEnd : public ::testing::TestWithParam<int> {};
 
 TEST_P(LevelEnd, IsDecidedWhenTheCountdownRunsOutByTheScoreAgainstTheTarget) {
-    const EndCase& c = GetParam();
+    const int score = GetParam();
+    const model::LevelOutcome c = model::decideLevel(score, kTarget);
     auto play = shortLevel();
     play->waitForStart();
     // Reached early: nothing happens before the time is up.
-    play->playState().score = c.score;
+    play->playState().score = score;
     play->app().stepUntil([&play] { return play->playState().secondsLeft < 0.05f; }, 600);
     EXPECT_FALSE(play->object("WinUI")->activeSelf());
     EXPECT_FALSE(play->object("GameOverUI")->activeSelf());
@@ -162,12 +158,9 @@ TEST_P(LevelEnd, IsDecidedWhenTheCountdownRunsOutByTheScoreAgainstTheTarget) {
     EXPECT_EQ(play->app().audio().playCount("lose"), c.won ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayScene, LevelEnd,
-                         ::testing::Values(EndCase{kTarget - 1, false, 0}, EndCase{kTarget, true, 1},
-                                           EndCase{kTarget + 49, true, 1}, EndCase{kTarget + 50, true, 2},
-                                           EndCase{kTarget + 99, true, 2}, EndCase{kTarget + 100, true, 3}),
-                         [](const ::testing::TestParamInfo<EndCase>& param) {
-                             return "Score" + std::to_string(param.param.score);
+INSTANTIATE_TEST_SUITE_P(PlayScene, LevelEnd, ::testing::Values(kTarget - 1, kTarget, kTarget + 100),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return "Score" + std::to_string(param.param);
                          });
 
 TEST(PlayScene, RestartingALostLevelStartsUnpausedWithAFullCountdownAndANewStartDelay) {

@@ -1,8 +1,8 @@
 // Twenty simulated minutes of autoplay on the real play scene. After every
 // refill has settled, the board must hold one resting piece per cell at the
 // height its grid position names, and the score must equal the points the
-// rules award for what was cleared, tracked here independently of the
-// pieces' own points.
+// rules award for what was cleared (the rules' points per member and bonus),
+// tracked here independently of the pieces' own points.
 //
 // ORCHARD_SOAK_SECONDS shortens the run, for a quick look by hand.
 
@@ -18,6 +18,7 @@
 #include "engine/Time.h"
 #include "game/board/Piece.h"
 #include "game/core/LevelSetup.h"
+#include "game/model/ChainRules.h"
 #include "PlayFixture.h"
 
 namespace orchard::game::test {
@@ -27,11 +28,6 @@ float soakSeconds() {
     const char* setting = std::getenv("ORCHARD_SOAK_SECONDS");
     return setting != nullptr ? std::strtof(setting, nullptr) : 20.0f * 60.0f;
 }
-
-/// Points a cleared member of a released chain of n earns.
-int memberPoints(std::size_t n) { return n == 2 ? -5 : n <= 5 ? 10 : 20; }
-
-int chainBonus(std::size_t n) { return n >= 10 ? 200 : n >= 6 ? 100 : 0; }
 
 /// Expected score: the chain bonus at each release, then every cleared piece
 /// as it goes, never below 0.
@@ -48,8 +44,10 @@ public:
             // A frozen member thaws; should a power clear it afterwards it
             // carries the plain 10 it never lost.
             members_.emplace_back(piece->gameObject().handle(),
-                                  counts && piece->special != model::Special::Frozen ? memberPoints(n) : 10);
-        expected_ += chainBonus(n);
+                                  counts && piece->special != model::Special::Frozen
+                                      ? model::pointsPerMember(static_cast<int>(n))
+                                      : 10);
+        expected_ += model::chainBonus(static_cast<int>(n)).points;
     }
 
     /// Books every piece whose clearing steps have run since the last look.

@@ -44,7 +44,7 @@ class GameOverDigits : public ::testing::TestWithParam<DigitCase> {};
 TEST_P(GameOverDigits, ShowScoreAndTargetOnceEachCentredUnderTheirLabels) {
     const DigitCase& c = GetParam();
     PlayFixture play(PlayStart{.levels = listOf(makeLevel(1, c.target, kLimit))});
-    loseWith(play, c.score);
+    ASSERT_NO_FATAL_FAILURE(loseWith(play, c.score));
     const GameOverPanel& screen = play.component<GameOverPanel>();
     EXPECT_EQ(play.playState().flow.phase(), model::Phase::Lost);
     EXPECT_EQ(shownNumber(screen.scoreDigits), c.scoreRow);
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, GameOverDigits,
 
 TEST(GameOverPanel, RestartPlaysTheSameLevelAgainFromScoreZero) {
     PlayFixture play(PlayStart{.level = 3, .levels = listOf(makeLevel(3, 150, kLimit))});
-    loseWith(play, 40);
+    ASSERT_NO_FATAL_FAILURE(loseWith(play, 40));
     tap(play.app(), childNamed(*play.object("GameOverUI"), "restart"));
     EXPECT_EQ(play.app().engine().scenes().pendingScene(), std::optional<std::string>("play"));
     play.app().step();
@@ -79,7 +79,7 @@ TEST(GameOverPanel, RestartPlaysTheSameLevelAgainFromScoreZero) {
 
 TEST(GameOverPanel, MenuLoadsWelcome) {
     PlayFixture play(PlayStart{.levels = listOf(makeLevel(1, 150, kLimit))});
-    loseWith(play, 40);
+    ASSERT_NO_FATAL_FAILURE(loseWith(play, 40));
     engine::GameObject& menu = childNamed(*play.object("GameOverUI"), "menu");
     play.app().pressWorld(pointOf(menu));
     play.app().step();
@@ -91,7 +91,7 @@ TEST(GameOverPanel, MenuLoadsWelcome) {
 
 TEST(GameOverPanel, TheBackKeyGoesToWelcomeAsMenuDoes) {
     PlayFixture play(PlayStart{.levels = listOf(makeLevel(1, 150, kLimit))});
-    loseWith(play, 40);
+    ASSERT_NO_FATAL_FAILURE(loseWith(play, 40));
     play.app().pressBack();
     play.app().step();
     EXPECT_EQ(play.app().engine().scenes().pendingScene(), std::optional<std::string>("welcome"));

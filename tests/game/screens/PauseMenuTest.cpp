@@ -63,14 +63,14 @@ TEST_F(PauseMenuTest, ShowsTheSoundLookOfTheCurrentSetting) {
     for (const bool sound : {true, false}) {
         SCOPED_TRACE(sound ? "sound on" : "sound off");
         play_.reset();
-        open(sound);
+        ASSERT_NO_FATAL_FAILURE(open(sound));
         EXPECT_EQ(part("sound").activeSelf(), sound);
         EXPECT_EQ(part("soundoff").activeSelf(), !sound);
     }
 }
 
 TEST_F(PauseMenuTest, SoundButtonsSwitchSoundOffAndOnAtOnceAndStoreIt) {
-    open(true);
+    ASSERT_NO_FATAL_FAILURE(open(true));
     app().pressWorld(pointOf(part("sound")));
     app().step();
     EXPECT_TRUE(part("sound_pressed").activeSelf());
@@ -92,7 +92,7 @@ TEST_F(PauseMenuTest, SoundButtonsSwitchSoundOffAndOnAtOnceAndStoreIt) {
 }
 
 TEST_F(PauseMenuTest, ResumeClosesThePanelAndTheCountdownGoesOnFromWhereItStood) {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     const float halted = playState().secondsLeft;
     app().stepSeconds(1.0f);
     EXPECT_EQ(playState().secondsLeft, halted);
@@ -124,7 +124,7 @@ TEST_F(PauseMenuTest, EachButtonShowsItsPressedLookAndHidesItsCaptionWhileHeld) 
     const char* const captions[] = {"caption_resume", "caption_more", "caption_menu"};
     for (const Look& look : looks) {
         SCOPED_TRACE(look.button);
-        open(look.sound);
+        ASSERT_NO_FATAL_FAILURE(open(look.sound));
         app().pressWorld(pointOf(part(look.button)));
         app().step();
         for (const char* pressed : allPressed)
@@ -146,7 +146,7 @@ TEST_F(PauseMenuTest, EachButtonShowsItsPressedLookAndHidesItsCaptionWhileHeld) 
 }
 
 TEST_F(PauseMenuTest, MoregameOpensTheGamesPage) {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     tap(app(), part("Moregame"));
     EXPECT_EQ(opened_, std::vector<std::string>{kPage});
     EXPECT_TRUE(panel().activeSelf()) << "the game stays paused behind the page";
@@ -154,7 +154,7 @@ TEST_F(PauseMenuTest, MoregameOpensTheGamesPage) {
 }
 
 TEST_F(PauseMenuTest, WithoutAPageMoregameAndItsCaptionAreHidden) {
-    open(true, "");
+    ASSERT_NO_FATAL_FAILURE(open(true, ""));
     EXPECT_FALSE(part("Moregame").activeSelf());
     EXPECT_FALSE(captionShown("caption_more"));
     tap(app(), part("Moregame"));
@@ -165,7 +165,7 @@ TEST_F(PauseMenuTest, WithoutAPageMoregameAndItsCaptionAreHidden) {
 }
 
 TEST_F(PauseMenuTest, RestartShowsThePressedLookOfResumeAndReloadsPlay) {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     app().pressWorld(pointOf(part("restart")));
     app().step();
     EXPECT_TRUE(part("resume_pressed").activeSelf());
@@ -176,7 +176,7 @@ TEST_F(PauseMenuTest, RestartShowsThePressedLookOfResumeAndReloadsPlay) {
 }
 
 TEST_F(PauseMenuTest, MenuHidesItsCaptionWhilePressedAndLoadsWelcome) {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     app().pressWorld(pointOf(part("menu")));
     app().step();
     EXPECT_TRUE(part("menu_pressed").activeSelf());

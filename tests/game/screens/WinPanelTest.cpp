@@ -85,7 +85,7 @@ protected:
 };
 
 TEST_F(WinPanelTest, OpensWithTheStarsTheNumbersTheCoinsAndTheWinningSound) {
-    win(12, 340, true, 1000);
+    ASSERT_NO_FATAL_FAILURE(win(12, 340, true, 1000));
     const WinPanel& screen = play_->component<WinPanel>();
     EXPECT_EQ(playState().flow.phase(), model::Phase::Won);
     EXPECT_EQ(playState().stars, 1) << "340 is below target + 50";
@@ -127,18 +127,18 @@ TEST(WinPanelCoinsLine, GroupsThousandsAndNamesOneCoin) {
 }
 
 TEST_F(WinPanelTest, WithSoundOffThereIsNoWinningSound) {
-    win(12, 340, false);
+    ASSERT_NO_FATAL_FAILURE(win(12, 340, false));
     EXPECT_EQ(app().audio().playCount("win"), 0);
     EXPECT_EQ(objectsNamed("sound_win"), 0);
 }
 
 TEST_F(WinPanelTest, CoinsStopAtTheLargestBalanceInsteadOfWrapping) {
-    win(12, 340, true, std::numeric_limits<std::int32_t>::max() - 100);
+    ASSERT_NO_FATAL_FAILURE(win(12, 340, true, std::numeric_limits<std::int32_t>::max() - 100));
     EXPECT_EQ(coins(), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(WinPanelTest, EachButtonShowsOnlyItsOwnPressedLookWhileHeld) {
-    win(12, 340);
+    ASSERT_NO_FATAL_FAILURE(win(12, 340));
     const char* const buttons[] = {"retry", "next", "menu"};
     for (const char* held : buttons) {
         SCOPED_TRACE(held);
@@ -168,7 +168,7 @@ TEST_F(WinPanelTest, ShowsOneTwoOrThreeStarsByTheMarginOverTheTarget) {
     for (const auto& [score, expected] : cases) {
         SCOPED_TRACE(score);
         play_.reset();
-        win(12, score);
+        ASSERT_NO_FATAL_FAILURE(win(12, score));
         std::vector<std::string> stars;
         for (const auto& place : play_->component<WinPanel>().starPlaces) stars.push_back(place.get()->sprite.name);
         EXPECT_EQ(stars, expected);
@@ -178,7 +178,7 @@ TEST_F(WinPanelTest, ShowsOneTwoOrThreeStarsByTheMarginOverTheTarget) {
 
 TEST_F(WinPanelTest, TheWinIsRecordedAndSavedWhenThePanelOpens) {
     platform::LogCapture log;
-    win(12, 340);
+    ASSERT_NO_FATAL_FAILURE(win(12, 340));
     EXPECT_TRUE(log.contains("saved!"));
     EXPECT_EQ(record(12).highScore, 340);
     EXPECT_EQ(record(12).stars, 1);
@@ -194,7 +194,7 @@ TEST_F(WinPanelTest, TheWinIsRecordedAndSavedWhenThePanelOpens) {
 }
 
 TEST_F(WinPanelTest, NextStartsTheFollowingLevelWithoutSavingAgain) {
-    win(12, 340);
+    ASSERT_NO_FATAL_FAILURE(win(12, 340));
     platform::LogCapture log;
     press("next");
     EXPECT_FALSE(log.contains("saved!"));
@@ -215,7 +215,7 @@ TEST_F(WinPanelTest, RetryMenuAndTheBackKeyKeepTheWin) {
         SCOPED_TRACE(leave.how);
         play_.reset();
         levels_ = levelList();
-        win(12, 340);
+        ASSERT_NO_FATAL_FAILURE(win(12, 340));
         if (std::string(leave.how) == "back key") {
             app().pressBack();
             app().step();
@@ -242,7 +242,7 @@ TEST_F(WinPanelTest, RetryMenuAndTheBackKeyKeepTheWin) {
 }
 
 TEST_F(WinPanelTest, AfterTheLastLevelComesTheFirstAndNothingIsUnlocked) {
-    win(84, 8400);
+    ASSERT_NO_FATAL_FAILURE(win(84, 8400));
     std::vector<bool> lockedBefore;
     for (const auto& level : *levels_) lockedBefore.push_back(level->locked);
     press("next");
@@ -259,7 +259,7 @@ TEST_F(WinPanelTest, AfterTheLastLevelComesTheFirstAndNothingIsUnlocked) {
 TEST_F(WinPanelTest, ABetterEarlierWinKeepsItsStarsAndBestScore) {
     record(12).stars = 3;
     record(12).highScore = 900;
-    win(12, 340);
+    ASSERT_NO_FATAL_FAILURE(win(12, 340));
     EXPECT_EQ(playState().bestScore, 900);
     press("next");
     EXPECT_EQ(record(12).stars, 3);

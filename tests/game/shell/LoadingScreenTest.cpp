@@ -74,15 +74,15 @@ TEST_F(LoadingScene, OpensFromAnOpaqueOverlayThatFadesAwayInUnderASecond) {
     EXPECT_EQ(drawn[0].rect.height, 960.0f);
     EXPECT_NEAR(drawn[0].color.a, fading.opacity, 1e-6f);
 
-    stepTo(0.5f / kSpeed - kFrame);
+    ASSERT_NO_FATAL_FAILURE(stepTo(0.5f / kSpeed - kFrame));
     EXPECT_NEAR(overlay().opacity, 0.5f, 2e-2f);
-    stepTo(1.0f / kSpeed + kFrame);
+    ASSERT_NO_FATAL_FAILURE(stepTo(1.0f / kSpeed + kFrame));
     EXPECT_EQ(overlay().opacity, 0.0f);
     EXPECT_TRUE(loading_->render().lastFrame().screenTextures.empty()) << "a transparent overlay draws nothing";
 }
 
 TEST_F(LoadingScene, ShowsItsContentUntilThreePointSixSecondsThenCoversItToFullBlackBeforeWelcome) {
-    stepTo(3.6f - kFrame);
+    ASSERT_NO_FATAL_FAILURE(stepTo(3.6f - kFrame));
     EXPECT_EQ(overlay().opacity, 0.0f);
     EXPECT_EQ(overlay().direction, -1);
 
@@ -91,7 +91,7 @@ TEST_F(LoadingScene, ShowsItsContentUntilThreePointSixSecondsThenCoversItToFullB
     EXPECT_EQ(overlay().direction, 1) << "the fade out begins at 3.6 s";
     EXPECT_GT(overlay().opacity, 0.0f);
 
-    stepTo(3.6f + kSpeed - kFrame);
+    ASSERT_NO_FATAL_FAILURE(stepTo(3.6f + kSpeed - kFrame));
     loading_->step();
     EXPECT_TRUE(welcomeRequested()) << "at " << now() << " s";
     EXPECT_NEAR(now(), 3.6f + kSpeed, 1e-4f);

@@ -197,11 +197,13 @@ long long millisecondsSince(std::chrono::steady_clock::time_point start) {
 TEST_F(InventoryFetch, StopCutsAFetchFromAServerThatNeverAnswersShortAtOnce) {
     const std::string url = server_->url("/silent");
     InventoryRead read;
+    const int before = server_->silentRequests();
     std::thread fetching([&] { read = fetchInventory(url, std::chrono::seconds(30), stop_); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the request is sent and waits for an answer
+    const bool waiting = server_->waitForSilentRequest(before);
     const auto stopped = std::chrono::steady_clock::now();
     stop_.stop();
     fetching.join();
+    ASSERT_TRUE(waiting) << "the request never reached the server";
     // A hang guard, not a speed figure: without the stop this waits the full 30 s.
     EXPECT_LT(millisecondsSince(stopped), 1000);
     EXPECT_EQ(read.error, url + ": fetch stopped");
@@ -217,8 +219,9 @@ TEST_F(InventoryFetch, DestroyingTheNetworkCutsItsHungFetchShort) {
     options.fetchTimeout = std::chrono::seconds(30);
     auto network = std::make_unique<AdNetwork>(options);
     auto interstitial = network->createInterstitial("remote");
+    const int before = server_->silentRequests();
     interstitial->load(AdRequest{});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the worker is waiting on the server
+    ASSERT_TRUE(server_->waitForSilentRequest(before)) << "the worker never reached the server";
     interstitial.reset();
     const auto destroying = std::chrono::steady_clock::now();
     network.reset();

@@ -5,6 +5,7 @@ Prints "PORT" on its first line once it listens, then serves until killed:
   /broken.json  a body that is not JSON
   /huge.json    a manifest far past the size bound, sent without a length
   /silent       accepts the request and never answers
+  /silent/count how many /silent requests have arrived so far, as text
   /image/NAME.json  a manifest whose one creative has the imageUrl IMAGES[NAME]
   /cards/spring.svg a card image; /cards/photo.gif not SVG; /cards/huge.svg
                     an SVG far past the image bound, sent without a length;
@@ -72,6 +73,10 @@ def manifest(image_url):
             % image_url).encode()
 
 
+silent_requests = 0
+silent_lock = threading.Lock()
+
+
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.0"
 
@@ -110,7 +115,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             except (BrokenPipeError, ConnectionResetError):
                 pass
         elif self.path == "/silent":
+            global silent_requests
+            with silent_lock:
+                silent_requests += 1
             time.sleep(60)
+        elif self.path == "/silent/count":
+            with silent_lock:
+                count = silent_requests
+            self.answer(str(count).encode())
         else:
             self.send_error(404)
 

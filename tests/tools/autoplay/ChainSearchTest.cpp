@@ -68,12 +68,12 @@ TEST(ChainSearch, EachStrategyTakesTheChainItsPlayerWould) {
     setSpecial(board, {4, 3}, game::model::Special::Line);
 
     const std::vector<Cell> greedy = chooseChain(board, Strategy::Greedy);
-    expectDrawable(board, greedy);
+    ASSERT_NO_FATAL_FAILURE(expectDrawable(board, greedy));
     EXPECT_EQ(greedy.size(), 5u);
     EXPECT_EQ(board.at(greedy.front()).kind, 6);
 
     const std::vector<Cell> powers = chooseChain(board, Strategy::Powers);
-    expectDrawable(board, powers);
+    ASSERT_NO_FATAL_FAILURE(expectDrawable(board, powers));
     EXPECT_EQ(powers.size(), 3u);
     EXPECT_EQ(board.at(powers.front()).kind, 7);
 
@@ -97,7 +97,7 @@ TEST(ChainSearch, SpecialsInAChainTooShortToCountDoNotWinIt) {
 TEST(ChainSearch, AOneKindBoardStaysBoundedAndDrawable) {
     const Board board = boardOf(std::vector<std::string>(kHeights, "1111111"));
     const std::vector<Cell> longest = findChain(board, {});
-    expectDrawable(board, longest);
+    ASSERT_NO_FATAL_FAILURE(expectDrawable(board, longest));
     EXPECT_GE(longest.size(), 9u);
     EXPECT_EQ(findChain(board, {.maxLength = 4}).size(), 4u);
 }

@@ -31,9 +31,9 @@ ToolRun run(std::vector<std::string_view> args) {
 }
 
 TEST(LevelsTool, DumpsEveryRecordWithItsMembersInDeclarationOrder) {
-    const game::testing::ScratchFolder folder;
+    const platform::test::TempFolder folder;
     const std::string path = folder.file("MapData.dat");
-    game::testing::writeFile(path, game::encodeLevelList(game::testing::levelsWithProgress()));
+    platform::test::writeFile(path, game::encodeLevelList(game::testing::levelsWithProgress()));
 
     const ToolRun result = run({"dump", path});
 
@@ -55,9 +55,9 @@ TEST(LevelsTool, DumpsEveryRecordWithItsMembersInDeclarationOrder) {
 }
 
 TEST(LevelsTool, ReportsAnUnreadableFileInOneLineAndPrintsNothing) {
-    const game::testing::ScratchFolder folder;
+    const platform::test::TempFolder folder;
     const std::string damaged = folder.file("damaged.dat");
-    game::testing::writeFile(damaged, game::encodeLevelList(game::buildDefaultLevels()).substr(0, 300));
+    platform::test::writeFile(damaged, game::encodeLevelList(game::buildDefaultLevels()).substr(0, 300));
 
     for (const std::string& path : {damaged, folder.file("absent.dat")}) {
         SCOPED_TRACE(path);
@@ -71,7 +71,7 @@ TEST(LevelsTool, ReportsAnUnreadableFileInOneLineAndPrintsNothing) {
 }
 
 TEST(LevelsTool, WritesTheDefaultTable) {
-    const game::testing::ScratchFolder folder;
+    const platform::test::TempFolder folder;
     const std::string path = folder.file("fresh.dat");
 
     const ToolRun result = run({"default", path});
@@ -79,7 +79,7 @@ TEST(LevelsTool, WritesTheDefaultTable) {
     ASSERT_EQ(result.status, 0) << result.err;
     game::LevelFile file;
     file.path = path;
-    game::testing::expectSameRecords(game::buildDefaultLevels(), file.load());
+    ASSERT_NO_FATAL_FAILURE(game::testing::expectSameRecords(game::buildDefaultLevels(), file.load()));
 }
 
 TEST(LevelsTool, ExplainsItsUsage) {
