@@ -61,7 +61,7 @@ GameResult playLevel(Player& player, Strategy strategy, int maxFrames) {
     result.decided = play.flow.decided();
     result.won = play.flow.phase() == game::model::Phase::Won;
     result.stars = result.won ? play.stars : 0;
-    result.score = play.score;
+    result.score = play.score.points();
     result.targetScore = play.targetScore;
     result.frames = bounded.frames();
     return result;

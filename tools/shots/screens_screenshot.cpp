@@ -165,7 +165,7 @@ bool playing(Shot& shot) {
 bool endLevel(Shot& shot, bool won, const char* panel, const std::filesystem::path& file) {
     if (!playing(shot)) return false;
     game::PlayState& play = game::session(shot.engine()).play;
-    play.score = won ? play.targetScore + 120 : 0;
+    play.score = game::model::LevelScore(won ? play.targetScore + 120 : 0);
     play.secondsLeft = 0.05f;
     if (!shot.runUntil([&shot, panel] { return isShowing(shot.engine(), panel); }, 6.0f)) {
         std::cerr << "screens_screenshot: " << panel << " did not show\n";
@@ -216,7 +216,7 @@ int shoot(const std::string& name, const std::filesystem::path& file, const std:
     } else if (name == "last_seconds") {
         if (playing(shot)) {
             game::PlayState& play = game::session(shot.engine()).play;
-            play.score = play.targetScore - 60;
+            play.score = game::model::LevelScore(play.targetScore - 60);
             saved = shot.runUntil([&play] { return play.secondsLeft < 2.5f; }, 200.0f) && shot.save(file);
         }
     } else {

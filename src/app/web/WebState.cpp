@@ -31,7 +31,7 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
     nlohmann::json state;
     state["scene"] = engine.scenes().activeScene();
     state["level"] = play.level;
-    state["score"] = play.score;
+    state["score"] = play.score.points();
     state["target"] = play.targetScore;
     state["countdown"] = play.secondsLeft;
     state["started"] = play.flow.started();

@@ -44,7 +44,7 @@ void LevelNumbers::start() {
     showTarget();
 }
 
-void LevelNumbers::update() { showScore(session(*this).play.score); }
+void LevelNumbers::update() { showScore(session(*this).play.score.points()); }
 
 void LevelNumbers::showLevel() {
     const int shownLevel = session(*this).play.level;

@@ -16,7 +16,6 @@
 #include "game/board/Spawner.h"
 #include "game/looks/Shown.h"
 #include "game/looks/TimedCopy.h"
-#include "game/model/ChainRules.h"
 #include "game/model/Powers.h"
 #include "game/model/Refill.h"
 #include "game/session/GameSession.h"
@@ -145,7 +144,7 @@ void Piece::startClearing() {
     // player the points, so scoring goes on whatever the effect found.
     showPiecePoints(points, gameObject(), scoreEffects, scoreEffects[3]);
     PlayState& play = session(*this).play;
-    play.score = model::scoreAfterPiece(play.score, points);
+    play.score.addPiece(points);
     playPowerSound(powerSounds);
 }
 

@@ -19,7 +19,7 @@ void LevelSetup::awake() {
 void LevelSetup::start() {
     PlayState& play = session(*this).play;
     play.secondsLeft = play.timeLimit;
-    play.score = 0;
+    play.score = {};
     play.outcome = {};
     play.winSaved = false;
     play.chain.clear();

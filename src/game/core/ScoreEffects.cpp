@@ -51,7 +51,7 @@ void ScoreEffects::releaseBonus(GameSession& game, std::span<const engine::Objec
     if (bonus.effect < 0) return;
 
     spawnTimedCopy(entry(effects, static_cast<std::size_t>(bonus.effect)), kBonusEffectLifetime);
-    game.play.score = model::scoreAfterBonus(game.play.score, bonus.points);
+    game.play.score.addBonus(bonus.points);
     convertOnePiece(game.play.pieces, bonus.power);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ObjectHandle.h"
 #include "game/levels/LevelRecord.h"
 #include "game/model/GameFlow.h"
+#include "game/model/LevelScore.h"
 #include "game/model/Progress.h"
 #include "game/model/RefillQueue.h"
 #include "game/session/CoinBalance.h"
@@ -51,8 +52,8 @@ struct PlayState {
     /// Number of the level in play, matched against LevelRecord::level.
     int level = 1;
     int targetScore = 0;
-    /// Score of the level in play; never left below 0 by a cleared piece.
-    int score = 0;
+    /// Score of the level in play, changed only by the rules' additions.
+    model::LevelScore score;
     /// Best score of the level, from the record; raised when the level is won.
     int bestScore = 0;
     /// Stars of a won level, 1 to 3.

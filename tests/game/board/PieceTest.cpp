@@ -49,14 +49,14 @@ TEST_F(PieceClearing, AddsItsPointsAndNeverLeavesTheScoreBelowZero) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "score " << c.scoreBefore << ", " << c.cleared.size() << " cleared");
         startBoard();
-        playState().score = c.scoreBefore;
+        playState().score = model::LevelScore(c.scoreBefore);
         for (std::size_t k = 0; k < c.cleared.size(); ++k) {
             Piece& piece = pieceAt(static_cast<int>(k), 0);
             piece.points = c.cleared[k];
             piece.toClear = true;
         }
         app().step();
-        EXPECT_EQ(playState().score, c.scoreAfter);
+        EXPECT_EQ(playState().score.points(), c.scoreAfter);
     }
 }
 
@@ -76,7 +76,7 @@ TEST_F(PieceClearing, ShowsItsScoreEffectThenLeavesTheGridAndTheScene) {
     EXPECT_EQ(piece.gameObject().findChild("select"), nullptr) << "the third child goes at once";
     EXPECT_EQ(childrenShowing(piece, "score_plus10").size(), 1u);
     EXPECT_EQ(childrenShowing(piece, "effect_star").size(), 1u);
-    EXPECT_EQ(playState().score, 10);
+    EXPECT_EQ(playState().score.points(), 10);
     EXPECT_TRUE(listed(piece));
 
     app().step(4);
@@ -85,7 +85,7 @@ TEST_F(PieceClearing, ShowsItsScoreEffectThenLeavesTheGridAndTheScene) {
     EXPECT_FALSE(listed(piece));
     for (std::size_t k = 0; k < above.size(); ++k)
         EXPECT_EQ(Piece::of(above[k])->gridPosition, (engine::Vec2{4.0f, 3.0f + static_cast<float>(k)}));
-    EXPECT_EQ(playState().score, 10) << "points are added once";
+    EXPECT_EQ(playState().score.points(), 10) << "points are added once";
 
     app().stepSeconds(0.3f);
     EXPECT_TRUE(handle) << "the object stays until 0.5 s after its clearing";
@@ -105,7 +105,7 @@ TEST_F(PieceClearing, ChangesNothingOnceItsClearingStepsHaveRun) {
     for (const model::Special special : {model::Special::Plain, model::Special::Frozen}) {
         SCOPED_TRACE(testing::Message() << "frozen " << (special == model::Special::Frozen));
         startBoard();
-        playState().score = 0;
+        playState().score = model::LevelScore(0);
         Piece& piece = pieceAt(1, 1);
         piece.special = special;
         app().step();
@@ -118,7 +118,7 @@ TEST_F(PieceClearing, ChangesNothingOnceItsClearingStepsHaveRun) {
             app().step();
             EXPECT_EQ(lookOf(piece), cleared) << "isSelected " << selected;
         }
-        EXPECT_EQ(playState().score, 10);
+        EXPECT_EQ(playState().score.points(), 10);
     }
 }
 

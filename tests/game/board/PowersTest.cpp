@@ -130,7 +130,7 @@ TEST_F(Powers, PieceMarkedByTwoPowersIsClearedAndScoredOnce) {
                               {5, 4},
                               {5, 5}}));
     ASSERT_TRUE(settle());
-    EXPECT_EQ(playState().score, 10 * static_cast<int>(cleared.size()));
+    EXPECT_EQ(playState().score.points(), 10 * static_cast<int>(cleared.size()));
     EXPECT_EQ(pieces().size(), 63u);
 }
 

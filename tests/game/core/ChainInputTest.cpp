@@ -362,7 +362,7 @@ protected:
                 game.pieceScores.push_back(
                     pieceOf(object("fruit_c" + std::to_string(c) + "_h" + std::to_string(h))).points);
         app().stepSeconds(1.0f);
-        game.score = playState().score;
+        game.score = playState().score.points();
         return game;
     }
 };

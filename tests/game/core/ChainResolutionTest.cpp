@@ -116,15 +116,15 @@ constexpr model::Special kLine = model::Special::Line;
 // What a chain of each length and make-up is worth, and what becomes of each
 // member, is the rules' table (ChainRules, ResolveChain); here the play state
 // applies the rules' answer to its pieces, for one chain of each sort.
-INSTANTIATE_TEST_SUITE_P(Chains, ChainResolutionTable,
-                         ::testing::Values(ResolutionCase{"OnePlainPiece", {kPlain}},
-                                           ResolutionCase{"TwoPlainPieces", {kPlain, kPlain}},
-                                           ResolutionCase{"TwoWithAFrozenMember", {kPlain, kFrozen}},
-                                           ResolutionCase{"TwoWithAPowerMember", {kPlain, kLine}},
-                                           ResolutionCase{"ThreeWithOneFrozen", {kPlain, kFrozen, kPlain}},
-                                           ResolutionCase{"ThreeWithAPowerMember", {kArea, kPlain, kPlain}},
-                                           ResolutionCase{"SixPlainPieces", {kPlain, kPlain, kPlain, kPlain, kPlain, kPlain}}),
-                         [](const ::testing::TestParamInfo<ResolutionCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Chains, ChainResolutionTable,
+    ::testing::Values(ResolutionCase{"OnePlainPiece", {kPlain}}, ResolutionCase{"TwoPlainPieces", {kPlain, kPlain}},
+                      ResolutionCase{"TwoWithAFrozenMember", {kPlain, kFrozen}},
+                      ResolutionCase{"TwoWithAPowerMember", {kPlain, kLine}},
+                      ResolutionCase{"ThreeWithOneFrozen", {kPlain, kFrozen, kPlain}},
+                      ResolutionCase{"ThreeWithAPowerMember", {kArea, kPlain, kPlain}},
+                      ResolutionCase{"SixPlainPieces", {kPlain, kPlain, kPlain, kPlain, kPlain, kPlain}}),
+    [](const ::testing::TestParamInfo<ResolutionCase>& param) { return param.param.name; });
 
 TEST_F(ChainResolution, AMemberThatNoLongerExistsStillCountsTowardsTheLength) {
     const std::vector<engine::GameObject*> members = chainOf({kPlain, kPlain});
@@ -143,7 +143,7 @@ TEST_F(ChainResolution, AMemberAlreadyBeingClearedCountsTowardsTheLengthButScore
     app().step();
     pieceOf(clearing).toClear = true;
     app().step();
-    ASSERT_EQ(playState().score, 10) << "its own points are in";
+    ASSERT_EQ(playState().score.points(), 10) << "its own points are in";
 
     engine::GameObject& second = makePiece({0.0f, 1.0f});
     engine::GameObject& third = makePiece({0.0f, 2.0f});
@@ -160,7 +160,7 @@ TEST_F(ChainResolution, AMemberAlreadyBeingClearedCountsTowardsTheLengthButScore
     }
 
     app().step();
-    EXPECT_EQ(playState().score, 30) << "the piece already being cleared adds nothing again";
+    EXPECT_EQ(playState().score.points(), 30) << "the piece already being cleared adds nothing again";
 }
 
 TEST_F(ChainResolution, EachThawedMemberMakesOneThawSoundWhileSoundIsOn) {

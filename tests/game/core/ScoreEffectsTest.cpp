@@ -57,7 +57,7 @@ TEST_F(ChainBonus, BonusFollowsTheChainLength) {
           BonusCase{15, 1, 0, 1, 200, Special::Cross}, BonusCase{30, 1, 0, 1, 200, Special::Cross}}) {
         SCOPED_TRACE("chain of " + std::to_string(c.length));
         playState().pieces.clear();
-        playState().score = 40;
+        playState().score = model::LevelScore(40);
         releasedChain(c.length);
         pieceOf(makePiece({6.0f, 5.0f}, 1, Special::Frozen));
         pieceOf(makePiece({6.0f, 6.0f}, 1, Special::Line));
@@ -72,7 +72,7 @@ TEST_F(ChainBonus, BonusFollowsTheChainLength) {
         EXPECT_EQ(countNamed("releaseSound") - releaseBefore, c.releaseSounds);
         EXPECT_EQ(countNamed("bonus6") - smallBefore, c.smallBonusEffects);
         EXPECT_EQ(countNamed("bonus10") - bigBefore, c.bigBonusEffects);
-        EXPECT_EQ(playState().score, 40 + c.points);
+        EXPECT_EQ(playState().score.points(), 40 + c.points);
         EXPECT_EQ(onlyCandidate.special, c.newPower);
         for (const engine::ObjectHandle& handle : playState().pieces) {
             const Piece* piece = Piece::of(handle);
@@ -90,7 +90,7 @@ TEST_F(ChainBonus, NoPieceIsConvertedWhenNoneQualifies) {
 
     ScoreEffects::releaseBonus(gameSession(), bonusEffects, 15, sounds);
 
-    EXPECT_EQ(playState().score, 200);
+    EXPECT_EQ(playState().score.points(), 200);
     for (const engine::ObjectHandle& handle : playState().pieces)
         EXPECT_FALSE(model::isPower(Piece::of(handle)->special));
 }
@@ -119,7 +119,7 @@ TEST_F(ChainBonus, WithSoundOffThereIsNoReleaseSoundAndTheSameBonus) {
 
     EXPECT_EQ(countNamed("releaseSound"), 0);
     EXPECT_EQ(countNamed("bonus6"), 1);
-    EXPECT_EQ(playState().score, 100);
+    EXPECT_EQ(playState().score.points(), 100);
 }
 
 TEST_F(ChainBonus, MissingTemplatesShowNothingButKeepThePoints) {
@@ -128,7 +128,7 @@ TEST_F(ChainBonus, MissingTemplatesShowNothingButKeepThePoints) {
 
     ScoreEffects::releaseBonus(gameSession(), {}, 10, {});
 
-    EXPECT_EQ(playState().score, 200);
+    EXPECT_EQ(playState().score.points(), 200);
     EXPECT_EQ(Piece::of(playState().pieces.back())->special, Special::Line);
 }
 

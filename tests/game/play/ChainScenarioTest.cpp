@@ -78,7 +78,7 @@ TEST_P(ChainOfLength, ClearsItsPiecesForTheirPointsWithTheBonusAndItsPowerPiece)
     });
 
     EXPECT_EQ(cleared, c.length >= 2 ? sorted(chain) : std::vector<Cell>{});
-    EXPECT_EQ(play->playState().score, points);
+    EXPECT_EQ(play->playState().score.points(), points);
     EXPECT_EQ(play->app().audio().playCount("release"), c.length >= 2 ? 1 : 0);
     for (const Special power : kPowers)
         EXPECT_EQ(piecesWithPower(*play, power), power == earned.power ? 1 : 0) << "power " << static_cast<int>(power);
@@ -114,7 +114,7 @@ TEST(PlayScene, LongChainAddsItsBonusButMakesNoPowerPieceWhenNoPieceQualifies) {
     play->startPlaying();
 
     play->cellsClearedBy([&] { play->drag(chain); });
-    EXPECT_EQ(play->playState().score, 220);
+    EXPECT_EQ(play->playState().score.points(), 220);
     for (const Special power : kPowers) EXPECT_EQ(piecesWithPower(*play, power), 0);
 }
 
@@ -130,9 +130,9 @@ class TwoPieceChain : public ::testing::TestWithParam<FloorCase> {};
 TEST_P(TwoPieceChain, CostsFivePointsAPieceButNeverTakesTheScoreBelowZero) {
     const std::vector<Cell> chain{{3, 3}, {4, 4}};
     auto play = boardWith(chain);
-    play->playState().score = GetParam().scoreBefore;
+    play->playState().score = model::LevelScore(GetParam().scoreBefore);
     EXPECT_EQ(play->cellsClearedBy([&] { play->drag(chain); }), chain);
-    EXPECT_EQ(play->playState().score, GetParam().scoreAfter);
+    EXPECT_EQ(play->playState().score.points(), GetParam().scoreAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayScene, TwoPieceChain,
@@ -198,7 +198,7 @@ TEST_P(ChainWithSpecialMembers, ThawsFrozenMembersAndClearsTheRestOnlyWhenItCoun
 
     play->app().stepSeconds(0.5f);
     EXPECT_EQ(static_cast<int>(cleared.size()), c.cleared);
-    EXPECT_EQ(play->playState().score, c.points);
+    EXPECT_EQ(play->playState().score.points(), c.points);
     EXPECT_EQ(play->app().audio().playCount("release"), 1);
     EXPECT_EQ(play->app().audio().playCount("thaw"), c.thawed);
     for (std::size_t i = 0; i < members.size(); ++i) {
@@ -245,7 +245,7 @@ TEST(PlayScene, ADragWhileAPanelShowsReachesThePanelAndClearsNothing) {
         ASSERT_TRUE(panel.activeSelf());
 
         EXPECT_EQ(play->cellsClearedBy([&] { play->drag(chain); }), std::vector<Cell>{});
-        EXPECT_EQ(play->playState().score, 0);
+        EXPECT_EQ(play->playState().score.points(), 0);
         EXPECT_EQ(play->app().audio().playCount("link_1"), 0) << "no piece was touched";
         for (const Cell& cell : chain) EXPECT_FALSE(play->pieceAt(cell)->isSelected);
 
@@ -277,7 +277,7 @@ TEST(PlayScene, SlidingBackTakesOffTheLastMemberAndItsSegment) {
     EXPECT_FALSE(play->pieceAt(b)->isSelected);
 
     EXPECT_TRUE(play->cellsClearedBy([&] { play->release(a); }).empty());
-    EXPECT_EQ(play->playState().score, 0);
+    EXPECT_EQ(play->playState().score.points(), 0);
 }
 
 TEST(PlayScene, MovingOntoAnOlderMemberOnlyMovesTheReferencePiece) {
@@ -313,7 +313,7 @@ TEST(PlayScene, MovingOntoAnOlderMemberOnlyMovesTheReferencePiece) {
             play->app().step();
             EXPECT_TRUE(play->playState().chain.empty()) << "the ended chain was not resolved in the next frame";
             play->waitUntilSettled();
-            EXPECT_EQ(play->playState().score, 40);
+            EXPECT_EQ(play->playState().score.points(), 40);
         }
     }
 }
@@ -338,7 +338,7 @@ TEST(PlayScene, NonNeighbourEndsTheDragWhileAnotherKindNextToItIsIgnored) {
     EXPECT_TRUE(play->playState().chain.empty());
     play->release({4, 4});
     play->waitUntilSettled();
-    EXPECT_EQ(play->playState().score, 30);
+    EXPECT_EQ(play->playState().score.points(), 30);
 }
 
 TEST(PlayScene, SegmentsJoinTheMembersAtTheirAnglesAndTheDragSoundFollowsEachStep) {
@@ -376,7 +376,7 @@ TEST(PlayScene, PressOffTheBoardOpensTheChainOnTheFirstPieceItSlidesOnto) {
     play->dragWorld({aboveTheBoard, PlayFixture::worldOf(*play->pieceAt(a)), PlayFixture::worldOf(*play->pieceAt(b)),
                      PlayFixture::worldOf(*play->pieceAt(c))});
     play->waitUntilSettled();
-    EXPECT_EQ(play->playState().score, 30);
+    EXPECT_EQ(play->playState().score.points(), 30);
 }
 
 TEST(PlayScene, PressAndReleaseInOneFrameOpenNoChain) {
@@ -405,10 +405,10 @@ TEST(PlayScene, PressDuringTheStartDelayIsIgnoredEvenWhenHeldPastIt) {
     play->moveTo(c);
     EXPECT_TRUE(play->playState().chain.empty());
     play->release(c);
-    EXPECT_EQ(play->playState().score, 0);
+    EXPECT_EQ(play->playState().score.points(), 0);
 
     play->cellsClearedBy([&] { play->drag({a, b, c}); });
-    EXPECT_EQ(play->playState().score, 30);
+    EXPECT_EQ(play->playState().score.points(), 30);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_P(AreaPower, ClearsThePlainPiecesOfItsBlockAndLeavesSpecialOnesAlone) {
 
     const std::vector<Cell> cleared = play->cellsClearedBy([&] { play->drag(c.chain); });
     EXPECT_EQ(asSet(cleared), expected);
-    EXPECT_EQ(play->playState().score, 10 * static_cast<int>(expected.size()));
+    EXPECT_EQ(play->playState().score.points(), 10 * static_cast<int>(expected.size()));
     EXPECT_EQ(play->app().audio().playCount("power_area"), 1);
     for (std::size_t i = 0; i < untouched.size(); ++i) {
         const Piece* piece = Piece::of(untouched[i]);
@@ -122,7 +122,7 @@ TEST(PlayScene, LinePowerClearsThePlainPiecesOfItsColumnOrOfItsRowAboutEquallyOf
             ++rows;
         else
             ADD_FAILURE() << "cleared " << cleared.size() << " cells, neither the column nor the row";
-        EXPECT_EQ(play->playState().score, 10 * static_cast<int>(cleared.size()));
+        EXPECT_EQ(play->playState().score.points(), 10 * static_cast<int>(cleared.size()));
         EXPECT_EQ(play->app().audio().playCount("power_line"), 1);
     }
     EXPECT_GE(columns, 3);
@@ -148,7 +148,7 @@ TEST(PlayScene, CrossPowerClearsItsWholeColumnAndSetsOffThePowerPieceInIt) {
     const std::vector<Cell> cleared = play->cellsClearedBy([&] { play->drag(chain); });
     EXPECT_EQ(asSet(cleared), expected);
     // Pieces marked by both powers score once.
-    EXPECT_EQ(play->playState().score, 10 * static_cast<int>(expected.size()));
+    EXPECT_EQ(play->playState().score.points(), 10 * static_cast<int>(expected.size()));
     EXPECT_EQ(play->app().audio().playCount("power_cross"), 1);
     EXPECT_EQ(play->app().audio().playCount("power_area"), 1);
     EXPECT_EQ(play->app().audio().playCount("thaw"), 0) << "the frozen piece of the column is cleared, not thawed";
@@ -182,7 +182,7 @@ TEST(PlayScene, WithSoundOffNothingIsHeardButPowersThawsAndTheLossStillHappen) {
 
     const std::vector<Cell> cleared = play->cellsClearedBy([&] { play->drag(chain); });
     EXPECT_EQ(cleared.size(), 9u + 6u) << "column 3 and the rest of row 4";
-    EXPECT_EQ(play->playState().score, 10 * static_cast<int>(cleared.size()));
+    EXPECT_EQ(play->playState().score.points(), 10 * static_cast<int>(cleared.size()));
     EXPECT_EQ(play->pieceAt({2, 5})->special, model::Special::Plain);
     play->app().stepSeconds(60.0f);
     EXPECT_TRUE(play->object("GameOverUI")->activeSelf());

@@ -43,10 +43,9 @@ public:
         for (const Piece* piece : chain)
             // A frozen member thaws; should a power clear it afterwards it
             // carries the plain 10 it never lost.
-            members_.emplace_back(piece->gameObject().handle(),
-                                  counts && piece->special != model::Special::Frozen
-                                      ? model::pointsPerMember(static_cast<int>(n))
-                                      : 10);
+            members_.emplace_back(piece->gameObject().handle(), counts && piece->special != model::Special::Frozen
+                                                                    ? model::pointsPerMember(static_cast<int>(n))
+                                                                    : 10);
         expected_ += model::chainBonus(static_cast<int>(n)).points;
     }
 
@@ -112,7 +111,8 @@ TEST(PlaySoak, AutoplayKeepsTheBoardWholeAndTheScoreExact) {
             1200);
         ++moves;
         ASSERT_TRUE(settled) << "move " << moves << ": " << play.boardProblem();
-        ASSERT_EQ(play.playState().score, book.expected()) << "move " << moves << ", a chain of " << chain.size();
+        ASSERT_EQ(play.playState().score.points(), book.expected())
+            << "move " << moves << ", a chain of " << chain.size();
     }
     EXPECT_EQ(play.boardProblem(), "");
     // The run is only worth something if it saw the chains that matter.

@@ -72,9 +72,9 @@ public:
     std::string look() const {
         const PlayState& play = game_.playState();
         std::ostringstream out;
-        out << std::hexfloat << "score " << play.score << " best " << play.bestScore << " time " << play.secondsLeft
-            << " phase " << static_cast<int>(play.flow.phase()) << " paused " << play.flow.paused() << " chain "
-            << play.chain.size() << " segments " << play.segments.size() << " refills "
+        out << std::hexfloat << "score " << play.score.points() << " best " << play.bestScore << " time "
+            << play.secondsLeft << " phase " << static_cast<int>(play.flow.phase()) << " paused " << play.flow.paused()
+            << " chain " << play.chain.size() << " segments " << play.segments.size() << " refills "
             << game_.gameSession().refills.size() << " pieces " << play.pieces.size() << "\n";
         for (const Piece* piece : game_.pieces()) {
             if (piece == nullptr) {
@@ -142,8 +142,8 @@ TEST(TwoSessions, GamesPlayedInTurnsEachPlayAsTheyDoAlone) {
     EXPECT_EQ(second.chainsDrawn(), 2);
     EXPECT_TRUE(second.fixture().playState().flow.paused());
     EXPECT_FALSE(first.fixture().playState().flow.paused());
-    EXPECT_GT(first.fixture().playState().score, 0);
-    EXPECT_GT(second.fixture().playState().score, 0);
+    EXPECT_GT(first.fixture().playState().score.points(), 0);
+    EXPECT_GT(second.fixture().playState().score.points(), 0);
 }
 
 }  // namespace
