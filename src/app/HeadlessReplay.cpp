@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/AppComponents.h"
 #include "app/AppSettings.h"
 #include "app/ReplayPlayback.h"
 #include "app/ReplayProgress.h"
@@ -13,9 +12,12 @@
 #include "app/RunApp.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
+#include "launch/HeadlessGame.h"
 #include "platform/StopSignals.h"
 
 namespace orchard::app {
+
+static_assert(launch::kFrameTime == 1.0f / kReplayFps, "a replay runs at the frame time it was recorded at");
 
 int runHeadlessReplay(const AppOptions& options) {
     const Replay replay = readReplayFile(options.replay);
@@ -24,13 +26,7 @@ int runHeadlessReplay(const AppOptions& options) {
     const platform::StopSignals stop;
     const auto gameSession = std::make_shared<game::GameSession>();
     switchAdsOff(*gameSession);
-    headless::HeadlessOptions setup;
-    setup.assetsRoot = assetsFolder();
-    setup.seed = replay.header.seed;
-    setup.frameTime = 1.0f / kReplayFps;
-    setup.registerComponents = registerAppComponents;
-    setup.game = gameSession;
-    headless::HeadlessApp app(std::move(setup));
+    headless::HeadlessApp app(launch::headlessGame(gameSession, replay.header.seed));
     writeStartData(replay.header, app.engine());
     startRecordedScene(replay.header, app.engine());
     std::string state;
