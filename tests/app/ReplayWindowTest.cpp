@@ -2,7 +2,6 @@
 // without a window and in the window: the same final state every time.
 
 #include "../platform/TempFolder.h"
-#include "app/AppComponents.h"
 #include "app/AppSettings.h"
 #include "app/GameState.h"
 #include "app/ReplayPlayback.h"
@@ -14,6 +13,7 @@
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/session/GameSession.h"
+#include "launch/WindowGame.h"
 #include "OrchardProcess.h"
 #include "SdlPlayer.h"
 
@@ -50,22 +50,19 @@ TEST(RecordedInTheWindow, ReplaysToTheSameStateHeadlessAndInTheWindow) {
     std::filesystem::create_directories(folder.path() / "data");
     std::string recordedState;
     {
-        sdl::SdlFrontEndConfig config;
-        config.assetsRoot = assetsFolder();
-        config.dataFolder = folder.path() / "data";
-        config.seed = 11;
-        config.registerComponents = registerAppComponents;
-        config.vsync = false;
-        const auto gameSession = std::make_shared<game::GameSession>();
-        switchAdsOff(*gameSession);
-        sdl::SdlFrontEnd frontEnd(config);
-        frontEnd.engine().setGame(gameSession);
-        const ReplayHeader header = recordedStart(config.dataFolder, config.seed, "play", 2);
+        launch::WindowGameOptions setup;
+        setup.seed = 11;
+        setup.dataFolder = folder.path() / "data";
+        setup.session = std::make_shared<game::GameSession>();
+        switchAdsOff(*setup.session);
+        launch::WindowGame window(setup);
+        sdl::SdlFrontEnd& frontEnd = window.frontEnd();
+        const ReplayHeader header = recordedStart(setup.dataFolder, setup.seed, "play", 2);
         startRecordedScene(header, frontEnd.engine());
         {
             const ReplayRecorder recorder(frontEnd.engine(), replay, header);
             // The bot's drags as mouse events in SDL's queue, through the event translation.
-            autoplay::SdlPlayer player(frontEnd, config.windowHeight, kFrameTime);
+            autoplay::SdlPlayer player(frontEnd, window.windowHeight(), kFrameTime);
             autoplay::playLevel(player, autoplay::Strategy::Greedy, kRecordedFrames);
         }
         recordedState = settle(frontEnd.engine(), [&frontEnd] { return frontEnd.frame(kFrameTime); });
