@@ -1,11 +1,6 @@
 #include "app/RunApp.h"
 
 #include "app/AppSettings.h"
-#include "app/LevelStart.h"
-#include "app/ReplayFile.h"
-#include "app/ReplayPlayback.h"
-#include "app/ReplayRecorder.h"
-#include "app/ReplayStart.h"
 #include "engine/Engine.h"
 #include "engine/Toasts.h"
 #include "frontend_sdl/SdlFrontEnd.h"
@@ -13,6 +8,7 @@
 #include "game/cashout/CashOutForm.h"
 #include "game/session/GameSession.h"
 #include "launch/FramePacer.h"
+#include "launch/LevelStart.h"
 #include "launch/WindowGame.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/DataFolder.h"
@@ -20,6 +16,10 @@
 #include "platform/Log.h"
 #include "platform/mail/MailService.h"
 #include "platform/StopSignals.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayPlayback.h"
+#include "replay/ReplayRecorder.h"
+#include "replay/ReplayStart.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,22 +31,12 @@
 
 namespace orchard::app {
 
-std::vector<std::string> sceneNames(const std::filesystem::path& assets) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(assets / "scenes", error)) {
-        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 namespace {
 
 /// A fixed frame time makes a counted run give the same picture every time,
 /// and a recorded game replay exactly.
 constexpr float kFrameTime = launch::kFrameTime;
-static_assert(kFrameTime == 1.0f / kReplayFps, "a replay runs at the frame time it was recorded at");
+static_assert(kFrameTime == 1.0f / replay::kReplayFps, "a replay runs at the frame time it was recorded at");
 
 /// Runs frames of the fixed frame time, held to the clock as a player sees
 /// them, until the window closes or the engine quits.
@@ -78,8 +68,8 @@ void holdLastFrame(sdl::SdlFrontEnd& frontEnd, const platform::StopSignals& stop
 }
 
 int replayInWindow(const AppOptions& options) {
-    const Replay replay = readReplayFile(options.replay);
-    checkFirstScene(replay.header, sceneNames(assetsFolder()), options.replay.string());
+    const replay::Replay replay = replay::readReplayFile(options.replay);
+    replay::checkFirstScene(replay.header, sceneNames(assetsFolder()), options.replay.string());
     // Made before the data folder: a kill stops the replay at its next frame and the folder goes.
     const platform::StopSignals stop;
     const auto gameSession = std::make_shared<game::GameSession>();
@@ -92,18 +82,18 @@ int replayInWindow(const AppOptions& options) {
     setup.windowInput = false;
     launch::WindowGame game(std::move(setup));
     sdl::SdlFrontEnd& frontEnd = game.frontEnd();
-    writeStartData(replay.header, frontEnd.engine());
-    startRecordedScene(replay.header, frontEnd.engine());
+    replay::writeStartData(replay.header, frontEnd.engine());
+    replay::startRecordedScene(replay.header, frontEnd.engine());
     bool windowOpen = true;
     const std::string state =
-        playReplay(replay, frontEnd.engine(), [&stop, &windowOpen, frame = pacedFrames(frontEnd)] {
+        replay::playReplay(replay, frontEnd.engine(), [&stop, &windowOpen, frame = pacedFrames(frontEnd)] {
             windowOpen = stop.received() == 0 && frame();
             return windowOpen;
         });
     if (stop.received() != 0) return stop.exitStatus();
     // A run that asked for the state is a script's: it ends with the state written.
     if (!options.state.empty()) {
-        writeStateFile(options.state, state);
+        replay::writeStateFile(options.state, state);
         return EXIT_SUCCESS;
     }
     if (windowOpen) holdLastFrame(frontEnd, stop);
@@ -120,8 +110,8 @@ int runApp(const AppOptions& options) {
     const std::filesystem::path dataFolder = platform::resolveDataFolder(folder);
     const platform::DataFolderLock oneCopy(dataFolder);
     // Before the window opens, so that a bad level file or level is told at once.
-    std::optional<ChosenLevel> chosen;
-    if (options.level) chosen = chooseLevel(dataFolder, *options.level);
+    std::optional<launch::ChosenLevel> chosen;
+    if (options.level) chosen = launch::chooseLevel(dataFolder, *options.level);
 
     const bool recording = !options.record.empty();
     const platform::Settings settings = loadAppSettings(options.settingsFile);
@@ -158,14 +148,15 @@ int runApp(const AppOptions& options) {
 
     const std::string firstScene = options.scene.empty() ? kFirstScene : options.scene;
     if (chosen) {
-        handToPlayState(*gameSession, *chosen, frontEnd.engine().preferences());
+        launch::handToPlayState(*gameSession, *chosen, frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(kPlayScene);
     } else {
         frontEnd.engine().scenes().load(firstScene);
     }
-    std::optional<ReplayRecorder> recorder;
+    std::optional<replay::ReplayRecorder> recorder;
     if (recording)
-        recorder.emplace(frontEnd.engine(), options.record, recordedStart(dataFolder, seed, firstScene, options.level));
+        recorder.emplace(frontEnd.engine(), options.record,
+                         replay::recordedStart(dataFolder, seed, firstScene, options.level));
 
     if (!options.frames) {
         if (recording) {
@@ -184,10 +175,10 @@ int runApp(const AppOptions& options) {
     if (!options.state.empty()) {
         // As a replay of the file ends: once the game has settled, without input.
         engine::Engine& engine = frontEnd.engine();
-        writeStateFile(options.state, settle(engine, [&engine] {
-                           engine.frame(kFrameTime);
-                           return true;
-                       }));
+        replay::writeStateFile(options.state, replay::settle(engine, [&engine] {
+                                   engine.frame(kFrameTime);
+                                   return true;
+                               }));
     }
     // The answer to what the command line asked, not a log line: always shown.
     if (!options.screenshot.empty()) std::cout << "screenshot saved to " << options.screenshot.string() << std::endl;

@@ -4,12 +4,12 @@
 
 #include "../frontend_sdl/SdlTestWindow.h"
 #include "../platform/TempFolder.h"
-#include "app/LevelStart.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/session/GameSession.h"
 #include "game/shell/ScreenFade.h"
+#include "launch/LevelStart.h"
 #include "launch/WindowGame.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +63,8 @@ std::filesystem::path emptyBoardScreenshot(const std::filesystem::path& folder) 
         setup.dataFolder = folder / "data";
         launch::WindowGame window(setup);
         sdl::SdlFrontEnd& frontEnd = window.frontEnd();
-        handToPlayState(window.session(), chooseLevel(window.dataFolder(), 17), frontEnd.engine().preferences());
+        launch::handToPlayState(window.session(), launch::chooseLevel(window.dataFolder(), 17),
+                                frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(kPlayScene);
         EXPECT_TRUE(frontEnd.frame(1.0f / 60));
         engine::GameObject* canvas = frontEnd.engine().world().find("Canvas");

@@ -1,4 +1,4 @@
-#include "app/LevelStart.h"
+#include "launch/LevelStart.h"
 
 #include "../platform/TempFolder.h"
 #include "game/core/LevelSetup.h"
@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace orchard::app {
+namespace orchard::launch {
 namespace {
 
 class LevelStartTest : public ::testing::Test {
@@ -126,4 +126,4 @@ TEST_F(LevelStartTest, TheSoundFlagFollowsTheStoredSoundPreferenceAsOnTheWelcome
 }
 
 }  // namespace
-}  // namespace orchard::app
+}  // namespace orchard::launch

@@ -3,10 +3,6 @@
 
 #include "../platform/TempFolder.h"
 #include "app/AppSettings.h"
-#include "app/GameState.h"
-#include "app/ReplayPlayback.h"
-#include "app/ReplayRecorder.h"
-#include "app/ReplayStart.h"
 #include "app/RunApp.h"
 #include "BackgroundOrchard.h"
 #include "Bot.h"
@@ -15,6 +11,10 @@
 #include "game/session/GameSession.h"
 #include "launch/WindowGame.h"
 #include "OrchardProcess.h"
+#include "replay/GameState.h"
+#include "replay/ReplayPlayback.h"
+#include "replay/ReplayRecorder.h"
+#include "replay/ReplayStart.h"
 #include "SdlPlayer.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ using platform::test::readFile;
 
 /// The start delay (2.7 s) and a few of the bot's chains.
 constexpr int kRecordedFrames = 400;
-constexpr float kFrameTime = 1.0f / kReplayFps;
+constexpr float kFrameTime = 1.0f / replay::kReplayFps;
 
 std::string stateOf(const std::filesystem::path& replay, const std::filesystem::path& state, const char* mode,
                     const char* environment) {
@@ -57,15 +57,15 @@ TEST(RecordedInTheWindow, ReplaysToTheSameStateHeadlessAndInTheWindow) {
         switchAdsOff(*setup.session);
         launch::WindowGame window(setup);
         sdl::SdlFrontEnd& frontEnd = window.frontEnd();
-        const ReplayHeader header = recordedStart(setup.dataFolder, setup.seed, "play", 2);
-        startRecordedScene(header, frontEnd.engine());
+        const replay::ReplayHeader header = replay::recordedStart(setup.dataFolder, setup.seed, "play", 2);
+        replay::startRecordedScene(header, frontEnd.engine());
         {
-            const ReplayRecorder recorder(frontEnd.engine(), replay, header);
+            const replay::ReplayRecorder recorder(frontEnd.engine(), replay, header);
             // The bot's drags as mouse events in SDL's queue, through the event translation.
             autoplay::SdlPlayer player(frontEnd, window.windowHeight(), kFrameTime);
             autoplay::playLevel(player, autoplay::Strategy::Greedy, kRecordedFrames);
         }
-        recordedState = settle(frontEnd.engine(), [&frontEnd] { return frontEnd.frame(kFrameTime); });
+        recordedState = replay::settle(frontEnd.engine(), [&frontEnd] { return frontEnd.frame(kFrameTime); });
     }
     const std::string replayText = readFile(replay);
     EXPECT_NE(replayText.find(" down "), std::string::npos) << replayText;

@@ -7,11 +7,11 @@
 
 #include "../frontend_sdl/SdlTestWindow.h"
 #include "../platform/TempFolder.h"
-#include "app/LevelStart.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/session/GameSession.h"
+#include "launch/LevelStart.h"
 #include "launch/WindowGame.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +97,7 @@ TEST_P(ResultPanelScreenshot, ItsScoreAndTargetDigitsStandOutFromThePanel) {
         launch::WindowGame window(std::move(setup));
         sdl::SdlFrontEnd& frontEnd = window.frontEnd();
         engine::Engine& engine = frontEnd.engine();
-        handToPlayState(window.session(), chooseLevel(window.dataFolder(), 17), engine.preferences());
+        launch::handToPlayState(window.session(), launch::chooseLevel(window.dataFolder(), 17), engine.preferences());
         engine.scenes().load(kPlayScene);
         game::PlayState& play = game::session(engine).play;
         for (int frame = 0; frame < 400 && !play.flow.started(); ++frame) ASSERT_TRUE(frontEnd.frame(kFrame));

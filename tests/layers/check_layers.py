@@ -32,7 +32,9 @@ layer of its longest listed prefix:
   frontend_web  src/frontend_web   the browser front end; uses the window front end too
   headless      src/headless       the test front end; uses the engine, platform and the mail
   launch        src/launch         a game set up for a run (front end, data folder, session) for the
-                                   app, the tools and the tests; uses the game and both front ends
+                                   app, the tools and the tests, and a level started directly; uses the
+                                   game and both front ends
+  replay        src/replay         recording a game's input and playing it back; uses launch and below
   app           src/app, main.cpp  wires everything
 Tools and tests may use every layer, so they are not read here.
 
@@ -79,6 +81,9 @@ LAYERS = {
     "launch": {"launch", "frontend_sdl", "headless", "game", "game/model", "game/levels", "game/session", "game/looks",
                "game/board", "game/core", "game/ads", "game/screens", "game/cashout", "game/levelmap", "game/shell",
                "engine", "engine/ui", "platform", "platform/ads", "platform/mail"},
+    "replay": {"replay", "launch", "frontend_sdl", "headless", "game", "game/model", "game/levels", "game/session",
+               "game/looks", "game/board", "game/core", "game/ads", "game/screens", "game/cashout", "game/levelmap",
+               "game/shell", "engine", "engine/ui", "platform", "platform/ads", "platform/mail"},
     "app": None,  # may use every layer
 }
 # Longest prefix first, so that src/engine/ui wins over src/engine.

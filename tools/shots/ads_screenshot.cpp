@@ -17,7 +17,6 @@
 #include <string>
 
 #include "app/AppSettings.h"
-#include "app/LevelStart.h"
 #include "app/RunApp.h"
 #include "engine/Engine.h"
 #include "engine/Toasts.h"
@@ -25,6 +24,7 @@
 #include "game/ads/AdController.h"
 #include "game/ads/InstallAds.h"
 #include "game/session/GameSession.h"
+#include "launch/LevelStart.h"
 #include "launch/WindowGame.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/AssetsFolder.h"
@@ -85,7 +85,8 @@ int shoot(const std::filesystem::path& folder, const std::string& scene) {
         frontEnd.engine().scenes().load("loading");
         shooter.seconds(0.1f);
         if (scene == app::kPlayScene)
-            app::handToPlayState(*session, app::chooseLevel(game.dataFolder(), 1), frontEnd.engine().preferences());
+            launch::handToPlayState(*session, launch::chooseLevel(game.dataFolder(), 1),
+                                    frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(scene);
         shooter.seconds(0.5f);
         shooter.settle();

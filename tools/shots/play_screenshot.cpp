@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "app/LevelStart.h"
 #include "app/RunApp.h"
 #include "Bot.h"
 #include "ChainSearch.h"
@@ -28,6 +27,7 @@
 #include "game/board/BoardView.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/session/GameSession.h"
+#include "launch/LevelStart.h"
 #include "launch/WindowGame.h"
 #include "SdlPlayer.h"
 
@@ -81,8 +81,8 @@ int shoot(const std::filesystem::path& output, int level, std::uint32_t seed) {
         setup.seed = seed;
         launch::WindowGame game(std::move(setup));
         sdl::SdlFrontEnd& frontEnd = game.frontEnd();
-        app::handToPlayState(game.session(), app::chooseLevel(game.dataFolder(), level),
-                             frontEnd.engine().preferences());
+        launch::handToPlayState(game.session(), launch::chooseLevel(game.dataFolder(), level),
+                                frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(app::kPlayScene);
         autoplay::SdlPlayer hand(frontEnd, game.windowHeight(), kFrameTime);
         const autoplay::ChainGoal goal{.maxLength = kChainLength, .prefer = autoplay::Prefer::AnyFrozen};

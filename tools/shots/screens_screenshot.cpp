@@ -32,7 +32,6 @@
 #include <string>
 #include <vector>
 
-#include "app/LevelStart.h"
 #include "app/RunApp.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
@@ -43,6 +42,7 @@
 #include "game/board/Piece.h"
 #include "game/session/GameSession.h"
 #include "game/shell/ScreenFade.h"
+#include "launch/LevelStart.h"
 #include "launch/ScratchDataFolder.h"
 #include "launch/WindowGame.h"
 #include "platform/AssetsFolder.h"
@@ -105,8 +105,8 @@ public:
 
     /// Hands level kLevel to the play state and loads "play".
     void startLevel() {
-        app::handToPlayState(game::session(engine()), app::chooseLevel(game_.dataFolder(), kLevel),
-                             engine().preferences());
+        launch::handToPlayState(game::session(engine()), launch::chooseLevel(game_.dataFolder(), kLevel),
+                                engine().preferences());
         engine().scenes().load(app::kPlayScene);
     }
 
