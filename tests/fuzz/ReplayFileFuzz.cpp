@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::stringstream written;
     orchard::replay::writeReplay(written, replay);
     for (std::string line; std::getline(written, line);) {
-        if (line.size() > orchard::app::kReplayMaxLineLength) std::abort();
+        if (line.size() > orchard::replay::kReplayMaxLineLength) std::abort();
     }
     written.clear();
     written.seekg(0);

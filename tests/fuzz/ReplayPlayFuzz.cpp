@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "app/AppSettings.h"
-#include "app/RunApp.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 #include "launch/HeadlessGame.h"
+#include "launch/SceneNames.h"
+#include "platform/AssetsFolder.h"
 #include "platform/Log.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayPlayback.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr int kFrames = 300;
 
 const std::vector<std::string>& scenes() {
-    static const std::vector<std::string> names = orchard::app::sceneNames(orchard::headless::repositoryAssets());
+    static const std::vector<std::string> names = orchard::launch::sceneNames(orchard::platform::assetsFolder());
     return names;
 }
 

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "app/RunApp.h"
 #include "Bot.h"
 #include "ChainSearch.h"
 #include "engine/Engine.h"
@@ -83,7 +82,7 @@ int shoot(const std::filesystem::path& output, int level, std::uint32_t seed) {
         sdl::SdlFrontEnd& frontEnd = game.frontEnd();
         launch::handToPlayState(game.session(), launch::chooseLevel(game.dataFolder(), level),
                                 frontEnd.engine().preferences());
-        frontEnd.engine().scenes().load(app::kPlayScene);
+        frontEnd.engine().scenes().load(launch::kPlayScene);
         autoplay::SdlPlayer hand(frontEnd, game.windowHeight(), kFrameTime);
         const autoplay::ChainGoal goal{.maxLength = kChainLength, .prefer = autoplay::Prefer::AnyFrozen};
         if (!runUntil(

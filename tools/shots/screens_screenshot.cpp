@@ -32,7 +32,6 @@
 #include <string>
 #include <vector>
 
-#include "app/RunApp.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
@@ -107,7 +106,7 @@ public:
     void startLevel() {
         launch::handToPlayState(game::session(engine()), launch::chooseLevel(game_.dataFolder(), kLevel),
                                 engine().preferences());
-        engine().scenes().load(app::kPlayScene);
+        engine().scenes().load(launch::kPlayScene);
     }
 
     /// Presses and releases the left mouse button over `object`.
