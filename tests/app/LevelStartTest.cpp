@@ -5,9 +5,9 @@
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/LevelFile.h"
 #include "game/levels/LevelFilePath.h"
-#include "game/RegisterGameComponents.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
+#include "launch/HeadlessGame.h"
 #include "platform/Preferences.h"
 
 #include <gtest/gtest.h>
@@ -38,11 +38,9 @@ protected:
 
     /// Loads "play" headless on the data folder, as the app does after handToPlayState.
     void runPlayScene() const {
-        headless::HeadlessOptions options;
+        headless::HeadlessOptions options = headlessGame(session_, 1);
         options.dataFolder = data();
         options.firstScene = "play";
-        options.registerComponents = game::registerGameComponents;
-        options.game = session_;
         headless::HeadlessApp app(std::move(options));
         app.step();
     }
