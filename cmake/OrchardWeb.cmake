@@ -58,6 +58,8 @@ add_subdirectory(src/game/levels)
 add_subdirectory(src/game/model)
 add_subdirectory(src/frontend_sdl)
 add_subdirectory(src/frontend_web)
+add_subdirectory(src/launch)
+add_subdirectory(src/replay)
 add_subdirectory(src/app)
 add_subdirectory(src/game)
 

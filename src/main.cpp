@@ -3,11 +3,11 @@
 #include "app/AppLog.h"
 #include "app/AppOptions.h"
 #include "app/HeadlessReplay.h"
-#include "app/LevelStart.h"
-#include "app/ReplayFile.h"
 #include "app/RunApp.h"
 #include "frontend_sdl/SdlError.h"
+#include "launch/LevelStart.h"
 #include "platform/settings/Settings.h"
+#include "replay/ReplayFile.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -40,13 +40,13 @@ int main(int argc, char** argv) {
     startAppLog(options.verbose);
     try {
         return options.headless ? runHeadlessReplay(options) : runApp(options);
-    } catch (const ReplayFileError& error) {
+    } catch (const orchard::replay::ReplayFileError& error) {
         std::cerr << "orchard: " << error.what() << "\n";
         return 2;
     } catch (const orchard::platform::SettingsFileError& error) {
         std::cerr << "orchard: " << error.what() << "\n";
         return 2;
-    } catch (const LevelNotInList& error) {
+    } catch (const orchard::launch::LevelNotInList& error) {
         std::cerr << "orchard: " << error.what() << "\n";
         return 2;
     } catch (const orchard::sdl::NoDisplayError& error) {

@@ -61,10 +61,6 @@ std::string usageText(const std::vector<std::string>& scenes) {
            "level missing from the level list).\n";
 }
 
-bool isSceneName(const std::string& name) {
-    return !name.empty() && name.find_first_of("/\\") == std::string::npos && !name.starts_with(".");
-}
-
 namespace {
 
 /// Takes an option's value into the options; returns what is wrong, if anything.

@@ -9,6 +9,9 @@
 #include <variant>
 #include <vector>
 
+#include "launch/SceneNames.h"
+#include "platform/CharConv.h"
+
 namespace orchard::app {
 
 struct AppOptions {
@@ -47,19 +50,8 @@ struct UsageError {
 };
 using ParsedCommandLine = std::variant<AppOptions, ShowHelp, ShowVersion, UsageError>;
 
-/// `text` as a whole number of type Number, all of it; none when it is not one
-/// or does not fit.
-template <typename Number>
-std::optional<Number> parseWholeNumber(const std::string& text) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-/// True for a name --scene takes: not empty, no folder separator, not
-/// starting with '.', so that it cannot name a file outside scenes/.
-bool isSceneName(const std::string& name);
+using launch::isSceneName;
+using platform::parseWholeNumber;
 
 /// Parses the arguments after the program name. Each option may be given once.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);

@@ -1,90 +1,52 @@
 #include "app/RunApp.h"
 
-#include "app/AppComponents.h"
 #include "app/AppSettings.h"
-#include "app/LevelStart.h"
-#include "app/ReplayFile.h"
-#include "app/ReplayPlayback.h"
-#include "app/ReplayRecorder.h"
-#include "app/ReplayStart.h"
 #include "engine/Engine.h"
 #include "engine/Toasts.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/ads/InstallAds.h"
 #include "game/cashout/CashOutForm.h"
 #include "game/session/GameSession.h"
+#include "launch/FramePacer.h"
+#include "launch/LevelStart.h"
+#include "launch/WindowGame.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Log.h"
 #include "platform/mail/MailService.h"
 #include "platform/StopSignals.h"
-
-#include <stdlib.h>
+#include "replay/ReplayFile.h"
+#include "replay/ReplayPlayback.h"
+#include "replay/ReplayRecorder.h"
+#include "replay/ReplayStart.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
-#include <system_error>
-#include <thread>
 
 namespace orchard::app {
-
-std::vector<std::string> sceneNames(const std::filesystem::path& assets) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(assets / "scenes", error)) {
-        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 namespace {
 
 /// A fixed frame time makes a counted run give the same picture every time,
 /// and a recorded game replay exactly.
-constexpr float kFrameTime = 1.0f / kReplayFps;
+constexpr float kFrameTime = launch::kFrameTime;
+static_assert(kFrameTime == 1.0f / replay::kReplayFps, "a replay runs at the frame time it was recorded at");
 
 /// Runs frames of the fixed frame time, held to the clock as a player sees
 /// them, until the window closes or the engine quits.
 std::function<bool()> pacedFrames(sdl::SdlFrontEnd& frontEnd) {
-    auto next = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
-    return [&frontEnd, next] {
-        *next +=
-            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(kFrameTime));
-        std::this_thread::sleep_until(*next);
+    auto pacer = std::make_shared<launch::FramePacer>(kFrameTime);
+    return [&frontEnd, pacer] {
+        pacer->waitForNextFrame();
         return frontEnd.frame(kFrameTime);
     };
 }
-
-/// A fresh folder for a replay's start data (0700, made by mkdtemp, so never
-/// one that was there before), removed with this object.
-class ReplayDataFolder {
-public:
-    ReplayDataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orchard-replay-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::system_error(errno, std::generic_category(), "cannot create the replay's data folder");
-        path_ = pattern;
-    }
-    ~ReplayDataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ReplayDataFolder(const ReplayDataFolder&) = delete;
-    ReplayDataFolder& operator=(const ReplayDataFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 /// The notice over the last frame of a replay that has ended.
 constexpr const char* kReplayEnded = "Replay ended";
@@ -95,46 +57,43 @@ constexpr const char* kReplayEnded = "Replay ended";
 void holdLastFrame(sdl::SdlFrontEnd& frontEnd, const platform::StopSignals& stop) {
     platform::logLine("replay: ended; its last frame stays until the window is closed");
     engine::Toasts& notices = frontEnd.engine().toasts();
-    auto next = std::chrono::steady_clock::now();
+    launch::FramePacer pacer(kFrameTime);
     while (stop.received() == 0) {
         if (notices.latest() != kReplayEnded) notices.show(kReplayEnded);
         // A frame of no time stands the game and its notice still.
         if (notices.current() != kReplayEnded) notices.advance(kFrameTime);
-        next +=
-            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(kFrameTime));
-        std::this_thread::sleep_until(next);
+        pacer.waitForNextFrame();
         if (!frontEnd.frame(0.0f)) return;
     }
 }
 
 int replayInWindow(const AppOptions& options) {
-    const Replay replay = readReplayFile(options.replay);
-    checkFirstScene(replay.header, sceneNames(assetsFolder()), options.replay.string());
+    const replay::Replay replay = replay::readReplayFile(options.replay);
+    replay::checkFirstScene(replay.header, sceneNames(assetsFolder()), options.replay.string());
     // Made before the data folder: a kill stops the replay at its next frame and the folder goes.
     const platform::StopSignals stop;
     const auto gameSession = std::make_shared<game::GameSession>();
     switchAdsOff(*gameSession);
-    const ReplayDataFolder data;
-    sdl::SdlFrontEndConfig config;
-    config.assetsRoot = assetsFolder();
-    config.dataFolder = data.path();
-    config.seed = replay.header.seed;
-    config.registerComponents = registerAppComponents;
-    config.windowInput = false;
-    sdl::SdlFrontEnd frontEnd(config);
-    frontEnd.engine().setGame(gameSession);
-    writeStartData(replay.header, frontEnd.engine());
-    startRecordedScene(replay.header, frontEnd.engine());
+    // The replay's start data goes to a scratch data folder of the game's own.
+    launch::WindowGameOptions setup;
+    setup.seed = replay.header.seed;
+    setup.session = gameSession;
+    setup.vsync = true;
+    setup.windowInput = false;
+    launch::WindowGame game(std::move(setup));
+    sdl::SdlFrontEnd& frontEnd = game.frontEnd();
+    replay::writeStartData(replay.header, frontEnd.engine());
+    replay::startRecordedScene(replay.header, frontEnd.engine());
     bool windowOpen = true;
     const std::string state =
-        playReplay(replay, frontEnd.engine(), [&stop, &windowOpen, frame = pacedFrames(frontEnd)] {
+        replay::playReplay(replay, frontEnd.engine(), [&stop, &windowOpen, frame = pacedFrames(frontEnd)] {
             windowOpen = stop.received() == 0 && frame();
             return windowOpen;
         });
     if (stop.received() != 0) return stop.exitStatus();
     // A run that asked for the state is a script's: it ends with the state written.
     if (!options.state.empty()) {
-        writeStateFile(options.state, state);
+        replay::writeStateFile(options.state, state);
         return EXIT_SUCCESS;
     }
     if (windowOpen) holdLastFrame(frontEnd, stop);
@@ -151,8 +110,8 @@ int runApp(const AppOptions& options) {
     const std::filesystem::path dataFolder = platform::resolveDataFolder(folder);
     const platform::DataFolderLock oneCopy(dataFolder);
     // Before the window opens, so that a bad level file or level is told at once.
-    std::optional<ChosenLevel> chosen;
-    if (options.level) chosen = chooseLevel(dataFolder, *options.level);
+    std::optional<launch::ChosenLevel> chosen;
+    if (options.level) chosen = launch::chooseLevel(dataFolder, *options.level);
 
     const bool recording = !options.record.empty();
     const platform::Settings settings = loadAppSettings(options.settingsFile);
@@ -172,32 +131,32 @@ int runApp(const AppOptions& options) {
     // the service waits at most MailService::kExitWait for the relay.
     platform::mail::MailService mailService;
 
-    sdl::SdlFrontEndConfig config;
-    config.assetsRoot = assetsFolder();
-    config.dataFolder = dataFolder;
-    config.seed = options.seed ? *options.seed : std::random_device{}();
-    config.registerComponents = registerAppComponents;
+    const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     // Counted runs are for screenshots and measurements: no waiting for vsync.
-    config.vsync = !options.frames.has_value();
-    sdl::SdlFrontEnd frontEnd(config);
+    launch::WindowGameOptions setup;
+    setup.seed = seed;
+    setup.dataFolder = dataFolder;
+    setup.session = gameSession;
+    setup.vsync = !options.frames.has_value();
+    launch::WindowGame game(std::move(setup));
+    sdl::SdlFrontEnd& frontEnd = game.frontEnd();
     if (adNetwork) game::installAds(frontEnd.engine(), *adNetwork);
     // The cash-out form finds the service; a finished send's outcome reaches it at step 1b.
     frontEnd.engine().services().provide(mailService);
     frontEnd.engine().services().addStep([&mailService] { mailService.dispatchOutcomes(); });
-    frontEnd.engine().setGame(gameSession);
     game::settleLeftOverCashOut(frontEnd.engine());
 
     const std::string firstScene = options.scene.empty() ? kFirstScene : options.scene;
     if (chosen) {
-        handToPlayState(*gameSession, *chosen, frontEnd.engine().preferences());
+        launch::handToPlayState(*gameSession, *chosen, frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(kPlayScene);
     } else {
         frontEnd.engine().scenes().load(firstScene);
     }
-    std::optional<ReplayRecorder> recorder;
+    std::optional<replay::ReplayRecorder> recorder;
     if (recording)
         recorder.emplace(frontEnd.engine(), options.record,
-                         recordedStart(dataFolder, config.seed, firstScene, options.level));
+                         replay::recordedStart(dataFolder, seed, firstScene, options.level));
 
     if (!options.frames) {
         if (recording) {
@@ -216,10 +175,10 @@ int runApp(const AppOptions& options) {
     if (!options.state.empty()) {
         // As a replay of the file ends: once the game has settled, without input.
         engine::Engine& engine = frontEnd.engine();
-        writeStateFile(options.state, settle(engine, [&engine] {
-                           engine.frame(kFrameTime);
-                           return true;
-                       }));
+        replay::writeStateFile(options.state, replay::settle(engine, [&engine] {
+                                   engine.frame(kFrameTime);
+                                   return true;
+                               }));
     }
     // The answer to what the command line asked, not a log line: always shown.
     if (!options.screenshot.empty()) std::cout << "screenshot saved to " << options.screenshot.string() << std::endl;

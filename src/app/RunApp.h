@@ -2,6 +2,8 @@
 // Runs the game in a window as the command line asks.
 
 #include "app/AppOptions.h"
+#include "launch/LevelStart.h"
+#include "launch/SceneNames.h"
 #include "platform/AssetsFolder.h"
 
 #include <filesystem>
@@ -12,16 +14,13 @@ namespace orchard::app {
 
 /// The scene started when --scene is not given.
 inline constexpr const char* kFirstScene = "loading";
-/// The scene --level starts.
-inline constexpr const char* kPlayScene = "play";
+using launch::kPlayScene;
 
 /// The assets folder (platform/AssetsFolder.h), which the app's code names
 /// without the layer.
 using platform::assetsFolder;
 
-/// The scenes of `assets`: the names of its scenes/*.json, sorted; none when
-/// the folder cannot be read.
-std::vector<std::string> sceneNames(const std::filesystem::path& assets);
+using launch::sceneNames;
 
 /// Opens the window, loads the first scene (or, with `options.level`, hands
 /// that level to the play state and loads "play") and runs frames until the

@@ -1,5 +1,7 @@
 #include "frontend_sdl/SvgRasterWorker.h"
 
+#include "frontend_sdl/SdlError.h"
+
 #include <algorithm>
 #include <cstring>
 #include <exception>

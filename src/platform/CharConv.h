@@ -5,8 +5,20 @@
 // same is done with strtod and snprintf (its C library has only the "C" locale).
 
 #include <charconv>
+#include <optional>
+#include <string>
 
 namespace orchard::platform {
+
+/// `text` as a whole number of type Number, all of it; none when it is not one
+/// or does not fit.
+template <typename Number>
+std::optional<Number> parseWholeNumber(const std::string& text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
 
 /// As std::from_chars(first, last, value) in the general format: no leading
 /// whitespace or '+', the longest decimal number at `first`; `ptr` past it.

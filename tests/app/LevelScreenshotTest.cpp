@@ -4,13 +4,13 @@
 
 #include "../frontend_sdl/SdlTestWindow.h"
 #include "../platform/TempFolder.h"
-#include "app/AppComponents.h"
-#include "app/LevelStart.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/session/GameSession.h"
 #include "game/shell/ScreenFade.h"
+#include "launch/LevelStart.h"
+#include "launch/WindowGame.h"
 
 #include <gtest/gtest.h>
 
@@ -58,15 +58,13 @@ std::filesystem::path levelScreenshot(const std::filesystem::path& folder, const
 std::filesystem::path emptyBoardScreenshot(const std::filesystem::path& folder) {
     const std::filesystem::path picture = folder / "empty.png";
     {
-        sdl::SdlFrontEndConfig config;
-        config.assetsRoot = assetsFolder();
-        config.dataFolder = folder / "data";
-        config.seed = 5;
-        config.registerComponents = registerAppComponents;
-        config.vsync = false;
-        sdl::SdlFrontEnd frontEnd(config);
-        handToPlayState(game::session(frontEnd.engine()), chooseLevel(config.dataFolder, 17),
-                        frontEnd.engine().preferences());
+        launch::WindowGameOptions setup;
+        setup.seed = 5;
+        setup.dataFolder = folder / "data";
+        launch::WindowGame window(setup);
+        sdl::SdlFrontEnd& frontEnd = window.frontEnd();
+        launch::handToPlayState(window.session(), launch::chooseLevel(window.dataFolder(), 17),
+                                frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(kPlayScene);
         EXPECT_TRUE(frontEnd.frame(1.0f / 60));
         engine::GameObject* canvas = frontEnd.engine().world().find("Canvas");

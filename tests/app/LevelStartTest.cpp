@@ -1,13 +1,13 @@
-#include "app/LevelStart.h"
+#include "launch/LevelStart.h"
 
 #include "../platform/TempFolder.h"
 #include "game/core/LevelSetup.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/LevelFile.h"
 #include "game/levels/LevelFilePath.h"
-#include "game/RegisterGameComponents.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
+#include "launch/HeadlessGame.h"
 #include "platform/Preferences.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace orchard::app {
+namespace orchard::launch {
 namespace {
 
 class LevelStartTest : public ::testing::Test {
@@ -38,11 +38,9 @@ protected:
 
     /// Loads "play" headless on the data folder, as the app does after handToPlayState.
     void runPlayScene() const {
-        headless::HeadlessOptions options;
+        headless::HeadlessOptions options = headlessGame(session_, 1);
         options.dataFolder = data();
         options.firstScene = "play";
-        options.registerComponents = game::registerGameComponents;
-        options.game = session_;
         headless::HeadlessApp app(std::move(options));
         app.step();
     }
@@ -126,4 +124,4 @@ TEST_F(LevelStartTest, TheSoundFlagFollowsTheStoredSoundPreferenceAsOnTheWelcome
 }
 
 }  // namespace
-}  // namespace orchard::app
+}  // namespace orchard::launch

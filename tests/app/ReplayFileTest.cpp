@@ -1,7 +1,7 @@
 // The replay file format: what is written reads back the same, and a broken
 // file is refused with its name and line.
 
-#include "app/ReplayFile.h"
+#include "replay/ReplayFile.h"
 
 #include "../platform/TempFolder.h"
 #include "platform/Log.h"
@@ -16,7 +16,7 @@
 #include <streambuf>
 #include <utility>
 
-namespace orchard::app {
+namespace orchard::replay {
 namespace {
 
 using Kind = ReplayEvent::Kind;
@@ -270,4 +270,4 @@ TEST(ReplayFile, ASparseTwoGigabyteLineIsRefusedWithoutReadingIt) {
 }
 
 }  // namespace
-}  // namespace orchard::app
+}  // namespace orchard::replay

@@ -1,7 +1,7 @@
 // Recorded games through the real programs: the bot's game of the balance
 // report written as a replay, then played by `orchard --headless --replay`.
 
-#include "app/ReplayFile.h"
+#include "replay/ReplayFile.h"
 
 #include "../platform/TempFolder.h"
 #include "BackgroundOrchard.h"
@@ -75,19 +75,19 @@ TEST_F(BotReplay, ScoresWhatTheBotScoredAndTheSameEveryTime) {
 }
 
 TEST_F(BotReplay, FewerMovesAlongStraightLegsGiveTheSameGame) {
-    Replay replay = readReplayFile(file());
+    replay::Replay replay = replay::readReplayFile(file());
     // Drops every other move that lies on a straight line between its
     // neighbours (within a pixel): the finger then jumps two cells a frame.
-    std::vector<ReplayEvent> thinned;
+    std::vector<replay::ReplayEvent> thinned;
     int dropped = 0;
     bool dropNext = true;
     for (std::size_t i = 0; i < replay.events.size(); ++i) {
-        const ReplayEvent& event = replay.events[i];
-        const bool inside = i > 0 && i + 1 < replay.events.size() && event.kind == ReplayEvent::Kind::Move &&
-                            replay.events[i + 1].kind == ReplayEvent::Kind::Move;
+        const replay::ReplayEvent& event = replay.events[i];
+        const bool inside = i > 0 && i + 1 < replay.events.size() && event.kind == replay::ReplayEvent::Kind::Move &&
+                            replay.events[i + 1].kind == replay::ReplayEvent::Kind::Move;
         if (inside) {
-            const ReplayEvent& before = thinned.back();
-            const ReplayEvent& after = replay.events[i + 1];
+            const replay::ReplayEvent& before = thinned.back();
+            const replay::ReplayEvent& after = replay.events[i + 1];
             const bool straight = std::fabs((event.x - before.x) - (after.x - event.x)) < 1.0f &&
                                   std::fabs((event.y - before.y) - (after.y - event.y)) < 1.0f;
             if (straight && dropNext) {
@@ -104,7 +104,7 @@ TEST_F(BotReplay, FewerMovesAlongStraightLegsGiveTheSameGame) {
     const std::filesystem::path thin = folder_->path() / "thin.replay";
     {
         std::ofstream out(thin);
-        writeReplay(out, replay);
+        replay::writeReplay(out, replay);
     }
     EXPECT_EQ(replayHeadless(thin, "thin.json"), replayHeadless(file(), "full.json")) << dropped << " moves fewer";
 }

@@ -2,19 +2,19 @@
 // without a window and in the window: the same final state every time.
 
 #include "../platform/TempFolder.h"
-#include "app/AppComponents.h"
 #include "app/AppSettings.h"
-#include "app/GameState.h"
-#include "app/ReplayPlayback.h"
-#include "app/ReplayRecorder.h"
-#include "app/ReplayStart.h"
 #include "app/RunApp.h"
 #include "BackgroundOrchard.h"
 #include "Bot.h"
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/session/GameSession.h"
+#include "launch/WindowGame.h"
 #include "OrchardProcess.h"
+#include "replay/GameState.h"
+#include "replay/ReplayPlayback.h"
+#include "replay/ReplayRecorder.h"
+#include "replay/ReplayStart.h"
 #include "SdlPlayer.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ using platform::test::readFile;
 
 /// The start delay (2.7 s) and a few of the bot's chains.
 constexpr int kRecordedFrames = 400;
-constexpr float kFrameTime = 1.0f / kReplayFps;
+constexpr float kFrameTime = 1.0f / replay::kReplayFps;
 
 std::string stateOf(const std::filesystem::path& replay, const std::filesystem::path& state, const char* mode,
                     const char* environment) {
@@ -50,25 +50,22 @@ TEST(RecordedInTheWindow, ReplaysToTheSameStateHeadlessAndInTheWindow) {
     std::filesystem::create_directories(folder.path() / "data");
     std::string recordedState;
     {
-        sdl::SdlFrontEndConfig config;
-        config.assetsRoot = assetsFolder();
-        config.dataFolder = folder.path() / "data";
-        config.seed = 11;
-        config.registerComponents = registerAppComponents;
-        config.vsync = false;
-        const auto gameSession = std::make_shared<game::GameSession>();
-        switchAdsOff(*gameSession);
-        sdl::SdlFrontEnd frontEnd(config);
-        frontEnd.engine().setGame(gameSession);
-        const ReplayHeader header = recordedStart(config.dataFolder, config.seed, "play", 2);
-        startRecordedScene(header, frontEnd.engine());
+        launch::WindowGameOptions setup;
+        setup.seed = 11;
+        setup.dataFolder = folder.path() / "data";
+        setup.session = std::make_shared<game::GameSession>();
+        switchAdsOff(*setup.session);
+        launch::WindowGame window(setup);
+        sdl::SdlFrontEnd& frontEnd = window.frontEnd();
+        const replay::ReplayHeader header = replay::recordedStart(setup.dataFolder, setup.seed, "play", 2);
+        replay::startRecordedScene(header, frontEnd.engine());
         {
-            const ReplayRecorder recorder(frontEnd.engine(), replay, header);
+            const replay::ReplayRecorder recorder(frontEnd.engine(), replay, header);
             // The bot's drags as mouse events in SDL's queue, through the event translation.
-            autoplay::SdlPlayer player(frontEnd, config.windowHeight, kFrameTime);
+            autoplay::SdlPlayer player(frontEnd, window.windowHeight(), kFrameTime);
             autoplay::playLevel(player, autoplay::Strategy::Greedy, kRecordedFrames);
         }
-        recordedState = settle(frontEnd.engine(), [&frontEnd] { return frontEnd.frame(kFrameTime); });
+        recordedState = replay::settle(frontEnd.engine(), [&frontEnd] { return frontEnd.frame(kFrameTime); });
     }
     const std::string replayText = readFile(replay);
     EXPECT_NE(replayText.find(" down "), std::string::npos) << replayText;

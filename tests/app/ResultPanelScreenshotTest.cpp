@@ -7,12 +7,12 @@
 
 #include "../frontend_sdl/SdlTestWindow.h"
 #include "../platform/TempFolder.h"
-#include "app/AppComponents.h"
-#include "app/LevelStart.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/session/GameSession.h"
+#include "launch/LevelStart.h"
+#include "launch/WindowGame.h"
 
 #include <gtest/gtest.h>
 
@@ -92,15 +92,12 @@ TEST_P(ResultPanelScreenshot, ItsScoreAndTargetDigitsStandOutFromThePanel) {
     const std::filesystem::path picture = folder.path() / "panel.png";
     std::map<std::string, engine::Vec2> rows;
     {
-        sdl::SdlFrontEndConfig config;
-        config.assetsRoot = assetsFolder();
-        config.dataFolder = folder.path() / "data";
-        config.seed = 5;
-        config.registerComponents = registerAppComponents;
-        config.vsync = false;
-        sdl::SdlFrontEnd frontEnd(config);
+        launch::WindowGameOptions setup;
+        setup.seed = 5;
+        launch::WindowGame window(std::move(setup));
+        sdl::SdlFrontEnd& frontEnd = window.frontEnd();
         engine::Engine& engine = frontEnd.engine();
-        handToPlayState(game::session(engine), chooseLevel(config.dataFolder, 17), engine.preferences());
+        launch::handToPlayState(window.session(), launch::chooseLevel(window.dataFolder(), 17), engine.preferences());
         engine.scenes().load(kPlayScene);
         game::PlayState& play = game::session(engine).play;
         for (int frame = 0; frame < 400 && !play.flow.started(); ++frame) ASSERT_TRUE(frontEnd.frame(kFrame));

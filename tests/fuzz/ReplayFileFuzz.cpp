@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/ReplayFile.h"
 #include "platform/Log.h"
+#include "replay/ReplayFile.h"
 
-using orchard::app::Replay;
+using orchard::replay::Replay;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     orchard::platform::setLogToStderr(false);
@@ -21,18 +21,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     Replay replay;
     try {
-        replay = orchard::app::readReplay(in, "fuzz.replay");
-    } catch (const orchard::app::ReplayFileError&) {
+        replay = orchard::replay::readReplay(in, "fuzz.replay");
+    } catch (const orchard::replay::ReplayFileError&) {
         return 0;
     }
     std::stringstream written;
-    orchard::app::writeReplay(written, replay);
+    orchard::replay::writeReplay(written, replay);
     for (std::string line; std::getline(written, line);) {
-        if (line.size() > orchard::app::kReplayMaxLineLength) std::abort();
+        if (line.size() > orchard::replay::kReplayMaxLineLength) std::abort();
     }
     written.clear();
     written.seekg(0);
-    const Replay back = orchard::app::readReplay(written, "written.replay");
+    const Replay back = orchard::replay::readReplay(written, "written.replay");
     if (back.header != replay.header || back.events != replay.events || back.endFrame != replay.endFrame ||
         back.cutOffLine)
         std::abort();

@@ -10,15 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "app/AppComponents.h"
 #include "app/AppSettings.h"
-#include "app/ReplayFile.h"
-#include "app/ReplayPlayback.h"
-#include "app/ReplayStart.h"
-#include "app/RunApp.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
+#include "launch/HeadlessGame.h"
+#include "launch/SceneNames.h"
+#include "platform/AssetsFolder.h"
 #include "platform/Log.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayPlayback.h"
+#include "replay/ReplayStart.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ namespace {
 constexpr int kFrames = 300;
 
 const std::vector<std::string>& scenes() {
-    static const std::vector<std::string> names = orchard::app::sceneNames(orchard::headless::repositoryAssets());
+    static const std::vector<std::string> names = orchard::launch::sceneNames(orchard::platform::assetsFolder());
     return names;
 }
 
@@ -40,29 +41,24 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orchard;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    app::Replay replay;
+    replay::Replay replay;
     try {
-        replay = app::readReplay(in, "fuzz.replay");
-    } catch (const app::ReplayFileError&) {
+        replay = replay::readReplay(in, "fuzz.replay");
+    } catch (const replay::ReplayFileError&) {
         return 0;
     }
     try {
-        app::checkFirstScene(replay.header, scenes(), "fuzz.replay");
-    } catch (const app::ReplayFileError&) {
+        replay::checkFirstScene(replay.header, scenes(), "fuzz.replay");
+    } catch (const replay::ReplayFileError&) {
         return 0;
     }
     const auto gameSession = std::make_shared<game::GameSession>();
     app::switchAdsOff(*gameSession);
-    headless::HeadlessOptions setup;
-    setup.seed = replay.header.seed;
-    setup.frameTime = 1.0f / app::kReplayFps;
-    setup.registerComponents = app::registerAppComponents;
-    setup.game = gameSession;
-    headless::HeadlessApp player(std::move(setup));
-    app::writeStartData(replay.header, player.engine());
-    app::startRecordedScene(replay.header, player.engine());
+    headless::HeadlessApp player(launch::headlessGame(gameSession, replay.header.seed));
+    replay::writeStartData(replay.header, player.engine());
+    replay::startRecordedScene(replay.header, player.engine());
     int framesLeft = kFrames;
-    app::playReplay(replay, player.engine(), [&] {
+    replay::playReplay(replay, player.engine(), [&] {
         if (framesLeft-- <= 0) return false;
         player.step();
         return !player.engine().quitRequested();

@@ -31,6 +31,10 @@ layer of its longest listed prefix:
                                    network's image checks
   frontend_web  src/frontend_web   the browser front end; uses the window front end too
   headless      src/headless       the test front end; uses the engine, platform and the mail
+  launch        src/launch         a game set up for a run (front end, data folder, session) for the
+                                   app, the tools and the tests, and a level started directly; uses the
+                                   game and both front ends
+  replay        src/replay         recording a game's input and playing it back; uses launch and below
   app           src/app, main.cpp  wires everything
 Tools and tests may use every layer, so they are not read here.
 
@@ -74,6 +78,12 @@ LAYERS = {
     "frontend_sdl": {"frontend_sdl", "engine", "engine/ui", "platform", "platform/ads"},
     "frontend_web": {"frontend_web", "frontend_sdl", "engine", "engine/ui", "platform", "platform/ads"},
     "headless": {"headless", "engine", "engine/ui", "platform", "platform/mail"},
+    "launch": {"launch", "frontend_sdl", "headless", "game", "game/model", "game/levels", "game/session", "game/looks",
+               "game/board", "game/core", "game/ads", "game/screens", "game/cashout", "game/levelmap", "game/shell",
+               "engine", "engine/ui", "platform", "platform/ads", "platform/mail"},
+    "replay": {"replay", "launch", "frontend_sdl", "headless", "game", "game/model", "game/levels", "game/session",
+               "game/looks", "game/board", "game/core", "game/ads", "game/screens", "game/cashout", "game/levelmap",
+               "game/shell", "engine", "engine/ui", "platform", "platform/ads", "platform/mail"},
     "app": None,  # may use every layer
 }
 # Longest prefix first, so that src/engine/ui wins over src/engine.

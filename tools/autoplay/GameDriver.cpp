@@ -1,16 +1,14 @@
 #include "GameDriver.h"
 
 #include "engine/World.h"
-#include "game/RegisterGameComponents.h"
+#include "launch/HeadlessGame.h"
 
 namespace orchard::autoplay {
 
 GameDriver::GameDriver(const std::filesystem::path& dataFolder, std::uint32_t seed) {
-    headless::HeadlessOptions options;
+    headless::HeadlessOptions options = launch::headlessGame(nullptr, seed);
     options.dataFolder = dataFolder;
-    options.seed = seed;
     options.firstScene = "loading";
-    options.registerComponents = game::registerGameComponents;
     app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
 }
 

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "game/levels/DefaultLevels.h"
-#include "game/RegisterGameComponents.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 #include "HeadlessPlayer.h"
+#include "launch/HeadlessGame.h"
 
 namespace orchard::balance {
 
@@ -32,12 +32,8 @@ int frameBoundFor(int level) {
 GameRecord playHeadless(const GameSetup& setup, const AroundGame& around) {
     GameRecord record{setup, {}};
     {
-        headless::HeadlessOptions options;
-        options.game = sessionForLevel(setup.level);
-        options.seed = setup.seed;
-        options.frameTime = kFrameTime;
+        headless::HeadlessOptions options = launch::headlessGame(sessionForLevel(setup.level), setup.seed);
         options.firstScene = "play";
-        options.registerComponents = game::registerGameComponents;
         headless::HeadlessApp app(std::move(options));
         autoplay::HeadlessPlayer player(app);
         const auto play = [&] {

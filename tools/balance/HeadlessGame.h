@@ -8,6 +8,7 @@
 
 #include "Bot.h"
 #include "headless/HeadlessApp.h"
+#include "launch/FramePacer.h"
 #include "Strategy.h"
 
 namespace orchard::game {
@@ -29,7 +30,7 @@ struct GameRecord {
 };
 
 /// Frame time of every game, as the front ends run it.
-inline constexpr float kFrameTime = 1.0f / 60.0f;
+inline constexpr float kFrameTime = launch::kFrameTime;
 
 /// A fresh session holding `level` of the default table, with the sound off,
 /// as the level select leaves it before "play" loads. The same for every

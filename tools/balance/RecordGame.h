@@ -10,7 +10,7 @@
 namespace orchard::balance {
 
 /// Plays `setup` headless as the report does, writing the bot's input to `file`.
-/// @returns the game's record. @throws app::ReplayFileError when `file` cannot be written.
+/// @returns the game's record. @throws replay::ReplayFileError when `file` cannot be written.
 GameRecord recordHeadless(const GameSetup& setup, const std::filesystem::path& file);
 
 }  // namespace orchard::balance

@@ -14,13 +14,9 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <random>
 #include <stdexcept>
 #include <string>
 
-#include "app/AppComponents.h"
-#include "app/LevelStart.h"
-#include "app/RunApp.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SpriteRenderer.h"
@@ -28,7 +24,9 @@
 #include "engine/World.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/session/GameSession.h"
-#include "headless/HeadlessApp.h"
+#include "launch/LevelStart.h"
+#include "launch/ScratchDataFolder.h"
+#include "launch/WindowGame.h"
 #include "platform/Log.h"
 
 extern char** environ;
@@ -37,19 +35,13 @@ namespace {
 
 using namespace orchard;
 
-std::filesystem::path scratchFolder() {
-    auto folder = std::filesystem::temp_directory_path() / ("orchard-bench-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 // Wall time of `orchard --frames 1`: start-up, the first frame of the first
 // scene ("loading") presented, and a short shutdown. The sound device opens
 // only once the first frame is on screen, so its probing is not counted.
 void startToFirstFrame(benchmark::State& state) {
-    const std::filesystem::path data = scratchFolder();
+    const launch::ScratchDataFolder data("orchard-bench");
     const std::string binary = ORCHARD_APP_BINARY;
-    const std::string dataDir = data.string();
+    const std::string dataDir = data.path().string();
     std::vector<const char*> argv{binary.c_str(), "--frames", "1", "--data-dir", dataDir.c_str(), nullptr};
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
@@ -70,7 +62,6 @@ void startToFirstFrame(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     }
     posix_spawn_file_actions_destroy(&quiet);
-    std::filesystem::remove_all(data);
 }
 // One start a repetition, so that the median is that of single starts.
 BENCHMARK(startToFirstFrame)
@@ -104,19 +95,12 @@ void buildBoard(engine::World& world) {
 void withFrontEnd(benchmark::State& state,
                   const std::function<void(sdl::SdlFrontEnd&, const std::filesystem::path& data)>& measure) {
     platform::setLogToStderr(false);
-    const std::filesystem::path data = scratchFolder();
-    sdl::SdlFrontEndConfig config;
-    config.assetsRoot = headless::repositoryAssets();
-    config.dataFolder = data;
-    config.registerComponents = app::registerAppComponents;
-    config.vsync = false;
     try {
-        sdl::SdlFrontEnd frontEnd(config);
-        measure(frontEnd, data);
+        launch::WindowGame game;
+        measure(game.frontEnd(), game.dataFolder());
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
     }
-    std::filesystem::remove_all(data);
 }
 
 // One frame of a board: 70 sprites and four text widgets, one of them a score
@@ -166,10 +150,10 @@ BENCHMARK(oneUnchangedFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Rep
 void onePlayFrame(benchmark::State& state) {
     withFrontEnd(state, [&state](sdl::SdlFrontEnd& frontEnd, const std::filesystem::path& data) {
         constexpr int kLevel = 20;
-        const app::ChosenLevel chosen = app::chooseLevel(data, kLevel);
+        const launch::ChosenLevel chosen = launch::chooseLevel(data, kLevel);
         (*chosen.maps)[kLevel - 1]->timeLimit = 1.0e9f;
-        app::handToPlayState(game::session(frontEnd.engine()), chosen, frontEnd.engine().preferences());
-        frontEnd.engine().scenes().load(app::kPlayScene);
+        launch::handToPlayState(game::session(frontEnd.engine()), chosen, frontEnd.engine().preferences());
+        frontEnd.engine().scenes().load(launch::kPlayScene);
         for (int frame = 0; frame < 360; ++frame) frontEnd.frame(1.0f / 60);  // start delay, landing, rest
         if (!game::session(frontEnd.engine()).play.flow.started())
             throw std::runtime_error("the start delay did not end");

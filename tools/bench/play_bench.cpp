@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "game/levels/DefaultLevels.h"
-#include "game/RegisterGameComponents.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
+#include "launch/HeadlessGame.h"
 #include "platform/Log.h"
 
 namespace {
@@ -30,10 +30,8 @@ std::shared_ptr<game::GameSession> chooseLevel() {
 
 void playFrameWithSettledBoard(benchmark::State& state) {
     platform::setLogToStderr(false);
-    headless::HeadlessOptions options;
-    options.game = chooseLevel();
+    headless::HeadlessOptions options = launch::headlessGame(chooseLevel(), 1);
     options.firstScene = "play";
-    options.registerComponents = game::registerGameComponents;
     headless::HeadlessApp app(std::move(options));
     app.stepSeconds(6.0f);  // the start delay, and the board comes to rest
     state.counters["objects"] = static_cast<double>(app.world().objects().size());

@@ -12,9 +12,9 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/levels/DefaultLevels.h"
-#include "game/RegisterGameComponents.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
+#include "launch/HeadlessGame.h"
 #include "platform/Log.h"
 
 namespace {
@@ -26,10 +26,7 @@ std::unique_ptr<headless::HeadlessApp> appAtLevel20() {
     auto session = std::make_shared<game::GameSession>();
     session->play.levels = std::make_shared<game::LevelList>(game::buildDefaultLevels());
     session->play.level = 20;
-    headless::HeadlessOptions options;
-    options.game = session;
-    options.registerComponents = game::registerGameComponents;
-    return std::make_unique<headless::HeadlessApp>(std::move(options));
+    return std::make_unique<headless::HeadlessApp>(launch::headlessGame(session, 1));
 }
 
 /// Switches `app` to `scene` and steps the one frame in which the switch takes effect.

@@ -14,12 +14,9 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <random>
 #include <string>
 
-#include "app/AppComponents.h"
 #include "app/AppSettings.h"
-#include "app/LevelStart.h"
 #include "app/RunApp.h"
 #include "engine/Engine.h"
 #include "engine/Toasts.h"
@@ -27,6 +24,8 @@
 #include "game/ads/AdController.h"
 #include "game/ads/InstallAds.h"
 #include "game/session/GameSession.h"
+#include "launch/LevelStart.h"
+#include "launch/WindowGame.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/AssetsFolder.h"
 
@@ -65,9 +64,6 @@ private:
 };
 
 int shoot(const std::filesystem::path& folder, const std::string& scene) {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("orchard-ads-shot-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(data);
     platform::ads::AdSettings ads;
     ads.bannerUnit1 = ads.bannerUnit2 = ads.interstitialUnit = ads.videoUnit = "house";
     ads.network.inventory = platform::assetsFolder() / "ads" / "house.json";
@@ -78,21 +74,19 @@ int shoot(const std::filesystem::path& folder, const std::string& scene) {
     app::applyAdSettings(*session, ads);
     platform::ads::AdNetwork network(ads.network);
 
-    sdl::SdlFrontEndConfig config;
-    config.assetsRoot = platform::assetsFolder();
-    config.dataFolder = data;
-    config.registerComponents = app::registerAppComponents;
-    config.vsync = false;
     {
-        sdl::SdlFrontEnd frontEnd(config);
+        launch::WindowGameOptions setup;
+        setup.session = session;
+        launch::WindowGame game(std::move(setup));
+        sdl::SdlFrontEnd& frontEnd = game.frontEnd();
         game::installAds(frontEnd.engine(), network);
-        frontEnd.engine().setGame(session);
         Shooter shooter(frontEnd, network);
         // The first scene makes the advertising object that every later scene uses.
         frontEnd.engine().scenes().load("loading");
         shooter.seconds(0.1f);
         if (scene == app::kPlayScene)
-            app::handToPlayState(*session, app::chooseLevel(data, 1), frontEnd.engine().preferences());
+            launch::handToPlayState(*session, launch::chooseLevel(game.dataFolder(), 1),
+                                    frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(scene);
         shooter.seconds(0.5f);
         shooter.settle();
@@ -121,7 +115,6 @@ int shoot(const std::filesystem::path& folder, const std::string& scene) {
         shooter.seconds(2.2f);
         shooter.save(folder / "ads-banner.png");
     }
-    std::filesystem::remove_all(data);
     return EXIT_SUCCESS;
 }
 

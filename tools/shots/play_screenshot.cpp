@@ -14,14 +14,10 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "app/AppComponents.h"
-#include "app/LevelStart.h"
-#include "app/RunApp.h"
 #include "Bot.h"
 #include "ChainSearch.h"
 #include "engine/Engine.h"
@@ -30,7 +26,8 @@
 #include "game/board/BoardView.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/session/GameSession.h"
-#include "platform/AssetsFolder.h"
+#include "launch/LevelStart.h"
+#include "launch/WindowGame.h"
 #include "SdlPlayer.h"
 
 namespace {
@@ -77,22 +74,16 @@ bool runUntil(autoplay::Player& hand, Done done, float seconds) {
 }
 
 int shoot(const std::filesystem::path& output, int level, std::uint32_t seed) {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("orchard-shot-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(data);
-    sdl::SdlFrontEndConfig config;
-    config.assetsRoot = platform::assetsFolder();
-    config.dataFolder = data;
-    config.seed = seed;
-    config.registerComponents = app::registerAppComponents;
-    config.vsync = false;
     int status = EXIT_FAILURE;
     {
-        sdl::SdlFrontEnd frontEnd(config);
-        app::handToPlayState(game::session(frontEnd.engine()), app::chooseLevel(data, level),
-                             frontEnd.engine().preferences());
-        frontEnd.engine().scenes().load(app::kPlayScene);
-        autoplay::SdlPlayer hand(frontEnd, config.windowHeight, kFrameTime);
+        launch::WindowGameOptions setup;
+        setup.seed = seed;
+        launch::WindowGame game(std::move(setup));
+        sdl::SdlFrontEnd& frontEnd = game.frontEnd();
+        launch::handToPlayState(game.session(), launch::chooseLevel(game.dataFolder(), level),
+                                frontEnd.engine().preferences());
+        frontEnd.engine().scenes().load(launch::kPlayScene);
+        autoplay::SdlPlayer hand(frontEnd, game.windowHeight(), kFrameTime);
         const autoplay::ChainGoal goal{.maxLength = kChainLength, .prefer = autoplay::Prefer::AnyFrozen};
         if (!runUntil(
                 hand,
@@ -114,7 +105,6 @@ int shoot(const std::filesystem::path& output, int level, std::uint32_t seed) {
             status = EXIT_SUCCESS;
         }
     }
-    std::filesystem::remove_all(data);
     return status;
 }
 

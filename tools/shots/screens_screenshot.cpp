@@ -29,13 +29,9 @@
 #include <functional>
 #include <iostream>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "app/AppComponents.h"
-#include "app/LevelStart.h"
-#include "app/RunApp.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
@@ -45,6 +41,9 @@
 #include "game/board/Piece.h"
 #include "game/session/GameSession.h"
 #include "game/shell/ScreenFade.h"
+#include "launch/LevelStart.h"
+#include "launch/ScratchDataFolder.h"
+#include "launch/WindowGame.h"
 #include "platform/AssetsFolder.h"
 #include "platform/Preferences.h"
 
@@ -76,27 +75,20 @@ public:
 /// One picture being made: a front end on a scratch data folder.
 class Shot {
 public:
-    explicit Shot(const std::filesystem::path& data) {
-        config_.assetsRoot = platform::assetsFolder();
-        config_.dataFolder = data;
-        config_.seed = kSeed;
-        config_.registerComponents = app::registerAppComponents;
-        config_.vsync = false;
-        frontEnd_ = std::make_unique<sdl::SdlFrontEnd>(config_);
-    }
+    explicit Shot(const std::filesystem::path& data) : game_(setup(data)) {}
 
-    engine::Engine& engine() { return frontEnd_->engine(); }
+    engine::Engine& engine() { return game_.engine(); }
 
     bool frames(int count) {
         for (int i = 0; i < count; ++i)
-            if (!frontEnd_->frame(kFrameTime)) return false;
+            if (!game_.frontEnd().frame(kFrameTime)) return false;
         return true;
     }
 
     /// Runs frames until `done`, at most `seconds` of game time.
     bool runUntil(const std::function<bool()>& done, float seconds) {
         for (int frames = static_cast<int>(seconds / kFrameTime); frames > 0; --frames) {
-            if (!frontEnd_->frame(kFrameTime)) return false;
+            if (!game_.frontEnd().frame(kFrameTime)) return false;
             if (done()) return true;
         }
         return false;
@@ -112,9 +104,9 @@ public:
 
     /// Hands level kLevel to the play state and loads "play".
     void startLevel() {
-        app::handToPlayState(game::session(engine()), app::chooseLevel(config_.dataFolder, kLevel),
-                             engine().preferences());
-        engine().scenes().load(app::kPlayScene);
+        launch::handToPlayState(game::session(engine()), launch::chooseLevel(game_.dataFolder(), kLevel),
+                                engine().preferences());
+        engine().scenes().load(launch::kPlayScene);
     }
 
     /// Presses and releases the left mouse button over `object`.
@@ -125,7 +117,7 @@ public:
         event.button.button = SDL_BUTTON_LEFT;
         event.button.state = SDL_PRESSED;
         event.button.x = static_cast<int>(std::lround(screen.x));
-        event.button.y = config_.windowHeight - static_cast<int>(std::lround(screen.y));
+        event.button.y = game_.windowHeight() - static_cast<int>(std::lround(screen.y));
         SDL_PushEvent(&event);
         frames(3);
         event.type = SDL_MOUSEBUTTONUP;
@@ -136,13 +128,19 @@ public:
 
     /// Saves the next frame to `file`.
     bool save(const std::filesystem::path& file) {
-        frontEnd_->saveNextFrame(file);
-        return frontEnd_->frame(kFrameTime);
+        game_.frontEnd().saveNextFrame(file);
+        return game_.frontEnd().frame(kFrameTime);
     }
 
 private:
-    sdl::SdlFrontEndConfig config_;
-    std::unique_ptr<sdl::SdlFrontEnd> frontEnd_;
+    static launch::WindowGameOptions setup(const std::filesystem::path& data) {
+        launch::WindowGameOptions options;
+        options.seed = kSeed;
+        options.dataFolder = data;
+        return options;
+    }
+
+    launch::WindowGame game_;
 };
 
 bool sceneExists(const std::string& name) {
@@ -230,9 +228,8 @@ int shoot(const std::string& name, const std::filesystem::path& file, const std:
 /// Runs `shoot` in a child process on its own scratch data folder, so that
 /// every picture starts from a fresh play state.
 int shootApart(const std::string& name, const std::filesystem::path& file) {
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("orchard-shots-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(data);
+    // The parent's, so that it goes even when the child does not end well.
+    const launch::ScratchDataFolder data("orchard-shots");
     std::cout.flush();
     const pid_t child = fork();
     if (child < 0) {
@@ -242,7 +239,7 @@ int shootApart(const std::string& name, const std::filesystem::path& file) {
     if (child == 0) {
         int status = EXIT_FAILURE;
         try {
-            status = shoot(name, file, data);
+            status = shoot(name, file, data.path());
         } catch (const std::exception& error) {
             std::cerr << "screens_screenshot: " << name << ": " << error.what() << "\n";
         }
@@ -252,7 +249,6 @@ int shootApart(const std::string& name, const std::filesystem::path& file) {
     }
     int raw = 0;
     waitpid(child, &raw, 0);
-    std::filesystem::remove_all(data);
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : EXIT_FAILURE;
 }
 

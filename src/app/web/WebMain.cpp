@@ -20,7 +20,6 @@
 #include "app/AppComponents.h"
 #include "app/AppOptions.h"
 #include "app/AppSettings.h"
-#include "app/LevelStart.h"
 #include "app/RunApp.h"
 #include "app/web/WebState.h"
 #include "engine/Engine.h"
@@ -30,6 +29,7 @@
 #include "game/ads/InstallAds.h"
 #include "game/session/GameSession.h"
 #include "game/shell/ScreenFade.h"
+#include "launch/LevelStart.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -92,8 +92,8 @@ struct WebRun {
         folder.commandLine =
             options.dataDir.empty() ? std::filesystem::path(platform::web::kDataFolder) : options.dataDir;
         const std::filesystem::path dataFolder = platform::resolveDataFolder(folder);
-        std::optional<app::ChosenLevel> chosen;
-        if (options.level) chosen = app::chooseLevel(dataFolder, *options.level);
+        std::optional<launch::ChosenLevel> chosen;
+        if (options.level) chosen = launch::chooseLevel(dataFolder, *options.level);
 
         // Only the deployed file: nothing of the page's address becomes a setting.
         std::error_code absent;
@@ -123,7 +123,7 @@ struct WebRun {
         frontEnd->onUpright([this] { pauseLevel(frontEnd->engine()); });
 
         if (chosen) {
-            app::handToPlayState(*gameSession, *chosen, frontEnd->engine().preferences());
+            launch::handToPlayState(*gameSession, *chosen, frontEnd->engine().preferences());
             frontEnd->engine().scenes().load(app::kPlayScene);
         } else {
             frontEnd->engine().scenes().load(options.scene.empty() ? app::kFirstScene : options.scene);

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-namespace orchard::app {
+namespace orchard::replay {
 
 /// Replays at most this many frames of game time (5 s) run without a progress line.
 inline constexpr long kQuietReplayFrames = 5 * 60;
@@ -37,4 +37,4 @@ private:
     std::chrono::steady_clock::time_point nextWrite_;
 };
 
-}  // namespace orchard::app
+}  // namespace orchard::replay

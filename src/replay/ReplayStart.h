@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/ReplayFile.h"
+#include "replay/ReplayFile.h"
 
 namespace orchard::engine {
 class Engine;
 }
 
-namespace orchard::app {
+namespace orchard::replay {
 
 /// The header of a game about to start in `dataFolder` with `seed`, in
 /// `scene` (or level `level` of "play"): the stored coins and sound switch,
@@ -42,4 +42,4 @@ void writeStartData(const ReplayHeader& header, engine::Engine& engine);
 /// @throws LevelFileError, LevelNotInList as chooseLevel.
 void startRecordedScene(const ReplayHeader& header, engine::Engine& engine);
 
-}  // namespace orchard::app
+}  // namespace orchard::replay

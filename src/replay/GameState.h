@@ -8,7 +8,7 @@ namespace orchard::engine {
 class Engine;
 }
 
-namespace orchard::app {
+namespace orchard::replay {
 
 /// The game's state as one JSON object: "scene", "level", "score", "target",
 /// "coins" (stored balance), "stars" (of the level in play once won, else 0),
@@ -20,4 +20,4 @@ std::string gameStateJson(engine::Engine& engine);
 /// no piece is falling or being cleared and no refill waits.
 bool gameAtRest(engine::Engine& engine);
 
-}  // namespace orchard::app
+}  // namespace orchard::replay

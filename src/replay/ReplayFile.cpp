@@ -1,4 +1,4 @@
-#include "app/ReplayFile.h"
+#include "replay/ReplayFile.h"
 
 #include <array>
 #include <cmath>
@@ -9,12 +9,12 @@
 #include <streambuf>
 #include <utility>
 
-#include "app/AppOptions.h"
 #include "game/levels/DefaultLevels.h"
+#include "launch/SceneNames.h"
 #include "platform/CharConv.h"
 #include "platform/Log.h"
 
-namespace orchard::app {
+namespace orchard::replay {
 
 namespace {
 
@@ -188,7 +188,7 @@ private:
 
     template <typename Number>
     Number numberIn(const std::string& text, Number low, Number high, const std::string& what) const {
-        const std::optional<Number> value = parseWholeNumber<Number>(text);
+        const std::optional<Number> value = platform::parseWholeNumber<Number>(text);
         if (!value || *value < low || *value > high)
             fail(what + " must be a whole number from " + std::to_string(low) + " to " + std::to_string(high) + ": " +
                  text);
@@ -219,7 +219,7 @@ private:
             header.seed = numberIn<std::uint32_t>(parts[1], 0, UINT32_MAX, "the seed");
         } else if (key == "scene") {
             expectCount(parts, 2, "scene NAME");
-            if (!isSceneName(parts[1])) fail("a scene name, not a path, is expected: " + parts[1]);
+            if (!launch::isSceneName(parts[1])) fail("a scene name, not a path, is expected: " + parts[1]);
             header.scene = parts[1];
         } else if (key == "level") {
             expectCount(parts, 2, "level N");
@@ -365,4 +365,4 @@ std::string cutOffNotice(const Replay& replay, const std::string& name) {
            "; it plays up to line " + std::to_string(*replay.cutOffLine - 1);
 }
 
-}  // namespace orchard::app
+}  // namespace orchard::replay

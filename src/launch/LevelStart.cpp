@@ -1,4 +1,4 @@
-#include "app/LevelStart.h"
+#include "launch/LevelStart.h"
 
 #include <algorithm>
 #include <system_error>
@@ -10,7 +10,7 @@
 #include "game/session/GameSession.h"
 #include "platform/Preferences.h"
 
-namespace orchard::app {
+namespace orchard::launch {
 
 namespace {
 
@@ -61,4 +61,4 @@ void handToPlayState(game::GameSession& game, const ChosenLevel& chosen, const p
     game.sound = game::SoundSetting::storedOn(preferences);
 }
 
-}  // namespace orchard::app
+}  // namespace orchard::launch

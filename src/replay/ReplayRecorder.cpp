@@ -1,10 +1,10 @@
-#include "app/ReplayRecorder.h"
+#include "replay/ReplayRecorder.h"
 
-#include "app/ReplayPlayback.h"
 #include "engine/Engine.h"
 #include "platform/Log.h"
+#include "replay/ReplayPlayback.h"
 
-namespace orchard::app {
+namespace orchard::replay {
 
 ReplayRecorder::ReplayRecorder(engine::Engine& engine, const std::filesystem::path& file, const ReplayHeader& header)
     : engine_(engine),
@@ -61,4 +61,4 @@ void ReplayRecorder::write(const engine::FedInput& fed) {
     out_ << eventLine(event) << std::flush;
 }
 
-}  // namespace orchard::app
+}  // namespace orchard::replay

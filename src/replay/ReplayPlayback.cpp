@@ -1,13 +1,13 @@
-#include "app/ReplayPlayback.h"
+#include "replay/ReplayPlayback.h"
 
 #include <fstream>
 #include <stdexcept>
 
-#include "app/GameState.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "replay/GameState.h"
 
-namespace orchard::app {
+namespace orchard::replay {
 
 ViewPoint toView(const engine::Camera& camera, engine::Vec2 screen) {
     const auto width = static_cast<float>(camera.screenWidth());
@@ -78,4 +78,4 @@ void writeStateFile(const std::filesystem::path& file, const std::string& stateJ
     if (!out) throw std::runtime_error("cannot write the state file " + file.string());
 }
 
-}  // namespace orchard::app
+}  // namespace orchard::replay

@@ -18,7 +18,10 @@ namespace orchard::game {
 class GameSession;
 }
 
-namespace orchard::app {
+namespace orchard::launch {
+
+/// The scene a direct level start loads.
+inline constexpr const char* kPlayScene = "play";
 
 /// The level list file exists but cannot be read, is a folder or is damaged.
 /// The message is one line naming the file, what is wrong and what to do; the
@@ -53,4 +56,4 @@ ChosenLevel chooseLevel(const std::filesystem::path& dataFolder, int level);
 /// the sound is on, the default.
 void handToPlayState(game::GameSession& game, const ChosenLevel& chosen, const platform::Preferences* preferences);
 
-}  // namespace orchard::app
+}  // namespace orchard::launch

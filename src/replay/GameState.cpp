@@ -1,4 +1,4 @@
-#include "app/GameState.h"
+#include "replay/GameState.h"
 
 #include <nlohmann/json.hpp>
 
@@ -6,7 +6,7 @@
 #include "game/board/BoardView.h"
 #include "game/session/GameSession.h"
 
-namespace orchard::app {
+namespace orchard::replay {
 
 std::string gameStateJson(engine::Engine& engine) {
     const game::PlayState& play = game::session(engine).play;
@@ -31,4 +31,4 @@ bool gameAtRest(engine::Engine& engine) {
     return game.play.chain.empty() && game::boardSettled(game);
 }
 
-}  // namespace orchard::app
+}  // namespace orchard::replay

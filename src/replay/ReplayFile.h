@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace orchard::app {
+namespace orchard::replay {
 
 /// A replay file that cannot be read or breaks the format; the message names
 /// the file, the line and what is wrong.
@@ -114,4 +114,4 @@ void writeReplay(std::ostream& out, const Replay& replay);
 /// was not): which line of `name` it plays up to.
 std::string cutOffNotice(const Replay& replay, const std::string& name);
 
-}  // namespace orchard::app
+}  // namespace orchard::replay

@@ -6,15 +6,15 @@
 #include <functional>
 #include <string>
 
-#include "app/ReplayFile.h"
 #include "engine/Math.h"
+#include "replay/ReplayFile.h"
 
 namespace orchard::engine {
 class Camera;
 class Engine;
 }  // namespace orchard::engine
 
-namespace orchard::app {
+namespace orchard::replay {
 
 /// A point of the 540 x 960 replay view, x from the left, y from the top.
 struct ViewPoint {
@@ -48,4 +48,4 @@ std::string settle(engine::Engine& engine, const std::function<bool()>& runFrame
 /// Writes `stateJson` and a newline to `file`. @throws std::runtime_error naming the file.
 void writeStateFile(const std::filesystem::path& file, const std::string& stateJson);
 
-}  // namespace orchard::app
+}  // namespace orchard::replay

@@ -1,18 +1,17 @@
-#include "app/ReplayStart.h"
+#include "replay/ReplayStart.h"
 
 #include <algorithm>
 #include <exception>
 
-#include "app/LevelStart.h"
-#include "app/RunApp.h"
 #include "engine/Engine.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/LevelFile.h"
 #include "game/levels/LevelFilePath.h"
 #include "game/session/GameSession.h"
+#include "launch/LevelStart.h"
 #include "platform/Preferences.h"
 
-namespace orchard::app {
+namespace orchard::replay {
 
 namespace {
 
@@ -33,7 +32,7 @@ ReplayHeader recordedStart(const std::filesystem::path& dataFolder, std::uint32_
                            std::optional<int> level) {
     ReplayHeader header;
     header.seed = seed;
-    header.scene = level ? kPlayScene : scene;
+    header.scene = level ? launch::kPlayScene : scene;
     header.level = level;
     const platform::Preferences preferences(platform::preferencesFile(dataFolder));
     header.coins = std::max(0, preferences.getInt("Coins", 0));
@@ -86,11 +85,12 @@ void writeStartData(const ReplayHeader& header, engine::Engine& engine) {
 
 void startRecordedScene(const ReplayHeader& header, engine::Engine& engine) {
     if (header.level) {
-        handToPlayState(game::session(engine), chooseLevel(engine.dataFolder(), *header.level), engine.preferences());
-        engine.scenes().load(kPlayScene);
+        launch::handToPlayState(game::session(engine), launch::chooseLevel(engine.dataFolder(), *header.level),
+                                engine.preferences());
+        engine.scenes().load(launch::kPlayScene);
     } else {
         engine.scenes().load(header.scene);
     }
 }
 
-}  // namespace orchard::app
+}  // namespace orchard::replay

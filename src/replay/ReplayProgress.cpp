@@ -1,11 +1,11 @@
-#include "app/ReplayProgress.h"
+#include "replay/ReplayProgress.h"
 
-#include "app/ReplayFile.h"
+#include "replay/ReplayFile.h"
 
 #include <algorithm>
 #include <cstdio>
 
-namespace orchard::app {
+namespace orchard::replay {
 namespace {
 
 constexpr auto kWriteEvery = std::chrono::milliseconds(250);
@@ -52,4 +52,4 @@ std::string ReplayProgress::text(long frame, long lastFrame) {
            " game time, waiting for the game to settle";
 }
 
-}  // namespace orchard::app
+}  // namespace orchard::replay

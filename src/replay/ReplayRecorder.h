@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/ReplayFile.h"
+#include "replay/ReplayFile.h"
 
 namespace orchard::engine {
 class Engine;
 struct FedInput;
 }  // namespace orchard::engine
 
-namespace orchard::app {
+namespace orchard::replay {
 
 class ReplayRecorder {
 public:
@@ -38,4 +38,4 @@ private:
     long firstFrame_;
 };
 
-}  // namespace orchard::app
+}  // namespace orchard::replay
