@@ -196,7 +196,7 @@ async function openTab(context, name, address, expected = null) {
   if (address) await page.goto(address);
   return page;
 }
-const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points.map((p) => ({ x: p.x, y: p.y, id: 1 })) });
+const touch = (type, points, session = cdp) => session.send("Input.dispatchTouchEvent", { type, touchPoints: points.map((p) => ({ x: p.x, y: p.y, id: 1 })) });
 
 async function state(tab = page) {
   return tab.evaluate(() =>
@@ -213,25 +213,44 @@ async function until(what, test, seconds, tab = page) {
     await pause(50);
   }
 }
-async function canvasBox() {
-  return page.evaluate(() => {
+async function canvasBox(tab = page) {
+  return tab.evaluate(() => {
     const r = document.getElementById("canvas").getBoundingClientRect();
     return { x: r.left, y: r.top, width: r.width, height: r.height };
   });
 }
 // A place of the state's view (fractions of the canvas) in page pixels.
-async function onPage(where) {
-  const box = await canvasBox();
+async function onPage(where, tab = page) {
+  const box = await canvasBox(tab);
   return { x: box.x + where.x * box.width, y: box.y + where.y * box.height };
 }
-async function tapObject(name) {
-  const s = await until(`${name} shown`, (now) => now.objects?.[name]?.shown, 20);
-  const at = await onPage(s.objects[name]);
+async function tapObject(name, tab = page, session = cdp) {
+  const s = await until(`${name} shown`, (now) => now.objects?.[name]?.shown, 20, tab);
+  const at = await onPage(s.objects[name], tab);
   // Held for a few frames: the game's sprite buttons see the press and the
   // release in frames of their own.
-  await touch("touchStart", [at]);
-  await page.waitForTimeout(100);
-  await touch("touchEnd", []);
+  await touch("touchStart", [at], session);
+  await pause(100);
+  await touch("touchEnd", [], session);
+}
+// The helpers above for a tab of its own (d.page, d.cdp), for cases that run
+// beside the main flow's tab.
+function driver() {
+  const d = { page: null, cdp: null };
+  d.open = async (context, name, address, expected = null) => {
+    d.page = await context.newPage();
+    watch(d.page, name, expected);
+    d.cdp = await context.newCDPSession(d.page);
+    if (address) await d.page.goto(address);
+    return d.page;
+  };
+  d.state = () => state(d.page);
+  d.until = (what, test, seconds) => until(what, test, seconds, d.page);
+  d.tapObject = (name) => tapObject(name, d.page, d.cdp);
+  d.touch = (type, points) => touch(type, points, d.cdp);
+  d.onPage = (where) => onPage(where, d.page);
+  d.noticeText = () => noticeText(d.page);
+  return d;
 }
 
 // A finger drawn through `cells` with touch events, a few moves between two pieces.
@@ -278,7 +297,8 @@ function longestChain(board) {
 }
 
 // An init script: what the player is told. window.gameToasts: each notice
-// the game's toast shows (read through the game's view, orchard_web_state());
+// the game's toast takes (its newest, showing or waiting its turn, read
+// through the game's view, orchard_web_state());
 // window.pageToasts: each the page's own toast box shows, with its box,
 // whether the game's picture was in sight then (the splash gone, no page
 // panel over it) and the box of the page's panel button, if one shows.
@@ -292,7 +312,7 @@ const noticeRecorder = () => {
   let last = "";
   setInterval(() => {
     if (typeof Module === "undefined" || !Module.calledRun) return;
-    const toast = JSON.parse(UTF8ToString(Module._orchard_web_state())).toast ?? "";
+    const toast = JSON.parse(UTF8ToString(Module._orchard_web_state())).toastLatest ?? "";
     if (toast && toast !== last) window.gameToasts.push(toast);
     last = toast;
   }, 50);
@@ -391,7 +411,7 @@ const differingShare = (a, b) => page.evaluate(([a, b]) => {
     if (Math.abs(p[i] - q[i]) > 2 || Math.abs(p[i + 1] - q[i + 1]) > 2 || Math.abs(p[i + 2] - q[i + 2]) > 2) count++;
   return count / (p.length / 4);
 }, [a, b]);
-const noticeText = () => page.evaluate(() => (document.getElementById("notice").hidden ? "" : document.getElementById("notice-text").textContent));
+const noticeText = (tab = page) => tab.evaluate(() => (document.getElementById("notice").hidden ? "" : document.getElementById("notice-text").textContent));
 const toastText = (tab = page) => tab.evaluate(() => (document.getElementById("toast").hidden ? "" : document.getElementById("toast").textContent));
 async function untilPage(what, test, seconds) {
   const end = Date.now() + seconds * 1000;
@@ -557,6 +577,186 @@ try {
     check("five first visits on a slow link fetch each file once", twice.length === 0,
       twice.map((v) => `visit ${v.visit}: ${v.twice.join(", ")}`).join("; ") || `${visits.length} visits, ${largest.bytes} bytes at most`);
   }
+
+  // Cases in browser contexts of their own, which change nothing another
+  // context sees: they run beside the main flow's tab (mostly while level 1
+  // plays out its clock), each stage's seconds printed as it ends.
+  const besideTimed = async (name, run) => {
+    const start = Date.now();
+    await run();
+    console.log(`figure: time (beside the main flow), ${name}: ${((Date.now() - start) / 1000).toFixed(1)} s`);
+  };
+  const beside = (async () => {
+    const d = driver();
+    let now;
+    await besideTimed("storage the browser will not give", async () => {
+    // --- Storage the browser will not give: the game plays, and says once that progress is not kept ---
+    // Site data blocked for every site (the browser's content setting, in a
+    // profile of its own), no IndexedDB, an open that throws, one that fails.
+    {
+      const profile = mkdtempSync(join(tmpdir(), "orchard-blocked-"));
+      mkdirSync(join(profile, "Default"));
+      writeFileSync(join(profile, "Default", "Preferences"),
+        JSON.stringify({ profile: { default_content_setting_values: { cookies: 2 } } }));
+      const cases = [
+        { name: "site data blocked", profile },
+        { name: "no IndexedDB", init: () => Object.defineProperty(window, "indexedDB", { value: undefined, configurable: true }) },
+        { name: "IndexedDB's open throws", init: () => {
+          IDBFactory.prototype.open = () => { throw new DOMException("The user denied permission to access the database.", "SecurityError"); };
+        } },
+        { name: "IndexedDB's open fails", init: () => {
+          const open = IDBFactory.prototype.open;
+          IDBFactory.prototype.open = function (name, version) {
+            const request = open.call(this, name, version);
+            request.addEventListener("upgradeneeded", () => request.transaction.abort());
+            return request;
+          };
+        } },
+      ];
+      const results = [];
+      for (const storage of cases) {
+        const options = { viewport: phone, hasTouch: true, isMobile: true };
+        const own = storage.profile ? await chromium.launchPersistentContext(storage.profile, {
+          executablePath: process.env.ORCHARD_CHROMIUM ?? "/usr/bin/chromium", args: browserArguments, ...options }) : null;
+        const where = own ?? await browser.newContext(options);
+        await d.open(where, storage.name);
+        if (storage.init) await d.page.addInitScript(storage.init);
+        await d.page.addInitScript(noticeRecorder);
+        await d.page.goto(`${url}&scene=welcome`);
+        let result = "";
+        try {
+          now = await d.until("the welcome screen", (s) => s.objects?.play?.shown, 30);
+          const soundBefore = now.sound;
+          await d.tapObject("SoundControl");
+          now = await d.until("the sound switched and nothing left to copy", (s) => s.sound !== soundBefore && !s.storagePending, 10);
+          await d.tapObject("play");
+          now = await d.until("a level running", (s) => s.scene === "play" && s.started, 30);
+          const told = await d.page.evaluate(() => window.gameToasts);
+          const misplaced = misplacedPageToasts(await d.page.evaluate(() => window.pageToasts));
+          const stopped = await d.noticeText();
+          const ok = now.level === 1 && told.length === 1 && /will not be kept/.test(told[0]) && stopped === "" && misplaced.length === 0;
+          result = `${ok ? "" : "NOT "}played level ${now.level}, the game told ${JSON.stringify(told)}` +
+            `${misplaced.length ? ", the page's toast " + misplaced.join(", ") : ""}${stopped ? ", notice " + stopped : ""}`;
+        } catch (error) {
+          result = `NOT ${error.message}`;
+        }
+        results.push(`${storage.name}: ${result}`);
+        await (own ?? where).close();
+      }
+      rmSync(profile, { recursive: true, force: true });
+      check("without the browser's storage the game plays and says once, in its own notice, that progress will not be kept",
+        results.every((line) => !/: NOT /.test(line)), results.join("; "));
+    }
+
+    // --- Progress that earlier builds saved (in the records emscripten's IDBFS wrote) loads ---
+    {
+      const earlier = await phoneContext(1);
+      await d.open(earlier, "earlier progress", `${origin}/opener.html`);
+      await d.page.evaluate(() => new Promise((done, fail) => {
+        const request = indexedDB.open("/orchard", 21);
+        request.onupgradeneeded = () => request.result.createObjectStore("FILE_DATA").createIndex("timestamp", "timestamp", { unique: false });
+        request.onerror = () => fail(request.error);
+        request.onsuccess = () => {
+          const transaction = request.result.transaction(["FILE_DATA"], "readwrite");
+          transaction.objectStore("FILE_DATA").put({ timestamp: new Date(), mode: 0o100644,
+            contents: new TextEncoder().encode('{"Coins": 1234, "Sound": 0}\n') }, "/orchard/preferences.json");
+          transaction.oncomplete = () => { request.result.close(); done(); };
+          transaction.onerror = () => fail(transaction.error);
+        };
+      }));
+      await d.page.goto(`${url}&scene=welcome`);
+      now = await d.until("the welcome screen", (s) => s.objects?.play?.shown, 30);
+      check("progress saved by earlier builds loads", now.coins === 1234 && now.sound === 0, `${now.coins} coins, sound ${now.sound}`);
+      await earlier.close();
+    }
+    });
+    await besideTimed("the phone's keyboard and desktop typing", async () => {
+    // --- The phone's keyboard on the cash-out form; the desktop types as before ---
+    {
+      const typing = await phoneContext(1);
+      await d.open(typing, "phone keyboard");
+      await d.page.goto(`${url}&scene=cashout`);
+      now = await d.until("the cash-out form's fields", (s) => s.fields?.length === 3, 30);
+      // Top to bottom: the e-mail, the coins, the account.
+      const byPlace = () => d.state().then((s) => s.fields.slice().sort((a, b) => a.y0 - b.y0));
+      const [email, coins, account] = await byPlace();
+      const editable = () => d.page.evaluate(() => {
+        const element = document.activeElement;
+        return element?.id === "keyboard-field"
+          ? { type: element.type, mode: element.inputMode, pattern: element.getAttribute("pattern") ?? "", enter: element.enterKeyHint }
+          : null;
+      });
+      const tapField = async (field) => {
+        const at = await d.onPage({ x: (field.x0 + field.x1) / 2, y: (field.y0 + field.y1) / 2 });
+        await d.touch("touchStart", [at]);
+        await d.page.waitForTimeout(60);
+        await d.touch("touchEnd", []);
+      };
+      const focusedText = (id) => d.until(`field ${id} focused`, (s) => s.fields?.find((f) => f.id === id)?.focused, 5)
+        .then((s) => s.fields.find((f) => f.id === id).text);
+      await tapField(email);
+      await focusedText(email.id);
+      const onEmail = await editable();
+      await d.cdp.send("Input.insertText", { text: "player@example.org" });
+      await d.until("the e-mail typed", (s) => s.fields.find((f) => f.id === email.id).text === "player@example.org", 5);
+      await d.page.keyboard.press("Enter");
+      await focusedText(coins.id);
+      const onCoins = await editable();
+      await d.cdp.send("Input.insertText", { text: "1000000" });
+      await d.page.keyboard.press("Backspace");
+      await d.until("the coins typed", (s) => s.fields.find((f) => f.id === coins.id).text === "100000", 5);
+      // An open keyboard takes the lower part of the screen: the page gets shorter.
+      await d.page.setViewportSize({ width: phone.width, height: phone.height - 330 });
+      now = await d.until("the form fitted above the keyboard", (s) => s.frames > now.frames + 10, 5);
+      await d.page.waitForTimeout(300);
+      const shown = (await byPlace())[1];
+      const top = await d.onPage({ x: shown.x0, y: shown.y0 });
+      const bottom = await d.onPage({ x: shown.x1, y: shown.y1 });
+      const stillTyping = (await editable()) !== null && shown.focused;
+      await d.page.screenshot({ path: join(shots, "keyboard-field.png") });
+      await d.page.setViewportSize(phone);
+      await d.page.keyboard.press("Enter");
+      await focusedText(account.id);
+      const onAccount = await editable();
+      await d.page.keyboard.press("Enter");
+      now = await d.until("no field focused after done", (s) => s.fields.every((f) => !f.focused), 5);
+      const afterDone = await editable();
+      const typed = (await byPlace()).map((f) => f.text);
+      check("a tapped field opens the phone's keyboard with its keys, typing reaches the game, next and done move on",
+        onEmail?.type === "email" && onEmail.mode === "email" && onEmail.enter === "next" &&
+        onCoins?.mode === "numeric" && onCoins.pattern === "[0-9]*" && onCoins.enter === "next" &&
+        onAccount?.mode === "text" && onAccount.enter === "done" && afterDone === null &&
+        typed[0] === "player@example.org" && typed[1] === "100000" && typed[2] === "",
+        `${JSON.stringify([onEmail, onCoins, onAccount])}, texts ${JSON.stringify(typed)}`);
+      check("the field being typed in stays in sight above the keyboard (build/web-shots/keyboard-field.png)",
+        stillTyping && top.y >= 0 && bottom.y <= phone.height - 330,
+        `the coins field at ${top.y.toFixed(0)}–${bottom.y.toFixed(0)} px of ${phone.height - 330}`);
+
+      // The contact link opens in a new tab that has no hold on the game's page.
+      await d.page.evaluate(() => { window.open = (...args) => { window.opened = args; return null; }; });
+      await d.tapObject("contact");
+      const opened = await untilPage("the contact link", () => d.page.evaluate(() => window.opened), 5);
+      check("links open with noopener", opened[1] === "_blank" && opened[2] === "noopener", JSON.stringify(opened));
+      await typing.close();
+
+      const desktop = await browser.newContext({ viewport: phone });
+      await d.open(desktop, "desktop typing");
+      await d.page.goto(`${url}&scene=cashout`);
+      now = await d.until("the cash-out form's fields", (s) => s.fields?.length === 3, 30);
+      const field = (await byPlace())[0];
+      const at = await d.onPage({ x: (field.x0 + field.x1) / 2, y: (field.y0 + field.y1) / 2 });
+      await d.page.mouse.click(at.x, at.y);
+      await focusedText(field.id);
+      await d.page.keyboard.type("me@example.org");
+      await d.page.keyboard.press("Backspace");
+      now = await d.until("the desktop's typing", (s) => s.fields.find((f) => f.id === field.id).text.length >= 13, 5);
+      await d.page.waitForTimeout(200);
+      const desktopText = (await byPlace())[0].text;
+      check("a desktop types into the fields as before, through its own keys", desktopText === "me@example.or" && (await editable()) === null, desktopText);
+      await desktop.close();
+    }
+    });
+  })().then(() => null, (error) => error);
 
   const context = await phoneContext(1);
   await openTab(context, "tab A");
@@ -747,6 +947,9 @@ try {
   check("the back key on the welcome screen leaves the page", true);
   await context.close();
 
+  stage("Waiting for the cases beside the main flow");
+  const besideFailed = await beside;
+  if (besideFailed) throw besideFailed;
   stage("Density 3: the canvas capped, frames while chains are drawn, sideways");
   // --- Density 3: the canvas capped, frames while chains are drawn, sideways ---
   const dense = await phoneContext(3);
@@ -829,88 +1032,6 @@ try {
   await dense.close();
 
 
-  stage("Storage the browser will not give: the game plays, and says once that progress is not kept");
-  // --- Storage the browser will not give: the game plays, and says once that progress is not kept ---
-  // Site data blocked for every site (the browser's content setting, in a
-  // profile of its own), no IndexedDB, an open that throws, one that fails.
-  {
-    const profile = mkdtempSync(join(tmpdir(), "orchard-blocked-"));
-    mkdirSync(join(profile, "Default"));
-    writeFileSync(join(profile, "Default", "Preferences"),
-      JSON.stringify({ profile: { default_content_setting_values: { cookies: 2 } } }));
-    const cases = [
-      { name: "site data blocked", profile },
-      { name: "no IndexedDB", init: () => Object.defineProperty(window, "indexedDB", { value: undefined, configurable: true }) },
-      { name: "IndexedDB's open throws", init: () => {
-        IDBFactory.prototype.open = () => { throw new DOMException("The user denied permission to access the database.", "SecurityError"); };
-      } },
-      { name: "IndexedDB's open fails", init: () => {
-        const open = IDBFactory.prototype.open;
-        IDBFactory.prototype.open = function (name, version) {
-          const request = open.call(this, name, version);
-          request.addEventListener("upgradeneeded", () => request.transaction.abort());
-          return request;
-        };
-      } },
-    ];
-    const results = [];
-    for (const storage of cases) {
-      const options = { viewport: phone, hasTouch: true, isMobile: true };
-      const own = storage.profile ? await chromium.launchPersistentContext(storage.profile, {
-        executablePath: process.env.ORCHARD_CHROMIUM ?? "/usr/bin/chromium", args: browserArguments, ...options }) : null;
-      const where = own ?? await browser.newContext(options);
-      await openTab(where, storage.name);
-      if (storage.init) await page.addInitScript(storage.init);
-      await page.addInitScript(noticeRecorder);
-      await page.goto(`${url}&scene=welcome`);
-      let result = "";
-      try {
-        now = await until("the welcome screen", (s) => s.objects?.play?.shown, 30);
-        const soundBefore = now.sound;
-        await tapObject("SoundControl");
-        now = await until("the sound switched and nothing left to copy", (s) => s.sound !== soundBefore && !s.storagePending, 10);
-        await tapObject("play");
-        now = await until("a level running", (s) => s.scene === "play" && s.started, 30);
-        const told = await page.evaluate(() => window.gameToasts);
-        const misplaced = misplacedPageToasts(await page.evaluate(() => window.pageToasts));
-        const stopped = await noticeText();
-        const ok = now.level === 1 && told.length === 1 && /will not be kept/.test(told[0]) && stopped === "" && misplaced.length === 0;
-        result = `${ok ? "" : "NOT "}played level ${now.level}, the game told ${JSON.stringify(told)}` +
-          `${misplaced.length ? ", the page's toast " + misplaced.join(", ") : ""}${stopped ? ", notice " + stopped : ""}`;
-      } catch (error) {
-        result = `NOT ${error.message}`;
-      }
-      results.push(`${storage.name}: ${result}`);
-      await (own ?? where).close();
-    }
-    rmSync(profile, { recursive: true, force: true });
-    check("without the browser's storage the game plays and says once, in its own notice, that progress will not be kept",
-      results.every((line) => !/: NOT /.test(line)), results.join("; "));
-  }
-
-  stage("Progress that earlier builds saved (in the records emscripten's IDBFS wrote) loads");
-  // --- Progress that earlier builds saved (in the records emscripten's IDBFS wrote) loads ---
-  {
-    const earlier = await phoneContext(1);
-    await openTab(earlier, "earlier progress", `${origin}/opener.html`);
-    await page.evaluate(() => new Promise((done, fail) => {
-      const request = indexedDB.open("/orchard", 21);
-      request.onupgradeneeded = () => request.result.createObjectStore("FILE_DATA").createIndex("timestamp", "timestamp", { unique: false });
-      request.onerror = () => fail(request.error);
-      request.onsuccess = () => {
-        const transaction = request.result.transaction(["FILE_DATA"], "readwrite");
-        transaction.objectStore("FILE_DATA").put({ timestamp: new Date(), mode: 0o100644,
-          contents: new TextEncoder().encode('{"Coins": 1234, "Sound": 0}\n') }, "/orchard/preferences.json");
-        transaction.oncomplete = () => { request.result.close(); done(); };
-        transaction.onerror = () => fail(transaction.error);
-      };
-    }));
-    await page.goto(`${url}&scene=welcome`);
-    now = await until("the welcome screen", (s) => s.objects?.play?.shown, 30);
-    check("progress saved by earlier builds loads", now.coins === 1234 && now.sound === 0, `${now.coins} coins, sound ${now.sound}`);
-    await earlier.close();
-  }
-
   stage("A full store: the save ends, the progress stays in memory, the next change saves it");
   // --- A full store: the save ends, the progress stays in memory, the next change saves it ---
   {
@@ -938,7 +1059,6 @@ try {
     await page.waitForTimeout(300);
     await tapObject("SoundControl");
     await until("one more save over", (s) => s.sound !== soundBefore && !s.storagePending, 20);
-    // (The game's notice of a save that worked again waits until the one of the failure has been read.)
     const toldAfter = await gameTold(toldFull.length);
     const misplaced = misplacedPageToasts(await page.evaluate(() => window.pageToasts));
     await page.reload();
@@ -950,92 +1070,6 @@ try {
       `${misplaced.length ? ", the page's toast " + misplaced.join(", ") : ""}; sound ${soundBefore} → ${failedSave.sound} ` +
       `(in memory, not saved) → ${soundBefore} → ${failedSave.sound} (saved), ${reloaded.sound} after a reload`);
     await full.close();
-  }
-
-  stage("The phone's keyboard on the cash-out form; the desktop types as before");
-  // --- The phone's keyboard on the cash-out form; the desktop types as before ---
-  {
-    const typing = await phoneContext(1);
-    await openTab(typing, "phone keyboard");
-    await page.goto(`${url}&scene=cashout`);
-    now = await until("the cash-out form's fields", (s) => s.fields?.length === 3, 30);
-    // Top to bottom: the e-mail, the coins, the account.
-    const byPlace = () => state().then((s) => s.fields.slice().sort((a, b) => a.y0 - b.y0));
-    const [email, coins, account] = await byPlace();
-    const editable = () => page.evaluate(() => {
-      const element = document.activeElement;
-      return element?.id === "keyboard-field"
-        ? { type: element.type, mode: element.inputMode, pattern: element.getAttribute("pattern") ?? "", enter: element.enterKeyHint }
-        : null;
-    });
-    const tapField = async (field) => {
-      const at = await onPage({ x: (field.x0 + field.x1) / 2, y: (field.y0 + field.y1) / 2 });
-      await touch("touchStart", [at]);
-      await page.waitForTimeout(60);
-      await touch("touchEnd", []);
-    };
-    const focusedText = (id) => until(`field ${id} focused`, (s) => s.fields?.find((f) => f.id === id)?.focused, 5)
-      .then((s) => s.fields.find((f) => f.id === id).text);
-    await tapField(email);
-    await focusedText(email.id);
-    const onEmail = await editable();
-    await cdp.send("Input.insertText", { text: "player@example.org" });
-    await until("the e-mail typed", (s) => s.fields.find((f) => f.id === email.id).text === "player@example.org", 5);
-    await page.keyboard.press("Enter");
-    await focusedText(coins.id);
-    const onCoins = await editable();
-    await cdp.send("Input.insertText", { text: "1000000" });
-    await page.keyboard.press("Backspace");
-    await until("the coins typed", (s) => s.fields.find((f) => f.id === coins.id).text === "100000", 5);
-    // An open keyboard takes the lower part of the screen: the page gets shorter.
-    await page.setViewportSize({ width: phone.width, height: phone.height - 330 });
-    now = await until("the form fitted above the keyboard", (s) => s.frames > now.frames + 10, 5);
-    await page.waitForTimeout(300);
-    const shown = (await byPlace())[1];
-    const top = await onPage({ x: shown.x0, y: shown.y0 });
-    const bottom = await onPage({ x: shown.x1, y: shown.y1 });
-    const stillTyping = (await editable()) !== null && shown.focused;
-    await page.screenshot({ path: join(shots, "keyboard-field.png") });
-    await page.setViewportSize(phone);
-    await page.keyboard.press("Enter");
-    await focusedText(account.id);
-    const onAccount = await editable();
-    await page.keyboard.press("Enter");
-    now = await until("no field focused after done", (s) => s.fields.every((f) => !f.focused), 5);
-    const afterDone = await editable();
-    const typed = (await byPlace()).map((f) => f.text);
-    check("a tapped field opens the phone's keyboard with its keys, typing reaches the game, next and done move on",
-      onEmail?.type === "email" && onEmail.mode === "email" && onEmail.enter === "next" &&
-      onCoins?.mode === "numeric" && onCoins.pattern === "[0-9]*" && onCoins.enter === "next" &&
-      onAccount?.mode === "text" && onAccount.enter === "done" && afterDone === null &&
-      typed[0] === "player@example.org" && typed[1] === "100000" && typed[2] === "",
-      `${JSON.stringify([onEmail, onCoins, onAccount])}, texts ${JSON.stringify(typed)}`);
-    check("the field being typed in stays in sight above the keyboard (build/web-shots/keyboard-field.png)",
-      stillTyping && top.y >= 0 && bottom.y <= phone.height - 330,
-      `the coins field at ${top.y.toFixed(0)}–${bottom.y.toFixed(0)} px of ${phone.height - 330}`);
-
-    // The contact link opens in a new tab that has no hold on the game's page.
-    await page.evaluate(() => { window.open = (...args) => { window.opened = args; return null; }; });
-    await tapObject("contact");
-    const opened = await untilPage("the contact link", () => page.evaluate(() => window.opened), 5);
-    check("links open with noopener", opened[1] === "_blank" && opened[2] === "noopener", JSON.stringify(opened));
-    await typing.close();
-
-    const desktop = await browser.newContext({ viewport: phone });
-    await openTab(desktop, "desktop typing");
-    await page.goto(`${url}&scene=cashout`);
-    now = await until("the cash-out form's fields", (s) => s.fields?.length === 3, 30);
-    const field = (await byPlace())[0];
-    const at = await onPage({ x: (field.x0 + field.x1) / 2, y: (field.y0 + field.y1) / 2 });
-    await page.mouse.click(at.x, at.y);
-    await focusedText(field.id);
-    await page.keyboard.type("me@example.org");
-    await page.keyboard.press("Backspace");
-    now = await until("the desktop's typing", (s) => s.fields.find((f) => f.id === field.id).text.length >= 13, 5);
-    await page.waitForTimeout(200);
-    const desktopText = (await byPlace())[0].text;
-    check("a desktop types into the fields as before, through its own keys", desktopText === "me@example.or" && (await editable()) === null, desktopText);
-    await desktop.close();
   }
 
   stage("A mail password in the deployed settings.conf is refused, with advice for a web host");
