@@ -4,17 +4,21 @@
 // and checks:
 // - the download: all files together at most 1,000,000 bytes gzip'd; the
 //   manifest and its icons;
-// - five first visits on a paced 1.6 Mbit/s link, two of them with the
+// - five first visits side by side, each on a paced 1.6 Mbit/s link of its
+//   own, two of them with the
 //   service worker in control before the big downloads: each file fetched
 //   once (bytes and first frame as figures); the title art and a rising
 //   progress bar before the program arrives; the splash giving way to a
 //   bright first picture with the title in place; a later visit fetching
-//   only the settings; a new build fetching only what changed;
+//   only the settings; a new build fetching only what changed, and its
+//   notice shown as the game's own;
 // - one tab: the loading scene, the welcome screen, the first touch starting
 //   the sound, level 1 won with touch chains, the back gesture pausing, the
 //   coins paid and level 2 unlocked (the frame figures at density 1);
 // - a second tab: it says the game is open in the other, runs nothing and
 //   writes nothing; "play here" takes the game over with the progress kept;
+// - a notice while the game is stopped in the page's box at the top, clear
+//   of its panel's button;
 // - the cash-out notice, the house video ad's 100 coins, the back gesture
 //   on the cash-out form, the level map;
 // - a reload offline (the service worker's copy), the site's data cleared
@@ -27,7 +31,8 @@
 //   notice pausing the game and, upright again, the pause panel waiting, and
 //   the picture drawn box by box equal to the picture drawn whole;
 // - storage blocked, absent, failing to open and full: the game plays and
-//   says so once; a full store's change saved at the next change; progress
+//   says so once, in the game's own notice (no page box over the game);
+//   a full store's change saved at the next change; progress
 //   in the records earlier builds wrote loading;
 // - the phone's keyboard on the cash-out form (its keys, typing, next, done,
 //   the field in sight above it), desktop typing, links with noopener, a
@@ -40,7 +45,8 @@
 //
 // Screenshots to look at go to web-shots/ beside the site folder: the splash
 // and the first picture, the pause panel upright again, a field typed in
-// above the keyboard.
+// above the keyboard, a page's notice over a stopped game, the game's own
+// notice of the page's (the site's data cleared).
 //
 // The page's state is read through the web front end's read-only view,
 // orchard_web_state() (src/app/web/WebState.h): scene, score, coins, board,
@@ -909,7 +915,8 @@ try {
   const soundNow = now.sound;
   await tapObject("SoundControl");
   const cleared = (await until("the player told about the cleared data", (s) => /cleared/.test(s.toast), 10)).toast;
-  check("a save after the site's data was cleared tells the player in the game's own notice",
+  await page.screenshot({ path: join(shots, "game-notice.png") });
+  check("a save after the site's data was cleared tells the player in the game's own notice (build/web-shots/game-notice.png)",
     /cleared/.test(cleared) && (await toastText()) === "", cleared);
   await until("the sound switch saved again", (s) => s.sound !== soundNow && !s.storagePending, 10);
   await tabB.close();
