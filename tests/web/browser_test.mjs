@@ -46,7 +46,7 @@
 // Screenshots to look at go to web-shots/ beside the site folder: the splash
 // and the first picture, the pause panel upright again, a field typed in
 // above the keyboard, a page's notice over a stopped game, the game's own
-// notice of the page's (the site's data cleared).
+// notice of the page's (a full store).
 //
 // The page's state is read through the web front end's read-only view,
 // orchard_web_state() (src/app/web/WebState.h): scene, score, coins, board,
@@ -596,171 +596,171 @@ try {
     const d = driver();
     let now;
     await besideTimed("storage the browser will not give", async () => {
-    // --- Storage the browser will not give: the game plays, and says once that progress is not kept ---
-    // Site data blocked for every site (the browser's content setting, in a
-    // profile of its own), no IndexedDB, an open that throws, one that fails.
-    {
-      const profile = mkdtempSync(join(tmpdir(), "orchard-blocked-"));
-      mkdirSync(join(profile, "Default"));
-      writeFileSync(join(profile, "Default", "Preferences"),
-        JSON.stringify({ profile: { default_content_setting_values: { cookies: 2 } } }));
-      const cases = [
-        { name: "site data blocked", profile },
-        { name: "no IndexedDB", init: () => Object.defineProperty(window, "indexedDB", { value: undefined, configurable: true }) },
-        { name: "IndexedDB's open throws", init: () => {
-          IDBFactory.prototype.open = () => { throw new DOMException("The user denied permission to access the database.", "SecurityError"); };
-        } },
-        { name: "IndexedDB's open fails", init: () => {
-          const open = IDBFactory.prototype.open;
-          IDBFactory.prototype.open = function (name, version) {
-            const request = open.call(this, name, version);
-            request.addEventListener("upgradeneeded", () => request.transaction.abort());
-            return request;
-          };
-        } },
-      ];
-      const results = [];
-      for (const storage of cases) {
-        const options = { viewport: phone, hasTouch: true, isMobile: true };
-        const own = storage.profile ? await chromium.launchPersistentContext(storage.profile, {
-          executablePath: process.env.ORCHARD_CHROMIUM ?? "/usr/bin/chromium", args: browserArguments, ...options }) : null;
-        const where = own ?? await browser.newContext(options);
-        await d.open(where, storage.name);
-        if (storage.init) await d.page.addInitScript(storage.init);
-        await d.page.addInitScript(noticeRecorder);
-        await d.page.goto(`${url}&scene=welcome`);
-        let result = "";
-        try {
-          now = await d.until("the welcome screen", (s) => s.objects?.play?.shown, 30);
-          const soundBefore = now.sound;
-          await d.tapObject("SoundControl");
-          now = await d.until("the sound switched and nothing left to copy", (s) => s.sound !== soundBefore && !s.storagePending, 10);
-          await d.tapObject("play");
-          now = await d.until("a level running", (s) => s.scene === "play" && s.started, 30);
-          const told = await d.page.evaluate(() => window.gameToasts);
-          const misplaced = misplacedPageToasts(await d.page.evaluate(() => window.pageToasts));
-          const stopped = await d.noticeText();
-          const ok = now.level === 1 && told.length === 1 && /will not be kept/.test(told[0]) && stopped === "" && misplaced.length === 0;
-          result = `${ok ? "" : "NOT "}played level ${now.level}, the game told ${JSON.stringify(told)}` +
-            `${misplaced.length ? ", the page's toast " + misplaced.join(", ") : ""}${stopped ? ", notice " + stopped : ""}`;
-        } catch (error) {
-          result = `NOT ${error.message}`;
+      // --- Storage the browser will not give: the game plays, and says once that progress is not kept ---
+      // Site data blocked for every site (the browser's content setting, in a
+      // profile of its own), no IndexedDB, an open that throws, one that fails.
+      {
+        const profile = mkdtempSync(join(tmpdir(), "orchard-blocked-"));
+        mkdirSync(join(profile, "Default"));
+        writeFileSync(join(profile, "Default", "Preferences"),
+          JSON.stringify({ profile: { default_content_setting_values: { cookies: 2 } } }));
+        const cases = [
+          { name: "site data blocked", profile },
+          { name: "no IndexedDB", init: () => Object.defineProperty(window, "indexedDB", { value: undefined, configurable: true }) },
+          { name: "IndexedDB's open throws", init: () => {
+            IDBFactory.prototype.open = () => { throw new DOMException("The user denied permission to access the database.", "SecurityError"); };
+          } },
+          { name: "IndexedDB's open fails", init: () => {
+            const open = IDBFactory.prototype.open;
+            IDBFactory.prototype.open = function (name, version) {
+              const request = open.call(this, name, version);
+              request.addEventListener("upgradeneeded", () => request.transaction.abort());
+              return request;
+            };
+          } },
+        ];
+        const results = [];
+        for (const storage of cases) {
+          const options = { viewport: phone, hasTouch: true, isMobile: true };
+          const own = storage.profile ? await chromium.launchPersistentContext(storage.profile, {
+            executablePath: process.env.ORCHARD_CHROMIUM ?? "/usr/bin/chromium", args: browserArguments, ...options }) : null;
+          const where = own ?? await browser.newContext(options);
+          await d.open(where, storage.name);
+          if (storage.init) await d.page.addInitScript(storage.init);
+          await d.page.addInitScript(noticeRecorder);
+          await d.page.goto(`${url}&scene=welcome`);
+          let result = "";
+          try {
+            now = await d.until("the welcome screen", (s) => s.objects?.play?.shown, 30);
+            const soundBefore = now.sound;
+            await d.tapObject("SoundControl");
+            now = await d.until("the sound switched and nothing left to copy", (s) => s.sound !== soundBefore && !s.storagePending, 10);
+            await d.tapObject("play");
+            now = await d.until("a level running", (s) => s.scene === "play" && s.started, 30);
+            const told = await d.page.evaluate(() => window.gameToasts);
+            const misplaced = misplacedPageToasts(await d.page.evaluate(() => window.pageToasts));
+            const stopped = await d.noticeText();
+            const ok = now.level === 1 && told.length === 1 && /will not be kept/.test(told[0]) && stopped === "" && misplaced.length === 0;
+            result = `${ok ? "" : "NOT "}played level ${now.level}, the game told ${JSON.stringify(told)}` +
+              `${misplaced.length ? ", the page's toast " + misplaced.join(", ") : ""}${stopped ? ", notice " + stopped : ""}`;
+          } catch (error) {
+            result = `NOT ${error.message}`;
+          }
+          results.push(`${storage.name}: ${result}`);
+          await (own ?? where).close();
         }
-        results.push(`${storage.name}: ${result}`);
-        await (own ?? where).close();
+        rmSync(profile, { recursive: true, force: true });
+        check("without the browser's storage the game plays and says once, in its own notice, that progress will not be kept",
+          results.every((line) => !/: NOT /.test(line)), results.join("; "));
       }
-      rmSync(profile, { recursive: true, force: true });
-      check("without the browser's storage the game plays and says once, in its own notice, that progress will not be kept",
-        results.every((line) => !/: NOT /.test(line)), results.join("; "));
-    }
 
-    // --- Progress that earlier builds saved (in the records emscripten's IDBFS wrote) loads ---
-    {
-      const earlier = await phoneContext(1);
-      await d.open(earlier, "earlier progress", `${origin}/opener.html`);
-      await d.page.evaluate(() => new Promise((done, fail) => {
-        const request = indexedDB.open("/orchard", 21);
-        request.onupgradeneeded = () => request.result.createObjectStore("FILE_DATA").createIndex("timestamp", "timestamp", { unique: false });
-        request.onerror = () => fail(request.error);
-        request.onsuccess = () => {
-          const transaction = request.result.transaction(["FILE_DATA"], "readwrite");
-          transaction.objectStore("FILE_DATA").put({ timestamp: new Date(), mode: 0o100644,
-            contents: new TextEncoder().encode('{"Coins": 1234, "Sound": 0}\n') }, "/orchard/preferences.json");
-          transaction.oncomplete = () => { request.result.close(); done(); };
-          transaction.onerror = () => fail(transaction.error);
-        };
-      }));
-      await d.page.goto(`${url}&scene=welcome`);
-      now = await d.until("the welcome screen", (s) => s.objects?.play?.shown, 30);
-      check("progress saved by earlier builds loads", now.coins === 1234 && now.sound === 0, `${now.coins} coins, sound ${now.sound}`);
-      await earlier.close();
-    }
+      // --- Progress that earlier builds saved (in the records emscripten's IDBFS wrote) loads ---
+      {
+        const earlier = await phoneContext(1);
+        await d.open(earlier, "earlier progress", `${origin}/opener.html`);
+        await d.page.evaluate(() => new Promise((done, fail) => {
+          const request = indexedDB.open("/orchard", 21);
+          request.onupgradeneeded = () => request.result.createObjectStore("FILE_DATA").createIndex("timestamp", "timestamp", { unique: false });
+          request.onerror = () => fail(request.error);
+          request.onsuccess = () => {
+            const transaction = request.result.transaction(["FILE_DATA"], "readwrite");
+            transaction.objectStore("FILE_DATA").put({ timestamp: new Date(), mode: 0o100644,
+              contents: new TextEncoder().encode('{"Coins": 1234, "Sound": 0}\n') }, "/orchard/preferences.json");
+            transaction.oncomplete = () => { request.result.close(); done(); };
+            transaction.onerror = () => fail(transaction.error);
+          };
+        }));
+        await d.page.goto(`${url}&scene=welcome`);
+        now = await d.until("the welcome screen", (s) => s.objects?.play?.shown, 30);
+        check("progress saved by earlier builds loads", now.coins === 1234 && now.sound === 0, `${now.coins} coins, sound ${now.sound}`);
+        await earlier.close();
+      }
     });
     await besideTimed("the phone's keyboard and desktop typing", async () => {
-    // --- The phone's keyboard on the cash-out form; the desktop types as before ---
-    {
-      const typing = await phoneContext(1);
-      await d.open(typing, "phone keyboard");
-      await d.page.goto(`${url}&scene=cashout`);
-      now = await d.until("the cash-out form's fields", (s) => s.fields?.length === 3, 30);
-      // Top to bottom: the e-mail, the coins, the account.
-      const byPlace = () => d.state().then((s) => s.fields.slice().sort((a, b) => a.y0 - b.y0));
-      const [email, coins, account] = await byPlace();
-      const editable = () => d.page.evaluate(() => {
-        const element = document.activeElement;
-        return element?.id === "keyboard-field"
-          ? { type: element.type, mode: element.inputMode, pattern: element.getAttribute("pattern") ?? "", enter: element.enterKeyHint }
-          : null;
-      });
-      const tapField = async (field) => {
+      // --- The phone's keyboard on the cash-out form; the desktop types as before ---
+      {
+        const typing = await phoneContext(1);
+        await d.open(typing, "phone keyboard");
+        await d.page.goto(`${url}&scene=cashout`);
+        now = await d.until("the cash-out form's fields", (s) => s.fields?.length === 3, 30);
+        // Top to bottom: the e-mail, the coins, the account.
+        const byPlace = () => d.state().then((s) => s.fields.slice().sort((a, b) => a.y0 - b.y0));
+        const [email, coins, account] = await byPlace();
+        const editable = () => d.page.evaluate(() => {
+          const element = document.activeElement;
+          return element?.id === "keyboard-field"
+            ? { type: element.type, mode: element.inputMode, pattern: element.getAttribute("pattern") ?? "", enter: element.enterKeyHint }
+            : null;
+        });
+        const tapField = async (field) => {
+          const at = await d.onPage({ x: (field.x0 + field.x1) / 2, y: (field.y0 + field.y1) / 2 });
+          await d.touch("touchStart", [at]);
+          await d.page.waitForTimeout(60);
+          await d.touch("touchEnd", []);
+        };
+        const focusedText = (id) => d.until(`field ${id} focused`, (s) => s.fields?.find((f) => f.id === id)?.focused, 5)
+          .then((s) => s.fields.find((f) => f.id === id).text);
+        await tapField(email);
+        await focusedText(email.id);
+        const onEmail = await editable();
+        await d.cdp.send("Input.insertText", { text: "player@example.org" });
+        await d.until("the e-mail typed", (s) => s.fields.find((f) => f.id === email.id).text === "player@example.org", 5);
+        await d.page.keyboard.press("Enter");
+        await focusedText(coins.id);
+        const onCoins = await editable();
+        await d.cdp.send("Input.insertText", { text: "1000000" });
+        await d.page.keyboard.press("Backspace");
+        await d.until("the coins typed", (s) => s.fields.find((f) => f.id === coins.id).text === "100000", 5);
+        // An open keyboard takes the lower part of the screen: the page gets shorter.
+        await d.page.setViewportSize({ width: phone.width, height: phone.height - 330 });
+        now = await d.until("the form fitted above the keyboard", (s) => s.frames > now.frames + 10, 5);
+        await d.page.waitForTimeout(300);
+        const shown = (await byPlace())[1];
+        const top = await d.onPage({ x: shown.x0, y: shown.y0 });
+        const bottom = await d.onPage({ x: shown.x1, y: shown.y1 });
+        const stillTyping = (await editable()) !== null && shown.focused;
+        await d.page.screenshot({ path: join(shots, "keyboard-field.png") });
+        await d.page.setViewportSize(phone);
+        await d.page.keyboard.press("Enter");
+        await focusedText(account.id);
+        const onAccount = await editable();
+        await d.page.keyboard.press("Enter");
+        now = await d.until("no field focused after done", (s) => s.fields.every((f) => !f.focused), 5);
+        const afterDone = await editable();
+        const typed = (await byPlace()).map((f) => f.text);
+        check("a tapped field opens the phone's keyboard with its keys, typing reaches the game, next and done move on",
+          onEmail?.type === "email" && onEmail.mode === "email" && onEmail.enter === "next" &&
+          onCoins?.mode === "numeric" && onCoins.pattern === "[0-9]*" && onCoins.enter === "next" &&
+          onAccount?.mode === "text" && onAccount.enter === "done" && afterDone === null &&
+          typed[0] === "player@example.org" && typed[1] === "100000" && typed[2] === "",
+          `${JSON.stringify([onEmail, onCoins, onAccount])}, texts ${JSON.stringify(typed)}`);
+        check("the field being typed in stays in sight above the keyboard (build/web-shots/keyboard-field.png)",
+          stillTyping && top.y >= 0 && bottom.y <= phone.height - 330,
+          `the coins field at ${top.y.toFixed(0)}–${bottom.y.toFixed(0)} px of ${phone.height - 330}`);
+
+        // The contact link opens in a new tab that has no hold on the game's page.
+        await d.page.evaluate(() => { window.open = (...args) => { window.opened = args; return null; }; });
+        await d.tapObject("contact");
+        const opened = await untilPage("the contact link", () => d.page.evaluate(() => window.opened), 5);
+        check("links open with noopener", opened[1] === "_blank" && opened[2] === "noopener", JSON.stringify(opened));
+        await typing.close();
+
+        const desktop = await browser.newContext({ viewport: phone });
+        await d.open(desktop, "desktop typing");
+        await d.page.goto(`${url}&scene=cashout`);
+        now = await d.until("the cash-out form's fields", (s) => s.fields?.length === 3, 30);
+        const field = (await byPlace())[0];
         const at = await d.onPage({ x: (field.x0 + field.x1) / 2, y: (field.y0 + field.y1) / 2 });
-        await d.touch("touchStart", [at]);
-        await d.page.waitForTimeout(60);
-        await d.touch("touchEnd", []);
-      };
-      const focusedText = (id) => d.until(`field ${id} focused`, (s) => s.fields?.find((f) => f.id === id)?.focused, 5)
-        .then((s) => s.fields.find((f) => f.id === id).text);
-      await tapField(email);
-      await focusedText(email.id);
-      const onEmail = await editable();
-      await d.cdp.send("Input.insertText", { text: "player@example.org" });
-      await d.until("the e-mail typed", (s) => s.fields.find((f) => f.id === email.id).text === "player@example.org", 5);
-      await d.page.keyboard.press("Enter");
-      await focusedText(coins.id);
-      const onCoins = await editable();
-      await d.cdp.send("Input.insertText", { text: "1000000" });
-      await d.page.keyboard.press("Backspace");
-      await d.until("the coins typed", (s) => s.fields.find((f) => f.id === coins.id).text === "100000", 5);
-      // An open keyboard takes the lower part of the screen: the page gets shorter.
-      await d.page.setViewportSize({ width: phone.width, height: phone.height - 330 });
-      now = await d.until("the form fitted above the keyboard", (s) => s.frames > now.frames + 10, 5);
-      await d.page.waitForTimeout(300);
-      const shown = (await byPlace())[1];
-      const top = await d.onPage({ x: shown.x0, y: shown.y0 });
-      const bottom = await d.onPage({ x: shown.x1, y: shown.y1 });
-      const stillTyping = (await editable()) !== null && shown.focused;
-      await d.page.screenshot({ path: join(shots, "keyboard-field.png") });
-      await d.page.setViewportSize(phone);
-      await d.page.keyboard.press("Enter");
-      await focusedText(account.id);
-      const onAccount = await editable();
-      await d.page.keyboard.press("Enter");
-      now = await d.until("no field focused after done", (s) => s.fields.every((f) => !f.focused), 5);
-      const afterDone = await editable();
-      const typed = (await byPlace()).map((f) => f.text);
-      check("a tapped field opens the phone's keyboard with its keys, typing reaches the game, next and done move on",
-        onEmail?.type === "email" && onEmail.mode === "email" && onEmail.enter === "next" &&
-        onCoins?.mode === "numeric" && onCoins.pattern === "[0-9]*" && onCoins.enter === "next" &&
-        onAccount?.mode === "text" && onAccount.enter === "done" && afterDone === null &&
-        typed[0] === "player@example.org" && typed[1] === "100000" && typed[2] === "",
-        `${JSON.stringify([onEmail, onCoins, onAccount])}, texts ${JSON.stringify(typed)}`);
-      check("the field being typed in stays in sight above the keyboard (build/web-shots/keyboard-field.png)",
-        stillTyping && top.y >= 0 && bottom.y <= phone.height - 330,
-        `the coins field at ${top.y.toFixed(0)}–${bottom.y.toFixed(0)} px of ${phone.height - 330}`);
-
-      // The contact link opens in a new tab that has no hold on the game's page.
-      await d.page.evaluate(() => { window.open = (...args) => { window.opened = args; return null; }; });
-      await d.tapObject("contact");
-      const opened = await untilPage("the contact link", () => d.page.evaluate(() => window.opened), 5);
-      check("links open with noopener", opened[1] === "_blank" && opened[2] === "noopener", JSON.stringify(opened));
-      await typing.close();
-
-      const desktop = await browser.newContext({ viewport: phone });
-      await d.open(desktop, "desktop typing");
-      await d.page.goto(`${url}&scene=cashout`);
-      now = await d.until("the cash-out form's fields", (s) => s.fields?.length === 3, 30);
-      const field = (await byPlace())[0];
-      const at = await d.onPage({ x: (field.x0 + field.x1) / 2, y: (field.y0 + field.y1) / 2 });
-      await d.page.mouse.click(at.x, at.y);
-      await focusedText(field.id);
-      await d.page.keyboard.type("me@example.org");
-      await d.page.keyboard.press("Backspace");
-      now = await d.until("the desktop's typing", (s) => s.fields.find((f) => f.id === field.id).text.length >= 13, 5);
-      await d.page.waitForTimeout(200);
-      const desktopText = (await byPlace())[0].text;
-      check("a desktop types into the fields as before, through its own keys", desktopText === "me@example.or" && (await editable()) === null, desktopText);
-      await desktop.close();
-    }
+        await d.page.mouse.click(at.x, at.y);
+        await focusedText(field.id);
+        await d.page.keyboard.type("me@example.org");
+        await d.page.keyboard.press("Backspace");
+        now = await d.until("the desktop's typing", (s) => s.fields.find((f) => f.id === field.id).text.length >= 13, 5);
+        await d.page.waitForTimeout(200);
+        const desktopText = (await byPlace())[0].text;
+        check("a desktop types into the fields as before, through its own keys", desktopText === "me@example.or" && (await editable()) === null, desktopText);
+        await desktop.close();
+      }
     });
   })().then(() => null, (error) => error);
 
@@ -915,8 +915,7 @@ try {
   const soundNow = now.sound;
   await tapObject("SoundControl");
   const cleared = (await until("the player told about the cleared data", (s) => /cleared/.test(s.toast), 10)).toast;
-  await page.screenshot({ path: join(shots, "game-notice.png") });
-  check("a save after the site's data was cleared tells the player in the game's own notice (build/web-shots/game-notice.png)",
+  check("a save after the site's data was cleared tells the player in the game's own notice",
     /cleared/.test(cleared) && (await toastText()) === "", cleared);
   await until("the sound switch saved again", (s) => s.sound !== soundNow && !s.storagePending, 10);
   await tabB.close();
@@ -1056,6 +1055,7 @@ try {
     const gameTold = (after) => untilPage("the game's notice", () => page.evaluate((seen) =>
       (window.gameToasts.length > seen ? window.gameToasts.slice(seen) : null), after), 15);
     const toldFull = await gameTold(0);
+    await page.screenshot({ path: join(shots, "game-notice.png") });
     const failures = await page.evaluate(() => Module.orchardStorage.failures);
     // Room again: the next change is saved, and says so; a reload finds the
     // last change (the sound switched twice more, so off as after the first).
@@ -1070,7 +1070,7 @@ try {
     const misplaced = misplacedPageToasts(await page.evaluate(() => window.pageToasts));
     await page.reload();
     const reloaded = await until("the welcome screen again", (s) => s.objects?.play?.shown && s.storageReady, 30);
-    check("a full store ends the save with a notice, keeps the progress in memory and saves it at the next change",
+    check("a full store ends the save with a notice (build/web-shots/game-notice.png), keeps the progress in memory and saves it at the next change",
       failures >= 1 && failedSave.sound !== soundBefore && toldFull.length === 1 && /full/.test(toldFull[0]) &&
       toldAfter.length === 1 && /saved again/.test(toldAfter[0]) && reloaded.sound !== soundBefore && misplaced.length === 0,
       `the game told ${JSON.stringify(toldFull)} then ${JSON.stringify(toldAfter)}` +
