@@ -95,7 +95,7 @@ add_custom_target(orchard_web_assets DEPENDS "${packed_assets}/.packed")
 file(WRITE "${CMAKE_BINARY_DIR}/library_funcs.json" "[\"$autoResumeAudioContext\", \"$dynCall\"]")
 target_link_options(orchard_web PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMALLOC=emmalloc
-  "-sEXPORTED_FUNCTIONS=_main,_orchard_web_state,_orchard_web_stop" "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString"
+  "-sEXPORTED_FUNCTIONS=_main,_orchard_web_state,_orchard_web_stop,_orchard_web_notice" "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString"
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json"
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/library_orchard.js"
   "SHELL:--preload-file ${packed_assets}@/assets" "SHELL:--preload-file ${font_subset}@${font}")

@@ -226,3 +226,14 @@ int main(int argc, char** argv) {
 extern "C" EMSCRIPTEN_KEEPALIVE void orchard_web_stop() {
     if (currentRun() != nullptr) currentRun()->stop();
 }
+
+/// For the page: shows `text` as the game's own notice, in the room the
+/// screen keeps free of controls, and returns 1; returns 0, showing nothing,
+/// while the game draws nothing the player sees (before its first picture,
+/// after it stopped), when the page shows the notice itself.
+extern "C" EMSCRIPTEN_KEEPALIVE int orchard_web_notice(const char* text) {
+    WebRun* run = currentRun();
+    if (run == nullptr || run->stopped || !run->firstPictureShown || text == nullptr) return 0;
+    engine::ui::showToast(run->frontEnd->engine(), text);
+    return 1;
+}

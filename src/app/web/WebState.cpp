@@ -90,6 +90,8 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
     }
     state["fields"] = std::move(fields);
     state["toast"] = std::string(engine.toasts().current());
+    // The newest notice, also one still waiting for the one showing to end.
+    state["toastLatest"] = std::string(engine.toasts().latest());
     const auto* ads = engine.services().find<platform::ads::AdNetwork>();
     state["fullScreenAd"] = ads != nullptr && ads->fullScreen().isOpen();
 

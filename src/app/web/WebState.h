@@ -3,9 +3,9 @@
 // setStateQuery in frontend_web/WebFrontEnd.h): which scene runs, the play
 // state's level, score and target, the stored coins and sound, the board's
 // pieces with their places on the canvas, where a few named objects are, the
-// fields that take text (their places, texts and focus), the toast showing,
-// the storage's state and the frame times. Nothing here
-// changes the game.
+// fields that take text (their places, texts and focus), the toast showing
+// and the newest one queued, the storage's state and the frame times. Nothing
+// here changes the game.
 
 #include <string>
 
