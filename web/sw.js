@@ -15,7 +15,8 @@ const version = "@VERSION@";
 const files = /*@FILES@*/{};
 const cacheName = "orchard";
 const scope = new URL("./", self.location).href;
-const keyOf = (name) => (name === "settings.conf" ? scope + name : scope + name + "?v=" + files[name]);
+// Whole addresses, as the cache gives back its requests' ("./" is the scope itself).
+const keyOf = (name) => new URL(name === "settings.conf" ? name : name + "?v=" + files[name], scope).href;
 const keys = new Set(Object.keys(files).map(keyOf));
 
 // The file of this build a request asks for (the page for "./" and
