@@ -9,8 +9,11 @@
 #include "game/session/GameSession.h"
 #include "launch/FramePacer.h"
 #include "launch/LevelStart.h"
+#include "launch/SceneNames.h"
+#include "launch/SessionSettings.h"
 #include "launch/WindowGame.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/AssetsFolder.h"
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Log.h"
@@ -69,11 +72,11 @@ void holdLastFrame(sdl::SdlFrontEnd& frontEnd, const platform::StopSignals& stop
 
 int replayInWindow(const AppOptions& options) {
     const replay::Replay replay = replay::readReplayFile(options.replay);
-    replay::checkFirstScene(replay.header, sceneNames(assetsFolder()), options.replay.string());
+    replay::checkFirstScene(replay.header, launch::sceneNames(platform::assetsFolder()), options.replay.string());
     // Made before the data folder: a kill stops the replay at its next frame and the folder goes.
     const platform::StopSignals stop;
     const auto gameSession = std::make_shared<game::GameSession>();
-    switchAdsOff(*gameSession);
+    launch::switchAdsOff(*gameSession);
     // The replay's start data goes to a scratch data folder of the game's own.
     launch::WindowGameOptions setup;
     setup.seed = replay.header.seed;
@@ -116,15 +119,15 @@ int runApp(const AppOptions& options) {
     const bool recording = !options.record.empty();
     const platform::Settings settings = loadAppSettings(options.settingsFile);
     const platform::ads::AdSettings ads =
-        platform::ads::adSettingsFrom(settings, assetsFolder() / "ads" / "house.json");
+        platform::ads::adSettingsFrom(settings, platform::assetsFolder() / "ads" / "house.json");
     const auto gameSession = std::make_shared<game::GameSession>();
-    applyAdSettings(*gameSession, ads);
-    applyMailSettings(*gameSession, platform::mail::mailSettingsFrom(settings));
-    applyGamePageSetting(*gameSession, settings);
+    launch::applyAdSettings(*gameSession, ads);
+    launch::applyMailSettings(*gameSession, platform::mail::mailSettingsFrom(settings));
+    launch::applyGamePageSetting(*gameSession, settings);
     // Made before the front end so that it outlives the engine that draws its ads.
     std::optional<platform::ads::AdNetwork> adNetwork;
     if (recording)
-        switchAdsOff(*gameSession);
+        launch::switchAdsOff(*gameSession);
     else
         adNetwork.emplace(ads.network);
     // The same for the mail: a send outlives the form that started it; at exit
@@ -149,7 +152,7 @@ int runApp(const AppOptions& options) {
     const std::string firstScene = options.scene.empty() ? kFirstScene : options.scene;
     if (chosen) {
         launch::handToPlayState(*gameSession, *chosen, frontEnd.engine().preferences());
-        frontEnd.engine().scenes().load(kPlayScene);
+        frontEnd.engine().scenes().load(launch::kPlayScene);
     } else {
         frontEnd.engine().scenes().load(firstScene);
     }
