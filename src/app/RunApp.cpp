@@ -36,18 +36,17 @@ namespace orchard::app {
 
 namespace {
 
-/// A fixed frame time makes a counted run give the same picture every time,
-/// and a recorded game replay exactly.
-constexpr float kFrameTime = launch::kFrameTime;
-static_assert(kFrameTime == 1.0f / replay::kReplayFps, "a replay runs at the frame time it was recorded at");
+// A fixed frame time makes a counted run give the same picture every time,
+// and a recorded game replay exactly.
+static_assert(launch::kFrameTime == 1.0f / replay::kReplayFps, "a replay runs at the frame time it was recorded at");
 
 /// Runs frames of the fixed frame time, held to the clock as a player sees
 /// them, until the window closes or the engine quits.
 std::function<bool()> pacedFrames(sdl::SdlFrontEnd& frontEnd) {
-    auto pacer = std::make_shared<launch::FramePacer>(kFrameTime);
+    auto pacer = std::make_shared<launch::FramePacer>(launch::kFrameTime);
     return [&frontEnd, pacer] {
         pacer->waitForNextFrame();
-        return frontEnd.frame(kFrameTime);
+        return frontEnd.frame(launch::kFrameTime);
     };
 }
 
@@ -60,11 +59,11 @@ constexpr const char* kReplayEnded = "Replay ended";
 void holdLastFrame(sdl::SdlFrontEnd& frontEnd, const platform::StopSignals& stop) {
     platform::logLine("replay: ended; its last frame stays until the window is closed");
     engine::Toasts& notices = frontEnd.engine().toasts();
-    launch::FramePacer pacer(kFrameTime);
+    launch::FramePacer pacer(launch::kFrameTime);
     while (stop.received() == 0) {
         if (notices.latest() != kReplayEnded) notices.show(kReplayEnded);
         // A frame of no time stands the game and its notice still.
-        if (notices.current() != kReplayEnded) notices.advance(kFrameTime);
+        if (notices.current() != kReplayEnded) notices.advance(launch::kFrameTime);
         pacer.waitForNextFrame();
         if (!frontEnd.frame(0.0f)) return;
     }
@@ -171,7 +170,7 @@ int runApp(const AppOptions& options) {
     } else {
         for (int frame = 1; frame <= *options.frames; ++frame) {
             if (frame == *options.frames && !options.screenshot.empty()) frontEnd.saveNextFrame(options.screenshot);
-            if (!frontEnd.frame(kFrameTime)) break;
+            if (!frontEnd.frame(launch::kFrameTime)) break;
         }
     }
     recorder.reset();
@@ -179,7 +178,7 @@ int runApp(const AppOptions& options) {
         // As a replay of the file ends: once the game has settled, without input.
         engine::Engine& engine = frontEnd.engine();
         replay::writeStateFile(options.state, replay::settle(engine, [&engine] {
-                                   engine.frame(kFrameTime);
+                                   engine.frame(launch::kFrameTime);
                                    return true;
                                }));
     }
