@@ -6,6 +6,8 @@
 #include "app/RunApp.h"
 #include "frontend_sdl/SdlError.h"
 #include "launch/LevelStart.h"
+#include "launch/SceneNames.h"
+#include "platform/AssetsFolder.h"
 #include "platform/settings/Settings.h"
 #include "replay/ReplayFile.h"
 
@@ -19,7 +21,7 @@ int main(int argc, char** argv) {
     using namespace orchard::app;
     const auto parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (std::holds_alternative<ShowHelp>(parsed)) {
-        std::cout << usageText(sceneNames(assetsFolder()));
+        std::cout << usageText(orchard::launch::sceneNames(orchard::platform::assetsFolder()));
         return EXIT_SUCCESS;
     }
     if (std::holds_alternative<ShowVersion>(parsed)) {
@@ -30,7 +32,8 @@ int main(int argc, char** argv) {
     if (const auto* wrong = std::get_if<UsageError>(&parsed)) {
         usage = *wrong;
     } else {
-        usage = unknownScene(std::get<AppOptions>(parsed), sceneNames(assetsFolder()));
+        usage =
+            unknownScene(std::get<AppOptions>(parsed), orchard::launch::sceneNames(orchard::platform::assetsFolder()));
     }
     if (usage) {
         std::cerr << "orchard: " << usage->message << "\n(orchard --help lists the options)\n";

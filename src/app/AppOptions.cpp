@@ -1,7 +1,9 @@
 #include "app/AppOptions.h"
 
 #include "game/levels/DefaultLevels.h"
+#include "launch/SceneNames.h"
 #include "platform/AssetsFolder.h"
+#include "platform/CharConv.h"
 
 #include <algorithm>
 #include <map>
@@ -77,7 +79,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
     static const std::map<std::string, ValueOption> options{
         {"--scene",
          [](AppOptions& to, const std::string& value) -> std::optional<std::string> {
-             if (!isSceneName(value)) return "--scene takes a scene name, not a path: " + value;
+             if (!launch::isSceneName(value)) return "--scene takes a scene name, not a path: " + value;
              to.scene = value;
              return std::nullopt;
          }},
@@ -91,7 +93,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
          [](AppOptions& to, const std::string& value) { return takeFile(to.settingsFile, "--settings", value); }},
         {"--seed",
          [](AppOptions& to, const std::string& value) -> std::optional<std::string> {
-             to.seed = parseWholeNumber<std::uint32_t>(value);
+             to.seed = platform::parseWholeNumber<std::uint32_t>(value);
              if (!to.seed) return "--seed takes a whole number from 0 to 4294967295: " + value;
              return std::nullopt;
          }},
@@ -99,13 +101,13 @@ const std::map<std::string, ValueOption>& valueOptions() {
          [](AppOptions& to, const std::string& value) { return takeFile(to.screenshot, "--screenshot", value); }},
         {"--frames",
          [](AppOptions& to, const std::string& value) -> std::optional<std::string> {
-             to.frames = parseWholeNumber<int>(value);
+             to.frames = platform::parseWholeNumber<int>(value);
              if (!to.frames || *to.frames < 1) return "--frames takes a number of 1 or more: " + value;
              return std::nullopt;
          }},
         {"--level",
          [](AppOptions& to, const std::string& value) -> std::optional<std::string> {
-             to.level = parseWholeNumber<int>(value);
+             to.level = platform::parseWholeNumber<int>(value);
              if (!to.level || *to.level < 1 || *to.level > game::kLevelCount)
                  return "--level takes a level number from 1 to " + std::to_string(game::kLevelCount) + ": " + value;
              return std::nullopt;

@@ -1,16 +1,12 @@
 #pragma once
 // The command line of the `orchard` app.
 
-#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "launch/SceneNames.h"
-#include "platform/CharConv.h"
 
 namespace orchard::app {
 
@@ -49,9 +45,6 @@ struct UsageError {
     std::string message;
 };
 using ParsedCommandLine = std::variant<AppOptions, ShowHelp, ShowVersion, UsageError>;
-
-using launch::isSceneName;
-using platform::parseWholeNumber;
 
 /// Parses the arguments after the program name. Each option may be given once.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);

@@ -5,11 +5,12 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "app/AppSettings.h"
-#include "app/RunApp.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 #include "launch/HeadlessGame.h"
+#include "launch/SceneNames.h"
+#include "launch/SessionSettings.h"
+#include "platform/AssetsFolder.h"
 #include "platform/StopSignals.h"
 #include "replay/ReplayPlayback.h"
 #include "replay/ReplayProgress.h"
@@ -21,11 +22,11 @@ static_assert(launch::kFrameTime == 1.0f / replay::kReplayFps, "a replay runs at
 
 int runHeadlessReplay(const AppOptions& options) {
     const replay::Replay replay = replay::readReplayFile(options.replay);
-    replay::checkFirstScene(replay.header, sceneNames(assetsFolder()), options.replay.string());
+    replay::checkFirstScene(replay.header, launch::sceneNames(platform::assetsFolder()), options.replay.string());
     // Made before the app, whose scratch data folder a kill then no longer leaves behind.
     const platform::StopSignals stop;
     const auto gameSession = std::make_shared<game::GameSession>();
-    switchAdsOff(*gameSession);
+    launch::switchAdsOff(*gameSession);
     headless::HeadlessApp app(launch::headlessGame(gameSession, replay.header.seed));
     replay::writeStartData(replay.header, app.engine());
     replay::startRecordedScene(replay.header, app.engine());

@@ -9,8 +9,11 @@
 #include "game/session/GameSession.h"
 #include "launch/FramePacer.h"
 #include "launch/LevelStart.h"
+#include "launch/SceneNames.h"
+#include "launch/SessionSettings.h"
 #include "launch/WindowGame.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/AssetsFolder.h"
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Log.h"
@@ -33,18 +36,17 @@ namespace orchard::app {
 
 namespace {
 
-/// A fixed frame time makes a counted run give the same picture every time,
-/// and a recorded game replay exactly.
-constexpr float kFrameTime = launch::kFrameTime;
-static_assert(kFrameTime == 1.0f / replay::kReplayFps, "a replay runs at the frame time it was recorded at");
+// A fixed frame time makes a counted run give the same picture every time,
+// and a recorded game replay exactly.
+static_assert(launch::kFrameTime == 1.0f / replay::kReplayFps, "a replay runs at the frame time it was recorded at");
 
 /// Runs frames of the fixed frame time, held to the clock as a player sees
 /// them, until the window closes or the engine quits.
 std::function<bool()> pacedFrames(sdl::SdlFrontEnd& frontEnd) {
-    auto pacer = std::make_shared<launch::FramePacer>(kFrameTime);
+    auto pacer = std::make_shared<launch::FramePacer>(launch::kFrameTime);
     return [&frontEnd, pacer] {
         pacer->waitForNextFrame();
-        return frontEnd.frame(kFrameTime);
+        return frontEnd.frame(launch::kFrameTime);
     };
 }
 
@@ -57,11 +59,11 @@ constexpr const char* kReplayEnded = "Replay ended";
 void holdLastFrame(sdl::SdlFrontEnd& frontEnd, const platform::StopSignals& stop) {
     platform::logLine("replay: ended; its last frame stays until the window is closed");
     engine::Toasts& notices = frontEnd.engine().toasts();
-    launch::FramePacer pacer(kFrameTime);
+    launch::FramePacer pacer(launch::kFrameTime);
     while (stop.received() == 0) {
         if (notices.latest() != kReplayEnded) notices.show(kReplayEnded);
         // A frame of no time stands the game and its notice still.
-        if (notices.current() != kReplayEnded) notices.advance(kFrameTime);
+        if (notices.current() != kReplayEnded) notices.advance(launch::kFrameTime);
         pacer.waitForNextFrame();
         if (!frontEnd.frame(0.0f)) return;
     }
@@ -69,11 +71,11 @@ void holdLastFrame(sdl::SdlFrontEnd& frontEnd, const platform::StopSignals& stop
 
 int replayInWindow(const AppOptions& options) {
     const replay::Replay replay = replay::readReplayFile(options.replay);
-    replay::checkFirstScene(replay.header, sceneNames(assetsFolder()), options.replay.string());
+    replay::checkFirstScene(replay.header, launch::sceneNames(platform::assetsFolder()), options.replay.string());
     // Made before the data folder: a kill stops the replay at its next frame and the folder goes.
     const platform::StopSignals stop;
     const auto gameSession = std::make_shared<game::GameSession>();
-    switchAdsOff(*gameSession);
+    launch::switchAdsOff(*gameSession);
     // The replay's start data goes to a scratch data folder of the game's own.
     launch::WindowGameOptions setup;
     setup.seed = replay.header.seed;
@@ -116,15 +118,15 @@ int runApp(const AppOptions& options) {
     const bool recording = !options.record.empty();
     const platform::Settings settings = loadAppSettings(options.settingsFile);
     const platform::ads::AdSettings ads =
-        platform::ads::adSettingsFrom(settings, assetsFolder() / "ads" / "house.json");
+        platform::ads::adSettingsFrom(settings, platform::assetsFolder() / "ads" / "house.json");
     const auto gameSession = std::make_shared<game::GameSession>();
-    applyAdSettings(*gameSession, ads);
-    applyMailSettings(*gameSession, platform::mail::mailSettingsFrom(settings));
-    applyGamePageSetting(*gameSession, settings);
+    launch::applyAdSettings(*gameSession, ads);
+    launch::applyMailSettings(*gameSession, platform::mail::mailSettingsFrom(settings));
+    launch::applyGamePageSetting(*gameSession, settings);
     // Made before the front end so that it outlives the engine that draws its ads.
     std::optional<platform::ads::AdNetwork> adNetwork;
     if (recording)
-        switchAdsOff(*gameSession);
+        launch::switchAdsOff(*gameSession);
     else
         adNetwork.emplace(ads.network);
     // The same for the mail: a send outlives the form that started it; at exit
@@ -149,7 +151,7 @@ int runApp(const AppOptions& options) {
     const std::string firstScene = options.scene.empty() ? kFirstScene : options.scene;
     if (chosen) {
         launch::handToPlayState(*gameSession, *chosen, frontEnd.engine().preferences());
-        frontEnd.engine().scenes().load(kPlayScene);
+        frontEnd.engine().scenes().load(launch::kPlayScene);
     } else {
         frontEnd.engine().scenes().load(firstScene);
     }
@@ -168,7 +170,7 @@ int runApp(const AppOptions& options) {
     } else {
         for (int frame = 1; frame <= *options.frames; ++frame) {
             if (frame == *options.frames && !options.screenshot.empty()) frontEnd.saveNextFrame(options.screenshot);
-            if (!frontEnd.frame(kFrameTime)) break;
+            if (!frontEnd.frame(launch::kFrameTime)) break;
         }
     }
     recorder.reset();
@@ -176,7 +178,7 @@ int runApp(const AppOptions& options) {
         // As a replay of the file ends: once the game has settled, without input.
         engine::Engine& engine = frontEnd.engine();
         replay::writeStateFile(options.state, replay::settle(engine, [&engine] {
-                                   engine.frame(kFrameTime);
+                                   engine.frame(launch::kFrameTime);
                                    return true;
                                }));
     }

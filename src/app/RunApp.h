@@ -2,25 +2,11 @@
 // Runs the game in a window as the command line asks.
 
 #include "app/AppOptions.h"
-#include "launch/LevelStart.h"
-#include "launch/SceneNames.h"
-#include "platform/AssetsFolder.h"
-
-#include <filesystem>
-#include <string>
-#include <vector>
 
 namespace orchard::app {
 
 /// The scene started when --scene is not given.
 inline constexpr const char* kFirstScene = "loading";
-using launch::kPlayScene;
-
-/// The assets folder (platform/AssetsFolder.h), which the app's code names
-/// without the layer.
-using platform::assetsFolder;
-
-using launch::sceneNames;
 
 /// Opens the window, loads the first scene (or, with `options.level`, hands
 /// that level to the play state and loads "play") and runs frames until the

@@ -9,9 +9,9 @@ namespace orchard::launch {
 
 namespace {
 
-sdl::SdlFrontEndConfig frontEndConfig(const WindowGameOptions& options, const std::filesystem::path& dataFolder) {
+sdl::SdlFrontEndConfig frontEndConfigFor(const WindowGameOptions& options, const std::filesystem::path& dataFolder) {
     sdl::SdlFrontEndConfig config;
-    config.assetsRoot = platform::assetsFolder();
+    config.assetsRoot = options.assets.empty() ? platform::assetsFolder() : options.assets;
     config.dataFolder = dataFolder;
     config.seed = options.seed;
     config.registerComponents = game::registerGameComponents;
@@ -22,15 +22,14 @@ sdl::SdlFrontEndConfig frontEndConfig(const WindowGameOptions& options, const st
 
 }  // namespace
 
-WindowGame::WindowGame(WindowGameOptions options)
+WindowGameSetup::WindowGameSetup(const WindowGameOptions& options)
     : scratch_(options.dataFolder.empty() ? std::make_unique<ScratchDataFolder>() : nullptr),
       dataFolder_(scratch_ ? scratch_->path() : options.dataFolder),
       session_(options.session ? options.session : std::make_shared<game::GameSession>()),
-      windowHeight_(sdl::SdlFrontEndConfig{}.windowHeight),
-      frontEnd_(frontEndConfig(options, dataFolder_)) {
-    frontEnd_.engine().setGame(session_);
-}
+      config_(frontEndConfigFor(options, dataFolder_)) {}
 
-WindowGame::~WindowGame() = default;
+WindowGameSetup::~WindowGameSetup() = default;
+
+void WindowGameSetup::handSessionTo(engine::Engine& engine) const { engine.setGame(session_); }
 
 }  // namespace orchard::launch

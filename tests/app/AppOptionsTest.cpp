@@ -1,5 +1,5 @@
 #include "app/AppOptions.h"
-#include "app/RunApp.h"
+#include "platform/AssetsFolder.h"
 
 #include "../platform/TempFolder.h"
 

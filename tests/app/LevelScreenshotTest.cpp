@@ -65,7 +65,7 @@ std::filesystem::path emptyBoardScreenshot(const std::filesystem::path& folder) 
         sdl::SdlFrontEnd& frontEnd = window.frontEnd();
         launch::handToPlayState(window.session(), launch::chooseLevel(window.dataFolder(), 17),
                                 frontEnd.engine().preferences());
-        frontEnd.engine().scenes().load(kPlayScene);
+        frontEnd.engine().scenes().load(launch::kPlayScene);
         EXPECT_TRUE(frontEnd.frame(1.0f / 60));
         engine::GameObject* canvas = frontEnd.engine().world().find("Canvas");
         game::ScreenFade* overlay = canvas != nullptr ? canvas->getComponent<game::ScreenFade>() : nullptr;

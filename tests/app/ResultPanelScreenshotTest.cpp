@@ -3,8 +3,6 @@
 // by a contrast of at least 4.5 : 1 (the relative luminance ratio of the
 // digits' fill and the panel).
 
-#include "app/RunApp.h"
-
 #include "../frontend_sdl/SdlTestWindow.h"
 #include "../platform/TempFolder.h"
 #include "engine/Engine.h"
@@ -98,7 +96,7 @@ TEST_P(ResultPanelScreenshot, ItsScoreAndTargetDigitsStandOutFromThePanel) {
         sdl::SdlFrontEnd& frontEnd = window.frontEnd();
         engine::Engine& engine = frontEnd.engine();
         launch::handToPlayState(window.session(), launch::chooseLevel(window.dataFolder(), 17), engine.preferences());
-        engine.scenes().load(kPlayScene);
+        engine.scenes().load(launch::kPlayScene);
         game::PlayState& play = game::session(engine).play;
         for (int frame = 0; frame < 400 && !play.flow.started(); ++frame) ASSERT_TRUE(frontEnd.frame(kFrame));
         ASSERT_TRUE(play.flow.started());

@@ -1,6 +1,6 @@
-// Every scene the game ships loads strictly with the components the app
-// registers: the folder is read when the test runs, so a scene added later is
-// checked without a change here.
+// Every scene the game ships loads strictly with the components a game of
+// the app, the tools and the tests is set up with (launch/HeadlessGame.h): the folder is read when the test runs, so a
+// scene added later is checked without a change here.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/AppComponents.h"
 #include "engine/SceneError.h"
 #include "engine/SceneLoader.h"
 #include "headless/HeadlessApp.h"
+#include "launch/HeadlessGame.h"
 
 namespace orchard::app {
 namespace {
@@ -33,9 +33,7 @@ TEST(SceneFiles, EveryShippedSceneLoadsStrictly) {
 
     for (const std::filesystem::path& scene : scenes) {
         SCOPED_TRACE(scene.filename().string());
-        headless::HeadlessOptions options;
-        options.registerComponents = registerAppComponents;
-        headless::HeadlessApp app(options);
+        headless::HeadlessApp app(launch::headlessGame(nullptr, 1));
         try {
             const engine::LoadedScene loaded = engine::loadSceneFile(scene, app.world());
             EXPECT_FALSE(loaded.roots.empty());

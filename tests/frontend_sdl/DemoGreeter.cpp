@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "app/AppComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Toast.h"
+#include "game/RegisterGameComponents.h"
 
 namespace orchard::sdl::testing {
 
@@ -15,7 +15,7 @@ void DemoGreeter::Greet() {
 }
 
 void registerDemoComponents(engine::ComponentRegistry& registry) {
-    app::registerAppComponents(registry);
+    game::registerGameComponents(registry);
     registry.add<DemoGreeter>("DemoGreeter");
 }
 

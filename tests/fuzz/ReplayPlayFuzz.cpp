@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppSettings.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
 #include "launch/HeadlessGame.h"
 #include "launch/SceneNames.h"
+#include "launch/SessionSettings.h"
 #include "platform/AssetsFolder.h"
 #include "platform/Log.h"
 #include "replay/ReplayFile.h"
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto gameSession = std::make_shared<game::GameSession>();
-    app::switchAdsOff(*gameSession);
+    launch::switchAdsOff(*gameSession);
     headless::HeadlessApp player(launch::headlessGame(gameSession, replay.header.seed));
     replay::writeStartData(replay.header, player.engine());
     replay::startRecordedScene(replay.header, player.engine());

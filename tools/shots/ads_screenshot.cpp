@@ -16,8 +16,6 @@
 #include <memory>
 #include <string>
 
-#include "app/AppSettings.h"
-#include "app/RunApp.h"
 #include "engine/Engine.h"
 #include "engine/Toasts.h"
 #include "frontend_sdl/SdlFrontEnd.h"
@@ -25,6 +23,7 @@
 #include "game/ads/InstallAds.h"
 #include "game/session/GameSession.h"
 #include "launch/LevelStart.h"
+#include "launch/SessionSettings.h"
 #include "launch/WindowGame.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/AssetsFolder.h"
@@ -71,7 +70,7 @@ int shoot(const std::filesystem::path& folder, const std::string& scene) {
     // The pictures are of the ads, not of the wait between them.
     ads.network.interstitialSpacing = 0;
     const auto session = std::make_shared<game::GameSession>();
-    app::applyAdSettings(*session, ads);
+    launch::applyAdSettings(*session, ads);
     platform::ads::AdNetwork network(ads.network);
 
     {
@@ -84,7 +83,7 @@ int shoot(const std::filesystem::path& folder, const std::string& scene) {
         // The first scene makes the advertising object that every later scene uses.
         frontEnd.engine().scenes().load("loading");
         shooter.seconds(0.1f);
-        if (scene == app::kPlayScene)
+        if (scene == launch::kPlayScene)
             launch::handToPlayState(*session, launch::chooseLevel(game.dataFolder(), 1),
                                     frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(scene);
@@ -126,7 +125,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        return shoot(argv[1], argc == 3 ? argv[2] : app::kPlayScene);
+        return shoot(argv[1], argc == 3 ? argv[2] : launch::kPlayScene);
     } catch (const std::exception& error) {
         std::cerr << "ads_screenshot: " << error.what() << "\n";
         return EXIT_FAILURE;

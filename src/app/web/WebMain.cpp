@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppComponents.h"
 #include "app/AppOptions.h"
 #include "app/AppSettings.h"
 #include "app/RunApp.h"
@@ -30,6 +29,8 @@
 #include "game/session/GameSession.h"
 #include "game/shell/ScreenFade.h"
 #include "launch/LevelStart.h"
+#include "launch/SessionSettings.h"
+#include "launch/WindowGame.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -67,7 +68,7 @@ void refusePublishedPassword(const std::filesystem::path& file) {
 /// Pauses a level in play, as the back key does, unless it is paused or
 /// decided already or a full-screen ad is open.
 void pauseLevel(engine::Engine& engine) {
-    if (engine.scenes().activeScene() != app::kPlayScene) return;
+    if (engine.scenes().activeScene() != launch::kPlayScene) return;
     const game::model::Phase phase = game::session(engine).play.flow.phase();
     if (phase != game::model::Phase::Playing && phase != game::model::Phase::CountingDown) return;
     const auto* ads = engine.services().find<platform::ads::AdNetwork>();
@@ -80,8 +81,10 @@ struct WebRun {
     explicit WebRun(app::AppOptions given) : options(std::move(given)) {}
 
     app::AppOptions options;
+    /// Made before the game so that it outlives the engine that draws its ads.
     std::unique_ptr<platform::ads::AdNetwork> adNetwork;
-    std::unique_ptr<web::WebFrontEnd> frontEnd;
+    /// None until the data folder is read from the browser's storage.
+    std::unique_ptr<launch::BasicWindowGame<web::WebFrontEnd>> windowGame;
     bool stopped = false;
     /// The first scene's fade in from black was taken away (after its first frame).
     bool fadeTakenAway = false;
@@ -103,32 +106,36 @@ struct WebRun {
         const platform::ads::AdSettings ads =
             platform::ads::adSettingsFrom(settings, std::filesystem::path(kAssets) / "ads" / "house.json");
         const auto gameSession = std::make_shared<game::GameSession>();
-        app::applyAdSettings(*gameSession, ads);
-        app::applyMailSettings(*gameSession, platform::mail::mailSettingsFrom(settings));
-        app::applyGamePageSetting(*gameSession, settings);
+        launch::applyAdSettings(*gameSession, ads);
+        launch::applyMailSettings(*gameSession, platform::mail::mailSettingsFrom(settings));
+        launch::applyGamePageSetting(*gameSession, settings);
         // No worker thread in the browser (platform::threadsAvailable()).
         adNetwork = std::make_unique<platform::ads::AdNetwork>(ads.network);
 
-        sdl::SdlFrontEndConfig config;
-        config.assetsRoot = kAssets;
-        config.dataFolder = dataFolder;
-        config.seed = options.seed ? *options.seed : std::random_device{}();
-        config.registerComponents = app::registerAppComponents;
-        frontEnd = std::make_unique<web::WebFrontEnd>(config);
-        game::installAds(frontEnd->engine(), *adNetwork);
-        frontEnd->engine().setGame(gameSession);
-        web::setStateQuery([this] { return app::webStateJson(frontEnd->engine(), frontEnd->frameTimes()); });
+        launch::WindowGameOptions setup;
+        setup.seed = options.seed ? *options.seed : std::random_device{}();
+        setup.dataFolder = dataFolder;
+        setup.session = gameSession;
+        // A player's run: frames wait for the display, as the desktop's do.
+        setup.vsync = true;
+        setup.assets = kAssets;
+        windowGame = std::make_unique<launch::BasicWindowGame<web::WebFrontEnd>>(setup);
+        engine::Engine& engine = windowGame->engine();
+        game::installAds(engine, *adNetwork);
+        web::setStateQuery([this] { return app::webStateJson(windowGame->engine(), frontEnd().frameTimes()); });
         // Turned upright again after the sideways notice, a level waits on the
         // pause panel: the player decides when play goes on.
-        frontEnd->onUpright([this] { pauseLevel(frontEnd->engine()); });
+        frontEnd().onUpright([this] { pauseLevel(windowGame->engine()); });
 
         if (chosen) {
-            launch::handToPlayState(*gameSession, *chosen, frontEnd->engine().preferences());
-            frontEnd->engine().scenes().load(app::kPlayScene);
+            launch::handToPlayState(*gameSession, *chosen, engine.preferences());
+            engine.scenes().load(launch::kPlayScene);
         } else {
-            frontEnd->engine().scenes().load(options.scene.empty() ? app::kFirstScene : options.scene);
+            engine.scenes().load(options.scene.empty() ? app::kFirstScene : options.scene);
         }
     }
+
+    web::WebFrontEnd& frontEnd() { return windowGame->frontEnd(); }
 
     void stop() {
         stopped = true;
@@ -140,17 +147,17 @@ struct WebRun {
     /// (drawn under the splash) the fade is taken away, and the picture after
     /// it is the first the player sees.
     void showFirstPicture() {
-        if (firstPictureShown || frontEnd->engine().scenes().loadCount() == 0) return;
+        if (firstPictureShown || frontEnd().engine().scenes().loadCount() == 0) return;
         if (!fadeTakenAway) {
             fadeTakenAway = true;
-            engine::GameObject* canvas = frontEnd->engine().world().find("Canvas");
+            engine::GameObject* canvas = frontEnd().engine().world().find("Canvas");
             if (auto* fade = canvas != nullptr ? canvas->getComponent<game::ScreenFade>() : nullptr) {
                 fade->opacity = 0.0f;
-                frontEnd->redrawNextFrame();
+                frontEnd().redrawNextFrame();
                 return;
             }
         }
-        if (frontEnd->presentCount() == 0) return;
+        if (frontEnd().presentCount() == 0) return;
         firstPictureShown = true;
         web::markFirstPicture();
     }
@@ -162,7 +169,7 @@ struct WebRun {
 
     void tick() {
         if (stopped) return;
-        if (!frontEnd) {
+        if (!windowGame) {
             // The data folder is read from the browser's storage first.
             if (!platform::web::persistentFolderReady()) return;
             if (platform::web::persistentFolderFailed())
@@ -175,7 +182,7 @@ struct WebRun {
             }
         }
         try {
-            const bool going = frontEnd->frame();
+            const bool going = frontEnd().frame();
             showFirstPicture();
             if (!going) {
                 if (web::leavePage()) {
@@ -183,9 +190,9 @@ struct WebRun {
                 } else {
                     // Nothing behind the page: a phone's app would go to the
                     // home screen, a page would only go blank.
-                    frontEnd->engine().cancelQuit();
+                    frontEnd().engine().cancelQuit();
                     // The game's own notice: it takes the room the screen keeps free of controls.
-                    engine::ui::showToast(frontEnd->engine(), kHowToLeave);
+                    engine::ui::showToast(frontEnd().engine(), kHowToLeave);
                 }
             }
         } catch (const std::exception& error) {
@@ -234,6 +241,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void orchard_web_stop() {
 extern "C" EMSCRIPTEN_KEEPALIVE int orchard_web_notice(const char* text) {
     WebRun* run = currentRun();
     if (run == nullptr || run->stopped || !run->firstPictureShown || text == nullptr) return 0;
-    engine::ui::showToast(run->frontEnd->engine(), text);
+    engine::ui::showToast(run->frontEnd().engine(), text);
     return 1;
 }

@@ -10,7 +10,7 @@
 #include "game/ads/AdOverlay.h"
 #include "game/ads/InstallAds.h"
 #include "game/core/LevelSetup.h"
-#include "game/RegisterGameComponents.h"
+#include "launch/HeadlessGame.h"
 #include "platform/Preferences.h"
 
 namespace orchard::game::test {
@@ -37,11 +37,9 @@ headless::HeadlessApp& AdsTest::startApp(int removeAds, const std::string& scene
     gameSession().ads.bannerUnit2 = "house-banner-top";
     gameSession().ads.interstitialUnit = "house-interstitial";
     gameSession().ads.videoUnit = "house-video";
-    headless::HeadlessOptions options;
+    headless::HeadlessOptions options = launch::headlessGame(session_, 1);
     if (!realScenes) options.assetsRoot = sourceDir() / "tests" / "fixtures";
     options.firstScene = scene;
-    options.registerComponents = registerGameComponents;
-    options.game = session_;
     platform::ads::AdNetworkOptions network;
     network.inventory = sourceDir() / "assets" / "ads" / "house.json";
     network.loadDelay = std::chrono::milliseconds(0);

@@ -8,7 +8,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
 #include "game/core/LevelSetup.h"
-#include "game/RegisterGameComponents.h"
+#include "launch/HeadlessGame.h"
 
 namespace orchard::game::test {
 namespace {
@@ -33,12 +33,9 @@ headless::HeadlessApp& BoardTest::startBoard(const BoardLevel& level, std::uint3
     playState().areaPowerPieces = level.power1;
     playState().linePowerPieces = level.power2;
     playState().crossPowerPieces = level.power3;
-    headless::HeadlessOptions options;
+    headless::HeadlessOptions options = launch::headlessGame(session_, seed);
     options.assetsRoot = fixtureAssets();
-    options.seed = seed;
     options.firstScene = scene;
-    options.registerComponents = [](engine::ComponentRegistry& registry) { registerGameComponents(registry); };
-    options.game = session_;
     app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
     app_->step();
     return *app_;

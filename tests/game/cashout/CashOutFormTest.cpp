@@ -22,9 +22,9 @@
 #include "game/cashout/CashOutForm.h"
 #include "game/cashout/PendingCashOut.h"
 #include "game/core/LevelSetup.h"
-#include "game/RegisterGameComponents.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
+#include "launch/HeadlessGame.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/Log.h"
 #include "platform/mail/MailService.h"
@@ -72,11 +72,9 @@ protected:
 
     headless::HeadlessApp& open(int coins, const std::string& scene = "cashout",
                                 std::optional<std::filesystem::path> dataFolder = std::nullopt) {
-        headless::HeadlessOptions options;
+        headless::HeadlessOptions options = launch::headlessGame(session_, 1);
         options.firstScene = scene;
         options.dataFolder = std::move(dataFolder);
-        options.registerComponents = registerGameComponents;
-        options.game = session_;
         app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
         app_->preferences().setInt("Coins", coins);
         app_->step(2);
@@ -264,14 +262,12 @@ TEST_F(CashOutScreen, ARewardedVideoPaidWhileASendIsOpenIsKept) {
     std::filesystem::remove(folder_->path() / "release-data");
     gameSession().ads.removeAds = 0;
     gameSession().ads.videoUnit = "house-video";
-    headless::HeadlessOptions options;
+    headless::HeadlessOptions options = launch::headlessGame(session_, 1);
     options.firstScene = "loading";
-    options.registerComponents = registerGameComponents;
     platform::ads::AdNetworkOptions network;
     network.inventory = headless::repositoryAssets() / "ads" / "house.json";
     network.loadDelay = std::chrono::milliseconds(0);
     adNetwork_ = std::make_unique<platform::ads::AdNetwork>(network);
-    options.game = session_;
     app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
     installAds(app_->engine(), *adNetwork_);
     app_->preferences().setInt("Coins", 250000);

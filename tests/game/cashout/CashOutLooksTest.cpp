@@ -17,8 +17,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/World.h"
-#include "game/RegisterGameComponents.h"
 #include "headless/HeadlessApp.h"
+#include "launch/HeadlessGame.h"
 
 namespace orchard::game::test {
 namespace {
@@ -38,9 +38,8 @@ engine::Vec2 spriteSize(headless::HeadlessApp& app, const std::string& name) {
 }
 
 TEST(CashOutLooks, TitleAndCaptionsAreLetteredAndEachCaptionFitsItsButtonWithRoom) {
-    headless::HeadlessOptions options;
+    headless::HeadlessOptions options = launch::headlessGame(nullptr, 1);
     options.firstScene = "cashout";
-    options.registerComponents = registerGameComponents;
     headless::HeadlessApp app(std::move(options));
     app.step(2);
     const engine::GameObject* title = app.world().find("title");

@@ -6,7 +6,7 @@
 
 #include "engine/World.h"
 #include "game/core/LevelSetup.h"
-#include "game/RegisterGameComponents.h"
+#include "launch/HeadlessGame.h"
 
 namespace orchard::game::test {
 
@@ -20,12 +20,9 @@ CoreTest::CoreTest() = default;
 CoreTest::~CoreTest() = default;
 
 headless::HeadlessApp& CoreTest::startApp(const std::string& scene, std::uint32_t seed) {
-    headless::HeadlessOptions options;
+    headless::HeadlessOptions options = launch::headlessGame(session_, seed);
     options.assetsRoot = fixtureAssets();
-    options.seed = seed;
     options.firstScene = scene;
-    options.registerComponents = registerGameComponents;
-    options.game = session_;
     app_.reset();
     app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
     if (!scene.empty()) app_->step();

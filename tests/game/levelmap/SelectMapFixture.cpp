@@ -10,7 +10,7 @@
 #include "game/levels/DefaultLevels.h"
 #include "game/levels/LevelFilePath.h"
 #include "game/levels/LevelListCodec.h"
-#include "game/RegisterGameComponents.h"
+#include "launch/HeadlessGame.h"
 #include "LevelTestSupport.h"
 
 namespace orchard::game::test {
@@ -32,10 +32,8 @@ SelectMapFixture::SelectMapFixture(std::string_view fileBytes, const Prepare& pr
 }
 
 void SelectMapFixture::start(const Prepare& prepare) {
-    headless::HeadlessOptions options;
+    headless::HeadlessOptions options = launch::headlessGame(session_, 1);
     options.firstScene = "select_map";
-    options.registerComponents = registerGameComponents;
-    options.game = session_;
     app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
     if (bytes_) {
         std::filesystem::create_directories(levelFileFolder(app_->dataFolder()));

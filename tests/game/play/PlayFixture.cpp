@@ -16,9 +16,9 @@
 #include "game/board/Spawner.h"
 #include "game/core/LevelSetup.h"
 #include "game/levels/DefaultLevels.h"
-#include "game/RegisterGameComponents.h"
 #include "game/session/GameSession.h"
 #include "HeadlessPlayer.h"
+#include "launch/HeadlessGame.h"
 
 namespace orchard::game::test {
 
@@ -43,11 +43,8 @@ PlayFixture::PlayFixture(PlayStart start) {
     fresh->play.levels = start.levels ? start.levels : std::make_shared<LevelList>(buildDefaultLevels());
     fresh->play.level = start.level;
     fresh->sound = start.sound;
-    headless::HeadlessOptions options;
-    options.game = fresh;
-    options.seed = start.seed;
+    headless::HeadlessOptions options = launch::headlessGame(fresh, start.seed);
     options.firstScene = "play";
-    options.registerComponents = registerGameComponents;
     ownedApp_ = std::make_unique<headless::HeadlessApp>(std::move(options));
     app_ = ownedApp_.get();
     app_->step();

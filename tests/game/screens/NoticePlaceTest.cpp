@@ -25,9 +25,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/World.h"
 #include "game/levels/DefaultLevels.h"
-#include "game/RegisterGameComponents.h"
 #include "game/session/GameSession.h"
 #include "headless/HeadlessApp.h"
+#include "launch/HeadlessGame.h"
 
 namespace orchard::game::test {
 namespace {
@@ -138,10 +138,8 @@ TEST_P(NoticePlaces, ANoticeCoversNoControl) {
         auto game = std::make_shared<GameSession>();
         game->play.level = 1;
         game->play.levels = std::make_shared<LevelList>(buildDefaultLevels());
-        headless::HeadlessOptions options;
+        headless::HeadlessOptions options = launch::headlessGame(game, 1);
         options.firstScene = screen.scene;
-        options.registerComponents = registerGameComponents;
-        options.game = game;
         options.screenWidth = size.first;
         options.screenHeight = size.second;
         headless::HeadlessApp app(std::move(options));

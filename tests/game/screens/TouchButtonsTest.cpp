@@ -14,9 +14,9 @@
 
 #include "engine/Component.h"
 #include "engine/World.h"
-#include "game/RegisterGameComponents.h"
 #include "game/screens/TouchButtons.h"
 #include "headless/HeadlessApp.h"
+#include "launch/HeadlessGame.h"
 #include "ScreensTestSupport.h"
 
 namespace orchard::game::test {
@@ -71,10 +71,9 @@ class TouchButtonTable : public ::testing::TestWithParam<ButtonCase> {};
 
 TEST_P(TouchButtonTable, CallsTheScreenAsTheMachineSays) {
     const ButtonCase& c = GetParam();
-    headless::HeadlessOptions options;
+    headless::HeadlessOptions options = launch::headlessGame(nullptr, 1);
     options.assetsRoot = fixtureAssets();
     options.firstScene = "touch_buttons";
-    options.registerComponents = registerGameComponents;
     headless::HeadlessApp app(std::move(options));
     app.step();
     ButtonProbe& probe = app.world().createObject("probe").addComponent<ButtonProbe>();

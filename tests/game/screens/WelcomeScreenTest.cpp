@@ -17,9 +17,9 @@
 #include "engine/ui/Text.h"
 #include "engine/World.h"
 #include "game/core/LevelSetup.h"
-#include "game/RegisterGameComponents.h"
 #include "game/screens/WelcomeScreen.h"
 #include "game/session/GameSession.h"
+#include "launch/HeadlessGame.h"
 #include "platform/Log.h"
 #include "ScreensTestSupport.h"
 
@@ -36,10 +36,8 @@ protected:
 
     /// Opens "welcome" with the stored "Sound" and "Coins" given (absent when empty).
     headless::HeadlessApp& open(std::optional<int> sound = std::nullopt, std::optional<int> coins = std::nullopt) {
-        headless::HeadlessOptions options;
+        headless::HeadlessOptions options = launch::headlessGame(session_, 1);
         options.firstScene = "welcome";
-        options.registerComponents = registerGameComponents;
-        options.game = session_;
         app_ = std::make_unique<headless::HeadlessApp>(std::move(options));
         if (sound) app_->preferences().setInt("Sound", *sound);
         if (coins) app_->preferences().setInt("Coins", *coins);

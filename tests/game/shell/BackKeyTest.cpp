@@ -10,8 +10,8 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/World.h"
-#include "game/RegisterGameComponents.h"
 #include "headless/HeadlessApp.h"
+#include "launch/HeadlessGame.h"
 
 namespace orchard::game::test {
 namespace {
@@ -19,9 +19,8 @@ namespace {
 class CashOutBackKey : public CoreTest {
 protected:
     CashOutBackKey() {
-        headless::HeadlessOptions options;
+        headless::HeadlessOptions options = launch::headlessGame(nullptr, 1);
         options.firstScene = "welcome";
-        options.registerComponents = registerGameComponents;
         app_.emplace(std::move(options));
         app_->step();
         // The welcome screen's payout button leads to the form.

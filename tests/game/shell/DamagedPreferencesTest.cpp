@@ -10,8 +10,8 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "game/RegisterGameComponents.h"
 #include "headless/HeadlessApp.h"
+#include "launch/HeadlessGame.h"
 #include "platform/Preferences.h"
 #include "ScreensTestSupport.h"
 
@@ -24,10 +24,9 @@ class DamagedPreferences : public ::testing::Test {
 protected:
     /// The game from its first scene on the data folder.
     headless::HeadlessApp start() {
-        headless::HeadlessOptions options;
+        headless::HeadlessOptions options = launch::headlessGame(nullptr, 1);
         options.dataFolder = folder.path();
         options.firstScene = "loading";
-        options.registerComponents = registerGameComponents;
         return headless::HeadlessApp(std::move(options));
     }
 

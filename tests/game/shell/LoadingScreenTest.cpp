@@ -12,9 +12,9 @@
 #include "CoreTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "game/RegisterGameComponents.h"
 #include "game/shell/ScreenFade.h"
 #include "headless/HeadlessApp.h"
+#include "launch/HeadlessGame.h"
 
 namespace orchard::game::test {
 namespace {
@@ -27,9 +27,8 @@ constexpr float kSpeed = 1.1f;
 class LoadingScene : public CoreTest {
 protected:
     LoadingScene() {
-        headless::HeadlessOptions options;
+        headless::HeadlessOptions options = launch::headlessGame(nullptr, 1);
         options.firstScene = "loading";
-        options.registerComponents = registerGameComponents;
         loading_.emplace(std::move(options));
         loading_->step();
         opened_ = loading_->engine().time().time();

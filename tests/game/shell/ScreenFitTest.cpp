@@ -8,8 +8,8 @@
 
 #include "CoreTestSupport.h"
 #include "engine/World.h"
-#include "game/RegisterGameComponents.h"
 #include "headless/HeadlessApp.h"
+#include "launch/HeadlessGame.h"
 
 namespace orchard::game::test {
 namespace {
@@ -25,12 +25,11 @@ std::ostream& operator<<(std::ostream& out, const ScreenCase& c) {
 
 // The fitted cube's scale after a few frames of `scene` on a screen of `width` × `height`.
 engine::Vec3 cubeScaleAfterStart(const std::string& scene, int width, int height) {
-    headless::HeadlessOptions options;
+    headless::HeadlessOptions options = launch::headlessGame(nullptr, 1);
     options.assetsRoot = fixtureAssets();
     options.screenWidth = width;
     options.screenHeight = height;
     options.firstScene = scene;
-    options.registerComponents = registerGameComponents;
     headless::HeadlessApp app(std::move(options));
     app.step(3);
     return app.world().find("cube")->localScale();

@@ -3,9 +3,9 @@
 
 #include "replay/ReplayFile.h"
 
+#include "../app/BackgroundOrchard.h"
+#include "../app/OrchardProcess.h"
 #include "../platform/TempFolder.h"
-#include "BackgroundOrchard.h"
-#include "OrchardProcess.h"
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -18,7 +18,7 @@
 #include <sstream>
 #include <utility>
 
-namespace orchard::app {
+namespace orchard::replay {
 namespace {
 
 using platform::test::readFile;
@@ -28,8 +28,8 @@ protected:
     /// The bot's game of level 3 with seed 7, greedy: its record line's fields.
     static void SetUpTestSuite() {
         folder_ = new platform::test::TempFolder;
-        const test::Outcome bot =
-            test::runOrchard("", ORCHARD_BALANCE_BINARY, "--replay 3 7 greedy --record '" + file().string() + "'");
+        const app::test::Outcome bot =
+            app::test::runOrchard("", ORCHARD_BALANCE_BINARY, "--replay 3 7 greedy --record '" + file().string() + "'");
         ASSERT_EQ(bot.status, 0) << bot.output;
         // The record line among the log's: "LEVEL SEED STRATEGY DECIDED WON STARS SCORE ...".
         const std::size_t start = bot.output.find("3 7 greedy ");
@@ -46,9 +46,9 @@ protected:
 
     static nlohmann::json replayHeadless(const std::filesystem::path& replay, const std::string& name) {
         const std::filesystem::path state = folder_->path() / name;
-        const test::Outcome run =
-            test::runOrchard(test::kNoDisplay, ORCHARD_APP_BINARY,
-                             "--headless --replay '" + replay.string() + "' --state '" + state.string() + "'");
+        const app::test::Outcome run =
+            app::test::runOrchard(app::test::kNoDisplay, ORCHARD_APP_BINARY,
+                                  "--headless --replay '" + replay.string() + "' --state '" + state.string() + "'");
         EXPECT_EQ(run.status, 0) << run.output;
         return nlohmann::json::parse(readFile(state));
     }
@@ -122,8 +122,8 @@ TEST(Replay, ABrokenFileIsAWrongCommandLineNamingItsLine) {
         const std::filesystem::path file = folder.path() / "broken.replay";
         platform::test::writeFile(file, c.text);
         for (const char* mode : {"--headless ", ""}) {
-            const test::Outcome run = test::runOrchard(test::kNoDisplay, ORCHARD_APP_BINARY,
-                                                       mode + std::string("--replay '") + file.string() + "'");
+            const app::test::Outcome run = app::test::runOrchard(
+                app::test::kNoDisplay, ORCHARD_APP_BINARY, mode + std::string("--replay '") + file.string() + "'");
             EXPECT_EQ(run.status, 2) << mode << run.output;
             EXPECT_NE(run.output.find(c.says), std::string::npos) << mode << run.output;
         }
@@ -139,13 +139,13 @@ TEST(Replay, AHeadlessReplayStoppedByASignalRemovesItsDataFolder) {
         // A day of game time: hours to run without the signal.
         platform::test::writeFile(file, "orchard-replay 1\nscene play\n5184000 end\n");
         const pid_t orchard =
-            test::startOrchard(std::string(test::kNoDisplay) + " TMPDIR='" + scratch.string() + "'", ORCHARD_APP_BINARY,
-                               "--headless --replay '" + file.string() + "' >/dev/null 2>&1");
-        const std::filesystem::path data = test::waitForEntry(scratch, std::chrono::seconds(20));
+            app::test::startOrchard(std::string(app::test::kNoDisplay) + " TMPDIR='" + scratch.string() + "'",
+                                    ORCHARD_APP_BINARY, "--headless --replay '" + file.string() + "' >/dev/null 2>&1");
+        const std::filesystem::path data = app::test::waitForEntry(scratch, std::chrono::seconds(20));
         ASSERT_FALSE(data.empty()) << "the replay made no data folder";
         EXPECT_EQ(std::filesystem::status(data).permissions(), std::filesystem::perms::owner_all);
         ::kill(orchard, signal);
-        EXPECT_EQ(test::waitForExit(orchard), status) << "signal " << signal;
+        EXPECT_EQ(app::test::waitForExit(orchard), status) << "signal " << signal;
         EXPECT_FALSE(std::filesystem::exists(data)) << "left behind: " << data;
     }
 }
@@ -154,22 +154,23 @@ TEST(Replay, ALongHeadlessReplayShowsOneProgressLineOnATerminalOnly) {
     platform::test::TempFolder folder;
     const std::filesystem::path minute = folder.path() / "minute.replay";
     platform::test::writeFile(minute, "orchard-replay 1\nscene play\n3600 end\n");
-    const std::string shown =
-        test::runOnTerminal(test::kNoDisplay, ORCHARD_APP_BINARY, "--headless --replay '" + minute.string() + "'");
+    const std::string shown = app::test::runOnTerminal(app::test::kNoDisplay, ORCHARD_APP_BINARY,
+                                                       "--headless --replay '" + minute.string() + "'");
     const std::string last = "\rreplay: 0:01:00 of 0:01:00 game time (100 %)\x1b[K\r\n";
     EXPECT_NE(shown.find(last), std::string::npos) << shown;
     EXPECT_EQ(shown.find("\r\n"), shown.find(last) + last.size() - 2) << "one line, rewritten in place: " << shown;
     EXPECT_NE(shown.find("\"scene\":\"play\""), std::string::npos) << "the state follows it: " << shown;
 
-    const std::string piped =
-        test::runOrchard(test::kNoDisplay, ORCHARD_APP_BINARY, "--headless --replay '" + minute.string() + "'").output;
+    const std::string piped = app::test::runOrchard(app::test::kNoDisplay, ORCHARD_APP_BINARY,
+                                                    "--headless --replay '" + minute.string() + "'")
+                                  .output;
     EXPECT_EQ(piped.find("replay:"), std::string::npos) << "not on a terminal: " << piped;
     const std::filesystem::path seconds = folder.path() / "seconds.replay";
     platform::test::writeFile(seconds, "orchard-replay 1\nscene play\n300 end\n");
-    const std::string quiet =
-        test::runOnTerminal(test::kNoDisplay, ORCHARD_APP_BINARY, "--headless --replay '" + seconds.string() + "'");
+    const std::string quiet = app::test::runOnTerminal(app::test::kNoDisplay, ORCHARD_APP_BINARY,
+                                                       "--headless --replay '" + seconds.string() + "'");
     EXPECT_EQ(quiet.find("replay:"), std::string::npos) << "five seconds of game time: " << quiet;
 }
 
 }  // namespace
-}  // namespace orchard::app
+}  // namespace orchard::replay

@@ -1,16 +1,15 @@
 // A game recorded through the real window and its SDL events, played again
 // without a window and in the window: the same final state every time.
 
+#include "../app/BackgroundOrchard.h"
+#include "../app/OrchardProcess.h"
 #include "../platform/TempFolder.h"
-#include "app/AppSettings.h"
-#include "app/RunApp.h"
-#include "BackgroundOrchard.h"
 #include "Bot.h"
 #include "engine/Engine.h"
 #include "frontend_sdl/SdlFrontEnd.h"
 #include "game/session/GameSession.h"
+#include "launch/SessionSettings.h"
 #include "launch/WindowGame.h"
-#include "OrchardProcess.h"
 #include "replay/GameState.h"
 #include "replay/ReplayPlayback.h"
 #include "replay/ReplayRecorder.h"
@@ -26,7 +25,7 @@
 #include <memory>
 #include <string>
 
-namespace orchard::app {
+namespace orchard::replay {
 namespace {
 
 using platform::test::readFile;
@@ -37,9 +36,9 @@ constexpr float kFrameTime = 1.0f / replay::kReplayFps;
 
 std::string stateOf(const std::filesystem::path& replay, const std::filesystem::path& state, const char* mode,
                     const char* environment) {
-    const test::Outcome run =
-        test::runOrchard(environment, ORCHARD_APP_BINARY,
-                         std::string(mode) + " --replay '" + replay.string() + "' --state '" + state.string() + "'");
+    const app::test::Outcome run = app::test::runOrchard(
+        environment, ORCHARD_APP_BINARY,
+        std::string(mode) + " --replay '" + replay.string() + "' --state '" + state.string() + "'");
     EXPECT_EQ(run.status, 0) << run.output;
     return readFile(state);
 }
@@ -54,7 +53,7 @@ TEST(RecordedInTheWindow, ReplaysToTheSameStateHeadlessAndInTheWindow) {
         setup.seed = 11;
         setup.dataFolder = folder.path() / "data";
         setup.session = std::make_shared<game::GameSession>();
-        switchAdsOff(*setup.session);
+        launch::switchAdsOff(*setup.session);
         launch::WindowGame window(setup);
         sdl::SdlFrontEnd& frontEnd = window.frontEnd();
         const replay::ReplayHeader header = replay::recordedStart(setup.dataFolder, setup.seed, "play", 2);
@@ -71,7 +70,8 @@ TEST(RecordedInTheWindow, ReplaysToTheSameStateHeadlessAndInTheWindow) {
     EXPECT_NE(replayText.find(" down "), std::string::npos) << replayText;
     EXPECT_EQ(recordedState.find("\"score\":0,"), std::string::npos) << "the bot scored: " << recordedState;
 
-    EXPECT_EQ(stateOf(replay, folder.path() / "headless.json", "--headless", test::kNoDisplay), recordedState + "\n");
+    EXPECT_EQ(stateOf(replay, folder.path() / "headless.json", "--headless", app::test::kNoDisplay),
+              recordedState + "\n");
     EXPECT_EQ(stateOf(replay, folder.path() / "window.json", "", ""), recordedState + "\n");
 }
 
@@ -79,15 +79,15 @@ TEST(RecordedInTheWindow, TheAppsOwnRecordingReplaysToItsState) {
     platform::test::TempFolder folder;
     const std::filesystem::path replay = folder.path() / "app.replay";
     const std::filesystem::path state = folder.path() / "recorded.json";
-    const test::Outcome run = test::runOrchard("", ORCHARD_APP_BINARY,
-                                               "--data-dir '" + (folder.path() / "data").string() +
-                                                   "' --level 4 --seed 9 --frames 200 --record '" + replay.string() +
-                                                   "' --state '" + state.string() + "'");
+    const app::test::Outcome run = app::test::runOrchard("", ORCHARD_APP_BINARY,
+                                                         "--data-dir '" + (folder.path() / "data").string() +
+                                                             "' --level 4 --seed 9 --frames 200 --record '" +
+                                                             replay.string() + "' --state '" + state.string() + "'");
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string replayText = readFile(replay);
     EXPECT_NE(replayText.find("\nlevel 4\n"), std::string::npos) << replayText;
     EXPECT_NE(replayText.find("\n200 end\n"), std::string::npos) << replayText;
-    EXPECT_EQ(stateOf(replay, folder.path() / "headless.json", "--headless", test::kNoDisplay), readFile(state));
+    EXPECT_EQ(stateOf(replay, folder.path() / "headless.json", "--headless", app::test::kNoDisplay), readFile(state));
 }
 
 TEST(ReplayInTheWindow, StaysOnItsLastFrameUntilClosedAndAStopRemovesItsDataFolder) {
@@ -98,9 +98,9 @@ TEST(ReplayInTheWindow, StaysOnItsLastFrameUntilClosedAndAStopRemovesItsDataFold
     platform::test::writeFile(replay, "orchard-replay 1\nscene play\n20 end\n");
     const std::filesystem::path output = folder.path() / "output.txt";
     const pid_t orchard =
-        test::startOrchard("TMPDIR='" + scratch.string() + "'", ORCHARD_APP_BINARY,
-                           "--verbose --replay '" + replay.string() + "' >'" + output.string() + "' 2>&1");
-    const std::filesystem::path data = test::waitForEntry(scratch, std::chrono::seconds(20));
+        app::test::startOrchard("TMPDIR='" + scratch.string() + "'", ORCHARD_APP_BINARY,
+                                "--verbose --replay '" + replay.string() + "' >'" + output.string() + "' 2>&1");
+    const std::filesystem::path data = app::test::waitForEntry(scratch, std::chrono::seconds(20));
     ASSERT_FALSE(data.empty()) << "the replay made no data folder";
     EXPECT_EQ(std::filesystem::status(data).permissions(), std::filesystem::perms::owner_all);
     const std::string ended = "replay: ended; its last frame stays until the window is closed";
@@ -110,9 +110,9 @@ TEST(ReplayInTheWindow, StaysOnItsLastFrameUntilClosedAndAStopRemovesItsDataFold
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_EQ(::waitpid(orchard, nullptr, WNOHANG), 0) << "the window closed by itself: " << readFile(output);
     ::kill(orchard, SIGTERM);
-    EXPECT_EQ(test::waitForExit(orchard), 143) << readFile(output);
+    EXPECT_EQ(app::test::waitForExit(orchard), 143) << readFile(output);
     EXPECT_FALSE(std::filesystem::exists(data)) << "left behind: " << data;
 }
 
 }  // namespace
-}  // namespace orchard::app
+}  // namespace orchard::replay
