@@ -53,27 +53,19 @@ Piece* Piece::of(const engine::ObjectHandle& piece) {
 
 bool Piece::atRest() const { return !toClear() && std::fabs(verticalSpeed) <= kRestSpeed; }
 
-model::LevelInPlay& Piece::levelInPlay() const {
-    if (levelInPlay_ == nullptr) levelInPlay_ = &session(*this).play.levelInPlay;
-    return *levelInPlay_;
+void Piece::findSession() const {
+    play_ = &session(*this).play;
+    levelInPlay_ = &play_->levelInPlay;
 }
 
-model::Cell Piece::contents() const { return offGrid ? leftWith_ : levelInPlay().at(standingCell()); }
-
-bool Piece::toClear() const { return offGrid || levelInPlay().clearing(standingCell()); }
+PlayState& Piece::playState() const {
+    if (play_ == nullptr) findSession();
+    return *play_;
+}
 
 std::optional<model::GridPos> Piece::cellOf(const engine::ObjectHandle& piece) {
     const Piece* found = of(piece);
     return found != nullptr ? std::optional(found->cell()) : std::nullopt;
-}
-
-model::GridPos Piece::cell() const {
-    return {static_cast<int>(std::lround(gridPosition.x)), static_cast<int>(std::lround(gridPosition.y))};
-}
-
-model::GridPos Piece::standingCell() const {
-    const model::GridPos at = cell();
-    return {at.column, at.height - fallenWhileClearing};
 }
 
 void Piece::start() {
@@ -89,7 +81,7 @@ void Piece::start() {
 }
 
 void Piece::update() {
-    const auto& board = session(*this).play.pieces;
+    const auto& board = playState().pieces;
     const engine::ObjectHandle own = gameObject().handle();
     // The list changes only when pieces come and go, so the last index is
     // looked at first.
@@ -107,7 +99,9 @@ void Piece::update() {
 
     // The look follows selection and power; it is put on again only when one
     // of them has changed since it was last put on.
-    const model::Special special = contents().special;
+    // Read once, before the look and the effects, which change neither.
+    const auto [here, clearing] = onBoard();
+    const model::Special special = here.special;
     if (!spriteHidden && (!lookApplied_ || lookSelected_ != isSelected || lookSpecial_ != special)) {
         if (isSelected)
             showSelectedLook();
@@ -117,8 +111,8 @@ void Piece::update() {
         lookSelected_ = isSelected;
         lookSpecial_ = special;
     }
-    updateEffects();
-    if (!toClear()) return;
+    updateEffects(special);
+    if (!clearing) return;
 
     if (!clearStepsRun) {
         firePower();
@@ -179,10 +173,9 @@ void Piece::leaveGrid() {
     std::erase(board, gameObject().handle());
 }
 
-void Piece::updateEffects() {
+void Piece::updateEffects(model::Special special) {
     // A missing effect template only costs the look: the flags are settled
     // either way, so the piece can still be cleared and is not retried forever.
-    const model::Special special = contents().special;
     if (model::isPower(special) && !powerEffectShown) {
         attachEffect(gameObject(), kFirstPowerEntry + static_cast<std::size_t>(model::powerIndex(special)));
         powerEffectShown = true;

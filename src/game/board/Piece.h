@@ -7,6 +7,7 @@
 // the grid, the pieces above it falling a cell).
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 
@@ -24,6 +25,8 @@ class Rigidbody2D;
 }  // namespace orchard::engine
 
 namespace orchard::game {
+
+struct PlayState;
 
 class Piece : public engine::Component {
 public:
@@ -85,19 +88,26 @@ public:
     static Piece* of(const engine::ObjectHandle& piece);
 
     /// The grid cell of gridPosition, rounded to whole numbers.
-    model::GridPos cell() const;
+    model::GridPos cell() const { return {wholeNumber(gridPosition.x), wholeNumber(gridPosition.y)}; }
     /// The cell the piece stands on now: cell(), less what it has fallen
     /// while being cleared.
-    model::GridPos standingCell() const;
+    model::GridPos standingCell() const {
+        const model::GridPos at = cell();
+        return {at.column, at.height - fallenWhileClearing};
+    }
     /// The cell of the piece of `piece`, or nullopt once it is gone: the
     /// lookup the chain rules read positions through.
     static std::optional<model::GridPos> cellOf(const engine::ObjectHandle& piece);
     /// What the board holds on the piece's standing cell: kind, ice and
     /// power; once the piece has left the grid, what it held then.
-    model::Cell contents() const;
+    model::Cell contents() const { return onBoard().cell; }
     /// Being cleared (the board's mark on its standing cell, or off the
     /// grid); never set back once set.
-    bool toClear() const;
+    bool toClear() const { return onBoard().clearing; }
+    /// contents() and toClear() in one look at the board.
+    model::LevelInPlay::CellState onBoard() const {
+        return offGrid ? model::LevelInPlay::CellState{leftWith_, true} : levelInPlay().stateAt(standingCell());
+    }
     /// Not being cleared and no longer falling: its vertical speed is below
     /// the rest speed the bot, the tests and the state dumps wait for.
     bool atRest() const;
@@ -117,9 +127,9 @@ private:
     /// From 0.1 s after clearing, once: queues a refill for the column, lets
     /// the pieces above fall by one cell and leaves the play state's pieces.
     void leaveGrid();
-    /// Attaches the power effect once (for a power piece) and shows the thaw
-    /// effect when thawRequested is set.
-    void updateEffects();
+    /// Attaches the power effect once (for a piece whose power is `special`)
+    /// and shows the thaw effect when thawRequested is set.
+    void updateEffects(model::Special special);
     /// Puts one copy of the effect template `effects[entry]` on `obj` (the
     /// thaw effect's copy is removed after 0.5 s) and switches on the copy's
     /// KeyframeAnimation, if it has one.
@@ -131,11 +141,27 @@ private:
     /// (cell()): the board marks what it clears; the line power draws its
     /// axis from the engine's random numbers.
     void firePower();
+    /// `value` rounded to a whole number. Grid positions hold whole numbers
+    /// and are read several times a frame per piece, so those are taken as
+    /// they are.
+    static int wholeNumber(float value) {
+        if (!(std::fabs(value) < 1.0e9f)) return static_cast<int>(std::lround(value));
+        const int truncated = static_cast<int>(value);
+        return static_cast<float>(truncated) == value ? truncated : static_cast<int>(std::lround(value));
+    }
+    /// The play state of this piece's session.
+    PlayState& playState() const;
     /// The level in play of this piece's session.
-    model::LevelInPlay& levelInPlay() const;
+    model::LevelInPlay& levelInPlay() const {
+        if (levelInPlay_ == nullptr) findSession();
+        return *levelInPlay_;
+    }
+    /// Finds the session's play state and level in play, once: the session
+    /// outlives the scene.
+    void findSession() const;
 
     engine::Rigidbody2D* body_ = nullptr;
-    /// The session's level in play, found once: the session outlives the scene.
+    mutable PlayState* play_ = nullptr;
     mutable model::LevelInPlay* levelInPlay_ = nullptr;
     /// What the piece held when it left the grid.
     model::Cell leftWith_;

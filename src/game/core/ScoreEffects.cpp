@@ -1,7 +1,8 @@
 #include "game/core/ScoreEffects.h"
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -22,14 +23,11 @@ engine::GameObject* entry(std::span<const engine::ObjectHandle> templates, std::
 }
 
 /// The cells of the listed pieces that are drawn into the chain.
-std::array<bool, model::kBoardCells> selectedCells(const std::vector<engine::ObjectHandle>& pieces) {
-    std::array<bool, model::kBoardCells> selected{};
-    for (const engine::ObjectHandle& handle : pieces) {
-        const Piece* piece = Piece::of(handle);
-        if (piece == nullptr || !piece->isSelected || !model::onGrid(piece->standingCell())) continue;
-        const model::GridPos at = piece->standingCell();
-        selected[static_cast<std::size_t>(at.column * model::kHeights + at.height)] = true;
-    }
+std::vector<model::GridPos> selectedCells(const std::vector<engine::ObjectHandle>& pieces) {
+    std::vector<model::GridPos> selected;
+    for (const engine::ObjectHandle& handle : pieces)
+        if (const Piece* piece = Piece::of(handle); piece != nullptr && piece->isSelected)
+            selected.push_back(piece->standingCell());
     return selected;
 }
 
@@ -38,9 +36,12 @@ std::array<bool, model::kBoardCells> selectedCells(const std::vector<engine::Obj
 void ScoreEffects::releaseBonus(GameSession& game, engine::Random& random,
                                 std::span<const engine::ObjectHandle> effects, int chainLength,
                                 std::span<const engine::ObjectHandle> sounds) {
-    const std::array<bool, model::kBoardCells> selected = selectedCells(game.play.pieces);
-    const auto isSelected = [&selected](model::GridPos at) {
-        return selected[static_cast<std::size_t>(at.column * model::kHeights + at.height)];
+    // Looked up only when a power piece is chosen: most releases (and every
+    // frame without one) need no look at the pieces.
+    std::optional<std::vector<model::GridPos>> selected;
+    const auto isSelected = [&selected, &game](model::GridPos at) {
+        if (!selected) selected = selectedCells(game.play.pieces);
+        return std::ranges::find(*selected, at) != selected->end();
     };
     const model::ChainBonus bonus = game.play.levelInPlay.releaseBonus(
         chainLength, isSelected, [&random](int count) { return random.range(0, count); });

@@ -4,13 +4,6 @@
 
 namespace orchard::game::model {
 
-const LevelInPlay::Standing* LevelInPlay::find(GridPos at) const {
-    if (at.column < 0 || at.column >= kColumns || at.height < 0) return nullptr;
-    const std::vector<Standing>& cells = columns_[static_cast<std::size_t>(at.column)];
-    const auto height = static_cast<std::size_t>(at.height);
-    return height < cells.size() ? &cells[height] : nullptr;
-}
-
 int LevelInPlay::standingIn(int column) const {
     if (column < 0 || column >= kColumns) return 0;
     const std::vector<Standing>& cells = columns_[static_cast<std::size_t>(column)];
@@ -57,7 +50,7 @@ void LevelInPlay::place(GridPos at, Cell cell) {
     std::vector<Standing>& cells = columns_[static_cast<std::size_t>(at.column)];
     const auto height = static_cast<std::size_t>(at.height);
     if (cells.size() <= height) cells.resize(std::max(height + 1, static_cast<std::size_t>(kHeights)));
-    cells[height] = {cell, false, nextPlaced_++};
+    cells[height] = {{cell, false}, nextPlaced_++};
 }
 
 void LevelInPlay::arrange(GridPos at, Cell cell) {

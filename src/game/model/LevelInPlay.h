@@ -33,7 +33,20 @@ namespace orchard::game::model {
 
 class LevelInPlay {
 public:
+    /// What stands on a cell and whether it is being cleared.
+    struct CellState {
+        Cell cell;
+        bool clearing = false;
+    };
+
     // Reading.
+
+    /// What stands on `at` and whether it is being cleared, in one look;
+    /// an empty cell when nothing stands there.
+    CellState stateAt(GridPos at) const {
+        const Standing* standing = find(at);
+        return standing != nullptr ? static_cast<const CellState&>(*standing) : CellState{};
+    }
 
     /// What stands on `at`, above the grid too: empty when nothing does.
     const Cell& at(GridPos at) const {
@@ -107,11 +120,9 @@ public:
     void leave(GridPos leaving);
 
 private:
-    struct Standing {
-        Cell cell;
-        bool clearing = false;
+    struct Standing : CellState {
         /// When the piece was placed: earlier pieces have smaller numbers.
-        std::uint64_t placed = 0;
+        std::uint32_t placed = 0;
     };
     static constexpr Cell kEmpty{};
     /// The cell `at`, or nullptr when nothing is kept there.
@@ -123,7 +134,7 @@ private:
 
     /// Each column bottom up; a column holds as many cells as it has needed.
     std::array<std::vector<Standing>, kColumns> columns_{};
-    std::uint64_t nextPlaced_ = 0;
+    std::uint32_t nextPlaced_ = 0;
     LevelScore score_;
 };
 
@@ -151,6 +162,13 @@ ChainBonus LevelInPlay::releaseBonus(int length, const Selected& selected, Draw&
         taker.cell = Cell::piece(taker.cell.kind, bonus.power);
     }
     return bonus;
+}
+
+inline const LevelInPlay::Standing* LevelInPlay::find(GridPos at) const {
+    if (at.column < 0 || at.column >= kColumns || at.height < 0) return nullptr;
+    const std::vector<Standing>& cells = columns_[static_cast<std::size_t>(at.column)];
+    const auto height = static_cast<std::size_t>(at.height);
+    return height < cells.size() ? &cells[height] : nullptr;
 }
 
 template <class Visit>
