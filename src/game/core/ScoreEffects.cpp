@@ -41,7 +41,7 @@ void ScoreEffects::releaseBonus(GameSession& game, engine::Random& random,
     std::optional<std::vector<model::GridPos>> selected;
     const auto isSelected = [&selected, &game](model::GridPos at) {
         if (!selected) selected = selectedCells(game.play.pieces);
-        return std::ranges::find(*selected, at) != selected->end();
+        return std::find(selected->begin(), selected->end(), at) != selected->end();
     };
     const model::ChainBonus bonus = game.play.levelInPlay.releaseBonus(
         chainLength, isSelected, [&random](int count) { return random.range(0, count); });

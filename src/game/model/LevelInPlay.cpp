@@ -25,7 +25,7 @@ std::vector<GridPos> LevelInPlay::placementOrder() const {
         for (std::size_t height = 0; height < cells.size(); ++height)
             if (!cells[height].cell.empty()) order.push_back({column, static_cast<int>(height)});
     }
-    std::ranges::sort(order, {}, [this](GridPos cell) { return find(cell)->placed; });
+    std::sort(order.begin(), order.end(), [this](GridPos a, GridPos b) { return find(a)->placed < find(b)->placed; });
     return order;
 }
 
