@@ -1,10 +1,13 @@
 #pragma once
-// One piece of the board. The piece is the shared record that touch input,
-// chain resolution and powers write to; the piece itself acts on those flags
-// in its own next frame step: selection look, power and thaw effects, and
-// clearing (score, sound, leaving the grid, shifting the pieces above it).
+// One piece of the board as the scene shows it. What it is made of (kind,
+// ice, power) and whether it is being cleared are the level in play's
+// (PlayState::levelInPlay), read at the cell the piece stands on; the piece
+// acts on them in its own frame step: selection look, power and thaw
+// effects, and clearing (its power going off, its score, its sound, leaving
+// the grid, the pieces above it falling a cell).
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 
@@ -13,7 +16,7 @@
 #include "engine/Math.h"
 #include "engine/ObjectHandle.h"
 #include "game/model/Board.h"
-#include "game/model/Powers.h"
+#include "game/model/LevelInPlay.h"
 
 namespace orchard::engine {
 class Contact;
@@ -23,6 +26,8 @@ class Rigidbody2D;
 
 namespace orchard::game {
 
+struct PlayState;
+
 class Piece : public engine::Component {
 public:
     // Scene fields: what a scene or template may set, and all that a copy
@@ -31,7 +36,11 @@ public:
     /// Grid position: x = column 0..6, y = height index from 0 at the bottom.
     /// Whole numbers stored as floats, compared exactly.
     engine::Vec2 gridPosition;
-    /// Fruit kind; only pieces of equal kind chain.
+    /// The fruit kind a scene or the spawner's template makes the piece of.
+    /// At run time the board holds the kind: a spawned piece is put on the
+    /// board by the spawner, and a piece a scene stands on an empty cell
+    /// enters the board (and the play state's pieces) with this kind at its
+    /// start step.
     int kind = 0;
     /// 0 ice overlay, 1 selection look (not frozen), 2 selection look (frozen)
     /// — objects of the piece, shown and hidden; 3..5 power effect templates
@@ -50,14 +59,10 @@ public:
     /// Height index at which the initial fill made the piece (refill pieces
     /// carry what the template was left with; the spawner copies it over).
     int fillHeight = 0;
-    /// Plain, frozen, or a power piece.
-    model::Special special = model::Special::Plain;
     /// Vertical velocity of the body at the last frame step (world units/s).
     float verticalSpeed = 0.0f;
     /// Member of the chain being drawn.
     bool isSelected = false;
-    /// To be cleared; never set back once set.
-    bool toClear = false;
     /// A thaw was requested; cleared once the thaw effect is shown.
     bool thawRequested = false;
     /// The power effect has been attached.
@@ -83,15 +88,26 @@ public:
     static Piece* of(const engine::ObjectHandle& piece);
 
     /// The grid cell of gridPosition, rounded to whole numbers.
-    model::GridPos cell() const;
+    model::GridPos cell() const { return {wholeNumber(gridPosition.x), wholeNumber(gridPosition.y)}; }
     /// The cell the piece stands on now: cell(), less what it has fallen
     /// while being cleared.
-    model::GridPos standingCell() const;
+    model::GridPos standingCell() const {
+        const model::GridPos at = cell();
+        return {at.column, at.height - fallenWhileClearing};
+    }
     /// The cell of the piece of `piece`, or nullopt once it is gone: the
     /// lookup the chain rules read positions through.
     static std::optional<model::GridPos> cellOf(const engine::ObjectHandle& piece);
-    /// What the rules see on that cell: kind, ice and power.
-    model::Cell contents() const { return model::Cell::piece(kind, special); }
+    /// What the board holds on the piece's standing cell: kind, ice and
+    /// power; once the piece has left the grid, what it held then.
+    model::Cell contents() const { return onBoard().cell; }
+    /// Being cleared (the board's mark on its standing cell, or off the
+    /// grid); never set back once set.
+    bool toClear() const { return onBoard().clearing; }
+    /// contents() and toClear() in one look at the board.
+    model::LevelInPlay::CellState onBoard() const {
+        return offGrid ? model::LevelInPlay::CellState{leftWith_, true} : levelInPlay().stateAt(standingCell());
+    }
     /// Not being cleared and no longer falling: its vertical speed is below
     /// the rest speed the bot, the tests and the state dumps wait for.
     bool atRest() const;
@@ -111,9 +127,9 @@ private:
     /// From 0.1 s after clearing, once: queues a refill for the column, lets
     /// the pieces above fall by one cell and leaves the play state's pieces.
     void leaveGrid();
-    /// Attaches the power effect once (for a power piece) and shows the thaw
-    /// effect when thawRequested is set.
-    void updateEffects();
+    /// Attaches the power effect once (for a piece whose power is `special`)
+    /// and shows the thaw effect when thawRequested is set.
+    void updateEffects(model::Special special);
     /// Puts one copy of the effect template `effects[entry]` on `obj` (the
     /// thaw effect's copy is removed after 0.5 s) and switches on the copy's
     /// KeyframeAnimation, if it has one.
@@ -121,16 +137,34 @@ private:
     /// Plays the sound of this piece's power (its powerIndex in `sound`),
     /// removed after 1.2 s; only while sound is on and for power pieces.
     void playPowerSound(const std::array<engine::ObjectHandle, 3>& sound);
-    /// Area power: marks the plain pieces of the 3 x 3 block around this one.
-    void fireAreaPower();
-    /// Line power: marks the plain pieces of this column or of this row (even odds).
-    void fireLinePower();
-    /// Cross power: marks every piece of this column and the plain pieces of this row.
-    void fireCrossPower();
-    /// Marks the pieces that the power `power` on this piece's cell clears.
-    void firePower(model::Special power, model::LineAxis axis);
+    /// A power piece's power goes off from the cell the piece was marked on
+    /// (cell()): the board marks what it clears; the line power draws its
+    /// axis from the engine's random numbers.
+    void firePower();
+    /// `value` rounded to a whole number. Grid positions hold whole numbers
+    /// and are read several times a frame per piece, so those are taken as
+    /// they are.
+    static int wholeNumber(float value) {
+        if (!(std::fabs(value) < 1.0e9f)) return static_cast<int>(std::lround(value));
+        const int truncated = static_cast<int>(value);
+        return static_cast<float>(truncated) == value ? truncated : static_cast<int>(std::lround(value));
+    }
+    /// The play state of this piece's session.
+    PlayState& playState() const;
+    /// The level in play of this piece's session.
+    model::LevelInPlay& levelInPlay() const {
+        if (levelInPlay_ == nullptr) findSession();
+        return *levelInPlay_;
+    }
+    /// Finds the session's play state and level in play, once: the session
+    /// outlives the scene.
+    void findSession() const;
 
     engine::Rigidbody2D* body_ = nullptr;
+    mutable PlayState* play_ = nullptr;
+    mutable model::LevelInPlay* levelInPlay_ = nullptr;
+    /// What the piece held when it left the grid.
+    model::Cell leftWith_;
     /// The selection and power the look was last put on for.
     bool lookApplied_ = false;
     bool lookSelected_ = false;
