@@ -82,6 +82,10 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             options.report = value();
         } else if (option == "--chart") {
             options.chart = value();
+        } else if (option == "--help") {
+            options.help = true;
+        } else if (option == "--physics") {
+            options.physics = true;
         } else if (option == "--screenshot") {
             options.screenshot = value();
         } else if (option == "--record") {
