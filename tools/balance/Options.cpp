@@ -82,6 +82,8 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             options.report = value();
         } else if (option == "--chart") {
             options.chart = value();
+        } else if (option == "--games") {
+            options.games = value();
         } else if (option == "--help") {
             options.help = true;
         } else if (option == "--physics") {

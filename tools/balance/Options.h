@@ -24,6 +24,8 @@ struct Options {
     int jobs = 1;
     std::optional<std::filesystem::path> report;
     std::optional<std::filesystem::path> chart;
+    /// --games FILE: every game's record line (RecordLine.h), to compare runs game by game.
+    std::optional<std::filesystem::path> games;
     /// Plays the report's games through the real play scene headless (the
     /// physics game) instead of on the rules model.
     bool physics = false;
@@ -38,14 +40,15 @@ struct Options {
 
 /// --levels 1-84 (a list such as 1,5,10-12), --seeds 20 (seeds 1 to 20, or a
 /// range such as 5-9), --strategy greedy (a list, or "all"), --jobs N (every
-/// core), --out FILE.md (stdout), --chart FILE.svg, --physics; or --replay
+/// core), --out FILE.md (stdout), --chart FILE.svg, --games FILE, --physics; or --replay
 /// LEVEL SEED STRATEGY [--screenshot FILE.png | --record FILE]. Defaults in brackets.
 /// @throws UsageError naming what is wrong.
 Options parseOptions(const std::vector<std::string>& arguments);
 
 inline constexpr const char* kUsage =
     "usage: orchard-balance [--help] [--levels 1-84] [--seeds 20 | A-B] [--strategy greedy|powers|hasty|all[,...]]\n"
-    "                       [--jobs N] [--out REPORT.md] [--chart CHART.svg] [--physics]\n"
+    "                       [--jobs N] [--out REPORT.md] [--chart CHART.svg] [--games LINES.txt]\n"
+    "                       [--physics]\n"
     "       orchard-balance --replay LEVEL SEED STRATEGY [--screenshot FILE.png | --record REPLAY.txt]\n"
     "The report's games are played on the rules model, with a time model measured on the physics\n"
     "game; --physics plays them through the real play scene headless instead (far slower).\n"

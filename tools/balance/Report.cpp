@@ -92,7 +92,8 @@ void writeReport(std::ostream& out, const std::vector<LevelSummary>& summaries, 
                "found on the board, the powers and the refills as the real play scene makes them, from the same "
                "seeded random numbers in the same order, with the frames each chain takes in the scene (its "
                "drag, the pieces leaving, the refills falling under gravity) from a time model measured on the "
-               "physics game (tools/balance/TimeModel.h)";
+               "physics game (tools/balance/TimeModel.h; how these tables compare with the physics game's: "
+               "docs/balance-model.md)";
     out << ", one fixed seed per game (seeds 1 to " << facts.seeds << "), strategies: " << names << ". " << games
         << " games.\n\n"
         << "- **greedy** draws the longest chain on the board; **powers** the chain with the most frozen and power "

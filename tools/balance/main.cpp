@@ -90,6 +90,11 @@ int report(const Options& options, const std::string& program, const std::vector
                    load[0],
                    options.physics};
     const std::vector<LevelSummary> summaries = summarise(records);
+    if (options.games) {
+        std::string lines;
+        for (const GameRecord& record : records) lines += toLine(record) + "\n";
+        writeFile(*options.games, lines);
+    }
 
     std::string chartLink;
     if (options.chart) {

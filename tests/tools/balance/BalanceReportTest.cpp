@@ -102,6 +102,7 @@ TEST(BalanceOptions, ReadsLevelsSeedsAndStrategies) {
     EXPECT_FALSE(parseOptions({}).physics) << "the report plays on the model unless asked";
     EXPECT_TRUE(parseOptions({"--physics", "--jobs", "3"}).physics);
     EXPECT_TRUE(parseOptions({"--help"}).help);
+    EXPECT_EQ(parseOptions({"--games", "g.txt"}).games, std::filesystem::path("g.txt"));
     const Options replay = parseOptions({"--replay", "12", "3", "powers", "--screenshot", "x.png"});
     ASSERT_TRUE(replay.replay);
     EXPECT_EQ(*replay.replay, (GameSetup{12, 3, Strategy::Powers}));
