@@ -1,5 +1,8 @@
 #include "Bot.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "game/board/BoardView.h"
 #include "game/board/Piece.h"
 #include "game/session/GameSession.h"
@@ -31,7 +34,7 @@ private:
 
 }  // namespace
 
-GameResult playLevel(Player& player, Strategy strategy, int maxFrames) {
+GameResult playLevel(Player& player, Strategy strategy, int maxFrames, const ChainObserver& observe) {
     GameResult result;
     BoundedPlayer bounded(player, maxFrames);
     const game::GameSession& game = game::session(player.engine());
@@ -40,8 +43,26 @@ GameResult playLevel(Player& player, Strategy strategy, int maxFrames) {
     // at rest on two frames running is one whose pieces stand where the grid
     // says.
     int restingFrames = 0;
+    // The chain being timed: the pieces on the board before it and its release.
+    ChainTiming timing;
+    std::vector<engine::ObjectHandle> before;
+    int released = -1;
     while (!play.flow.decided()) {
         restingFrames = play.flow.started() && game::boardSettled(game) ? restingFrames + 1 : 0;
+        if (restingFrames >= 2 && released >= 0 && observe) {
+            timing.restFrames = bounded.frames() - released;
+            timing.refills.fill(0);
+            timing.refillOrder.clear();
+            // The pieces list keeps the order the pieces were made in.
+            for (const engine::ObjectHandle& piece : play.pieces)
+                if (std::find(before.begin(), before.end(), piece) == before.end()) {
+                    const int column = game::Piece::of(piece)->cell().column;
+                    ++timing.refills[static_cast<std::size_t>(column)];
+                    timing.refillOrder.push_back(column);
+                }
+            observe(timing);
+            released = -1;
+        }
         if (restingFrames < 2) {
             if (!bounded.step()) break;
             continue;
@@ -54,7 +75,12 @@ GameResult playLevel(Player& player, Strategy strategy, int maxFrames) {
         }
         std::vector<engine::ObjectHandle> pieces;
         for (const Cell& cell : chain) pieces.push_back(game::pieceOn(play, cell));
+        if (observe) before = play.pieces;
+        const int dragStart = bounded.frames();
         dragThrough(bounded, pieces);
+        released = bounded.frames();
+        timing.members = static_cast<int>(chain.size());
+        timing.dragFrames = released - dragStart;
         ++result.chains;
         restingFrames = 0;
     }

@@ -3,6 +3,7 @@
 // default table, a seed and a strategy), and what came of it.
 
 #include <cstdint>
+#include <vector>
 
 #include "Bot.h"
 #include "Strategy.h"
@@ -19,6 +20,8 @@ struct GameSetup {
 struct GameRecord {
     GameSetup setup;
     autoplay::GameResult result;
+    /// How long each chain took, when the game was timed (a physics game with --chains).
+    std::vector<autoplay::ChainTiming> chainTimings;
 };
 
 }  // namespace orchard::balance

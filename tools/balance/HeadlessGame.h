@@ -33,7 +33,8 @@ int frameBoundFor(int level);
 using AroundGame = std::function<void(headless::HeadlessApp& app, const std::function<void()>& play)>;
 
 /// Plays `setup` with a session of its own on a new headless app seeded with
-/// setup.seed, inside `around` when given. Games on different threads do not meet.
-GameRecord playHeadless(const GameSetup& setup, const AroundGame& around = {});
+/// setup.seed, inside `around` when given, keeping how long each chain took
+/// with `timeChains`. Games on different threads do not meet.
+GameRecord playHeadless(const GameSetup& setup, const AroundGame& around = {}, bool timeChains = false);
 
 }  // namespace orchard::balance

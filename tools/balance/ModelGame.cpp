@@ -88,7 +88,8 @@ autoplay::GameResult playModelLevel(const game::LevelRecord& record, std::uint32
 
 GameRecord playModel(const GameSetup& setup) {
     for (const auto& record : game::buildDefaultLevels())
-        if (record && record->level == setup.level) return {setup, playModelLevel(*record, setup.seed, setup.strategy)};
+        if (record && record->level == setup.level)
+            return {setup, playModelLevel(*record, setup.seed, setup.strategy), {}};
     throw std::invalid_argument("no level " + std::to_string(setup.level) + " in the default table");
 }
 

@@ -84,6 +84,8 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             options.chart = value();
         } else if (option == "--games") {
             options.games = value();
+        } else if (option == "--chains") {
+            options.chains = value();
         } else if (option == "--help") {
             options.help = true;
         } else if (option == "--physics") {
@@ -104,6 +106,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             throw UsageError("unknown option \"" + option + "\"");
         }
     }
+    if (options.chains && !options.physics) throw UsageError("--chains goes with --physics");
     if (options.screenshot && !options.replay) throw UsageError("--screenshot goes with --replay");
     if (options.record && !options.replay) throw UsageError("--record goes with --replay");
     if (options.record && options.screenshot)

@@ -4,10 +4,13 @@
 // gravity. The rules decide what a chain does; these figures decide how many
 // chains fit in a level's time.
 //
-// Measured on the physics game: orchard-balance --physics with every chain
-// logged (its members, its refills by column, the frames of its drag and the
-// frames from its release until the bot drew the next chain), levels 3, 10,
-// 17, ..., 80 and seeds 1 to 4 for each strategy, 10887 chains:
+// Measured on the physics game, 10887 chains of levels 3, 10, 17, ..., 80
+// with seeds 1 to 4 and every strategy, each with the frames of its drag, the
+// frames from its release until the bot drew the next chain and its refills
+// by column:
+//     orchard-balance --physics --seeds 1-4 --strategy all --chains chains.txt
+//         --levels 3,10,17,24,31,38,45,52,59,66,73,80
+//     tools/balance/fit-time-model chains.txt
 // - the drag takes one frame per member and one for the release, always;
 // - the wait after a release that made refills is, by least squares,
 //   74.8 frames + 1.6 per refill + 6.9 per refill of the column that took the
@@ -20,9 +23,11 @@
 //   worth a term;
 // - a release that clears nothing leaves the board at rest: the next chain
 //   is drawn one frame later;
-// - the start delay of 2.7 s ends in frame 163 (the countdown runs from frame
-//   164 on, and every physics game was decided at frame 163 plus the frames
-//   of its countdown); the bot drew its first chain after frame 164.
+// - the start delay of 2.7 s ends in frame 163: the countdown runs from frame
+//   164 on, and 4769 of the report's 5040 physics games were decided at frame
+//   163 plus the frames of their countdown (the others later: a drag still
+//   going on, or a piece still to score). The bot drew its first chain after
+//   frame 164 in every game.
 
 #include <cmath>
 

@@ -75,8 +75,10 @@ int report(const Options& options, const std::string& program, const std::vector
     const auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
+    const bool timeChains = options.chains.has_value();
     const PlayGame play =
-        options.physics ? PlayGame([](const GameSetup& setup) { return playHeadless(setup); }) : PlayGame(playModel);
+        options.physics ? PlayGame([timeChains](const GameSetup& setup) { return playHeadless(setup, {}, timeChains); })
+                        : PlayGame(playModel);
     const std::vector<GameRecord> records =
         playAll(setups, options.jobs, play, [&](std::size_t done, std::size_t total) {
             if (terminal) std::fprintf(stderr, "\rorchard-balance: %zu of %zu games, %.0f s ", done, total, elapsed());
@@ -94,6 +96,13 @@ int report(const Options& options, const std::string& program, const std::vector
         std::string lines;
         for (const GameRecord& record : records) lines += toLine(record) + "\n";
         writeFile(*options.games, lines);
+    }
+    if (options.chains) {
+        std::string lines;
+        for (const GameRecord& record : records)
+            for (const orchard::autoplay::ChainTiming& timing : record.chainTimings)
+                lines += toLine(record.setup, timing) + "\n";
+        writeFile(*options.chains, lines);
     }
 
     std::string chartLink;

@@ -103,6 +103,7 @@ TEST(BalanceOptions, ReadsLevelsSeedsAndStrategies) {
     EXPECT_TRUE(parseOptions({"--physics", "--jobs", "3"}).physics);
     EXPECT_TRUE(parseOptions({"--help"}).help);
     EXPECT_EQ(parseOptions({"--games", "g.txt"}).games, std::filesystem::path("g.txt"));
+    EXPECT_EQ(parseOptions({"--physics", "--chains", "c.txt"}).chains, std::filesystem::path("c.txt"));
     const Options replay = parseOptions({"--replay", "12", "3", "powers", "--screenshot", "x.png"});
     ASSERT_TRUE(replay.replay);
     EXPECT_EQ(*replay.replay, (GameSetup{12, 3, Strategy::Powers}));
@@ -116,6 +117,7 @@ TEST(BalanceOptions, ReadsLevelsSeedsAndStrategies) {
                                                                                        {"--replay", "1", "1"},
                                                                                        {"--screenshot", "x.png"},
                                                                                        {"--jobs"},
+                                                                                       {"--chains", "c.txt"},
                                                                                        {"--colour"}})
         EXPECT_THROW(parseOptions(wrong), UsageError) << wrong.front();
 }

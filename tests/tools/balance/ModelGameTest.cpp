@@ -5,15 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ChainTurn.h"
+#include "HeadlessGame.h"
 #include "ModelGame.h"
 #include "RecordLine.h"
 #include "Report.h"
+#include "TimeModel.h"
 #include "Workers.h"
 
 namespace orchard::balance {
@@ -147,11 +151,29 @@ TEST(ModelGame, PlaysThePhysicsGameOfTheSameSeed) {
     // The same first fill, chains, powers and refills from the same draws: in
     // this game the time model is close enough for the same chains to fit.
     const GameRecord model = playModel({1, 1, Strategy::Greedy});
-    const GameRecord physics = playHeadless({1, 1, Strategy::Greedy});
+    const GameRecord physics = playHeadless({1, 1, Strategy::Greedy}, {}, true);
     EXPECT_EQ(model.result.score, physics.result.score);
     EXPECT_EQ(model.result.chains, physics.result.chains);
     EXPECT_EQ(model.result.frames, physics.result.frames);
     EXPECT_EQ(model.result.won, physics.result.won);
+
+    // The time model against the physics game's own chains.
+    ASSERT_EQ(physics.chainTimings.size(), static_cast<std::size_t>(physics.result.chains - 1));
+    double error = 0;
+    for (const autoplay::ChainTiming& chain : physics.chainTimings) {
+        EXPECT_EQ(chain.dragFrames, timing::dragFrames(chain.members));
+        int refills = 0;
+        int fullest = 0;
+        for (const int column : chain.refills) {
+            refills += column;
+            fullest = std::max(fullest, column);
+        }
+        EXPECT_EQ(refills, static_cast<int>(chain.refillOrder.size()));
+        const bool bonus = game::model::chainBonus(chain.members).points > 0;
+        error += chain.restFrames - timing::framesToRest(refills, fullest, bonus);
+    }
+    EXPECT_LT(std::abs(error / static_cast<double>(physics.chainTimings.size())), 3.0)
+        << "the mean error of the wait after a chain, frames";
 }
 
 TEST(ModelGame, TheSameSeedGivesTheSameGame) {
