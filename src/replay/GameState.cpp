@@ -13,7 +13,7 @@ std::string gameStateJson(engine::Engine& engine) {
     nlohmann::json state;
     state["scene"] = engine.scenes().activeScene();
     state["level"] = play.level;
-    state["score"] = play.score.points();
+    state["score"] = play.levelInPlay.score().points();
     state["target"] = play.targetScore;
     state["coins"] = game::session(engine).coins.amount();
     const bool won = play.flow.phase() == game::model::Phase::Won;

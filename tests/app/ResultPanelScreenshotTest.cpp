@@ -102,7 +102,7 @@ TEST_P(ResultPanelScreenshot, ItsScoreAndTargetDigitsStandOutFromThePanel) {
         game::PlayState& play = game::session(engine).play;
         for (int frame = 0; frame < 400 && !play.flow.started(); ++frame) ASSERT_TRUE(frontEnd.frame(kFrame));
         ASSERT_TRUE(play.flow.started());
-        play.score = game::model::LevelScore(panel.won ? play.targetScore + 120 : 0);
+        play.levelInPlay.restartScore(game::model::LevelScore(panel.won ? play.targetScore + 120 : 0));
         play.secondsLeft = 0.05f;
         const engine::GameObject* shown = nullptr;
         for (int frame = 0; frame < 400 && shown == nullptr; ++frame) {

@@ -67,7 +67,7 @@ GameResult playLevel(Player& player, Strategy strategy, int maxFrames, const Cha
             if (!bounded.step()) break;
             continue;
         }
-        const game::model::Board board = game::boardOf(play);
+        const game::model::Board board = play.levelInPlay.board();
         const std::vector<Cell> chain = chooseChain(board, strategy);
         if (chain.size() < 2) {
             if (!bounded.step()) break;
@@ -87,7 +87,7 @@ GameResult playLevel(Player& player, Strategy strategy, int maxFrames, const Cha
     result.decided = play.flow.decided();
     result.won = play.flow.phase() == game::model::Phase::Won;
     result.stars = result.won ? play.stars : 0;
-    result.score = play.score.points();
+    result.score = play.levelInPlay.score().points();
     result.targetScore = play.targetScore;
     result.frames = bounded.frames();
     return result;

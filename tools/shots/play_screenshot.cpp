@@ -93,7 +93,7 @@ int shoot(const std::filesystem::path& output, int level, std::uint32_t seed) {
                 },
                 15.0f)) {
             std::cerr << "play_screenshot: the board did not come to rest\n";
-        } else if (const game::model::Board board = game::boardOf(game::session(frontEnd.engine()).play);
+        } else if (const game::model::Board board = game::session(frontEnd.engine()).play.levelInPlay.board();
                    autoplay::findChain(board, goal).size() < kShortestChain) {
             std::cerr << "play_screenshot: no chain of " << kShortestChain << " on this board; try another seed\n";
         } else {

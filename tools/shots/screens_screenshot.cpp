@@ -163,7 +163,7 @@ bool playing(Shot& shot) {
 bool endLevel(Shot& shot, bool won, const char* panel, const std::filesystem::path& file) {
     if (!playing(shot)) return false;
     game::PlayState& play = game::session(shot.engine()).play;
-    play.score = game::model::LevelScore(won ? play.targetScore + 120 : 0);
+    play.levelInPlay.restartScore(game::model::LevelScore(won ? play.targetScore + 120 : 0));
     play.secondsLeft = 0.05f;
     if (!shot.runUntil([&shot, panel] { return isShowing(shot.engine(), panel); }, 6.0f)) {
         std::cerr << "screens_screenshot: " << panel << " did not show\n";
@@ -214,7 +214,7 @@ int shoot(const std::string& name, const std::filesystem::path& file, const std:
     } else if (name == "last_seconds") {
         if (playing(shot)) {
             game::PlayState& play = game::session(shot.engine()).play;
-            play.score = game::model::LevelScore(play.targetScore - 60);
+            play.levelInPlay.restartScore(game::model::LevelScore(play.targetScore - 60));
             saved = shot.runUntil([&play] { return play.secondsLeft < 2.5f; }, 200.0f) && shot.save(file);
         }
     } else {

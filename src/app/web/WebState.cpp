@@ -31,7 +31,7 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
     nlohmann::json state;
     state["scene"] = engine.scenes().activeScene();
     state["level"] = play.level;
-    state["score"] = play.score.points();
+    state["score"] = play.levelInPlay.score().points();
     state["target"] = play.targetScore;
     state["countdown"] = play.secondsLeft;
     state["started"] = play.flow.started();
@@ -50,14 +50,14 @@ std::string webStateJson(engine::Engine& engine, const web::FrameTimes& times) {
     if (inPlay) {
         for (const engine::ObjectHandle& handle : play.pieces) {
             const game::Piece* piece = game::Piece::of(handle);
-            if (piece == nullptr || piece->toClear) continue;
+            if (piece == nullptr || piece->toClear()) continue;
             const game::model::GridPos at = piece->cell();
             if (!game::model::onGrid(at)) continue;
             nlohmann::json cell = place(engine, *handle.get());
             cell["c"] = at.column;
             cell["h"] = at.height;
-            cell["type"] = piece->kind;
-            cell["power"] = static_cast<int>(piece->special);
+            cell["type"] = piece->contents().kind;
+            cell["power"] = static_cast<int>(piece->contents().special);
             board.push_back(std::move(cell));
         }
     }

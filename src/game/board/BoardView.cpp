@@ -5,21 +5,11 @@
 
 namespace orchard::game {
 
-model::Board boardOf(const PlayState& play) {
-    model::Board board;
-    for (const engine::ObjectHandle& handle : play.pieces) {
-        const Piece* piece = Piece::of(handle);
-        if (piece == nullptr || piece->toClear || !model::onGrid(piece->cell())) continue;
-        board.set(piece->cell(), piece->contents());
-    }
-    return board;
-}
-
 engine::ObjectHandle pieceOn(const PlayState& play, model::GridPos cell) {
     engine::ObjectHandle found;
     for (const engine::ObjectHandle& handle : play.pieces) {
         const Piece* piece = Piece::of(handle);
-        if (piece != nullptr && !piece->toClear && piece->cell() == cell) found = handle;
+        if (piece != nullptr && !piece->toClear() && piece->cell() == cell) found = handle;
     }
     return found;
 }

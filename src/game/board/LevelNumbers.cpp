@@ -44,7 +44,7 @@ void LevelNumbers::start() {
     showTarget();
 }
 
-void LevelNumbers::update() { showScore(session(*this).play.score.points()); }
+void LevelNumbers::update() { showScore(session(*this).play.levelInPlay.score().points()); }
 
 void LevelNumbers::showLevel() {
     const int shownLevel = session(*this).play.level;

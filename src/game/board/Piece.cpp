@@ -16,7 +16,6 @@
 #include "game/board/Spawner.h"
 #include "game/looks/Shown.h"
 #include "game/looks/TimedCopy.h"
-#include "game/model/Powers.h"
 #include "game/model/Refill.h"
 #include "game/session/GameSession.h"
 
@@ -52,7 +51,16 @@ Piece* Piece::of(const engine::ObjectHandle& piece) {
     return object != nullptr ? object->getComponent<Piece>() : nullptr;
 }
 
-bool Piece::atRest() const { return !toClear && std::fabs(verticalSpeed) <= kRestSpeed; }
+bool Piece::atRest() const { return !toClear() && std::fabs(verticalSpeed) <= kRestSpeed; }
+
+model::LevelInPlay& Piece::levelInPlay() const {
+    if (levelInPlay_ == nullptr) levelInPlay_ = &session(*this).play.levelInPlay;
+    return *levelInPlay_;
+}
+
+model::Cell Piece::contents() const { return offGrid ? leftWith_ : levelInPlay().at(standingCell()); }
+
+bool Piece::toClear() const { return offGrid || levelInPlay().clearing(standingCell()); }
 
 std::optional<model::GridPos> Piece::cellOf(const engine::ObjectHandle& piece) {
     const Piece* found = of(piece);
@@ -69,9 +77,15 @@ model::GridPos Piece::standingCell() const {
 }
 
 void Piece::start() {
-    if (special == model::Special::Frozen) setShown(effects[kIceEntry], true);
+    // The spawner puts its pieces on the board before making them; a piece
+    // the scene stands on a cell still empty enters the board here.
+    model::LevelInPlay& level = levelInPlay();
+    if (level.at(standingCell()).empty() && model::onGrid(standingCell())) {
+        level.place(standingCell(), model::Cell::piece(kind));
+        session(*this).play.pieces.push_back(gameObject().handle());
+    }
+    if (contents().frozen()) setShown(effects[kIceEntry], true);
     isSelected = false;
-    toClear = false;
 }
 
 void Piece::update() {
@@ -93,6 +107,7 @@ void Piece::update() {
 
     // The look follows selection and power; it is put on again only when one
     // of them has changed since it was last put on.
+    const model::Special special = contents().special;
     if (!spriteHidden && (!lookApplied_ || lookSelected_ != isSelected || lookSpecial_ != special)) {
         if (isSelected)
             showSelectedLook();
@@ -103,15 +118,10 @@ void Piece::update() {
         lookSpecial_ = special;
     }
     updateEffects();
-    if (!toClear) return;
+    if (!toClear()) return;
 
     if (!clearStepsRun) {
-        if (special == model::Special::Cross)
-            fireCrossPower();
-        else if (special == model::Special::Line)
-            fireLinePower();
-        else if (special == model::Special::Area)
-            fireAreaPower();
+        firePower();
         startClearing();
         clearStepsRun = true;
     }
@@ -121,7 +131,7 @@ void Piece::update() {
 
 void Piece::showSelectedLook() {
     if (auto* sprite = gameObject().getComponent<engine::SpriteRenderer>()) sprite->setEnabled(false);
-    if (special != model::Special::Frozen) {
+    if (!contents().frozen()) {
         setShown(effects[1], true);
     } else {
         setShown(effects[2], true);
@@ -130,7 +140,7 @@ void Piece::showSelectedLook() {
 }
 
 void Piece::showPlainLook() {
-    if (special == model::Special::Frozen) setShown(effects[kIceEntry], true);
+    if (contents().frozen()) setShown(effects[kIceEntry], true);
     if (auto* sprite = gameObject().getComponent<engine::SpriteRenderer>()) sprite->setEnabled(true);
     setShown(effects[1], false);
     setShown(effects[2], false);
@@ -143,32 +153,36 @@ void Piece::startClearing() {
     // The effect is looks only: a missing effect template must not cost the
     // player the points, so scoring goes on whatever the effect found.
     showPiecePoints(points, gameObject(), scoreEffects, scoreEffects[3]);
-    PlayState& play = session(*this).play;
-    play.score.addPiece(points);
+    levelInPlay().scorePiece(points);
     playPowerSound(powerSounds);
 }
 
 void Piece::leaveGrid() {
     if (secondsSinceClear < kLeaveGridAfter || offGrid) return;
+    const model::GridPos leaving = standingCell();
+    leftWith_ = contents();
     offGrid = true;
     session(*this).refills.push(cell());
 
-    const model::GridPos leaving = standingCell();
+    // The pieces above follow the board's column down by one cell: each is
+    // looked at on the board as it stood before the fall.
     auto& board = session(*this).play.pieces;
     for (const engine::ObjectHandle& handle : board) {
         Piece* piece = of(handle);
         if (piece == nullptr || piece == this || !model::fallsAfterLeaving(leaving, piece->standingCell())) continue;
-        if (piece->toClear)
+        if (piece->toClear())
             ++piece->fallenWhileClearing;
         else
             piece->gridPosition.y -= 1.0f;
     }
+    levelInPlay().leave(leaving);
     std::erase(board, gameObject().handle());
 }
 
 void Piece::updateEffects() {
     // A missing effect template only costs the look: the flags are settled
     // either way, so the piece can still be cleared and is not retried forever.
+    const model::Special special = contents().special;
     if (model::isPower(special) && !powerEffectShown) {
         attachEffect(gameObject(), kFirstPowerEntry + static_cast<std::size_t>(model::powerIndex(special)));
         powerEffectShown = true;
@@ -200,27 +214,16 @@ void Piece::attachEffect(engine::GameObject& obj, std::size_t entry) {
 
 void Piece::playPowerSound(const std::array<engine::ObjectHandle, 3>& sound) {
     if (!session(*this).sound) return;
+    const model::Special special = contents().special;
     if (!model::isPower(special)) return;
     spawnTimedCopy(sound[static_cast<std::size_t>(model::powerIndex(special))], kSoundLifetime);
 }
 
-void Piece::firePower(model::Special power, model::LineAxis axis) {
-    const model::GridPos source = cell();
-    for (const engine::ObjectHandle& handle : session(*this).play.pieces) {
-        Piece* piece = of(handle);
-        if (piece != nullptr &&
-            model::powerClears(power, source, axis, piece->cell(), piece->contents(), piece->toClear))
-            piece->toClear = true;
-    }
+void Piece::firePower() {
+    const model::Special power = contents().special;
+    if (!model::isPower(power)) return;
+    levelInPlay().firePower(power, cell(), [this](int n) { return random().range(0, n); });
 }
-
-void Piece::fireAreaPower() { firePower(model::Special::Area, model::LineAxis::Column); }
-
-void Piece::fireLinePower() {
-    firePower(model::Special::Line, random().range(0, 2) == 0 ? model::LineAxis::Column : model::LineAxis::Row);
-}
-
-void Piece::fireCrossPower() { firePower(model::Special::Cross, model::LineAxis::Column); }
 
 void Piece::onCollisionEnter(const engine::Contact& contact) {
     auto* body = gameObject().getComponent<engine::Rigidbody2D>();

@@ -1,8 +1,10 @@
 #pragma once
-// One piece of the board. The piece is the shared record that touch input,
-// chain resolution and powers write to; the piece itself acts on those flags
-// in its own next frame step: selection look, power and thaw effects, and
-// clearing (score, sound, leaving the grid, shifting the pieces above it).
+// One piece of the board as the scene shows it. What it is made of (kind,
+// ice, power) and whether it is being cleared are the level in play's
+// (PlayState::levelInPlay), read at the cell the piece stands on; the piece
+// acts on them in its own frame step: selection look, power and thaw
+// effects, and clearing (its power going off, its score, its sound, leaving
+// the grid, the pieces above it falling a cell).
 
 #include <array>
 #include <cstddef>
@@ -13,7 +15,7 @@
 #include "engine/Math.h"
 #include "engine/ObjectHandle.h"
 #include "game/model/Board.h"
-#include "game/model/Powers.h"
+#include "game/model/LevelInPlay.h"
 
 namespace orchard::engine {
 class Contact;
@@ -31,7 +33,11 @@ public:
     /// Grid position: x = column 0..6, y = height index from 0 at the bottom.
     /// Whole numbers stored as floats, compared exactly.
     engine::Vec2 gridPosition;
-    /// Fruit kind; only pieces of equal kind chain.
+    /// The fruit kind a scene or the spawner's template makes the piece of.
+    /// At run time the board holds the kind: a spawned piece is put on the
+    /// board by the spawner, and a piece a scene stands on an empty cell
+    /// enters the board (and the play state's pieces) with this kind at its
+    /// start step.
     int kind = 0;
     /// 0 ice overlay, 1 selection look (not frozen), 2 selection look (frozen)
     /// — objects of the piece, shown and hidden; 3..5 power effect templates
@@ -50,14 +56,10 @@ public:
     /// Height index at which the initial fill made the piece (refill pieces
     /// carry what the template was left with; the spawner copies it over).
     int fillHeight = 0;
-    /// Plain, frozen, or a power piece.
-    model::Special special = model::Special::Plain;
     /// Vertical velocity of the body at the last frame step (world units/s).
     float verticalSpeed = 0.0f;
     /// Member of the chain being drawn.
     bool isSelected = false;
-    /// To be cleared; never set back once set.
-    bool toClear = false;
     /// A thaw was requested; cleared once the thaw effect is shown.
     bool thawRequested = false;
     /// The power effect has been attached.
@@ -90,8 +92,12 @@ public:
     /// The cell of the piece of `piece`, or nullopt once it is gone: the
     /// lookup the chain rules read positions through.
     static std::optional<model::GridPos> cellOf(const engine::ObjectHandle& piece);
-    /// What the rules see on that cell: kind, ice and power.
-    model::Cell contents() const { return model::Cell::piece(kind, special); }
+    /// What the board holds on the piece's standing cell: kind, ice and
+    /// power; once the piece has left the grid, what it held then.
+    model::Cell contents() const;
+    /// Being cleared (the board's mark on its standing cell, or off the
+    /// grid); never set back once set.
+    bool toClear() const;
     /// Not being cleared and no longer falling: its vertical speed is below
     /// the rest speed the bot, the tests and the state dumps wait for.
     bool atRest() const;
@@ -121,16 +127,18 @@ private:
     /// Plays the sound of this piece's power (its powerIndex in `sound`),
     /// removed after 1.2 s; only while sound is on and for power pieces.
     void playPowerSound(const std::array<engine::ObjectHandle, 3>& sound);
-    /// Area power: marks the plain pieces of the 3 x 3 block around this one.
-    void fireAreaPower();
-    /// Line power: marks the plain pieces of this column or of this row (even odds).
-    void fireLinePower();
-    /// Cross power: marks every piece of this column and the plain pieces of this row.
-    void fireCrossPower();
-    /// Marks the pieces that the power `power` on this piece's cell clears.
-    void firePower(model::Special power, model::LineAxis axis);
+    /// A power piece's power goes off from the cell the piece was marked on
+    /// (cell()): the board marks what it clears; the line power draws its
+    /// axis from the engine's random numbers.
+    void firePower();
+    /// The level in play of this piece's session.
+    model::LevelInPlay& levelInPlay() const;
 
     engine::Rigidbody2D* body_ = nullptr;
+    /// The session's level in play, found once: the session outlives the scene.
+    mutable model::LevelInPlay* levelInPlay_ = nullptr;
+    /// What the piece held when it left the grid.
+    model::Cell leftWith_;
     /// The selection and power the look was last put on for.
     bool lookApplied_ = false;
     bool lookSelected_ = false;

@@ -10,7 +10,6 @@
 #include "engine/World.h"
 #include "game/board/Piece.h"
 #include "game/model/Grid.h"
-#include "game/model/Refill.h"
 #include "game/session/GameSession.h"
 
 namespace orchard::game {
@@ -78,13 +77,17 @@ Piece& Spawner::placeCopy(const engine::GameObject& original, engine::GameObject
 void Spawner::start() {
     GameSession& game = session(*this);
     game.play.pieces.clear();
+    model::LevelInPlay& level = game.play.levelInPlay;
+    level.clearBoard();
     engine::GameObject* fruitTemplate = pieceTemplate.get();
     engine::GameObject* board = boardObject.get();
     if (fruitTemplate == nullptr || board == nullptr) return;
 
     for (int i = 0; i < kColumns; ++i) {
         for (int j = 0; j < model::kHeights; ++j) {
-            if (!prepareTemplate(*fruitTemplate, levelKind(game.play, random().range(0, 5)))) return;
+            const int kind = levelKind(game.play, random().range(0, 5));
+            if (!prepareTemplate(*fruitTemplate, kind)) return;
+            level.place({i, j}, model::Cell::piece(kind));
             auto& piece = *fruitTemplate->getComponent<Piece>();
             piece.fillHeight = j;
             piece.gridPosition = {static_cast<float>(i), static_cast<float>(j)};
@@ -94,23 +97,11 @@ void Spawner::start() {
             ++filledPieces;
         }
     }
-    markSpecialPieces(game.play.frozenPieces, model::Special::Frozen);
-    markSpecialPieces(game.play.areaPowerPieces, model::Special::Area);
-    markSpecialPieces(game.play.linePowerPieces, model::Special::Line);
-    markSpecialPieces(game.play.crossPowerPieces, model::Special::Cross);
-}
-
-void Spawner::markSpecialPieces(int count, model::Special special) {
-    const auto& board = session(*this).play.pieces;
-    const auto pieceAt = [&board](int index) { return Piece::of(board[static_cast<std::size_t>(index)]); };
-    const auto plain = [&pieceAt](int index) {
-        const Piece* piece = pieceAt(index);
-        return piece != nullptr && piece->contents().plain();
-    };
-    model::markStartSpecials(
-        count, static_cast<int>(board.size()), plain,
-        [&pieceAt, special](int index) { pieceAt(index)->special = special; },
-        [this](int candidates) { return random().range(0, candidates); });
+    const auto draw = [this](int candidates) { return random().range(0, candidates); };
+    level.markStartSpecials(game.play.frozenPieces, model::Special::Frozen, draw);
+    level.markStartSpecials(game.play.areaPowerPieces, model::Special::Area, draw);
+    level.markStartSpecials(game.play.linePowerPieces, model::Special::Line, draw);
+    level.markStartSpecials(game.play.crossPowerPieces, model::Special::Cross, draw);
 }
 
 void Spawner::update() {
@@ -141,17 +132,16 @@ bool Spawner::dropRefill(engine::GameObject& original, model::GridPos queued) {
     const auto columnPosition = static_cast<float>(column);
     engine::GameObject* board = boardObject.get();
     if (column < 0 || column >= kColumns || board == nullptr) return false;
-    if (!prepareTemplate(original, levelKind(game.play, random().range(0, 5)))) return false;
+    const int kind = levelKind(game.play, random().range(0, 5));
+    if (!prepareTemplate(original, kind)) return false;
 
-    int inColumn = 0;
     float columnTop = -std::numeric_limits<float>::infinity();
     for (const engine::ObjectHandle& handle : game.play.pieces) {
         const Piece* piece = Piece::of(handle);
         if (piece == nullptr || piece->gridPosition.x != columnPosition) continue;
-        ++inColumn;
         columnTop = std::max(columnTop, piece->gameObject().localPosition().y);
     }
-    const model::GridPos lands = model::refillCell(column, inColumn);
+    const model::GridPos lands = game.play.levelInPlay.landRefill(column, model::Cell::piece(kind));
     original.getComponent<Piece>()->gridPosition = {static_cast<float>(lands.column), static_cast<float>(lands.height)};
 
     const auto col = static_cast<std::size_t>(column);

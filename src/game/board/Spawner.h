@@ -51,13 +51,10 @@ public:
     void update() override;
 
 private:
-    /// Marks `count` random plain pieces among the first of the play state's
-    /// pieces with `special`, as the rules choose them (model/Refill.h).
-    void markSpecialPieces(int count, model::Special special);
     /// Drops at most one piece, for the head of the refill queue.
     void serveRefillQueue();
-    /// Makes one plain piece from `original` in the column of `queued`, just
-    /// above the pieces still listed in that column.
+    /// Makes one plain piece from `original` in the column of `queued`, on
+    /// the cell the board lands it on.
     /// @returns false, making nothing, when the column, the board, the level's
     /// kind or the template's sprites or children are missing.
     bool dropRefill(engine::GameObject& original, model::GridPos queued);

@@ -100,7 +100,7 @@ bool ChainInput::walk(engine::Vec2 from, engine::Vec2 to, bool stepOnEnd) {
 void ChainInput::resolveChain() {
     GameSession& game = session(*this);
     LevelSetup::clearSegments(game.play);
-    ScoreEffects::releaseBonus(game, bonusEffects, static_cast<int>(game.play.chain.size()), sounds);
+    ScoreEffects::releaseBonus(game, random(), bonusEffects, static_cast<int>(game.play.chain.size()), sounds);
     LevelSetup::resolveReleasedChain(game, sounds[2]);
     game.play.chain.clear();
 }
@@ -144,7 +144,7 @@ void ChainInput::stepOn(engine::Vec2 pos) {
     const engine::ObjectHandle touched = hit->handle();
 
     if (!chainOpened) {
-        chainKind = hitPiece->kind;
+        chainKind = hitPiece->contents().kind;
         chain.push_back(touched);
         hitPiece->isSelected = true;
         chainOpened = true;
@@ -162,7 +162,7 @@ void ChainInput::stepOn(engine::Vec2 pos) {
     }
 
     const model::ChainView<engine::ObjectHandle> view{chain, reference, chainKind};
-    switch (model::decideTouch(view, touched, hitPiece->kind, Piece::cellOf)) {
+    switch (model::decideTouch(view, touched, hitPiece->contents().kind, Piece::cellOf)) {
     case model::TouchKind::Opened:
     case model::TouchKind::Stay:
         return;

@@ -81,7 +81,7 @@ void LevelClock::countDown() {
     // pieces (and the pieces their powers took) have added their points, so
     // the panel, the coins and the score above the board show one number.
     if (piecesStillScoring(play)) return;
-    const model::LevelOutcome outcome = model::decideLevel(play.score.points(), play.targetScore);
+    const model::LevelOutcome outcome = model::decideLevel(play.levelInPlay.score().points(), play.targetScore);
     play.flow.apply(outcome.won ? model::FlowEvent::Win : model::FlowEvent::Lose);
     if (!outcome.won) {
         if (engine::GameObject* gameOverScreen = gameOverPanel.get()) gameOverScreen->setActive(true);
@@ -113,7 +113,7 @@ bool LevelClock::piecesStillScoring(const PlayState& play) {
         const Piece* piece = Piece::of(handle);
         // A piece whose object is off runs no frame step and would hold the
         // decision for ever; it scores nothing.
-        if (piece != nullptr && piece->toClear && !piece->clearStepsRun && piece->gameObject().activeInHierarchy())
+        if (piece != nullptr && piece->toClear() && !piece->clearStepsRun && piece->gameObject().activeInHierarchy())
             return true;
     }
     return false;

@@ -6,7 +6,7 @@
 #include "engine/World.h"
 #include "game/board/Piece.h"
 #include "game/looks/TimedCopy.h"
-#include "game/model/ChainRules.h"
+#include "game/model/LevelInPlay.h"
 #include "game/session/GameSession.h"
 
 namespace orchard::game {
@@ -14,12 +14,16 @@ namespace orchard::game {
 void LevelSetup::awake() {
     PlayState& play = session(*this).play;
     loadLevel(play, play.level);
+    // Before any piece of the new scene starts: the pieces a scene stands on
+    // the board enter an empty one, not what the last scene left there (the
+    // list of piece objects is the spawner's).
+    play.levelInPlay.clearBoard();
 }
 
 void LevelSetup::start() {
     PlayState& play = session(*this).play;
     play.secondsLeft = play.timeLimit;
-    play.score = {};
+    play.levelInPlay.restartScore();
     play.outcome = {};
     play.winSaved = false;
     play.chain.clear();
@@ -47,13 +51,15 @@ void LevelSetup::resolveReleasedChain(GameSession& game, const engine::ObjectHan
     std::vector<engine::ObjectHandle>& chain = game.play.chain;
     if (chain.empty()) return;
 
-    std::vector<std::optional<model::Cell>> members;
+    // A member that has left the board (cleared by a power while the chain
+    // was drawn) is gone, as is one whose object is.
+    std::vector<std::optional<model::GridPos>> members;
     members.reserve(chain.size());
     for (const engine::ObjectHandle& member : chain) {
         const Piece* piece = Piece::of(member);
-        members.push_back(piece != nullptr ? std::optional(piece->contents()) : std::nullopt);
+        members.push_back(piece != nullptr && !piece->offGrid ? std::optional(piece->standingCell()) : std::nullopt);
     }
-    const model::Resolution resolution = model::resolveChain(members);
+    const model::Resolution resolution = game.play.levelInPlay.releaseChain(members);
 
     for (std::size_t i = 0; i < chain.size(); ++i) {
         Piece* piece = Piece::of(chain[i]);
@@ -61,13 +67,11 @@ void LevelSetup::resolveReleasedChain(GameSession& game, const engine::ObjectHan
         switch (resolution.fates[i]) {
         case model::MemberFate::Thawed:
             piece->thawRequested = true;
-            piece->special = model::thawed(piece->contents()).special;
             piece->isSelected = false;
             if (game.sound) spawnTimedCopy(thawSound, kSoundLifetime);
             break;
         case model::MemberFate::Cleared:
             piece->points = resolution.pointsPerMember;
-            piece->toClear = true;
             break;
         case model::MemberFate::Kept:
             break;

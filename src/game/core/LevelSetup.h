@@ -15,7 +15,7 @@ struct PlayState;
 
 class LevelSetup : public engine::Component {
 public:
-    /// Creation step: level setup for the session's level.
+    /// Creation step: level setup for the session's level, on an empty board.
     void awake() override;
     /// Start step: the per-level reset (countdown, score, chain, flags).
     void start() override;

@@ -22,7 +22,7 @@ constexpr const char* kNotSaved = "Your progress could not be saved";
 
 void payAndRecordWin(engine::Engine& engine, GameSession& game, int stars) {
     PlayState& play = game.play;
-    play.outcome = model::winOutcome(play.score.points(), play.bestScore, stars);
+    play.outcome = model::winOutcome(play.levelInPlay.score().points(), play.bestScore, stars);
     play.stars = play.outcome.stars;
     play.bestScore = play.outcome.bestScore;
     game.coins.add(play.outcome.coins);

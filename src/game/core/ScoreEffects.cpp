@@ -1,17 +1,15 @@
 #include "game/core/ScoreEffects.h"
 
-#include <algorithm>
+#include <array>
 #include <cstddef>
-#include <optional>
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "game/board/Piece.h"
 #include "game/looks/TimedCopy.h"
-#include "game/model/ChainRules.h"
+#include "game/model/LevelInPlay.h"
 #include "game/session/GameSession.h"
 
 namespace orchard::game {
@@ -23,36 +21,33 @@ engine::GameObject* entry(std::span<const engine::ObjectHandle> templates, std::
     return index < templates.size() ? templates[index].get() : nullptr;
 }
 
-/// Turns one piece of the board that may take a power, chosen by the rules,
-/// into power `power`.
-void convertOnePiece(const std::vector<engine::ObjectHandle>& board, model::Special power) {
-    const auto qualifies = [&board](int index) {
-        const Piece* piece = Piece::of(board[static_cast<std::size_t>(index)]);
-        return piece != nullptr && model::canTakePower(piece->contents(), piece->isSelected, piece->toClear);
-    };
-    // Drawing starts only once some piece qualifies, so a live piece is there
-    // to reach the engine's random numbers through.
-    const auto draw = [&board](int count) {
-        const auto live = std::find_if(board.begin(), board.end(),
-                                       [](const engine::ObjectHandle& handle) { return handle.get() != nullptr; });
-        return live->get()->world().engine().random().range(0, count);
-    };
-    const std::optional<int> chosen = model::choosePowerPiece(static_cast<int>(board.size()), qualifies, draw);
-    if (chosen) Piece::of(board[static_cast<std::size_t>(*chosen)])->special = power;
+/// The cells of the listed pieces that are drawn into the chain.
+std::array<bool, model::kBoardCells> selectedCells(const std::vector<engine::ObjectHandle>& pieces) {
+    std::array<bool, model::kBoardCells> selected{};
+    for (const engine::ObjectHandle& handle : pieces) {
+        const Piece* piece = Piece::of(handle);
+        if (piece == nullptr || !piece->isSelected || !model::onGrid(piece->standingCell())) continue;
+        const model::GridPos at = piece->standingCell();
+        selected[static_cast<std::size_t>(at.column * model::kHeights + at.height)] = true;
+    }
+    return selected;
 }
 
 }  // namespace
 
-void ScoreEffects::releaseBonus(GameSession& game, std::span<const engine::ObjectHandle> effects, int chainLength,
+void ScoreEffects::releaseBonus(GameSession& game, engine::Random& random,
+                                std::span<const engine::ObjectHandle> effects, int chainLength,
                                 std::span<const engine::ObjectHandle> sounds) {
-    const model::ChainBonus bonus = model::chainBonus(chainLength);
+    const std::array<bool, model::kBoardCells> selected = selectedCells(game.play.pieces);
+    const auto isSelected = [&selected](model::GridPos at) {
+        return selected[static_cast<std::size_t>(at.column * model::kHeights + at.height)];
+    };
+    const model::ChainBonus bonus = game.play.levelInPlay.releaseBonus(
+        chainLength, isSelected, [&random](int count) { return random.range(0, count); });
     if (!bonus.releaseSound) return;
     if (game.sound) spawnTimedCopy(entry(sounds, 1), kSoundLifetime);
     if (bonus.effect < 0) return;
-
     spawnTimedCopy(entry(effects, static_cast<std::size_t>(bonus.effect)), kBonusEffectLifetime);
-    game.play.score.addBonus(bonus.points);
-    convertOnePiece(game.play.pieces, bonus.power);
 }
 
 }  // namespace orchard::game

@@ -7,6 +7,10 @@
 #include "engine/Component.h"
 #include "engine/ObjectHandle.h"
 
+namespace orchard::engine {
+class Random;
+}  // namespace orchard::engine
+
 namespace orchard::game {
 
 class GameSession;
@@ -19,10 +23,11 @@ public:
     /// (entry 0 for 6..9, entry 1 from 10; removed after 0.7 s), 100 or 200
     /// points added to the level score of `game` at once, and one plain, unselected
     /// piece not being cleared turned into an area (6..9), line (10..14) or
-    /// cross power (15 on), when there is one. A missing template shows nothing; the
+    /// cross power (15 on), when there is one, drawn with `random`
+    /// (model::LevelInPlay::releaseBonus). A missing template shows nothing; the
     /// points and the power piece are the same.
-    static void releaseBonus(GameSession& game, std::span<const engine::ObjectHandle> effects, int chainLength,
-                             std::span<const engine::ObjectHandle> sounds);
+    static void releaseBonus(GameSession& game, engine::Random& random, std::span<const engine::ObjectHandle> effects,
+                             int chainLength, std::span<const engine::ObjectHandle> sounds);
 };
 
 }  // namespace orchard::game

@@ -4,24 +4,35 @@
 
 namespace orchard::game::model {
 
+const LevelInPlay::Standing* LevelInPlay::find(GridPos at) const {
+    if (at.column < 0 || at.column >= kColumns || at.height < 0) return nullptr;
+    const std::vector<Standing>& cells = columns_[static_cast<std::size_t>(at.column)];
+    const auto height = static_cast<std::size_t>(at.height);
+    return height < cells.size() ? &cells[height] : nullptr;
+}
+
 int LevelInPlay::standingIn(int column) const {
-    int standing = 0;
-    for (int height = 0; height < kHeights; ++height) standing += at({column, height}).empty() ? 0 : 1;
-    return standing;
+    if (column < 0 || column >= kColumns) return 0;
+    const std::vector<Standing>& cells = columns_[static_cast<std::size_t>(column)];
+    return static_cast<int>(
+        std::count_if(cells.begin(), cells.end(), [](const Standing& cell) { return !cell.cell.empty(); }));
 }
 
 int LevelInPlay::pieceCount() const {
-    return static_cast<int>(
-        std::count_if(cells_.begin(), cells_.end(), [](const Standing& cell) { return !cell.cell.empty(); }));
+    int count = 0;
+    for (int column = 0; column < kColumns; ++column) count += standingIn(column);
+    return count;
 }
 
 std::vector<GridPos> LevelInPlay::placementOrder() const {
     std::vector<GridPos> order;
     order.reserve(kBoardCells);
-    for (int column = 0; column < kColumns; ++column)
-        for (int height = 0; height < kHeights; ++height)
-            if (!at({column, height}).empty()) order.push_back({column, height});
-    std::ranges::sort(order, {}, [this](GridPos cell) { return cells_[index(cell)].placed; });
+    for (int column = 0; column < kColumns; ++column) {
+        const std::vector<Standing>& cells = columns_[static_cast<std::size_t>(column)];
+        for (std::size_t height = 0; height < cells.size(); ++height)
+            if (!cells[height].cell.empty()) order.push_back({column, static_cast<int>(height)});
+    }
+    std::ranges::sort(order, {}, [this](GridPos cell) { return find(cell)->placed; });
     return order;
 }
 
@@ -29,21 +40,29 @@ Board LevelInPlay::board() const {
     Board board;
     for (int column = 0; column < kColumns; ++column) {
         for (int height = 0; height < kHeights; ++height) {
-            const Standing& cell = cells_[index({column, height})];
-            if (!cell.clearing) board.set({column, height}, cell.cell);
+            const Standing* cell = find({column, height});
+            if (cell != nullptr && !cell->clearing) board.set({column, height}, cell->cell);
         }
     }
     return board;
 }
 
 void LevelInPlay::clearBoard() {
-    cells_ = {};
+    for (std::vector<Standing>& cells : columns_) cells.clear();
     nextPlaced_ = 0;
 }
 
 void LevelInPlay::place(GridPos at, Cell cell) {
-    if (!onGrid(at)) return;
-    cells_[index(at)] = {cell, false, nextPlaced_++};
+    if (at.column < 0 || at.column >= kColumns || at.height < 0) return;
+    std::vector<Standing>& cells = columns_[static_cast<std::size_t>(at.column)];
+    const auto height = static_cast<std::size_t>(at.height);
+    if (cells.size() <= height) cells.resize(std::max(height + 1, static_cast<std::size_t>(kHeights)));
+    cells[height] = {cell, false, nextPlaced_++};
+}
+
+void LevelInPlay::arrange(GridPos at, Cell cell) {
+    Standing* standing = find(at);
+    if (standing != nullptr && !standing->cell.empty() && !cell.empty()) standing->cell = cell;
 }
 
 GridPos LevelInPlay::landRefill(int column, Cell cell) {
@@ -63,7 +82,7 @@ Resolution LevelInPlay::releaseChain(std::span<const std::optional<GridPos>> mem
     for (std::size_t i = 0; i < members.size(); ++i) {
         switch (resolution.fates[i]) {
         case MemberFate::Thawed:
-            cells_[index(*members[i])].cell = thawed(at(*members[i]));
+            find(*members[i])->cell = thawed(at(*members[i]));
             break;
         case MemberFate::Cleared:
             markClearing(*members[i]);
@@ -76,23 +95,21 @@ Resolution LevelInPlay::releaseChain(std::span<const std::optional<GridPos>> mem
 }
 
 void LevelInPlay::markClearing(GridPos at) {
-    if (!this->at(at).empty()) cells_[index(at)].clearing = true;
+    Standing* standing = find(at);
+    if (standing != nullptr && !standing->cell.empty()) standing->clearing = true;
 }
 
 void LevelInPlay::leave(GridPos leaving) {
-    if (!onGrid(leaving)) return;
+    Standing* left = find(leaving);
+    if (left == nullptr) return;
+    std::vector<Standing>& cells = columns_[static_cast<std::size_t>(leaving.column)];
     // Bottom up, so each cell moves into the one just vacated below it.
-    for (int height = 0; height < kHeights; ++height) {
-        const GridPos from{leaving.column, height};
+    for (std::size_t height = 0; height < cells.size(); ++height) {
+        const GridPos from{leaving.column, static_cast<int>(height)};
         if (from == leaving || !fallsAfterLeaving(leaving, from)) continue;
-        cells_[index({from.column, from.height - 1})] = cells_[index(from)];
+        cells[height - 1] = cells[height];
     }
-    cells_[index({leaving.column, kHeights - 1})] = {};
-}
-
-void LevelInPlay::setSpecial(GridPos at, Special special) {
-    Cell& cell = cells_[index(at)].cell;
-    cell = Cell::piece(cell.kind, special);
+    cells.back() = {};
 }
 
 }  // namespace orchard::game::model

@@ -7,7 +7,9 @@
 //
 // A piece is known by the cell it stands on now. A piece being cleared keeps
 // its cell until it leaves, and falls with its column while it waits, so no
-// two pieces ever stand on one cell.
+// two pieces ever stand on one cell. A column may stand taller than the grid
+// for a while (refills queued when the last board went are served on top of
+// the next full one); those pieces fall onto the grid as pieces below leave.
 //
 // Random draws are the caller's: `draw(n)` gives 0 to n - 1. A game and a
 // model-only run that draw from one source in the same order make the same
@@ -17,6 +19,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "game/model/Board.h"
@@ -32,18 +35,25 @@ class LevelInPlay {
 public:
     // Reading.
 
-    /// What stands on `at`: empty when nothing does or `at` is off the grid.
-    const Cell& at(GridPos at) const { return onGrid(at) ? cells_[index(at)].cell : kEmpty; }
+    /// What stands on `at`, above the grid too: empty when nothing does.
+    const Cell& at(GridPos at) const {
+        const Standing* standing = find(at);
+        return standing != nullptr ? standing->cell : kEmpty;
+    }
     /// The piece standing on `at` is being cleared.
-    bool clearing(GridPos at) const { return onGrid(at) && cells_[index(at)].clearing; }
-    /// Pieces standing in `column`, those being cleared too.
+    bool clearing(GridPos at) const {
+        const Standing* standing = find(at);
+        return standing != nullptr && standing->clearing;
+    }
+    /// Pieces standing in `column`, those being cleared and those above the grid too.
     int standingIn(int column) const;
-    /// Pieces standing on the board, those being cleared too.
+    /// Pieces standing, those being cleared and those above the grid too.
     int pieceCount() const;
     /// The cells pieces stand on, in the order the pieces were placed: what
     /// the first fill's specials and a long chain's power are drawn over.
     std::vector<GridPos> placementOrder() const;
-    /// The board as a player sees it: the pieces standing and not being cleared.
+    /// The board as a player sees it: the pieces standing on the grid and not
+    /// being cleared.
     Board board() const;
     const LevelScore& score() const { return score_; }
 
@@ -52,8 +62,12 @@ public:
     /// Empties the board for a new fill; the score stays.
     void clearBoard();
     /// A piece of the first fill, or one a scene stands there, is placed on
-    /// `at` (nothing is kept for a cell off the grid).
+    /// `at` (nothing is kept for a cell left of, right of or below the grid).
     void place(GridPos at, Cell cell);
+    /// The piece standing on `at` is made of `cell` instead, keeping its
+    /// place in the placement order and its clearing mark: a board set up by
+    /// hand (a test's or a tool's). Nothing when no piece stands there.
+    void arrange(GridPos at, Cell cell);
     /// A refill piece of `cell` lands on top of the pieces standing in
     /// `column` (refillCell); returns the cell it stands on.
     GridPos landRefill(int column, Cell cell);
@@ -100,11 +114,15 @@ private:
         std::uint64_t placed = 0;
     };
     static constexpr Cell kEmpty{};
-    static constexpr int index(GridPos at) { return at.column * kHeights + at.height; }
-    /// The piece standing on `at` takes `special`. @warning `at` must be on the grid.
-    void setSpecial(GridPos at, Special special);
+    /// The cell `at`, or nullptr when nothing is kept there.
+    const Standing* find(GridPos at) const;
+    Standing* find(GridPos at) { return const_cast<Standing*>(std::as_const(*this).find(at)); }
+    /// Calls `visit(at, standing)` for every kept cell, column by column, bottom up.
+    template <class Visit>
+    void forEachCell(const Visit& visit);
 
-    std::array<Standing, kBoardCells> cells_{};
+    /// Each column bottom up; a column holds as many cells as it has needed.
+    std::array<std::vector<Standing>, kColumns> columns_{};
     std::uint64_t nextPlaced_ = 0;
     LevelScore score_;
 };
@@ -115,7 +133,7 @@ void LevelInPlay::markStartSpecials(int count, Special special, Draw&& draw) {
     const auto cellAt = [&order](int i) { return order[static_cast<std::size_t>(i)]; };
     model::markStartSpecials(
         count, static_cast<int>(order.size()), [&](int i) { return at(cellAt(i)).plain(); },
-        [&](int i) { setSpecial(cellAt(i), special); }, draw);
+        [&](int i) { find(cellAt(i))->cell = Cell::piece(at(cellAt(i)).kind, special); }, draw);
 }
 
 template <class Selected, class Draw>
@@ -128,22 +146,29 @@ ChainBonus LevelInPlay::releaseBonus(int length, const Selected& selected, Draw&
         const GridPos cell = order[static_cast<std::size_t>(i)];
         return canTakePower(at(cell), selected(cell), clearing(cell));
     };
-    if (const std::optional<int> chosen = choosePowerPiece(static_cast<int>(order.size()), qualifies, draw))
-        setSpecial(order[static_cast<std::size_t>(*chosen)], bonus.power);
+    if (const std::optional<int> chosen = choosePowerPiece(static_cast<int>(order.size()), qualifies, draw)) {
+        Standing& taker = *find(order[static_cast<std::size_t>(*chosen)]);
+        taker.cell = Cell::piece(taker.cell.kind, bonus.power);
+    }
     return bonus;
+}
+
+template <class Visit>
+void LevelInPlay::forEachCell(const Visit& visit) {
+    for (int column = 0; column < kColumns; ++column) {
+        std::vector<Standing>& cells = columns_[static_cast<std::size_t>(column)];
+        for (std::size_t height = 0; height < cells.size(); ++height)
+            visit(GridPos{column, static_cast<int>(height)}, cells[height]);
+    }
 }
 
 template <class Draw>
 void LevelInPlay::firePower(Special power, GridPos source, Draw&& draw) {
     const LineAxis axis = power == Special::Line && draw(2) != 0 ? LineAxis::Row : LineAxis::Column;
-    for (int column = 0; column < kColumns; ++column) {
-        for (int height = 0; height < kHeights; ++height) {
-            Standing& target = cells_[index({column, height})];
-            if (!target.cell.empty() &&
-                powerClears(power, source, axis, {column, height}, target.cell, target.clearing))
-                target.clearing = true;
-        }
-    }
+    forEachCell([&](GridPos at, Standing& target) {
+        if (!target.cell.empty() && powerClears(power, source, axis, at, target.cell, target.clearing))
+            target.clearing = true;
+    });
 }
 
 }  // namespace orchard::game::model

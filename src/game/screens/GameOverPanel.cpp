@@ -21,10 +21,10 @@ void GameOverPanel::describe(engine::FieldList<GameOverPanel>& fields) {
 }
 
 void GameOverPanel::start() {
-    showScore(session(*this).play.score.points(), scoreDigits, digitSprites);
+    showScore(session(*this).play.levelInPlay.score().points(), scoreDigits, digitSprites);
     // The second row shows the level's target, not the best score.
     showScore(session(*this).play.targetScore, targetDigits, digitSprites);
-    showNumberText(scoreText, session(*this).play.score.points());
+    showNumberText(scoreText, session(*this).play.levelInPlay.score().points());
     showNumberText(targetText, session(*this).play.targetScore);
 }
 

@@ -42,11 +42,11 @@ void WinPanel::describe(engine::FieldList<WinPanel>& fields) {
 
 void WinPanel::start() {
     const PlayState& play = session(*this).play;
-    showScore(play.score.points(), scoreDigits, digitSprites);
+    showScore(play.levelInPlay.score().points(), scoreDigits, digitSprites);
     // The second row shows the level's target, as on the game-over screen.
     showScore(play.targetScore, targetDigits, digitSprites);
     showStars(play.stars);
-    showNumberText(scoreText, play.score.points());
+    showNumberText(scoreText, play.levelInPlay.score().points());
     showNumberText(targetText, play.targetScore);
     if (engine::ui::Text* coins = coinsText.get()) coins->text = coinsLine(coinsPaid());
     if (session(*this).sound) spawnTimedCopy(winSound, kWinSoundSeconds);

@@ -17,7 +17,7 @@
 #include "engine/ObjectHandle.h"
 #include "game/levels/LevelRecord.h"
 #include "game/model/GameFlow.h"
-#include "game/model/LevelScore.h"
+#include "game/model/LevelInPlay.h"
 #include "game/model/Progress.h"
 #include "game/model/RefillQueue.h"
 #include "game/session/CoinBalance.h"
@@ -52,8 +52,10 @@ struct PlayState {
     /// Number of the level in play, matched against LevelRecord::level.
     int level = 1;
     int targetScore = 0;
-    /// Score of the level in play, changed only by the rules' additions.
-    model::LevelScore score;
+    /// What stands on each cell of the board, which pieces are being
+    /// cleared, and the score: the rules' own record of the level, changed
+    /// only through them. The pieces below show it.
+    model::LevelInPlay levelInPlay;
     /// Best score of the level, from the record; raised when the level is won.
     int bestScore = 0;
     /// Stars of a won level, 1 to 3.
@@ -64,7 +66,8 @@ struct PlayState {
     bool winSaved = false;
     /// The level list the level select handed over; null until then.
     std::shared_ptr<LevelList> levels;
-    /// Every piece on the board, in creation order.
+    /// The scene objects of the pieces standing on the board, in the order
+    /// they were placed (the order of levelInPlay.placementOrder()).
     std::vector<engine::ObjectHandle> pieces;
     /// The chain being drawn, first to last.
     std::vector<engine::ObjectHandle> chain;

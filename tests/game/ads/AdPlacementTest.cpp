@@ -54,7 +54,7 @@ void pause(headless::HeadlessApp& app) {
 /// Ends the level at once with `score`, then waits for its panel.
 void endWith(headless::HeadlessApp& app, int score, const char* panel) {
     ASSERT_NO_FATAL_FAILURE(startLevel(app));
-    session(app.engine()).play.score = model::LevelScore(score);
+    session(app.engine()).play.levelInPlay.restartScore(model::LevelScore(score));
     session(app.engine()).play.secondsLeft = 0.05f;
     ASSERT_TRUE(app.stepUntil([&] { return app.world().find(panel) && app.world().find(panel)->activeSelf(); }, 60));
     app.step();

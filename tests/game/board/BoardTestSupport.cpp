@@ -65,7 +65,7 @@ std::vector<Piece*> BoardTest::pieces() const {
 
 Piece& BoardTest::pieceAt(int column, int height) const {
     for (Piece* piece : pieces())
-        if (!piece->toClear &&
+        if (!piece->toClear() &&
             piece->gridPosition == engine::Vec2{static_cast<float>(column), static_cast<float>(height)})
             return *piece;
     ADD_FAILURE() << "no piece at (" << column << ", " << height << ")";
@@ -81,7 +81,7 @@ bool BoardTest::settle(int maxFrames) {
             bool still = gameSession().refills.empty();
             for (const Piece* piece : pieces()) {
                 const auto* body = piece->gameObject().getComponent<engine::Rigidbody2D>();
-                still = still && !piece->toClear && body != nullptr && body->velocity().length() <= kRestingSpeed;
+                still = still && !piece->toClear() && body != nullptr && body->velocity().length() <= kRestingSpeed;
             }
             resting = still ? resting + 1 : 0;
             return resting >= kRestingFrames;

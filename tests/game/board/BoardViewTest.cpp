@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 
+#include "../PieceWrites.h"
 #include "BoardTestSupport.h"
 #include "game/board/BoardView.h"
 #include "game/board/Piece.h"
@@ -34,17 +35,16 @@ TEST_P(SettledBoard, IsNotSettledWithOneFault) {
     EXPECT_FALSE(boardSettled(gameSession()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SettledBoard,
-                         ::testing::Values(Unsettled{"a piece still being cleared",
-                                                     [](GameSession&, Piece& piece) { piece.toClear = true; }},
-                                           Unsettled{"a refill still queued",
-                                                     [](GameSession& game, Piece&) {
-                                                         game.refills.push({2, 8});
-                                                     }},
-                                           Unsettled{"a piece still falling",
-                                                     [](GameSession&, Piece& piece) { piece.verticalSpeed = -0.5f; }},
-                                           Unsettled{"a piece short",
-                                                     [](GameSession& game, Piece&) { game.play.pieces.pop_back(); }}));
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SettledBoard,
+    ::testing::Values(Unsettled{"a piece still being cleared", [](GameSession&, Piece& piece) { markClearing(piece); }},
+                      Unsettled{"a refill still queued",
+                                [](GameSession& game, Piece&) {
+                                    game.refills.push({2, 8});
+                                }},
+                      Unsettled{"a piece still falling",
+                                [](GameSession&, Piece& piece) { piece.verticalSpeed = -0.5f; }},
+                      Unsettled{"a piece short", [](GameSession& game, Piece&) { game.play.pieces.pop_back(); }}));
 
 }  // namespace
 }  // namespace orchard::game::test

@@ -90,7 +90,7 @@ TEST_F(LevelNumbersTest, FollowsTheScoreWithoutLeadingZeros) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "score " << c.score);
-        playState().score = model::LevelScore(c.score);
+        playState().levelInPlay.restartScore(model::LevelScore(c.score));
         app().step();
         EXPECT_EQ(sprites(display.scoreDigits), c.digits);
         std::vector<bool> shown;
@@ -104,9 +104,9 @@ TEST_F(LevelNumbersTest, FollowsTheScoreWithoutLeadingZeros) {
 
 TEST_F(LevelNumbersTest, ScoreBeyondFiveDigitsLeavesTheDisplayAsItWas) {
     LevelNumbers& display = startDisplay(1, 100);
-    playState().score = model::LevelScore(42);
+    playState().levelInPlay.restartScore(model::LevelScore(42));
     app().step();
-    playState().score = model::LevelScore(123456);
+    playState().levelInPlay.restartScore(model::LevelScore(123456));
     app().step();
     EXPECT_EQ(display.scoreDigits[0]->gameObject().localPosition().x, 1.65f);
     EXPECT_FALSE(display.scoreDigits[2]->enabled());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "../PieceWrites.h"
 #include "BoardTestSupport.h"
 #include "engine/AudioSource.h"
 #include "engine/SpriteRenderer.h"
@@ -49,14 +50,14 @@ TEST_F(PieceClearing, AddsItsPointsAndNeverLeavesTheScoreBelowZero) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "score " << c.scoreBefore << ", " << c.cleared.size() << " cleared");
         startBoard();
-        playState().score = model::LevelScore(c.scoreBefore);
+        playState().levelInPlay.restartScore(model::LevelScore(c.scoreBefore));
         for (std::size_t k = 0; k < c.cleared.size(); ++k) {
             Piece& piece = pieceAt(static_cast<int>(k), 0);
             piece.points = c.cleared[k];
-            piece.toClear = true;
+            markClearing(piece);
         }
         app().step();
-        EXPECT_EQ(playState().score.points(), c.scoreAfter);
+        EXPECT_EQ(playState().levelInPlay.score().points(), c.scoreAfter);
     }
 }
 
@@ -67,7 +68,7 @@ TEST_F(PieceClearing, ShowsItsScoreEffectThenLeavesTheGridAndTheScene) {
     const engine::ObjectHandle handle = piece.gameObject().handle();
     std::vector<engine::ObjectHandle> above;
     for (int height = 4; height < 9; ++height) above.push_back(pieceAt(4, height).gameObject().handle());
-    piece.toClear = true;
+    markClearing(piece);
 
     app().step();
     EXPECT_TRUE(piece.clearStepsRun);
@@ -76,7 +77,7 @@ TEST_F(PieceClearing, ShowsItsScoreEffectThenLeavesTheGridAndTheScene) {
     EXPECT_EQ(piece.gameObject().findChild("select"), nullptr) << "the third child goes at once";
     EXPECT_EQ(childrenShowing(piece, "score_plus10").size(), 1u);
     EXPECT_EQ(childrenShowing(piece, "effect_star").size(), 1u);
-    EXPECT_EQ(playState().score.points(), 10);
+    EXPECT_EQ(playState().levelInPlay.score().points(), 10);
     EXPECT_TRUE(listed(piece));
 
     app().step(4);
@@ -85,7 +86,7 @@ TEST_F(PieceClearing, ShowsItsScoreEffectThenLeavesTheGridAndTheScene) {
     EXPECT_FALSE(listed(piece));
     for (std::size_t k = 0; k < above.size(); ++k)
         EXPECT_EQ(Piece::of(above[k])->gridPosition, (engine::Vec2{4.0f, 3.0f + static_cast<float>(k)}));
-    EXPECT_EQ(playState().score.points(), 10) << "points are added once";
+    EXPECT_EQ(playState().levelInPlay.score().points(), 10) << "points are added once";
 
     app().stepSeconds(0.3f);
     EXPECT_TRUE(handle) << "the object stays until 0.5 s after its clearing";
@@ -105,11 +106,11 @@ TEST_F(PieceClearing, ChangesNothingOnceItsClearingStepsHaveRun) {
     for (const model::Special special : {model::Special::Plain, model::Special::Frozen}) {
         SCOPED_TRACE(testing::Message() << "frozen " << (special == model::Special::Frozen));
         startBoard();
-        playState().score = model::LevelScore(0);
+        playState().levelInPlay.restartScore(model::LevelScore(0));
         Piece& piece = pieceAt(1, 1);
-        piece.special = special;
+        setSpecial(piece, special);
         app().step();
-        piece.toClear = true;
+        markClearing(piece);
         app().step();
         const std::vector<bool> cleared = lookOf(piece);
         EXPECT_FALSE(cleared[0]) << "the piece's own sprite goes with its clearing";
@@ -118,7 +119,7 @@ TEST_F(PieceClearing, ChangesNothingOnceItsClearingStepsHaveRun) {
             app().step();
             EXPECT_EQ(lookOf(piece), cleared) << "isSelected " << selected;
         }
-        EXPECT_EQ(playState().score.points(), 10);
+        EXPECT_EQ(playState().levelInPlay.score().points(), 10);
     }
 }
 
@@ -126,7 +127,7 @@ TEST_F(PieceLook, SelectionSwapsThePieceForItsOutlinedLook) {
     startBoard({.freeze = 1});
     Piece* frozen = nullptr;
     for (Piece* piece : pieces())
-        if (piece->special == model::Special::Frozen) frozen = piece;
+        if (piece->contents().special == model::Special::Frozen) frozen = piece;
     ASSERT_NE(frozen, nullptr);
     Piece& plain = pieceAt(6, 8);
     EXPECT_TRUE(childShown(*frozen, "ice")) << "a frozen piece starts with its ice";
@@ -156,13 +157,13 @@ TEST_F(PieceLook, ThawShowsItsEffectForHalfASecondAndLeavesAPlainPiece) {
     startBoard({.freeze = 1});
     Piece* frozen = nullptr;
     for (Piece* piece : pieces())
-        if (piece->special == model::Special::Frozen) frozen = piece;
+        if (piece->contents().special == model::Special::Frozen) frozen = piece;
     ASSERT_NE(frozen, nullptr);
 
     // What chain resolution does to a frozen member; here the piece was never
     // drawn selected, as when a chain is released before its frame step ran.
     frozen->thawRequested = true;
-    frozen->special = model::Special::Plain;
+    setSpecial(*frozen, model::Special::Plain);
     app().step();
     EXPECT_FALSE(frozen->thawRequested);
     EXPECT_FALSE(childShown(*frozen, "ice"));
@@ -175,8 +176,8 @@ TEST_F(PieceLook, ThawShowsItsEffectForHalfASecondAndLeavesAPlainPiece) {
     EXPECT_TRUE(effect);
     app().stepSeconds(0.1f);
     EXPECT_FALSE(effect);
-    EXPECT_EQ(frozen->special, model::Special::Plain);
-    EXPECT_FALSE(frozen->toClear);
+    EXPECT_EQ(frozen->contents().special, model::Special::Plain);
+    EXPECT_FALSE(frozen->toClear());
     EXPECT_TRUE(listed(*frozen));
     EXPECT_TRUE(ownSpriteShown(*frozen));
 }
@@ -189,7 +190,7 @@ TEST_F(PieceLook, PowerPieceWearsItsEffectFromTheNextFrameOn) {
         SCOPED_TRACE(sprite);
         startBoard();
         Piece& piece = pieceAt(2, 5);
-        piece.special = special;
+        setSpecial(piece, special);
         app().step();
         const std::vector<engine::GameObject*> effects = childrenShowing(piece, sprite);
         ASSERT_EQ(effects.size(), 1u);
@@ -220,8 +221,8 @@ TEST_F(PieceSound, PowerPieceSoundsWhenClearedOnlyWhileSoundIsOn) {
         startBoard();
         gameSession().sound = c.sound;
         Piece& piece = pieceAt(3, 8);
-        piece.special = c.special;
-        piece.toClear = true;
+        setSpecial(piece, c.special);
+        markClearing(piece);
         app().step();
         EXPECT_EQ(app().audio().playCount(c.clip), c.plays);
         const auto soundObjects = [this] {

@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "../PieceWrites.h"
 #include "BoardTestSupport.h"
 #include "game/core/LevelSetup.h"
 
@@ -20,18 +21,18 @@ class Powers : public BoardTest {
 protected:
     /// Gives the pieces at `cells` the power (or ice) `special`.
     void mark(const Cells& cells, model::Special special) {
-        for (const auto& [column, height] : cells) pieceAt(column, height).special = special;
+        for (const auto& [column, height] : cells) setSpecial(pieceAt(column, height), special);
     }
     /// Clears the piece at `cell` as a chain would and runs `frames` frames.
     void clear(Cell cell, int frames = 2) {
-        pieceAt(cell.first, cell.second).toClear = true;
+        markClearing(pieceAt(cell.first, cell.second));
         app().step(frames);
     }
     /// The cells of the listed pieces marked for clearing.
     Cells marked() const {
         Cells cells;
         for (const engine::ObjectHandle& handle : playState().pieces)
-            if (const Piece* piece = Piece::of(handle); piece != nullptr && piece->toClear)
+            if (const Piece* piece = Piece::of(handle); piece != nullptr && piece->toClear())
                 cells.insert({static_cast<int>(piece->gridPosition.x), static_cast<int>(piece->gridPosition.y)});
         return cells;
     }
@@ -61,7 +62,7 @@ TEST_F(Powers, AreaClearsThePlainPiecesAroundItAndLeavesSpecialOnesAlone) {
     mark({{2, 3}}, kLine);
     clear({3, 4});
     EXPECT_EQ(marked(), (Cells{{2, 4}, {2, 5}, {3, 3}, {3, 4}, {4, 3}, {4, 4}, {4, 5}}));
-    EXPECT_EQ(pieceAt(3, 5).special, kFrozen);
+    EXPECT_EQ(pieceAt(3, 5).contents().special, kFrozen);
 }
 
 TEST_F(Powers, AreaAtTheEdgeClearsOnlyTheNeighboursThatExist) {
@@ -103,14 +104,14 @@ TEST_F(Powers, CrossClearsItsWholeColumnAndSetsOffThePowersInIt) {
     // turn; the row leaves its frozen and power pieces alone.
     const Cells area{{2, 0}, {2, 1}, {2, 2}, {4, 0}, {4, 1}, {4, 2}};
     EXPECT_EQ(marked(), joined(joined(column(3), row(4, {{5, 4}, {1, 4}})), area));
-    EXPECT_EQ(pieceAt(5, 4).special, kFrozen);
+    EXPECT_EQ(pieceAt(5, 4).contents().special, kFrozen);
 }
 
 TEST_F(Powers, PieceMarkedByTwoPowersIsClearedAndScoredOnce) {
     startBoard();
     mark({{2, 4}, {4, 4}}, kArea);
-    pieceAt(2, 4).toClear = true;
-    pieceAt(4, 4).toClear = true;
+    markClearing(pieceAt(2, 4));
+    markClearing(pieceAt(4, 4));
     app().step(2);
     const Cells cleared = marked();
     // The middle column is in both areas.
@@ -130,7 +131,7 @@ TEST_F(Powers, PieceMarkedByTwoPowersIsClearedAndScoredOnce) {
                               {5, 4},
                               {5, 5}}));
     ASSERT_TRUE(settle());
-    EXPECT_EQ(playState().score.points(), 10 * static_cast<int>(cleared.size()));
+    EXPECT_EQ(playState().levelInPlay.score().points(), 10 * static_cast<int>(cleared.size()));
     EXPECT_EQ(pieces().size(), 63u);
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "../PieceWrites.h"
 #include "BoardTestSupport.h"
 #include "engine/World.h"
 #include "game/board/Spawner.h"
@@ -46,16 +47,16 @@ TEST_F(SpawnerFill, PlacesSixtyThreePiecesColumnByColumnUnderTheBoard) {
             SCOPED_TRACE(testing::Message() << "column " << i << ", height " << j);
             EXPECT_EQ(piece.gridPosition, (engine::Vec2{static_cast<float>(i), static_cast<float>(j)}));
             EXPECT_EQ(piece.fillHeight, j);
-            EXPECT_EQ(piece.special, model::Special::Plain);
+            EXPECT_EQ(piece.contents().special, model::Special::Plain);
             const engine::GameObject& object = piece.gameObject();
             EXPECT_EQ(object.parent(), &board());
             EXPECT_EQ(object.localPosition().x, kColumnX[static_cast<std::size_t>(i)]);
             EXPECT_NEAR(object.localPosition().y, 6.5f + 0.9f * static_cast<float>(j), 0.01f);
             EXPECT_EQ(object.localPosition().z, -1.0f);
 
-            kindsSeen.insert(piece.kind);
-            const std::string outline = "fruit_" + std::to_string(piece.kind) + "_outline";
-            EXPECT_EQ(spriteOf(object), "fruit_" + std::to_string(piece.kind));
+            kindsSeen.insert(piece.contents().kind);
+            const std::string outline = "fruit_" + std::to_string(piece.contents().kind) + "_outline";
+            EXPECT_EQ(spriteOf(object), "fruit_" + std::to_string(piece.contents().kind));
             EXPECT_EQ(spriteOf(*object.findChild("select")), outline);
             EXPECT_EQ(spriteOf(*object.findChild("bingdongselected")->child(0)), outline);
         }
@@ -65,7 +66,7 @@ TEST_F(SpawnerFill, PlacesSixtyThreePiecesColumnByColumnUnderTheBoard) {
 
 TEST_F(SpawnerFill, LevelWithoutSpecialsStartsAllPlain) {
     startBoard();
-    for (const Piece* piece : pieces()) EXPECT_EQ(piece->special, model::Special::Plain);
+    for (const Piece* piece : pieces()) EXPECT_EQ(piece->contents().special, model::Special::Plain);
 }
 
 TEST_F(SpawnerFill, MarksTheLevelsSpecialsOnlyAmongTheFirstFortyNinePieces) {
@@ -75,8 +76,8 @@ TEST_F(SpawnerFill, MarksTheLevelsSpecialsOnlyAmongTheFirstFortyNinePieces) {
         std::map<model::Special, int> bySpecial;
         const std::vector<Piece*> listed = pieces();
         for (std::size_t index = 0; index < listed.size(); ++index) {
-            if (listed[index]->special == model::Special::Plain) continue;
-            ++bySpecial[listed[index]->special];
+            if (listed[index]->contents().special == model::Special::Plain) continue;
+            ++bySpecial[listed[index]->contents().special];
             EXPECT_LT(index, 49u) << "special piece at (" << listed[index]->gridPosition.x << ", "
                                   << listed[index]->gridPosition.y << ")";
         }
@@ -93,9 +94,9 @@ TEST_F(SpawnerFill, MoreSpecialsThanMarkablePiecesFillsTheFortyNineAndGoesOn) {
     const std::vector<Piece*> listed = pieces();
     ASSERT_EQ(listed.size(), 63u);
     for (std::size_t index = 0; index < listed.size(); ++index) {
-        ++bySpecial[listed[index]->special];
+        ++bySpecial[listed[index]->contents().special];
         if (index >= 49) {
-            EXPECT_EQ(listed[index]->special, model::Special::Plain) << index;
+            EXPECT_EQ(listed[index]->contents().special, model::Special::Plain) << index;
         }
     }
     EXPECT_EQ(bySpecial, (std::map<model::Special, int>{
@@ -105,7 +106,7 @@ TEST_F(SpawnerFill, MoreSpecialsThanMarkablePiecesFillsTheFortyNineAndGoesOn) {
 TEST_F(SpawnerRefill, DropsOnePiecePerFrameAtRisingHeightsAndResetsTheDropCounts) {
     startBoard();
     ASSERT_TRUE(settle());
-    for (int height : {2, 3, 4}) pieceAt(3, height).toClear = true;
+    for (int height : {2, 3, 4}) markClearing(pieceAt(3, height));
 
     struct Drop {
         std::uint64_t frame;
@@ -123,7 +124,7 @@ TEST_F(SpawnerRefill, DropsOnePiecePerFrameAtRisingHeightsAndResetsTheDropCounts
         const Piece& piece = *Piece::of(last);
         drops.push_back({app().engine().time().frameCount(), piece.gameObject().localPosition(), piece.gridPosition.y});
         EXPECT_EQ(piece.gridPosition.x, 3.0f);
-        EXPECT_EQ(piece.special, model::Special::Plain);
+        EXPECT_EQ(piece.contents().special, model::Special::Plain);
         dropsAfterLastDrop = spawner().dropsPerColumn;
     }
     ASSERT_EQ(drops.size(), 3u);
@@ -175,7 +176,7 @@ TEST_F(SpawnerRefill, RefillsDrawEveryOneOfTheLevelsFiveKinds) {
     const std::vector<Piece*> listed = pieces();
     ASSERT_EQ(listed.size(), 103u);
     std::set<int> refillKinds;
-    for (std::size_t index = 63; index < listed.size(); ++index) refillKinds.insert(listed[index]->kind);
+    for (std::size_t index = 63; index < listed.size(); ++index) refillKinds.insert(listed[index]->contents().kind);
     EXPECT_EQ(refillKinds, (std::set<int>{2, 3, 5, 7, 8}));
 }
 
@@ -238,7 +239,7 @@ TEST_F(SpawnerRefill, ClearsInOneColumnKeepHeightIndicesConsecutive) {
     for (int height : {1, 4, 6}) {
         Piece& piece = pieceAt(2, height);
         cleared.push_back(piece.gameObject().handle());
-        piece.toClear = true;
+        markClearing(piece);
     }
     ASSERT_TRUE(app().stepUntil([this] { return playState().pieces.size() < 63; }, 60));
     // Pieces that are being cleared keep their heights; so do their queue entries.
@@ -249,7 +250,7 @@ TEST_F(SpawnerRefill, ClearsInOneColumnKeepHeightIndicesConsecutive) {
     }
     // A second clear while the refills of the first are still falling.
     app().step(3);
-    pieceAt(2, 0).toClear = true;
+    markClearing(pieceAt(2, 0));
 
     ASSERT_TRUE(settle());
     ASSERT_EQ(pieces().size(), 63u);

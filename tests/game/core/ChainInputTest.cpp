@@ -117,7 +117,7 @@ TEST_F(ChainInputTest, ReleaseRemovesTheSegmentsAndResolvesTheChainInThatFrame) 
     EXPECT_TRUE(playState().segments.empty());
     for (const engine::ObjectHandle& segment : segments) EXPECT_FALSE(segment) << "segments are gone after the frame";
     for (const Cell& cell : std::vector<Cell>{{0, 0}, {0, 1}, {0, 2}}) {
-        EXPECT_TRUE(fruit(cell).toClear) << cell;
+        EXPECT_TRUE(fruit(cell).toClear()) << cell;
         EXPECT_EQ(fruit(cell).points, 10) << cell;
     }
     EXPECT_EQ(app().audio().playCount("release"), 1);
@@ -133,7 +133,7 @@ TEST_F(ChainInputTest, PressAndReleaseInOneFrameOpenNoChainButStillReachThePause
     EXPECT_EQ(app().audio().playCount("drag"), 0) << "a tap is no drag";
     app().step();
     EXPECT_EQ(app().audio().playCount("drag"), 0) << "nor does it sound a frame later";
-    EXPECT_FALSE(fruit({0, 0}).toClear);
+    EXPECT_FALSE(fruit({0, 0}).toClear());
 
     app().pressWorld({1.5f, 3.5f});
     app().releaseWorld({1.5f, 3.5f});
@@ -187,7 +187,7 @@ TEST_F(ChainInputTest, APieceThatIsNoNeighbourEndsTheDragAndTheChainResolvesNext
 
     app().step();
     EXPECT_TRUE(playState().chain.empty());
-    EXPECT_TRUE(fruit({0, 0}).toClear);
+    EXPECT_TRUE(fruit({0, 0}).toClear());
     EXPECT_EQ(fruit({0, 0}).points, -5);
 
     slide({{1, 0}, {1, 1}});
@@ -362,7 +362,7 @@ protected:
                 game.pieceScores.push_back(
                     pieceOf(object("fruit_c" + std::to_string(c) + "_h" + std::to_string(h))).points);
         app().stepSeconds(1.0f);
-        game.score = playState().score.points();
+        game.score = playState().levelInPlay.score().points();
         return game;
     }
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../PieceWrites.h"
 #include "CoreTestSupport.h"
 #include "engine/World.h"
 #include "game/board/Piece.h"
@@ -87,21 +88,21 @@ TEST_P(ChainResolutionTable, ReleasedChainThawsOrMarksItsMembersAsTheRulesSay) {
         const Piece& piece = pieceOf(*members[i]);
         switch (rules.fates[i]) {
         case model::MemberFate::Cleared:
-            EXPECT_TRUE(piece.toClear);
+            EXPECT_TRUE(piece.toClear());
             EXPECT_EQ(piece.points, rules.pointsPerMember);
             EXPECT_EQ(piece.isSelected, !rules.unselectAll);
             break;
         case model::MemberFate::Thawed:
-            EXPECT_FALSE(piece.toClear);
+            EXPECT_FALSE(piece.toClear());
             EXPECT_TRUE(piece.thawRequested);
-            EXPECT_EQ(piece.special, model::Special::Plain);
+            EXPECT_EQ(piece.contents().special, model::Special::Plain);
             EXPECT_FALSE(piece.isSelected);
             EXPECT_EQ(piece.points, 10) << "a thawed member scores nothing now";
             break;
         case model::MemberFate::Kept:
-            EXPECT_FALSE(piece.toClear);
+            EXPECT_FALSE(piece.toClear());
             EXPECT_FALSE(piece.thawRequested);
-            EXPECT_EQ(piece.special, c.powers[i]);
+            EXPECT_EQ(piece.contents().special, c.powers[i]);
             EXPECT_FALSE(piece.isSelected);
             EXPECT_EQ(piece.points, 10);
             break;
@@ -133,7 +134,7 @@ TEST_F(ChainResolution, AMemberThatNoLongerExistsStillCountsTowardsTheLength) {
     LevelSetup::resolveReleasedChain(gameSession(), engine::ObjectHandle{});
 
     for (engine::GameObject* member : members) {
-        EXPECT_TRUE(pieceOf(*member).toClear);
+        EXPECT_TRUE(pieceOf(*member).toClear());
         EXPECT_EQ(pieceOf(*member).points, 10);
     }
 }
@@ -141,9 +142,9 @@ TEST_F(ChainResolution, AMemberThatNoLongerExistsStillCountsTowardsTheLength) {
 TEST_F(ChainResolution, AMemberAlreadyBeingClearedCountsTowardsTheLengthButScoresOnce) {
     engine::GameObject& clearing = makePiece({0.0f, 0.0f});
     app().step();
-    pieceOf(clearing).toClear = true;
+    markClearing(pieceOf(clearing));
     app().step();
-    ASSERT_EQ(playState().score.points(), 10) << "its own points are in";
+    ASSERT_EQ(playState().levelInPlay.score().points(), 10) << "its own points are in";
 
     engine::GameObject& second = makePiece({0.0f, 1.0f});
     engine::GameObject& third = makePiece({0.0f, 2.0f});
@@ -155,12 +156,12 @@ TEST_F(ChainResolution, AMemberAlreadyBeingClearedCountsTowardsTheLengthButScore
 
     LevelSetup::resolveReleasedChain(gameSession(), engine::ObjectHandle{});
     for (engine::GameObject* member : {&clearing, &second, &third}) {
-        EXPECT_TRUE(pieceOf(*member).toClear);
+        EXPECT_TRUE(pieceOf(*member).toClear());
         EXPECT_EQ(pieceOf(*member).points, 10) << "a chain of three, not of two";
     }
 
     app().step();
-    EXPECT_EQ(playState().score.points(), 30) << "the piece already being cleared adds nothing again";
+    EXPECT_EQ(playState().levelInPlay.score().points(), 30) << "the piece already being cleared adds nothing again";
 }
 
 TEST_F(ChainResolution, EachThawedMemberMakesOneThawSoundWhileSoundIsOn) {
@@ -183,7 +184,7 @@ TEST_F(ChainResolution, AMissingThawSoundStillThawsEveryFrozenMember) {
 
     EXPECT_TRUE(pieceOf(*members[0]).thawRequested);
     EXPECT_TRUE(pieceOf(*members[1]).thawRequested);
-    EXPECT_TRUE(pieceOf(*members[2]).toClear);
+    EXPECT_TRUE(pieceOf(*members[2]).toClear());
 }
 
 TEST_F(ChainResolution, ThawSoundsAreRemovedAfterOnePointTwoSeconds) {

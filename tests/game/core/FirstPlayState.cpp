@@ -22,7 +22,7 @@ void expectFirstPlayState(const GameSession& game) {
     EXPECT_EQ(game.play.timeLimit, 0.0f);
     EXPECT_EQ(game.play.level, 1);
     EXPECT_EQ(game.play.targetScore, 0);
-    EXPECT_EQ(game.play.score.points(), 0);
+    EXPECT_EQ(game.play.levelInPlay.score().points(), 0);
     EXPECT_EQ(game.play.bestScore, 0);
     EXPECT_EQ(game.play.stars, 0);
     EXPECT_FALSE(game.play.levels);

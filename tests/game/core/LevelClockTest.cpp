@@ -103,7 +103,7 @@ TEST_P(LevelEnd, TheFinalScoreDecidesWinAndStars) {
     const model::LevelOutcome expected = model::decideLevel(score, kTarget);
     startLevel(1.0f);
     ASSERT_NO_FATAL_FAILURE(passStartDelay());
-    playState().score = model::LevelScore(score);
+    playState().levelInPlay.restartScore(model::LevelScore(score));
     ASSERT_NO_FATAL_FAILURE(runToDecision());
 
     EXPECT_LT(playState().secondsLeft, 0.0f);
@@ -131,7 +131,7 @@ TEST_F(LevelClockTest, AWinIsPaidAndSavedAsItIsDecidedEvenWithoutAWinPanel) {
     startApp("timer");
     app().preferences().setInt("Coins", 7);
     ASSERT_NO_FATAL_FAILURE(passStartDelay());
-    playState().score = model::LevelScore(kTarget + 60);
+    playState().levelInPlay.restartScore(model::LevelScore(kTarget + 60));
     ASSERT_NO_FATAL_FAILURE(runToDecision());
 
     ASSERT_EQ(playState().flow.phase(), model::Phase::Won);
@@ -155,7 +155,7 @@ TEST_F(LevelClockTest, ALossPaysNothingAndWritesNoFile) {
     startLevel(1.0f);
     app().preferences().setInt("Coins", 7);
     ASSERT_NO_FATAL_FAILURE(passStartDelay());
-    playState().score = model::LevelScore(kTarget - 1);
+    playState().levelInPlay.restartScore(model::LevelScore(kTarget - 1));
     ASSERT_NO_FATAL_FAILURE(runToDecision());
     EXPECT_EQ(playState().coinsWon(), 0);
     EXPECT_EQ(app().preferences().getInt("Coins", -1), 7);
@@ -165,14 +165,14 @@ TEST_F(LevelClockTest, ALossPaysNothingAndWritesNoFile) {
 TEST_F(LevelClockTest, ReachingTheTargetEarlyEndsNothingAndLaterPointsChangeNothing) {
     startLevel(1.0f);
     ASSERT_NO_FATAL_FAILURE(passStartDelay());
-    playState().score = model::LevelScore(kTarget + 10);
+    playState().levelInPlay.restartScore(model::LevelScore(kTarget + 10));
     app().stepSeconds(0.5f);
     EXPECT_FALSE(object("WinUI").activeSelf());
     EXPECT_FALSE(playState().flow.decided());
 
     ASSERT_NO_FATAL_FAILURE(runToDecision());
     ASSERT_EQ(playState().stars, 1);
-    playState().score = model::LevelScore(kTarget + 500);
+    playState().levelInPlay.restartScore(model::LevelScore(kTarget + 500));
     const float countdown = playState().secondsLeft;
     app().stepSeconds(1.0f);
     EXPECT_EQ(playState().stars, 1);

@@ -27,7 +27,7 @@ TEST(PlayStateReset, AFreshSessionHoldsEveryFirstValueWhateverAnotherHolds) {
     used.play.timeLimit = 90.0f;
     used.play.level = 17;
     used.play.targetScore = 2600;
-    used.play.score = model::LevelScore(340);
+    used.play.levelInPlay.restartScore(model::LevelScore(340));
     used.play.bestScore = 900;
     used.play.stars = 3;
     used.play.levels = std::make_shared<LevelList>();
@@ -64,7 +64,7 @@ protected:
 TEST_F(LevelSetupTest, EnteringALevelTakesEveryLevelFieldFromItsRecord) {
     playState().level = 12;
     startApp("play_state");
-    playState().score = model::LevelScore(800);
+    playState().levelInPlay.restartScore(model::LevelScore(800));
     playState().stars = 3;
 
     playState().level = 5;
@@ -78,7 +78,7 @@ TEST_F(LevelSetupTest, EnteringALevelTakesEveryLevelFieldFromItsRecord) {
     EXPECT_EQ(playState().linePowerPieces, 2);
     EXPECT_EQ(playState().crossPowerPieces, 4);
     EXPECT_EQ(playState().bestScore, 1720);
-    EXPECT_EQ(playState().score.points(), 0);
+    EXPECT_EQ(playState().levelInPlay.score().points(), 0);
     EXPECT_EQ(playState().secondsLeft, 75.0f);
     EXPECT_EQ(playState().stars, 3) << "stars are not part of the record's copy";
 }
@@ -133,9 +133,9 @@ TEST_F(LevelSetupTest, RestartingALostLevelStartsUnpausedWithAnEmptyChain) {
 TEST_F(LevelSetupTest, WithoutALevelListTheResetStillRuns) {
     playState().levels.reset();
     playState().timeLimit = 61.0f;
-    playState().score = model::LevelScore(70);
+    playState().levelInPlay.restartScore(model::LevelScore(70));
     startApp("play_state");
-    EXPECT_EQ(playState().score.points(), 0);
+    EXPECT_EQ(playState().levelInPlay.score().points(), 0);
     EXPECT_EQ(playState().secondsLeft, 61.0f);
 }
 

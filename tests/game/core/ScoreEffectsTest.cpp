@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../PieceWrites.h"
 #include "CoreTestSupport.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/World.h"
@@ -57,27 +58,28 @@ TEST_F(ChainBonus, BonusFollowsTheChainLength) {
           BonusCase{15, 1, 0, 1, 200, Special::Cross}, BonusCase{30, 1, 0, 1, 200, Special::Cross}}) {
         SCOPED_TRACE("chain of " + std::to_string(c.length));
         playState().pieces.clear();
-        playState().score = model::LevelScore(40);
+        playState().levelInPlay.clearBoard();
+        playState().levelInPlay.restartScore(model::LevelScore(40));
         releasedChain(c.length);
         pieceOf(makePiece({6.0f, 5.0f}, 1, Special::Frozen));
         pieceOf(makePiece({6.0f, 6.0f}, 1, Special::Line));
-        pieceOf(makePiece({6.0f, 7.0f})).toClear = true;
+        markClearing(pieceOf(makePiece({6.0f, 7.0f})));
         Piece& onlyCandidate = pieceOf(makePiece({6.0f, 8.0f}));
         const int releaseBefore = countNamed("releaseSound");
         const int smallBefore = countNamed("bonus6");
         const int bigBefore = countNamed("bonus10");
 
-        ScoreEffects::releaseBonus(gameSession(), bonusEffects, c.length, sounds);
+        ScoreEffects::releaseBonus(gameSession(), app().engine().random(), bonusEffects, c.length, sounds);
 
         EXPECT_EQ(countNamed("releaseSound") - releaseBefore, c.releaseSounds);
         EXPECT_EQ(countNamed("bonus6") - smallBefore, c.smallBonusEffects);
         EXPECT_EQ(countNamed("bonus10") - bigBefore, c.bigBonusEffects);
-        EXPECT_EQ(playState().score.points(), 40 + c.points);
-        EXPECT_EQ(onlyCandidate.special, c.newPower);
+        EXPECT_EQ(playState().levelInPlay.score().points(), 40 + c.points);
+        EXPECT_EQ(onlyCandidate.contents().special, c.newPower);
         for (const engine::ObjectHandle& handle : playState().pieces) {
             const Piece* piece = Piece::of(handle);
-            if (piece != &onlyCandidate && model::isPower(piece->special)) {
-                EXPECT_EQ(piece->special, Special::Line) << "only the plain unselected piece may change";
+            if (piece != &onlyCandidate && model::isPower(piece->contents().special)) {
+                EXPECT_EQ(piece->contents().special, Special::Line) << "only the plain unselected piece may change";
             }
         }
     }
@@ -86,13 +88,13 @@ TEST_F(ChainBonus, BonusFollowsTheChainLength) {
 TEST_F(ChainBonus, NoPieceIsConvertedWhenNoneQualifies) {
     releasedChain(15);
     makePiece({6.0f, 0.0f}, 1, Special::Frozen);
-    pieceOf(makePiece({6.0f, 1.0f})).toClear = true;
+    markClearing(pieceOf(makePiece({6.0f, 1.0f})));
 
-    ScoreEffects::releaseBonus(gameSession(), bonusEffects, 15, sounds);
+    ScoreEffects::releaseBonus(gameSession(), app().engine().random(), bonusEffects, 15, sounds);
 
-    EXPECT_EQ(playState().score.points(), 200);
+    EXPECT_EQ(playState().levelInPlay.score().points(), 200);
     for (const engine::ObjectHandle& handle : playState().pieces)
-        EXPECT_FALSE(model::isPower(Piece::of(handle)->special));
+        EXPECT_FALSE(model::isPower(Piece::of(handle)->contents().special));
 }
 
 TEST_F(ChainBonus, TheNewPowerPieceIsDrawnAmongAllQualifyingPieces) {
@@ -102,10 +104,10 @@ TEST_F(ChainBonus, TheNewPowerPieceIsDrawnAmongAllQualifyingPieces) {
 
     std::set<Piece*> chosen;
     for (int round = 0; round < 100; ++round) {
-        ScoreEffects::releaseBonus(gameSession(), bonusEffects, 6, sounds);
+        ScoreEffects::releaseBonus(gameSession(), app().engine().random(), bonusEffects, 6, sounds);
         for (Piece* candidate : candidates) {
-            if (candidate->special == Special::Area) chosen.insert(candidate);
-            candidate->special = Special::Plain;
+            if (candidate->contents().special == Special::Area) chosen.insert(candidate);
+            setSpecial(*candidate, Special::Plain);
         }
     }
     EXPECT_EQ(chosen.size(), candidates.size());
@@ -115,25 +117,25 @@ TEST_F(ChainBonus, WithSoundOffThereIsNoReleaseSoundAndTheSameBonus) {
     gameSession().sound = false;
     releasedChain(6);
 
-    ScoreEffects::releaseBonus(gameSession(), bonusEffects, 6, sounds);
+    ScoreEffects::releaseBonus(gameSession(), app().engine().random(), bonusEffects, 6, sounds);
 
     EXPECT_EQ(countNamed("releaseSound"), 0);
     EXPECT_EQ(countNamed("bonus6"), 1);
-    EXPECT_EQ(playState().score.points(), 100);
+    EXPECT_EQ(playState().levelInPlay.score().points(), 100);
 }
 
 TEST_F(ChainBonus, MissingTemplatesShowNothingButKeepThePoints) {
     releasedChain(10);
-    makePiece({6.0f, 0.0f});
+    makePiece({6.0f, 2.0f});
 
-    ScoreEffects::releaseBonus(gameSession(), {}, 10, {});
+    ScoreEffects::releaseBonus(gameSession(), app().engine().random(), {}, 10, {});
 
-    EXPECT_EQ(playState().score.points(), 200);
-    EXPECT_EQ(Piece::of(playState().pieces.back())->special, Special::Line);
+    EXPECT_EQ(playState().levelInPlay.score().points(), 200);
+    EXPECT_EQ(Piece::of(playState().pieces.back())->contents().special, Special::Line);
 }
 
 TEST_F(ChainBonus, SoundsGoAfterOnePointTwoSecondsAndEffectsAfterPointSeven) {
-    ScoreEffects::releaseBonus(gameSession(), bonusEffects, 6, sounds);
+    ScoreEffects::releaseBonus(gameSession(), app().engine().random(), bonusEffects, 6, sounds);
     app().stepSeconds(0.6f);
     EXPECT_EQ(countNamed("bonus6"), 1);
     app().stepSeconds(0.15f);

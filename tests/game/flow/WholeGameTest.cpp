@@ -37,7 +37,8 @@ bool shown(const engine::ObjectHandle& look) { return look && look->activeInHier
 bool winTheLevel(GameDriver& game) {
     PlayFixture play(game.app());
     play.startPlaying();
-    while (play.playState().score.points() < play.playState().targetScore && play.playState().secondsLeft > 2.0f) {
+    while (play.playState().levelInPlay.score().points() < play.playState().targetScore &&
+           play.playState().secondsLeft > 2.0f) {
         const std::vector<Cell> chain = chainOf(play.gameSession(), 9);
         if (chain.size() < 3) return false;
         play.drag(chain);
@@ -80,7 +81,7 @@ TEST(WholeGame, FromTheFirstSceneThroughAWinTheNextLevelAndPauseToASecondRun) {
         EXPECT_EQ(game.playState().level, 1);
 
         ASSERT_TRUE(winTheLevel(game));
-        const int score = game.playState().score.points();
+        const int score = game.playState().levelInPlay.score().points();
         ASSERT_GE(score, game.playState().targetScore);
         EXPECT_EQ(game.app().preferences().getInt("Coins", -1), score);
 
@@ -137,16 +138,16 @@ TEST(WholeGame, ALostLevelRestartsFromScoreZero) {
     play.startPlaying();
     play.drag(chainOf(play.gameSession(), 3));
     play.waitUntilSettled();
-    ASSERT_GT(play.playState().score.points(), 0);
+    ASSERT_GT(play.playState().levelInPlay.score().points(), 0);
     ASSERT_TRUE(game.app().stepUntil([&play] { return play.playState().flow.phase() == model::Phase::Lost; }, 90 * 60));
-    EXPECT_LT(play.playState().score.points(), play.playState().targetScore);
+    EXPECT_LT(play.playState().levelInPlay.score().points(), play.playState().targetScore);
 
     const int loadsBefore = game.app().engine().scenes().loadCount();
     ASSERT_TRUE(game.tap("restart"));
     ASSERT_TRUE(game.app().stepUntil([&] { return game.app().engine().scenes().loadCount() > loadsBefore; }, 10));
     EXPECT_EQ(game.scene(), "play");
     EXPECT_EQ(play.playState().level, 1);
-    EXPECT_EQ(play.playState().score.points(), 0);
+    EXPECT_EQ(play.playState().levelInPlay.score().points(), 0);
     EXPECT_NE(play.playState().flow.phase(), model::Phase::Lost);
     EXPECT_EQ(game.app().preferences().getInt("Coins", 0), 0) << "a lost level pays nothing";
 }

@@ -253,8 +253,25 @@ TEST(LevelInPlay, ANewFillEmptiesTheBoardAndKeepsTheScore) {
     EXPECT_EQ(level.pieceCount(), 0);
     EXPECT_TRUE(level.placementOrder().empty());
     EXPECT_EQ(level.score().points(), 40);
-    level.place({0, 9}, Cell::piece(1));
-    EXPECT_EQ(level.pieceCount(), 0) << "off the grid nothing is kept";
+    level.place({0, -1}, Cell::piece(1));
+    level.place({7, 0}, Cell::piece(1));
+    EXPECT_EQ(level.pieceCount(), 0) << "beside or below the grid nothing is kept";
+}
+
+TEST(LevelInPlay, RefillsOnAFullColumnStandAboveTheGridUntilPiecesBelowLeave) {
+    LevelInPlay level = fullBoard();
+    EXPECT_EQ(level.landRefill(4, Cell::piece(7)), (GridPos{4, 9}));
+    EXPECT_EQ(level.landRefill(4, Cell::piece(8)), (GridPos{4, 10}));
+    EXPECT_EQ(level.standingIn(4), 11);
+    EXPECT_EQ(level.board().pieceCount(), kBoardCells) << "the board shows the grid only";
+    level.markClearing({4, 0});
+    level.leave({4, 0});
+    EXPECT_EQ(level.at({4, 8}), Cell::piece(7));
+    EXPECT_EQ(level.board().at({4, 8}), Cell::piece(7));
+    EXPECT_EQ(level.at({4, 9}), Cell::piece(8));
+    Draws draws{{0}};
+    level.firePower(Special::Cross, {4, 3}, draws);
+    EXPECT_TRUE(level.clearing({4, 9})) << "a column power reaches above the grid";
 }
 
 }  // namespace

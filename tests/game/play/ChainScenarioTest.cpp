@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../PieceWrites.h"
 #include "engine/GameObject.h"
 #include "game/board/Piece.h"
 #include "game/core/ChainInput.h"
@@ -44,7 +45,7 @@ bool hasChild(const engine::GameObject& object, const std::string& name) {
 int piecesWithPower(const PlayFixture& play, Special power) {
     const auto listed = play.pieces();
     return static_cast<int>(std::count_if(listed.begin(), listed.end(), [power](const Piece* piece) {
-        return piece != nullptr && piece->special == power;
+        return piece != nullptr && piece->contents().special == power;
     }));
 }
 
@@ -78,15 +79,15 @@ TEST_P(ChainOfLength, ClearsItsPiecesForTheirPointsWithTheBonusAndItsPowerPiece)
     });
 
     EXPECT_EQ(cleared, c.length >= 2 ? sorted(chain) : std::vector<Cell>{});
-    EXPECT_EQ(play->playState().score.points(), points);
+    EXPECT_EQ(play->playState().levelInPlay.score().points(), points);
     EXPECT_EQ(play->app().audio().playCount("release"), c.length >= 2 ? 1 : 0);
     for (const Special power : kPowers)
         EXPECT_EQ(piecesWithPower(*play, power), power == earned.power ? 1 : 0) << "power " << static_cast<int>(power);
     EXPECT_EQ(earned.power != Special::Plain, !c.powerMark.empty());
     if (earned.power != Special::Plain) {
         const auto listed = play->pieces();
-        const auto powerPiece = std::find_if(listed.begin(), listed.end(),
-                                             [](const Piece* piece) { return model::isPower(piece->special); });
+        const auto powerPiece = std::find_if(
+            listed.begin(), listed.end(), [](const Piece* piece) { return model::isPower(piece->contents().special); });
         ASSERT_NE(powerPiece, listed.end());
         EXPECT_TRUE(hasChild((*powerPiece)->gameObject(), c.powerMark));
         EXPECT_FALSE((*powerPiece)->isSelected);
@@ -109,12 +110,12 @@ TEST(PlayScene, LongChainAddsItsBonusButMakesNoPowerPieceWhenNoPieceQualifies) {
     const std::vector<Cell> chain = PlayFixture::snake(6);
     auto play = std::make_unique<PlayFixture>(PlayStart{.levels = listOf(makeLevel(1))});
     play->arrangeNoChains();
-    for (Piece* piece : play->pieces()) piece->special = Special::Frozen;
+    for (Piece* piece : play->pieces()) setSpecial(*piece, Special::Frozen);
     for (const Cell& cell : chain) play->arrange(cell, kChain);
     play->startPlaying();
 
     play->cellsClearedBy([&] { play->drag(chain); });
-    EXPECT_EQ(play->playState().score.points(), 220);
+    EXPECT_EQ(play->playState().levelInPlay.score().points(), 220);
     for (const Special power : kPowers) EXPECT_EQ(piecesWithPower(*play, power), 0);
 }
 
@@ -130,9 +131,9 @@ class TwoPieceChain : public ::testing::TestWithParam<FloorCase> {};
 TEST_P(TwoPieceChain, CostsFivePointsAPieceButNeverTakesTheScoreBelowZero) {
     const std::vector<Cell> chain{{3, 3}, {4, 4}};
     auto play = boardWith(chain);
-    play->playState().score = model::LevelScore(GetParam().scoreBefore);
+    play->playState().levelInPlay.restartScore(model::LevelScore(GetParam().scoreBefore));
     EXPECT_EQ(play->cellsClearedBy([&] { play->drag(chain); }), chain);
-    EXPECT_EQ(play->playState().score.points(), GetParam().scoreAfter);
+    EXPECT_EQ(play->playState().levelInPlay.score().points(), GetParam().scoreAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayScene, TwoPieceChain,
@@ -198,7 +199,7 @@ TEST_P(ChainWithSpecialMembers, ThawsFrozenMembersAndClearsTheRestOnlyWhenItCoun
 
     play->app().stepSeconds(0.5f);
     EXPECT_EQ(static_cast<int>(cleared.size()), c.cleared);
-    EXPECT_EQ(play->playState().score.points(), c.points);
+    EXPECT_EQ(play->playState().levelInPlay.score().points(), c.points);
     EXPECT_EQ(play->app().audio().playCount("release"), 1);
     EXPECT_EQ(play->app().audio().playCount("thaw"), c.thawed);
     for (std::size_t i = 0; i < members.size(); ++i) {
@@ -209,7 +210,7 @@ TEST_P(ChainWithSpecialMembers, ThawsFrozenMembersAndClearsTheRestOnlyWhenItCoun
         }
         ASSERT_NE(piece, nullptr) << "member " << i << " was cleared";
         EXPECT_FALSE(piece->isSelected);
-        EXPECT_EQ(piece->special, c.thawed > 0 ? Special::Plain : c.powers[i]) << "member " << i;
+        EXPECT_EQ(piece->contents().special, c.thawed > 0 ? Special::Plain : c.powers[i]) << "member " << i;
         if (c.thawed > 0) {
             EXPECT_FALSE(hasChild(piece->gameObject(), "effect_thaw")) << "thaw effect outlived 0.5 s";
         }
@@ -245,7 +246,7 @@ TEST(PlayScene, ADragWhileAPanelShowsReachesThePanelAndClearsNothing) {
         ASSERT_TRUE(panel.activeSelf());
 
         EXPECT_EQ(play->cellsClearedBy([&] { play->drag(chain); }), std::vector<Cell>{});
-        EXPECT_EQ(play->playState().score.points(), 0);
+        EXPECT_EQ(play->playState().levelInPlay.score().points(), 0);
         EXPECT_EQ(play->app().audio().playCount("link_1"), 0) << "no piece was touched";
         for (const Cell& cell : chain) EXPECT_FALSE(play->pieceAt(cell)->isSelected);
 
@@ -277,7 +278,7 @@ TEST(PlayScene, SlidingBackTakesOffTheLastMemberAndItsSegment) {
     EXPECT_FALSE(play->pieceAt(b)->isSelected);
 
     EXPECT_TRUE(play->cellsClearedBy([&] { play->release(a); }).empty());
-    EXPECT_EQ(play->playState().score.points(), 0);
+    EXPECT_EQ(play->playState().levelInPlay.score().points(), 0);
 }
 
 TEST(PlayScene, MovingOntoAnOlderMemberOnlyMovesTheReferencePiece) {
@@ -313,7 +314,7 @@ TEST(PlayScene, MovingOntoAnOlderMemberOnlyMovesTheReferencePiece) {
             play->app().step();
             EXPECT_TRUE(play->playState().chain.empty()) << "the ended chain was not resolved in the next frame";
             play->waitUntilSettled();
-            EXPECT_EQ(play->playState().score.points(), 40);
+            EXPECT_EQ(play->playState().levelInPlay.score().points(), 40);
         }
     }
 }
@@ -338,7 +339,7 @@ TEST(PlayScene, NonNeighbourEndsTheDragWhileAnotherKindNextToItIsIgnored) {
     EXPECT_TRUE(play->playState().chain.empty());
     play->release({4, 4});
     play->waitUntilSettled();
-    EXPECT_EQ(play->playState().score.points(), 30);
+    EXPECT_EQ(play->playState().levelInPlay.score().points(), 30);
 }
 
 TEST(PlayScene, SegmentsJoinTheMembersAtTheirAnglesAndTheDragSoundFollowsEachStep) {
@@ -376,7 +377,7 @@ TEST(PlayScene, PressOffTheBoardOpensTheChainOnTheFirstPieceItSlidesOnto) {
     play->dragWorld({aboveTheBoard, PlayFixture::worldOf(*play->pieceAt(a)), PlayFixture::worldOf(*play->pieceAt(b)),
                      PlayFixture::worldOf(*play->pieceAt(c))});
     play->waitUntilSettled();
-    EXPECT_EQ(play->playState().score.points(), 30);
+    EXPECT_EQ(play->playState().levelInPlay.score().points(), 30);
 }
 
 TEST(PlayScene, PressAndReleaseInOneFrameOpenNoChain) {
@@ -405,10 +406,10 @@ TEST(PlayScene, PressDuringTheStartDelayIsIgnoredEvenWhenHeldPastIt) {
     play->moveTo(c);
     EXPECT_TRUE(play->playState().chain.empty());
     play->release(c);
-    EXPECT_EQ(play->playState().score.points(), 0);
+    EXPECT_EQ(play->playState().levelInPlay.score().points(), 0);
 
     play->cellsClearedBy([&] { play->drag({a, b, c}); });
-    EXPECT_EQ(play->playState().score.points(), 30);
+    EXPECT_EQ(play->playState().levelInPlay.score().points(), 30);
 }
 
 }  // namespace

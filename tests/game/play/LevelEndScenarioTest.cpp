@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../PieceWrites.h"
 #include "engine/SpriteRenderer.h"
 #include "game/board/LevelNumbers.h"
 #include "game/board/Piece.h"
@@ -80,7 +81,7 @@ TEST(PlayScene, AChainStillHeldWhenTheTimeRunsOutIsDroppedWithoutPoints) {
     // Lifted after the end: nothing is scored, and the panel says what the board says.
     play->release(chainCells().back());
     play->app().stepSeconds(1.0f);
-    EXPECT_EQ(play->playState().score.points(), 0);
+    EXPECT_EQ(play->playState().levelInPlay.score().points(), 0);
     EXPECT_TRUE(play->object("GameOverUI")->activeSelf());
     EXPECT_EQ(shownNumber(play->component<LevelNumbers>().scoreDigits), "0");
     EXPECT_EQ(shownNumber(play->component<GameOverPanel>().scoreDigits), "0");
@@ -93,7 +94,7 @@ TEST(PlayScene, TheTimeUpTakesNoNewPressNorThePauseButton) {
     play->drag(chainCells());
     play->app().pressBack();
     play->app().step();
-    EXPECT_EQ(play->playState().score.points(), 0);
+    EXPECT_EQ(play->playState().levelInPlay.score().points(), 0);
     EXPECT_FALSE(play->object("PauseUI")->activeSelf());
 }
 
@@ -115,18 +116,19 @@ TEST(PlayScene, AChainReleasedInTimeCountsInFullOnThePanelTheCoinsAndTheBoard) {
             },
             120));
         play->app().step();
-        EXPECT_GE(play->playState().score.points(), 240) << "seven pieces of 20 and the bonus of 100";
+        EXPECT_GE(play->playState().levelInPlay.score().points(), 240) << "seven pieces of 20 and the bonus of 100";
         if (power) {
             EXPECT_TRUE(waited) << "the panel waited for points still coming in";
-            EXPECT_GT(play->playState().score.points(), 240) << "the power's pieces count too";
+            EXPECT_GT(play->playState().levelInPlay.score().points(), 240) << "the power's pieces count too";
         }
-        const std::string score = std::to_string(play->playState().score.points());
+        const std::string score = std::to_string(play->playState().levelInPlay.score().points());
         EXPECT_EQ(shownNumber(play->component<WinPanel>().scoreDigits), score);
         EXPECT_EQ(shownNumber(play->component<LevelNumbers>().scoreDigits), score);
-        EXPECT_EQ(play->app().preferences().getInt("Coins", 0), play->playState().score.points());
+        EXPECT_EQ(play->app().preferences().getInt("Coins", 0), play->playState().levelInPlay.score().points());
         EXPECT_FALSE(LevelClock::piecesStillScoring(play->playState()));
         play->app().stepSeconds(1.0f);
-        EXPECT_EQ(std::to_string(play->playState().score.points()), score) << "nothing scores after the panel opened";
+        EXPECT_EQ(std::to_string(play->playState().levelInPlay.score().points()), score)
+            << "nothing scores after the panel opened";
     }
 }
 
@@ -137,11 +139,11 @@ TEST(PlayScene, APieceSwitchedOffWhileBeingClearedDoesNotHoldTheDecision) {
     // points: the level is decided without them.
     Piece* piece = play->pieceAt(chainCells().front());
     ASSERT_NE(piece, nullptr);
-    piece->toClear = true;
+    markClearing(*piece);
     piece->gameObject().setActive(false);
     ASSERT_TRUE(play->app().stepUntil([&play] { return play->playState().flow.decided(); }, 30));
     EXPECT_FALSE(piece->clearStepsRun);
-    EXPECT_EQ(play->playState().score.points(), 0);
+    EXPECT_EQ(play->playState().levelInPlay.score().points(), 0);
     EXPECT_TRUE(play->object("GameOverUI")->activeSelf());
 }
 

@@ -135,7 +135,7 @@ TEST_P(LevelEnd, IsDecidedWhenTheCountdownRunsOutByTheScoreAgainstTheTarget) {
     auto play = shortLevel();
     play->waitForStart();
     // Reached early: nothing happens before the time is up.
-    play->playState().score = model::LevelScore(score);
+    play->playState().levelInPlay.restartScore(model::LevelScore(score));
     play->app().stepUntil([&play] { return play->playState().secondsLeft < 0.05f; }, 600);
     EXPECT_FALSE(play->object("WinUI")->activeSelf());
     EXPECT_FALSE(play->object("GameOverUI")->activeSelf());
@@ -151,7 +151,7 @@ TEST_P(LevelEnd, IsDecidedWhenTheCountdownRunsOutByTheScoreAgainstTheTarget) {
     EXPECT_NEAR(timeBar(*play).localPosition().x, clock.timeBarEnd->localPosition().x, 0.02f);
 
     // Points arriving later change nothing; the loss sound plays once.
-    play->playState().score.addBonus(1000);
+    play->playState().levelInPlay.scorePiece(1000);
     play->app().stepSeconds(3.0f);
     EXPECT_EQ(play->playState().stars, c.stars);
     EXPECT_EQ(play->object("GameOverUI")->activeSelf(), !c.won);
@@ -173,7 +173,7 @@ TEST(PlayScene, RestartingALostLevelStartsUnpausedWithAFullCountdownAndANewStart
     play->app().step();
     EXPECT_EQ(play->playState().flow.phase(), model::Phase::CountingDown);
     EXPECT_EQ(play->playState().secondsLeft, kLimit);
-    EXPECT_EQ(play->playState().score.points(), 0);
+    EXPECT_EQ(play->playState().levelInPlay.score().points(), 0);
     EXPECT_FALSE(play->object("GameOverUI")->activeSelf());
     play->startPlaying();
     EXPECT_EQ(play->boardProblem(), "");

@@ -78,7 +78,7 @@ TEST(PlayScene, ScoreShowsNoLeadingZerosAndStaysCentredOnTheScreen) {
                           Case{4321, {digit(1), digit(2), digit(3), digit(4), hidden}, 1.81f},
                           Case{10000, {digit(0), digit(0), digit(0), digit(0), digit(1)}, 1.89f}}) {
         SCOPED_TRACE(c.score);
-        play.playState().score = model::LevelScore(c.score);
+        play.playState().levelInPlay.restartScore(model::LevelScore(c.score));
         play.app().step();
         EXPECT_EQ(shown(display.scoreDigits), c.digits);
         EXPECT_NEAR(display.scoreDigits[0].object()->localPosition().x, c.unitsLocalX, 1e-4f);

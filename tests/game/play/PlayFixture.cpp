@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "../PieceWrites.h"
 #include "ChainSearch.h"
 #include "engine/GameObject.h"
 #include "engine/Rigidbody2D.h"
@@ -103,7 +104,7 @@ bool PlayFixture::inspectBoard(std::ostringstream* report) const {
         const Cell cell = cellOf(*piece);
         const std::string name = "(" + std::to_string(cell.column) + "," + std::to_string(cell.height) + ")";
         if (isNaN(at) && fault("piece ", name, " has a NaN position")) return false;
-        if (piece->toClear && fault("piece ", name, " is being cleared")) return false;
+        if (piece->toClear() && fault("piece ", name, " is being cleared")) return false;
         const bool onGrid = cell.column >= 0 && cell.column < kColumns && cell.height >= 0 && cell.height < kHeights &&
                             piece->gridPosition.x == static_cast<float>(cell.column) &&
                             piece->gridPosition.y == static_cast<float>(cell.height);
@@ -129,7 +130,7 @@ bool PlayFixture::inspectBoard(std::ostringstream* report) const {
 
 Piece* PlayFixture::pieceAt(Cell cell) const {
     for (Piece* piece : pieces())
-        if (piece != nullptr && !piece->toClear && cellOf(*piece) == cell &&
+        if (piece != nullptr && !piece->toClear() && cellOf(*piece) == cell &&
             piece->gridPosition.x == static_cast<float>(cell.column) &&
             piece->gridPosition.y == static_cast<float>(cell.height))
             return piece;
@@ -157,8 +158,7 @@ engine::Vec2 PlayFixture::restingWorld(Cell cell) const {
 
 Piece& PlayFixture::arrange(Cell cell, int kind, model::Special special) {
     Piece& piece = requirePiece(cell);
-    piece.kind = kind;
-    piece.special = special;
+    game::test::arrange(piece, kind, special);
     return piece;
 }
 
@@ -167,7 +167,8 @@ void PlayFixture::arrangeNoChains() {
     for (Piece* piece : pieces()) {
         if (piece == nullptr) continue;
         const Cell cell = cellOf(*piece);
-        piece->kind = kinds[static_cast<std::size_t>(cell.column % 2 + 2 * (cell.height % 2))];
+        game::test::arrange(*piece, kinds[static_cast<std::size_t>(cell.column % 2 + 2 * (cell.height % 2))],
+                            piece->contents().special);
     }
 }
 
@@ -217,7 +218,7 @@ std::vector<Cell> PlayFixture::cellsClearedBy(const std::function<void()>& actio
     std::set<Cell> cleared;
     const auto look = [&] {
         for (const auto& [handle, cell] : before)
-            if (const Piece* piece = Piece::of(handle); piece != nullptr && piece->toClear) cleared.insert(cell);
+            if (const Piece* piece = Piece::of(handle); piece != nullptr && piece->toClear()) cleared.insert(cell);
     };
     action();
     look();
@@ -256,7 +257,7 @@ engine::GameObject* PlayFixture::object(const char* name) const {
 }
 
 std::vector<Cell> chainOf(const GameSession& game, int length) {
-    return autoplay::findChain(boardOf(game.play), {.maxLength = length});
+    return autoplay::findChain(game.play.levelInPlay.board(), {.maxLength = length});
 }
 
 }  // namespace orchard::game::test

@@ -51,7 +51,7 @@ std::unique_ptr<PlayFixture> boardWith(const std::vector<Cell>& chain, model::Sp
     for (const Cell& cell : chain) play->arrange(cell, kChain);
     play->arrange(chain.front(), kChain, power);
     for (const Special& special : specials)
-        play->arrange(special.cell, play->pieceAt(special.cell)->kind, special.special);
+        play->arrange(special.cell, play->pieceAt(special.cell)->contents().kind, special.special);
     play->startPlaying();
     return play;
 }
@@ -87,12 +87,12 @@ TEST_P(AreaPower, ClearsThePlainPiecesOfItsBlockAndLeavesSpecialOnesAlone) {
 
     const std::vector<Cell> cleared = play->cellsClearedBy([&] { play->drag(c.chain); });
     EXPECT_EQ(asSet(cleared), expected);
-    EXPECT_EQ(play->playState().score.points(), 10 * static_cast<int>(expected.size()));
+    EXPECT_EQ(play->playState().levelInPlay.score().points(), 10 * static_cast<int>(expected.size()));
     EXPECT_EQ(play->app().audio().playCount("power_area"), 1);
     for (std::size_t i = 0; i < untouched.size(); ++i) {
         const Piece* piece = Piece::of(untouched[i]);
         ASSERT_NE(piece, nullptr) << "special piece " << i << " was cleared";
-        EXPECT_EQ(piece->special, c.specials[i].special);
+        EXPECT_EQ(piece->contents().special, c.specials[i].special);
     }
 }
 
@@ -122,7 +122,7 @@ TEST(PlayScene, LinePowerClearsThePlainPiecesOfItsColumnOrOfItsRowAboutEquallyOf
             ++rows;
         else
             ADD_FAILURE() << "cleared " << cleared.size() << " cells, neither the column nor the row";
-        EXPECT_EQ(play->playState().score.points(), 10 * static_cast<int>(cleared.size()));
+        EXPECT_EQ(play->playState().levelInPlay.score().points(), 10 * static_cast<int>(cleared.size()));
         EXPECT_EQ(play->app().audio().playCount("power_line"), 1);
     }
     EXPECT_GE(columns, 3);
@@ -148,14 +148,16 @@ TEST(PlayScene, CrossPowerClearsItsWholeColumnAndSetsOffThePowerPieceInIt) {
     const std::vector<Cell> cleared = play->cellsClearedBy([&] { play->drag(chain); });
     EXPECT_EQ(asSet(cleared), expected);
     // Pieces marked by both powers score once.
-    EXPECT_EQ(play->playState().score.points(), 10 * static_cast<int>(expected.size()));
+    EXPECT_EQ(play->playState().levelInPlay.score().points(), 10 * static_cast<int>(expected.size()));
     EXPECT_EQ(play->app().audio().playCount("power_cross"), 1);
     EXPECT_EQ(play->app().audio().playCount("power_area"), 1);
     EXPECT_EQ(play->app().audio().playCount("thaw"), 0) << "the frozen piece of the column is cleared, not thawed";
     const auto listed = play->pieces();
-    EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [](const Piece* piece) { return piece->special == kFrozen; }),
+    EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
+                            [](const Piece* piece) { return piece->contents().special == kFrozen; }),
               1);
-    EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [](const Piece* piece) { return piece->special == kLine; }),
+    EXPECT_EQ(std::count_if(listed.begin(), listed.end(),
+                            [](const Piece* piece) { return piece->contents().special == kLine; }),
               1);
 }
 
@@ -177,13 +179,13 @@ TEST(PlayScene, WithSoundOffNothingIsHeardButPowersThawsAndTheLossStillHappen) {
     for (const Cell& cell : chain) play->arrange(cell, kChain);
     play->arrange({3, 4}, kChain, kCross);
     play->arrange({2, 5}, kChain, kFrozen);
-    play->arrange({3, 1}, play->pieceAt({3, 1})->kind, kFrozen);
+    play->arrange({3, 1}, play->pieceAt({3, 1})->contents().kind, kFrozen);
     play->startPlaying();
 
     const std::vector<Cell> cleared = play->cellsClearedBy([&] { play->drag(chain); });
     EXPECT_EQ(cleared.size(), 9u + 6u) << "column 3 and the rest of row 4";
-    EXPECT_EQ(play->playState().score.points(), 10 * static_cast<int>(cleared.size()));
-    EXPECT_EQ(play->pieceAt({2, 5})->special, model::Special::Plain);
+    EXPECT_EQ(play->playState().levelInPlay.score().points(), 10 * static_cast<int>(cleared.size()));
+    EXPECT_EQ(play->pieceAt({2, 5})->contents().special, model::Special::Plain);
     play->app().stepSeconds(60.0f);
     EXPECT_TRUE(play->object("GameOverUI")->activeSelf());
     EXPECT_TRUE(play->app().audio().calls().empty()) << play->app().audio().calls().front().clip;

@@ -38,14 +38,15 @@ public:
         members_.clear();
         const std::size_t n = chain.size();
         const auto plain = std::count_if(chain.begin(), chain.end(),
-                                         [](const Piece* p) { return p->special == model::Special::Plain; });
+                                         [](const Piece* p) { return p->contents().special == model::Special::Plain; });
         const bool counts = (plain >= 2 && n >= 2) || n >= 3;
         for (const Piece* piece : chain)
             // A frozen member thaws; should a power clear it afterwards it
             // carries the plain 10 it never lost.
-            members_.emplace_back(piece->gameObject().handle(), counts && piece->special != model::Special::Frozen
-                                                                    ? model::pointsPerMember(static_cast<int>(n))
-                                                                    : 10);
+            members_.emplace_back(piece->gameObject().handle(),
+                                  counts && piece->contents().special != model::Special::Frozen
+                                      ? model::pointsPerMember(static_cast<int>(n))
+                                      : 10);
         expected_ += model::chainBonus(static_cast<int>(n)).points;
     }
 
@@ -111,7 +112,7 @@ TEST(PlaySoak, AutoplayKeepsTheBoardWholeAndTheScoreExact) {
             1200);
         ++moves;
         ASSERT_TRUE(settled) << "move " << moves << ": " << play.boardProblem();
-        ASSERT_EQ(play.playState().score.points(), book.expected())
+        ASSERT_EQ(play.playState().levelInPlay.score().points(), book.expected())
             << "move " << moves << ", a chain of " << chain.size();
     }
     EXPECT_EQ(play.boardProblem(), "");

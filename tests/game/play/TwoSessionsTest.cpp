@@ -72,7 +72,7 @@ public:
     std::string look() const {
         const PlayState& play = game_.playState();
         std::ostringstream out;
-        out << std::hexfloat << "score " << play.score.points() << " best " << play.bestScore << " time "
+        out << std::hexfloat << "score " << play.levelInPlay.score().points() << " best " << play.bestScore << " time "
             << play.secondsLeft << " phase " << static_cast<int>(play.flow.phase()) << " paused " << play.flow.paused()
             << " chain " << play.chain.size() << " segments " << play.segments.size() << " refills "
             << game_.gameSession().refills.size() << " pieces " << play.pieces.size() << "\n";
@@ -82,9 +82,9 @@ public:
                 continue;
             }
             const engine::Vec2 at = PlayFixture::worldOf(*piece);
-            out << piece->kind << "/" << static_cast<int>(piece->special) << " cell " << piece->gridPosition.x << ","
-                << piece->gridPosition.y << " at " << at.x << "," << at.y << (piece->isSelected ? " selected" : "")
-                << (piece->toClear ? " clearing" : "") << "\n";
+            out << piece->contents().kind << "/" << static_cast<int>(piece->contents().special) << " cell "
+                << piece->gridPosition.x << "," << piece->gridPosition.y << " at " << at.x << "," << at.y
+                << (piece->isSelected ? " selected" : "") << (piece->toClear() ? " clearing" : "") << "\n";
         }
         return out.str();
     }
@@ -142,8 +142,8 @@ TEST(TwoSessions, GamesPlayedInTurnsEachPlayAsTheyDoAlone) {
     EXPECT_EQ(second.chainsDrawn(), 2);
     EXPECT_TRUE(second.fixture().playState().flow.paused());
     EXPECT_FALSE(first.fixture().playState().flow.paused());
-    EXPECT_GT(first.fixture().playState().score.points(), 0);
-    EXPECT_GT(second.fixture().playState().score.points(), 0);
+    EXPECT_GT(first.fixture().playState().levelInPlay.score().points(), 0);
+    EXPECT_GT(second.fixture().playState().levelInPlay.score().points(), 0);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ constexpr float kLimit = 1.0f;
 /// Loses level 1 with `score` against `target`.
 void loseWith(PlayFixture& play, int score) {
     play.waitForStart();
-    play.playState().score = model::LevelScore(score);
+    play.playState().levelInPlay.restartScore(model::LevelScore(score));
     ASSERT_TRUE(play.app().stepUntil([&] { return play.object("GameOverUI")->activeSelf(); }, 200));
     play.app().step();
 }
@@ -71,7 +71,7 @@ TEST(GameOverPanel, RestartPlaysTheSameLevelAgainFromScoreZero) {
     EXPECT_EQ(play.app().engine().scenes().pendingScene(), std::optional<std::string>("play"));
     play.app().step();
     EXPECT_EQ(play.playState().level, 3);
-    EXPECT_EQ(play.playState().score.points(), 0);
+    EXPECT_EQ(play.playState().levelInPlay.score().points(), 0);
     EXPECT_EQ(play.playState().secondsLeft, kLimit);
     EXPECT_EQ(play.playState().flow.phase(), model::Phase::CountingDown);
     EXPECT_FALSE(play.object("GameOverUI")->activeSelf());

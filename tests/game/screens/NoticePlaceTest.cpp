@@ -60,7 +60,7 @@ void pause(headless::HeadlessApp& app) {
 
 void endWith(headless::HeadlessApp& app, int score) {
     startLevel(app);
-    session(app.engine()).play.score = model::LevelScore(score);
+    session(app.engine()).play.levelInPlay.restartScore(model::LevelScore(score));
     session(app.engine()).play.secondsLeft = 0.05f;
     app.step(30);
 }

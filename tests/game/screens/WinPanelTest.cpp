@@ -54,7 +54,7 @@ protected:
         play_.emplace(PlayStart{.level = level, .levels = levels_, .sound = sound});
         app().preferences().setInt("Coins", coins);
         play_->waitForStart();
-        playState().score = model::LevelScore(score);
+        playState().levelInPlay.restartScore(model::LevelScore(score));
         ASSERT_TRUE(app().stepUntil([this] { return panel().activeSelf(); }, 200));
         app().step();
     }
@@ -273,7 +273,7 @@ TEST_F(WinPanelTest, AFailingSaveTellsThePlayerAndNextStaysUntilItIsWritten) {
     std::ofstream(app().dataFolder() / "DataFile") << "not a folder";
     platform::LogCapture log;
     play_->waitForStart();
-    playState().score = model::LevelScore(340);
+    playState().levelInPlay.restartScore(model::LevelScore(340));
     ASSERT_TRUE(app().stepUntil([this] { return panel().activeSelf(); }, 200));
     app().step();
     EXPECT_FALSE(log.contains("saved!"));
