@@ -32,6 +32,43 @@ private:
     int frames_ = 0;
 };
 
+/// Times each chain for an observer: from the pieces on the board when its
+/// drag starts to the board at rest again, when the bot draws the next one.
+class ChainTimer {
+public:
+    explicit ChainTimer(const ChainObserver& observe) : observe_(observe) {}
+
+    void dragging(const game::PlayState& play) {
+        if (observe_) before_ = play.pieces;
+    }
+    void released(int members, int dragFrames, int frame) {
+        timing_.members = members;
+        timing_.dragFrames = dragFrames;
+        released_ = frame;
+    }
+    void atRest(const game::PlayState& play, int frame) {
+        if (!observe_ || released_ < 0) return;
+        timing_.restFrames = frame - released_;
+        timing_.refills.fill(0);
+        timing_.refillOrder.clear();
+        // The pieces list keeps the order the pieces were made in.
+        for (const engine::ObjectHandle& piece : play.pieces) {
+            if (std::find(before_.begin(), before_.end(), piece) != before_.end()) continue;
+            const int column = game::Piece::of(piece)->cell().column;
+            ++timing_.refills[static_cast<std::size_t>(column)];
+            timing_.refillOrder.push_back(column);
+        }
+        observe_(timing_);
+        released_ = -1;
+    }
+
+private:
+    const ChainObserver& observe_;
+    ChainTiming timing_;
+    std::vector<engine::ObjectHandle> before_;
+    int released_ = -1;
+};
+
 }  // namespace
 
 GameResult playLevel(Player& player, Strategy strategy, int maxFrames, const ChainObserver& observe) {
@@ -43,26 +80,10 @@ GameResult playLevel(Player& player, Strategy strategy, int maxFrames, const Cha
     // at rest on two frames running is one whose pieces stand where the grid
     // says.
     int restingFrames = 0;
-    // The chain being timed: the pieces on the board before it and its release.
-    ChainTiming timing;
-    std::vector<engine::ObjectHandle> before;
-    int released = -1;
+    ChainTimer timer(observe);
     while (!play.flow.decided()) {
         restingFrames = play.flow.started() && game::boardSettled(game) ? restingFrames + 1 : 0;
-        if (restingFrames >= 2 && released >= 0 && observe) {
-            timing.restFrames = bounded.frames() - released;
-            timing.refills.fill(0);
-            timing.refillOrder.clear();
-            // The pieces list keeps the order the pieces were made in.
-            for (const engine::ObjectHandle& piece : play.pieces)
-                if (std::find(before.begin(), before.end(), piece) == before.end()) {
-                    const int column = game::Piece::of(piece)->cell().column;
-                    ++timing.refills[static_cast<std::size_t>(column)];
-                    timing.refillOrder.push_back(column);
-                }
-            observe(timing);
-            released = -1;
-        }
+        if (restingFrames >= 2) timer.atRest(play, bounded.frames());
         if (restingFrames < 2) {
             if (!bounded.step()) break;
             continue;
@@ -75,12 +96,10 @@ GameResult playLevel(Player& player, Strategy strategy, int maxFrames, const Cha
         }
         std::vector<engine::ObjectHandle> pieces;
         for (const Cell& cell : chain) pieces.push_back(game::pieceOn(play, cell));
-        if (observe) before = play.pieces;
+        timer.dragging(play);
         const int dragStart = bounded.frames();
         dragThrough(bounded, pieces);
-        released = bounded.frames();
-        timing.members = static_cast<int>(chain.size());
-        timing.dragFrames = released - dragStart;
+        timer.released(static_cast<int>(chain.size()), bounded.frames() - dragStart, bounded.frames());
         ++result.chains;
         restingFrames = 0;
     }
