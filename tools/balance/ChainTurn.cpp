@@ -51,10 +51,10 @@ ChainEffect playChain(game::model::LevelInPlay& level, const std::vector<GridPos
     game::model::RefillQueue refills;
     for (int frame = release;; ++frame) {
         if (!refills.empty()) {
-            level.landRefill(refills.front().column, pieceOf(kinds, draw));
+            // The new piece is the last placed.
+            order.push_back(level.landRefill(refills.front().column, pieceOf(kinds, draw)));
             refills.pop();
             pieces.emplace_back();
-            order = level.placementOrder();
         }
         bool clearing = false;
         for (std::size_t i = 0; i < order.size();) {
