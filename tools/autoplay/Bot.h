@@ -3,6 +3,10 @@
 // with one strategy, drawing each chain with the pointer as a player would,
 // on a board at rest.
 
+#include <array>
+#include <functional>
+#include <vector>
+
 #include "Player.h"
 #include "Strategy.h"
 
@@ -26,8 +30,26 @@ struct GameResult {
     int frames = 0;
 };
 
+/// How long one chain took in the scene, for a time model of the game.
+struct ChainTiming {
+    int members = 0;
+    /// Frames of the drag, release included.
+    int dragFrames = 0;
+    /// Frames from the release until the bot drew the next chain.
+    int restFrames = 0;
+    /// Pieces that came into each column meanwhile (the refills).
+    std::array<int, kColumns> refills{};
+    /// The column of each refill, in the order they came.
+    std::vector<int> refillOrder;
+};
+
+/// Told of every chain once the bot draws the next one (the last chain of a
+/// game is not told).
+using ChainObserver = std::function<void(const ChainTiming&)>;
+
 /// Plays the play scene that `player` runs, from before or after its start
-/// delay, until the level is decided or `maxFrames` have run.
-GameResult playLevel(Player& player, Strategy strategy, int maxFrames);
+/// delay, until the level is decided or `maxFrames` have run; tells
+/// `observe`, when given, how long each chain took.
+GameResult playLevel(Player& player, Strategy strategy, int maxFrames, const ChainObserver& observe = {});
 
 }  // namespace orchard::autoplay

@@ -29,15 +29,18 @@ int frameBoundFor(int level) {
     return static_cast<int>(kMarginSeconds / kFrameTime);
 }
 
-GameRecord playHeadless(const GameSetup& setup, const AroundGame& around) {
-    GameRecord record{setup, {}};
+GameRecord playHeadless(const GameSetup& setup, const AroundGame& around, bool timeChains) {
+    GameRecord record{setup, {}, {}};
     {
         headless::HeadlessOptions options = launch::headlessGame(sessionForLevel(setup.level), setup.seed);
         options.firstScene = "play";
         headless::HeadlessApp app(std::move(options));
         autoplay::HeadlessPlayer player(app);
         const auto play = [&] {
-            record.result = autoplay::playLevel(player, setup.strategy, frameBoundFor(setup.level));
+            autoplay::ChainObserver observe;
+            if (timeChains)
+                observe = [&record](const autoplay::ChainTiming& timing) { record.chainTimings.push_back(timing); };
+            record.result = autoplay::playLevel(player, setup.strategy, frameBoundFor(setup.level), observe);
         };
         if (around)
             around(app, play);

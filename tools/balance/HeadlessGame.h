@@ -1,33 +1,20 @@
 #pragma once
 // One game of the balance report: a level of the default table, a seed and a
-// strategy, played by the bot through the real play scene headless.
+// strategy, played by the bot through the real play scene headless (the
+// physics game, which the window replays).
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 
-#include "Bot.h"
+#include "GameSetup.h"
 #include "headless/HeadlessApp.h"
 #include "launch/FramePacer.h"
-#include "Strategy.h"
 
 namespace orchard::game {
 class GameSession;
 }
 
 namespace orchard::balance {
-
-struct GameSetup {
-    int level = 1;
-    std::uint32_t seed = 1;
-    autoplay::Strategy strategy = autoplay::Strategy::Greedy;
-    friend bool operator==(const GameSetup&, const GameSetup&) = default;
-};
-
-struct GameRecord {
-    GameSetup setup;
-    autoplay::GameResult result;
-};
 
 /// Frame time of every game, as the front ends run it.
 inline constexpr float kFrameTime = launch::kFrameTime;
@@ -46,7 +33,8 @@ int frameBoundFor(int level);
 using AroundGame = std::function<void(headless::HeadlessApp& app, const std::function<void()>& play)>;
 
 /// Plays `setup` with a session of its own on a new headless app seeded with
-/// setup.seed, inside `around` when given. Games on different threads do not meet.
-GameRecord playHeadless(const GameSetup& setup, const AroundGame& around = {});
+/// setup.seed, inside `around` when given, keeping how long each chain took
+/// with `timeChains`. Games on different threads do not meet.
+GameRecord playHeadless(const GameSetup& setup, const AroundGame& around = {}, bool timeChains = false);
 
 }  // namespace orchard::balance

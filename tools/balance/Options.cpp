@@ -82,6 +82,14 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             options.report = value();
         } else if (option == "--chart") {
             options.chart = value();
+        } else if (option == "--games") {
+            options.games = value();
+        } else if (option == "--chains") {
+            options.chains = value();
+        } else if (option == "--help") {
+            options.help = true;
+        } else if (option == "--physics") {
+            options.physics = true;
         } else if (option == "--screenshot") {
             options.screenshot = value();
         } else if (option == "--record") {
@@ -98,6 +106,7 @@ Options parseOptions(const std::vector<std::string>& arguments) {
             throw UsageError("unknown option \"" + option + "\"");
         }
     }
+    if (options.chains && !options.physics) throw UsageError("--chains goes with --physics");
     if (options.screenshot && !options.replay) throw UsageError("--screenshot goes with --replay");
     if (options.record && !options.replay) throw UsageError("--record goes with --replay");
     if (options.record && options.screenshot)

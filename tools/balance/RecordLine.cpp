@@ -13,4 +13,13 @@ std::string toLine(const GameRecord& record) {
     return line.str();
 }
 
+std::string toLine(const GameSetup& setup, const autoplay::ChainTiming& timing) {
+    std::ostringstream line;
+    line << setup.level << ' ' << setup.seed << ' ' << autoplay::nameOf(setup.strategy) << ' ' << timing.members << ' '
+         << timing.dragFrames << ' ' << timing.restFrames << ' ';
+    if (timing.refillOrder.empty()) line << '-';
+    for (const int column : timing.refillOrder) line << column;
+    return line.str();
+}
+
 }  // namespace orchard::balance

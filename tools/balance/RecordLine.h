@@ -4,10 +4,15 @@
 
 #include <string>
 
-#include "HeadlessGame.h"
+#include "GameSetup.h"
 
 namespace orchard::balance {
 
 std::string toLine(const GameRecord& record);
+
+/// One chain of a timed game as a line: "level seed strategy members
+/// dragFrames restFrames refills", the refills as the column of each in the
+/// order they came ("-" for none).
+std::string toLine(const GameSetup& setup, const autoplay::ChainTiming& timing);
 
 }  // namespace orchard::balance

@@ -36,7 +36,7 @@ private:
 }  // namespace
 
 GameRecord replayInWindow(const GameSetup& setup, const std::optional<std::filesystem::path>& screenshot) {
-    GameRecord record{setup, {}};
+    GameRecord record{setup, {}, {}};
     launch::WindowGameOptions options;
     options.seed = setup.seed;
     options.session = sessionForLevel(setup.level);

@@ -83,10 +83,19 @@ void writeReport(std::ostream& out, const std::vector<LevelSummary>& summaries, 
     for (const autoplay::Strategy strategy : strategies)
         names += (names.empty() ? "" : ", ") + std::string(autoplay::nameOf(strategy));
 
-    out << "# Level balance\n\n"
-        << "The autoplay bot played every level below through the real play scene, headless, with the pointer "
-           "dragged along the chains it found on the board, one fixed seed per game (seeds 1 to "
-        << facts.seeds << "), strategies: " << names << ". " << games << " games.\n\n"
+    out << "# Level balance\n\n";
+    if (facts.physics)
+        out << "The autoplay bot played every level below through the real play scene, headless, with the pointer "
+               "dragged along the chains it found on the board";
+    else
+        out << "The autoplay bot played every level below on the rules model: the first fill, the chains it "
+               "found on the board, the powers and the refills as the real play scene makes them, from the same "
+               "seeded random numbers in the same order, with the frames each chain takes in the scene (its "
+               "drag, the pieces leaving, the refills falling under gravity) from a time model measured on the "
+               "physics game (tools/balance/TimeModel.h; how these tables compare with the physics game's: "
+               "docs/balance-model.md)";
+    out << ", one fixed seed per game (seeds 1 to " << facts.seeds << "), strategies: " << names << ". " << games
+        << " games.\n\n"
         << "- **greedy** draws the longest chain on the board; **powers** the chain with the most frozen and power "
            "pieces, then the longest; **hasty** the first chain of three it meets.\n"
         << "- Stars: 1 from the target score, 2 from 50 over it, 3 from 100 over it; a lost level counts as 0.\n"
@@ -125,7 +134,12 @@ void writeReport(std::ostream& out, const std::vector<LevelSummary>& summaries, 
         << facts.command << "\n```\n\n"
         << "The tables depend neither on the build type nor on the number of workers; only the timing below does. "
            "Every game can be watched in the window: `orchard-balance --replay LEVEL SEED STRATEGY --screenshot "
-           "FILE.png`.\n\n";
+           "FILE.png`.";
+    if (!facts.physics)
+        out << " The window plays the physics game of that seed: the same board and the same chains as the "
+               "model's game, but where the time model is off by a few frames its time can run out one chain "
+               "earlier or later. `--physics` plays the whole report that way.";
+    out << "\n\n";
     if (facts.wallSeconds > 0) {
         out << "This run: " << facts.workers << " worker threads, " << fixed(facts.wallSeconds, 1) << " s wall time, "
             << fixed(seconds, 0) << " s of simulated play, " << fixed(seconds / facts.wallSeconds, 0)

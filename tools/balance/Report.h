@@ -48,6 +48,8 @@ struct RunFacts {
     double cpuSeconds = 0;
     /// The machine's one-minute load average when the run began.
     double loadAverage = 0;
+    /// The games went through the real play scene (--physics), not the rules model.
+    bool physics = false;
 };
 
 /// The report as Markdown; `chart` names the chart file to show, when any.

@@ -41,8 +41,9 @@ std::vector<Task> tasksOf(const std::vector<GameSetup>& setups) {
 /// What the workers share: the next task to take, the records so far and
 /// the first failure. Everything but `next` under `mutex`.
 struct Shared {
-    explicit Shared(const std::vector<Task>& all) : tasks(all) {}
+    Shared(const std::vector<Task>& all, const PlayGame& game) : tasks(all), play(game) {}
     const std::vector<Task>& tasks;
+    const PlayGame& play;
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
     std::mutex mutex;
@@ -58,7 +59,7 @@ void work(Shared& shared) {
             const Task& task = shared.tasks[index];
             for (const std::uint32_t seed : task.seeds) {
                 if (shared.failed) break;
-                GameRecord record = playHeadless({task.level, seed, task.strategy});
+                GameRecord record = shared.play({task.level, seed, task.strategy});
                 const std::lock_guard lock(shared.mutex);
                 shared.records.push_back(std::move(record));
                 shared.changed.notify_all();
@@ -76,9 +77,10 @@ void work(Shared& shared) {
 
 }  // namespace
 
-std::vector<GameRecord> playAll(const std::vector<GameSetup>& setups, int workers, const Progress& progress) {
+std::vector<GameRecord> playAll(const std::vector<GameSetup>& setups, int workers, const PlayGame& play,
+                                const Progress& progress) {
     const std::vector<Task> tasks = tasksOf(setups);
-    Shared shared(tasks);
+    Shared shared(tasks, play);
     shared.records.reserve(setups.size());
     const int count = std::clamp(workers, 1, std::max(1, static_cast<int>(tasks.size())));
     shared.running = count;

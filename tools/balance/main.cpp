@@ -1,7 +1,8 @@
 // orchard-balance: the level balance report. Plays levels of the default
-// table headless with the autoplay bot, on every core, and writes per level
-// the win rate, stars, median score against target and chains per game, with
-// a chart; or replays one game of the report in the window.
+// table with the autoplay bot on the rules model (or, with --physics, through
+// the real play scene headless), on every core, and writes per level the win
+// rate, stars, median score against target and chains per game, with a
+// chart; or replays the physics game of one report game in the window.
 //
 //     orchard-balance --levels 1-84 --seeds 20 --strategy greedy --out docs/balance.md --chart docs/balance.svg
 //     orchard-balance --replay 12 3 greedy --screenshot /tmp/level12.png
@@ -21,6 +22,8 @@
 #include <vector>
 
 #include "Chart.h"
+#include "HeadlessGame.h"
+#include "ModelGame.h"
 #include "Options.h"
 #include "RecordGame.h"
 #include "RecordLine.h"
@@ -72,17 +75,35 @@ int report(const Options& options, const std::string& program, const std::vector
     const auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    const std::vector<GameRecord> records = playAll(setups, options.jobs, [&](std::size_t done, std::size_t total) {
-        if (terminal) std::fprintf(stderr, "\rorchard-balance: %zu of %zu games, %.0f s ", done, total, elapsed());
-    });
+    const bool timeChains = options.chains.has_value();
+    const PlayGame play =
+        options.physics ? PlayGame([timeChains](const GameSetup& setup) { return playHeadless(setup, {}, timeChains); })
+                        : PlayGame(playModel);
+    const std::vector<GameRecord> records =
+        playAll(setups, options.jobs, play, [&](std::size_t done, std::size_t total) {
+            if (terminal) std::fprintf(stderr, "\rorchard-balance: %zu of %zu games, %.0f s ", done, total, elapsed());
+        });
     if (terminal) std::fputc('\n', stderr);
     RunFacts facts{commandLine(program, arguments),
                    static_cast<int>(options.seeds.size()),
                    options.jobs,
                    elapsed(),
                    cpuSeconds(),
-                   load[0]};
+                   load[0],
+                   options.physics};
     const std::vector<LevelSummary> summaries = summarise(records);
+    if (options.games) {
+        std::string lines;
+        for (const GameRecord& record : records) lines += toLine(record) + "\n";
+        writeFile(*options.games, lines);
+    }
+    if (options.chains) {
+        std::string lines;
+        for (const GameRecord& record : records)
+            for (const orchard::autoplay::ChainTiming& timing : record.chainTimings)
+                lines += toLine(record.setup, timing) + "\n";
+        writeFile(*options.chains, lines);
+    }
 
     std::string chartLink;
     if (options.chart) {
@@ -111,6 +132,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     try {
         const Options options = parseOptions(arguments);
+        if (options.help) {
+            std::cout << kUsage;
+            return EXIT_SUCCESS;
+        }
         if (options.replay && options.record) {
             std::cout << toLine(recordHeadless(*options.replay, *options.record)) << "\n";
             return EXIT_SUCCESS;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Options.h"
-#include "Report.h"
 #include "RecordLine.h"
+#include "Report.h"
 #include "Workers.h"
 
 namespace orchard::balance {
@@ -27,10 +27,11 @@ std::vector<std::string> linesOf(const std::vector<GameRecord>& records) {
 
 int starsByRule(int score) { return score < 500 ? 0 : score < 550 ? 1 : score < 600 ? 2 : 3; }
 
-TEST(BalanceReport, ATinyRunIsReproducibleAndItsFiguresAgree) {
+TEST(BalanceReport, ATinyPhysicsRunIsReproducibleAndItsFiguresAgree) {
+    const PlayGame physics = [](const GameSetup& setup) { return playHeadless(setup); };
     const std::vector<GameSetup> setups{{1, 2, Strategy::Greedy}, {1, 1, Strategy::Greedy}};
-    const std::vector<GameRecord> first = playAll(setups, 2);
-    const std::vector<GameRecord> second = playAll(setups, 1);
+    const std::vector<GameRecord> first = playAll(setups, 2, physics);
+    const std::vector<GameRecord> second = playAll(setups, 1, physics);
     ASSERT_EQ(first.size(), 2u);
     EXPECT_EQ(linesOf(first), linesOf(second));
     EXPECT_EQ(toLine(first[0]), toLine(playHeadless({1, 1, Strategy::Greedy})))
@@ -98,6 +99,11 @@ TEST(BalanceOptions, ReadsLevelsSeedsAndStrategies) {
     EXPECT_EQ(options.strategies, (std::vector<Strategy>{Strategy::Hasty, Strategy::Greedy}));
     EXPECT_EQ(parseOptions({"--seeds", "7-8"}).seeds, (std::vector<std::uint32_t>{7, 8}));
     EXPECT_EQ(parseOptions({}).levels.size(), 84u);
+    EXPECT_FALSE(parseOptions({}).physics) << "the report plays on the model unless asked";
+    EXPECT_TRUE(parseOptions({"--physics", "--jobs", "3"}).physics);
+    EXPECT_TRUE(parseOptions({"--help"}).help);
+    EXPECT_EQ(parseOptions({"--games", "g.txt"}).games, std::filesystem::path("g.txt"));
+    EXPECT_EQ(parseOptions({"--physics", "--chains", "c.txt"}).chains, std::filesystem::path("c.txt"));
     const Options replay = parseOptions({"--replay", "12", "3", "powers", "--screenshot", "x.png"});
     ASSERT_TRUE(replay.replay);
     EXPECT_EQ(*replay.replay, (GameSetup{12, 3, Strategy::Powers}));
@@ -111,6 +117,7 @@ TEST(BalanceOptions, ReadsLevelsSeedsAndStrategies) {
                                                                                        {"--replay", "1", "1"},
                                                                                        {"--screenshot", "x.png"},
                                                                                        {"--jobs"},
+                                                                                       {"--chains", "c.txt"},
                                                                                        {"--colour"}})
         EXPECT_THROW(parseOptions(wrong), UsageError) << wrong.front();
 }
