@@ -114,7 +114,10 @@ public:
     bool toClear() const { return onBoard().clearing; }
     /// contents() and toClear() in one look at the board.
     model::LevelInPlay::CellState onBoard() const {
-        return offGrid ? model::LevelInPlay::CellState{leftWith_, true} : levelInPlay().stateAt(standingCell());
+        if (offGrid) return {leftWith_, true};
+        const model::LevelInPlay& level = levelInPlay();
+        const model::LevelInPlay::CellState* state = level.stateOf(id);
+        return state != nullptr ? *state : level.stateAt(startCell());
     }
     /// Not being cleared and no longer falling: its vertical speed is below
     /// the rest speed the bot, the tests and the state dumps wait for.

@@ -73,17 +73,24 @@ public:
     /// Where the piece `id` stands now; nullopt once it has left, when the
     /// board was emptied since, or for kNoPiece.
     std::optional<GridPos> standingCell(PieceId id) const {
-        if (id < firstId_ || id - firstId_ >= cellOfId_.size()) return std::nullopt;
-        return cellOfId_[id - firstId_];
+        const GridPos* cell = cellOfId(id);
+        return cell != nullptr ? std::optional(*cell) : std::nullopt;
     }
     /// The cell the piece `id` goes by: where it stands, or once it is
     /// marked for clearing, where it stood then (its power goes off from
     /// there, and its refill is queued for it); nullopt as for standingCell.
     std::optional<GridPos> cellOf(PieceId id) const {
-        const std::optional<GridPos> standing = standingCell(id);
-        if (!standing) return std::nullopt;
-        const Standing& piece = *find(*standing);
-        return piece.clearing ? piece.markedOn : *standing;
+        const GridPos* cell = cellOfId(id);
+        if (cell == nullptr) return std::nullopt;
+        const Standing& piece = *find(*cell);
+        return piece.clearing ? piece.markedOn : *cell;
+    }
+    /// What the piece `id` is made of and whether it is being cleared, in one
+    /// look (valid until the board next changes); nullptr as standingCell
+    /// gives nullopt. Read by every piece every frame.
+    const CellState* stateOf(PieceId id) const {
+        const GridPos* cell = cellOfId(id);
+        return cell != nullptr ? find(*cell) : nullptr;
     }
     /// Pieces standing in `column`, those being cleared and those above the grid too.
     int standingIn(int column) const;
@@ -160,6 +167,12 @@ private:
     /// The cell `at`, or nullptr when nothing is kept there.
     const Standing* find(GridPos at) const;
     Standing* find(GridPos at) { return const_cast<Standing*>(std::as_const(*this).find(at)); }
+    /// Where the piece `id` stands, or nullptr when it stands nowhere.
+    const GridPos* cellOfId(PieceId id) const {
+        // Ids older than the board wrap round to indices past the end.
+        const std::size_t index = id - firstId_;
+        return index < cellOfId_.size() && cellOfId_[index] ? &*cellOfId_[index] : nullptr;
+    }
     /// Calls `visit(at, standing)` for every kept cell, column by column, bottom up.
     template <class Visit>
     void forEachCell(const Visit& visit);
