@@ -8,9 +8,10 @@
 // A piece is known by an id, given when it is placed or lands, and stands on
 // one cell, which this alone keeps: the scene's pieces ask it where they
 // stand. A piece being cleared keeps its cell until it leaves, and falls with
-// its column while it waits, so no two pieces ever stand on one cell. A column may stand taller than the grid
-// for a while (refills queued when the last board went are served on top of
-// the next full one); those pieces fall onto the grid as pieces below leave.
+// its column while it waits, so no two pieces ever stand on one cell. A
+// column may stand taller than the grid for a while (refills queued when the
+// last board went are served on top of the next full one); those pieces fall
+// onto the grid as pieces below leave.
 //
 // Random draws are the caller's: `draw(n)` gives 0 to n - 1. A game and a
 // model-only run that draw from one source in the same order make the same
