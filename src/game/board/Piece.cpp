@@ -72,8 +72,8 @@ void Piece::start() {
     // The spawner puts its pieces on the board before making them; a piece
     // the scene stands on a cell still empty enters the board here.
     model::LevelInPlay& level = levelInPlay();
-    if (level.at(standingCell()).empty() && model::onGrid(standingCell())) {
-        level.place(standingCell(), model::Cell::piece(kind));
+    if (id == model::kNoPiece && level.at(startCell()).empty() && model::onGrid(startCell())) {
+        id = level.place(startCell(), model::Cell::piece(kind));
         session(*this).play.pieces.push_back(gameObject().handle());
     }
     if (contents().frozen()) setShown(effects[kIceEntry], true);
@@ -153,24 +153,13 @@ void Piece::startClearing() {
 
 void Piece::leaveGrid() {
     if (secondsSinceClear < kLeaveGridAfter || offGrid) return;
-    const model::GridPos leaving = standingCell();
+    leftAt_ = cell();
+    leftFrom_ = standingCell();
     leftWith_ = contents();
     offGrid = true;
-    session(*this).refills.push(cell());
-
-    // The pieces above follow the board's column down by one cell: each is
-    // looked at on the board as it stood before the fall.
-    auto& board = session(*this).play.pieces;
-    for (const engine::ObjectHandle& handle : board) {
-        Piece* piece = of(handle);
-        if (piece == nullptr || piece == this || !model::fallsAfterLeaving(leaving, piece->standingCell())) continue;
-        if (piece->toClear())
-            ++piece->fallenWhileClearing;
-        else
-            piece->gridPosition.y -= 1.0f;
-    }
-    levelInPlay().leave(leaving);
-    std::erase(board, gameObject().handle());
+    session(*this).refills.push(leftAt_);
+    levelInPlay().leave(leftFrom_);
+    std::erase(session(*this).play.pieces, gameObject().handle());
 }
 
 void Piece::updateEffects(model::Special special) {

@@ -1,10 +1,10 @@
 #pragma once
-// One piece of the board as the scene shows it. What it is made of (kind,
-// ice, power) and whether it is being cleared are the level in play's
-// (PlayState::levelInPlay), read at the cell the piece stands on; the piece
+// One piece of the board as the scene shows it. Where it stands, what it is
+// made of (kind, ice, power) and whether it is being cleared are the level in
+// play's (PlayState::levelInPlay), which knows the piece by its id; the piece
 // acts on them in its own frame step: selection look, power and thaw
 // effects, and clearing (its power going off, its score, its sound, leaving
-// the grid, the pieces above it falling a cell).
+// the grid, where the pieces above it fall a cell).
 
 #include <array>
 #include <cmath>
@@ -33,8 +33,10 @@ public:
     // Scene fields: what a scene or template may set, and all that a copy
     // takes from its original (World::instantiate copies the describe() list).
 
-    /// Grid position: x = column 0..6, y = height index from 0 at the bottom.
-    /// Whole numbers stored as floats, compared exactly.
+    /// The cell a scene stands the piece on: x = column 0..6, y = height
+    /// index from 0 at the bottom, whole numbers stored as floats. A piece
+    /// enters the board there (a spawned one on the cell it was placed or
+    /// landed on); from then on the board keeps where it stands (cell()).
     engine::Vec2 gridPosition;
     /// The fruit kind a scene or the spawner's template makes the piece of.
     /// At run time the board holds the kind: a spawned piece is put on the
@@ -73,9 +75,9 @@ public:
     float secondsSinceClear = 0.0f;
     /// The piece has left the grid (refill queued, list entry removed).
     bool offGrid = false;
-    /// Cells the piece has fallen while being cleared: its gridPosition, which
-    /// its refill entry takes, stays where the clearing found it.
-    int fallenWhileClearing = 0;
+    /// The piece's id on the level in play, given by the spawner or at the
+    /// start step; kNoPiece for a piece not on the board.
+    model::PieceId id = model::kNoPiece;
     /// The piece's own sprite is hidden for good; the selection look stays as it was.
     bool spriteHidden = false;
     /// Index in the play state's pieces, -1 once no longer listed.
@@ -87,13 +89,19 @@ public:
     /// carries none.
     static Piece* of(const engine::ObjectHandle& piece);
 
-    /// The grid cell of gridPosition, rounded to whole numbers.
-    model::GridPos cell() const { return {wholeNumber(gridPosition.x), wholeNumber(gridPosition.y)}; }
-    /// The cell the piece stands on now: cell(), less what it has fallen
-    /// while being cleared.
+    /// The cell the piece goes by, as the board keeps it (LevelInPlay::cellOf):
+    /// where it stands, or once marked for clearing, where it stood then; its
+    /// last such cell once it has left the grid. A piece not on the board
+    /// goes by the cell of gridPosition.
+    model::GridPos cell() const {
+        if (offGrid) return leftAt_;
+        return levelInPlay().cellOf(id).value_or(startCell());
+    }
+    /// The cell the piece stands on now, as the board keeps it; where it
+    /// stood when it left the grid, once it has.
     model::GridPos standingCell() const {
-        const model::GridPos at = cell();
-        return {at.column, at.height - fallenWhileClearing};
+        if (offGrid) return leftFrom_;
+        return levelInPlay().standingCell(id).value_or(startCell());
     }
     /// The cell of the piece of `piece`, or nullopt once it is gone: the
     /// lookup the chain rules read positions through.
@@ -106,7 +114,10 @@ public:
     bool toClear() const { return onBoard().clearing; }
     /// contents() and toClear() in one look at the board.
     model::LevelInPlay::CellState onBoard() const {
-        return offGrid ? model::LevelInPlay::CellState{leftWith_, true} : levelInPlay().stateAt(standingCell());
+        if (offGrid) return {leftWith_, true};
+        const model::LevelInPlay& level = levelInPlay();
+        const model::LevelInPlay::CellState* state = level.stateOf(id);
+        return state != nullptr ? *state : level.stateAt(startCell());
     }
     /// Not being cleared and no longer falling: its vertical speed is below
     /// the rest speed the bot, the tests and the state dumps wait for.
@@ -124,8 +135,9 @@ private:
     /// Scores the piece, shows its score effect, plays its power sound and has
     /// the object removed 0.5 s later. Does nothing once it has run.
     void startClearing();
-    /// From 0.1 s after clearing, once: queues a refill for the column, lets
-    /// the pieces above fall by one cell and leaves the play state's pieces.
+    /// From 0.1 s after clearing, once: queues a refill for the column, leaves
+    /// the board (the pieces above fall by one cell there) and the play
+    /// state's pieces.
     void leaveGrid();
     /// Attaches the power effect once (for a piece whose power is `special`)
     /// and shows the thaw effect when thawRequested is set.
@@ -141,6 +153,8 @@ private:
     /// (cell()): the board marks what it clears; the line power draws its
     /// axis from the engine's random numbers.
     void firePower();
+    /// The cell of gridPosition, rounded to whole numbers.
+    model::GridPos startCell() const { return {wholeNumber(gridPosition.x), wholeNumber(gridPosition.y)}; }
     /// `value` rounded to a whole number. Grid positions hold whole numbers
     /// and are read several times a frame per piece, so those are taken as
     /// they are.
@@ -163,8 +177,11 @@ private:
     engine::Rigidbody2D* body_ = nullptr;
     mutable PlayState* play_ = nullptr;
     mutable model::LevelInPlay* levelInPlay_ = nullptr;
-    /// What the piece held when it left the grid.
+    /// What the piece held when it left the grid, the cell it went by and the
+    /// one it stood on then.
     model::Cell leftWith_;
+    model::GridPos leftAt_;
+    model::GridPos leftFrom_;
     /// The selection and power the look was last put on for.
     bool lookApplied_ = false;
     bool lookSelected_ = false;

@@ -87,13 +87,14 @@ void Spawner::start() {
         for (int j = 0; j < model::kHeights; ++j) {
             const int kind = levelKind(game.play, random().range(0, 5));
             if (!prepareTemplate(*fruitTemplate, kind)) return;
-            level.place({i, j}, model::Cell::piece(kind));
+            const model::PieceId id = level.place({i, j}, model::Cell::piece(kind));
             auto& piece = *fruitTemplate->getComponent<Piece>();
             piece.fillHeight = j;
             piece.gridPosition = {static_cast<float>(i), static_cast<float>(j)};
             placeCopy(*fruitTemplate, *board,
                       {columnX[static_cast<std::size_t>(i)], kDropBase + kInitialDropStep * static_cast<float>(j),
-                       kInitialDepth});
+                       kInitialDepth})
+                .id = id;
             ++filledPieces;
         }
     }
@@ -129,7 +130,6 @@ void Spawner::serveRefillQueue() {
 bool Spawner::dropRefill(engine::GameObject& original, model::GridPos queued) {
     GameSession& game = session(*this);
     const int column = queued.column;
-    const auto columnPosition = static_cast<float>(column);
     engine::GameObject* board = boardObject.get();
     if (column < 0 || column >= kColumns || board == nullptr) return false;
     const int kind = levelKind(game.play, random().range(0, 5));
@@ -138,7 +138,7 @@ bool Spawner::dropRefill(engine::GameObject& original, model::GridPos queued) {
     float columnTop = -std::numeric_limits<float>::infinity();
     for (const engine::ObjectHandle& handle : game.play.pieces) {
         const Piece* piece = Piece::of(handle);
-        if (piece == nullptr || piece->gridPosition.x != columnPosition) continue;
+        if (piece == nullptr || piece->cell().column != column) continue;
         columnTop = std::max(columnTop, piece->gameObject().localPosition().y);
     }
     const model::GridPos lands = game.play.levelInPlay.landRefill(column, model::Cell::piece(kind));
@@ -154,6 +154,7 @@ bool Spawner::dropRefill(engine::GameObject& original, model::GridPos queued) {
         std::max(kDropBase + kRefillDropStep * static_cast<float>(dropsPerColumn[col]), columnTop + kRefillDropStep);
     // A copy starts plain: power is run-time state and not copied.
     Piece& piece = placeCopy(original, *board, {columnX[col], dropY, original.worldPosition().z});
+    piece.id = game.play.levelInPlay.pieceOn(lands);
     piece.gameObject().setLocalScale({1.0f, 1.0f, 1.0f});
     return true;
 }

@@ -209,11 +209,11 @@ float ChainInput::segmentAngle(const engine::GameObject& first, const engine::Ga
     const Piece* a = first.getComponent<Piece>();
     const Piece* b = second.getComponent<Piece>();
     if (a == nullptr || b == nullptr) return 0.0f;
-    const engine::Vec2 p1 = a->gridPosition;
-    const engine::Vec2 p2 = b->gridPosition;
-    if (p1.x == p2.x) return 0.0f;
-    if (p1.y == p2.y) return 90.0f;
-    if ((p1.x - p2.x) * (p1.y - p2.y) < 0.0f) return 45.0f;
+    const model::GridPos p1 = a->cell();
+    const model::GridPos p2 = b->cell();
+    if (p1.column == p2.column) return 0.0f;
+    if (p1.height == p2.height) return 90.0f;
+    if ((p1.column - p2.column) * (p1.height - p2.height) < 0) return 45.0f;
     return -45.0f;
 }
 

@@ -25,7 +25,7 @@ std::vector<GridPos> LevelInPlay::placementOrder() const {
         for (std::size_t height = 0; height < cells.size(); ++height)
             if (!cells[height].cell.empty()) order.push_back({column, static_cast<int>(height)});
     }
-    std::sort(order.begin(), order.end(), [this](GridPos a, GridPos b) { return find(a)->placed < find(b)->placed; });
+    std::sort(order.begin(), order.end(), [this](GridPos a, GridPos b) { return find(a)->id < find(b)->id; });
     return order;
 }
 
@@ -42,15 +42,20 @@ Board LevelInPlay::board() const {
 
 void LevelInPlay::clearBoard() {
     for (std::vector<Standing>& cells : columns_) cells.clear();
-    nextPlaced_ = 0;
+    firstId_ = nextId_;
+    cellOfId_.clear();
 }
 
-void LevelInPlay::place(GridPos at, Cell cell) {
-    if (at.column < 0 || at.column >= kColumns || at.height < 0) return;
+PieceId LevelInPlay::place(GridPos at, Cell cell) {
+    if (at.column < 0 || at.column >= kColumns || at.height < 0) return kNoPiece;
     std::vector<Standing>& cells = columns_[static_cast<std::size_t>(at.column)];
     const auto height = static_cast<std::size_t>(at.height);
     if (cells.size() <= height) cells.resize(std::max(height + 1, static_cast<std::size_t>(kHeights)));
-    cells[height] = {{cell, false}, nextPlaced_++};
+    if (cells[height].id != kNoPiece) cellOfId_[cells[height].id - firstId_] = std::nullopt;
+    const PieceId id = nextId_++;
+    cells[height] = {{cell, false}, id, {}};
+    cellOfId_.push_back(at);
+    return id;
 }
 
 void LevelInPlay::arrange(GridPos at, Cell cell) {
@@ -89,18 +94,21 @@ Resolution LevelInPlay::releaseChain(std::span<const std::optional<GridPos>> mem
 
 void LevelInPlay::markClearing(GridPos at) {
     Standing* standing = find(at);
-    if (standing != nullptr && !standing->cell.empty()) standing->clearing = true;
+    if (standing != nullptr && !standing->cell.empty()) mark(*standing, at);
 }
 
 void LevelInPlay::leave(GridPos leaving) {
     Standing* left = find(leaving);
     if (left == nullptr) return;
+    if (left->id != kNoPiece) cellOfId_[left->id - firstId_] = std::nullopt;
     std::vector<Standing>& cells = columns_[static_cast<std::size_t>(leaving.column)];
     // Bottom up, so each cell moves into the one just vacated below it.
     for (std::size_t height = 0; height < cells.size(); ++height) {
         const GridPos from{leaving.column, static_cast<int>(height)};
         if (from == leaving || !fallsAfterLeaving(leaving, from)) continue;
         cells[height - 1] = cells[height];
+        if (const PieceId fallen = cells[height - 1].id; fallen != kNoPiece)
+            cellOfId_[fallen - firstId_] = GridPos{from.column, from.height - 1};
     }
     cells.back() = {};
 }

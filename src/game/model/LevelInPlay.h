@@ -5,11 +5,13 @@
 // below; the scene shows the pieces where this says they stand, and the
 // physics only moves their bodies there.
 //
-// A piece is known by the cell it stands on now. A piece being cleared keeps
-// its cell until it leaves, and falls with its column while it waits, so no
-// two pieces ever stand on one cell. A column may stand taller than the grid
-// for a while (refills queued when the last board went are served on top of
-// the next full one); those pieces fall onto the grid as pieces below leave.
+// A piece is known by an id, given when it is placed or lands, and stands on
+// one cell, which this alone keeps: the scene's pieces ask it where they
+// stand. A piece being cleared keeps its cell until it leaves, and falls with
+// its column while it waits, so no two pieces ever stand on one cell. A
+// column may stand taller than the grid for a while (refills queued when the
+// last board went are served on top of the next full one); those pieces fall
+// onto the grid as pieces below leave.
 //
 // Random draws are the caller's: `draw(n)` gives 0 to n - 1. A game and a
 // model-only run that draw from one source in the same order make the same
@@ -30,6 +32,12 @@
 #include "game/model/Refill.h"
 
 namespace orchard::game::model {
+
+/// A piece's name on the level in play, given when it is placed or lands;
+/// never given twice by one level in play.
+using PieceId = std::uint32_t;
+/// The id of no piece: one that is not on the board.
+inline constexpr PieceId kNoPiece = 0;
 
 class LevelInPlay {
 public:
@@ -58,6 +66,33 @@ public:
         const Standing* standing = find(at);
         return standing != nullptr && standing->clearing;
     }
+    /// The piece standing on `at`, or kNoPiece.
+    PieceId pieceOn(GridPos at) const {
+        const Standing* standing = find(at);
+        return standing != nullptr ? standing->id : kNoPiece;
+    }
+    /// Where the piece `id` stands now; nullopt once it has left, when the
+    /// board was emptied since, or for kNoPiece.
+    std::optional<GridPos> standingCell(PieceId id) const {
+        const GridPos* cell = cellOfId(id);
+        return cell != nullptr ? std::optional(*cell) : std::nullopt;
+    }
+    /// The cell the piece `id` goes by: where it stands, or once it is
+    /// marked for clearing, where it stood then (its power goes off from
+    /// there, and its refill is queued for it); nullopt as for standingCell.
+    std::optional<GridPos> cellOf(PieceId id) const {
+        const GridPos* cell = cellOfId(id);
+        if (cell == nullptr) return std::nullopt;
+        const Standing& piece = *find(*cell);
+        return piece.clearing ? piece.markedOn : *cell;
+    }
+    /// What the piece `id` is made of and whether it is being cleared, in one
+    /// look (valid until the board next changes); nullptr as standingCell
+    /// gives nullopt. Read by every piece every frame.
+    const CellState* stateOf(PieceId id) const {
+        const GridPos* cell = cellOfId(id);
+        return cell != nullptr ? find(*cell) : nullptr;
+    }
     /// Pieces standing in `column`, those being cleared and those above the grid too.
     int standingIn(int column) const;
     /// Pieces standing, those being cleared and those above the grid too.
@@ -76,13 +111,16 @@ public:
     void clearBoard();
     /// A piece of the first fill, or one a scene stands there, is placed on
     /// `at` (nothing is kept for a cell left of, right of or below the grid).
-    void place(GridPos at, Cell cell);
+    /// Returns its id (kNoPiece when nothing is kept); a piece standing there
+    /// before is gone.
+    PieceId place(GridPos at, Cell cell);
     /// The piece standing on `at` is made of `cell` instead, keeping its
     /// place in the placement order and its clearing mark: a board set up by
     /// hand (a test's or a tool's). Nothing when no piece stands there.
     void arrange(GridPos at, Cell cell);
     /// A refill piece of `cell` lands on top of the pieces standing in
-    /// `column` (refillCell); returns the cell it stands on.
+    /// `column` (refillCell); returns the cell it stands on (pieceOn gives
+    /// its id).
     GridPos landRefill(int column, Cell cell);
     /// Gives `count` of the first placed pieces `special`, as
     /// markStartSpecials chooses them; draws with `draw(n)`.
@@ -121,20 +159,39 @@ public:
 
 private:
     struct Standing : CellState {
-        /// When the piece was placed: earlier pieces have smaller numbers.
-        std::uint32_t placed = 0;
+        /// Ids are given in placement order: earlier pieces have smaller ones.
+        PieceId id = kNoPiece;
+        /// Where the piece stood when it was marked for clearing.
+        GridPos markedOn{};
     };
     static constexpr Cell kEmpty{};
     /// The cell `at`, or nullptr when nothing is kept there.
     const Standing* find(GridPos at) const;
     Standing* find(GridPos at) { return const_cast<Standing*>(std::as_const(*this).find(at)); }
+    /// Where the piece `id` stands, or nullptr when it stands nowhere.
+    const GridPos* cellOfId(PieceId id) const {
+        // Ids older than the board wrap round to indices past the end.
+        const std::size_t index = id - firstId_;
+        return index < cellOfId_.size() && cellOfId_[index] ? &*cellOfId_[index] : nullptr;
+    }
     /// Calls `visit(at, standing)` for every kept cell, column by column, bottom up.
     template <class Visit>
     void forEachCell(const Visit& visit);
+    /// Marks the piece standing on `at` for clearing, keeping the cell of its first mark.
+    static void mark(Standing& standing, GridPos at) {
+        if (standing.clearing) return;
+        standing.clearing = true;
+        standing.markedOn = at;
+    }
 
     /// Each column bottom up; a column holds as many cells as it has needed.
     std::array<std::vector<Standing>, kColumns> columns_{};
-    std::uint32_t nextPlaced_ = 0;
+    /// The next id to give.
+    PieceId nextId_ = kNoPiece + 1;
+    /// The first id given since the board was last emptied.
+    PieceId firstId_ = nextId_;
+    /// Where each piece given an id since then stands, by id - firstId_.
+    std::vector<std::optional<GridPos>> cellOfId_;
     LevelScore score_;
 };
 
@@ -185,7 +242,7 @@ void LevelInPlay::firePower(Special power, GridPos source, Draw&& draw) {
     const LineAxis axis = power == Special::Line && draw(2) != 0 ? LineAxis::Row : LineAxis::Column;
     forEachCell([&](GridPos at, Standing& target) {
         if (!target.cell.empty() && powerClears(power, source, axis, at, target.cell, target.clearing))
-            target.clearing = true;
+            mark(target, at);
     });
 }
 

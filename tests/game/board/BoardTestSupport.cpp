@@ -62,8 +62,7 @@ std::vector<Piece*> BoardTest::pieces() const {
 
 Piece& BoardTest::pieceAt(int column, int height) const {
     for (Piece* piece : pieces())
-        if (!piece->toClear() &&
-            piece->gridPosition == engine::Vec2{static_cast<float>(column), static_cast<float>(height)})
+        if (!piece->toClear() && gridOf(*piece) == engine::Vec2{static_cast<float>(column), static_cast<float>(height)})
             return *piece;
     ADD_FAILURE() << "no piece at (" << column << ", " << height << ")";
     throw std::logic_error("missing piece");

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../PieceCell.h"
 #include "../StepFailureWatch.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -54,7 +55,7 @@ protected:
 
     /// Every listed piece, in playState().pieces order.
     std::vector<Piece*> pieces() const;
-    /// The listed piece whose gridPosition is (column, height) and that is not
+    /// The listed piece whose gridOf is (column, height) and that is not
     /// being cleared; fails the test when there is none.
     Piece& pieceAt(int column, int height) const;
     /// Steps until no listed piece is moving and the refill queue is empty.

@@ -85,7 +85,7 @@ TEST_F(PieceClearing, ShowsItsScoreEffectThenLeavesTheGridAndTheScene) {
     ASSERT_TRUE(app().stepUntil([&piece] { return piece.offGrid; }, 4));
     EXPECT_FALSE(listed(piece));
     for (std::size_t k = 0; k < above.size(); ++k)
-        EXPECT_EQ(Piece::of(above[k])->gridPosition, (engine::Vec2{4.0f, 3.0f + static_cast<float>(k)}));
+        EXPECT_EQ(gridOf(*Piece::of(above[k])), (engine::Vec2{4.0f, 3.0f + static_cast<float>(k)}));
     EXPECT_EQ(playState().levelInPlay.score().points(), 10) << "points are added once";
 
     app().stepSeconds(0.3f);
@@ -94,7 +94,7 @@ TEST_F(PieceClearing, ShowsItsScoreEffectThenLeavesTheGridAndTheScene) {
     EXPECT_FALSE(handle);
     ASSERT_TRUE(settle());
     EXPECT_EQ(pieces().size(), 63u);
-    EXPECT_EQ(pieceAt(4, 8).gridPosition, (engine::Vec2{4.0f, 8.0f}));
+    EXPECT_EQ(gridOf(pieceAt(4, 8)), (engine::Vec2{4.0f, 8.0f}));
 }
 
 TEST_F(PieceClearing, ChangesNothingOnceItsClearingStepsHaveRun) {

@@ -33,7 +33,7 @@ protected:
         Cells cells;
         for (const engine::ObjectHandle& handle : playState().pieces)
             if (const Piece* piece = Piece::of(handle); piece != nullptr && piece->toClear())
-                cells.insert({static_cast<int>(piece->gridPosition.x), static_cast<int>(piece->gridPosition.y)});
+                cells.insert({piece->cell().column, piece->cell().height});
         return cells;
     }
     /// Every cell of column `column` (or of row `height`), less `except`.

@@ -18,15 +18,15 @@ using SpawnerFill = BoardTest;
 using SpawnerRefill = BoardTest;
 using BoardPhysics = BoardTest;
 
-/// Heights (gridPosition.y) of the listed pieces of `column`, ordered by world y.
+/// Heights (gridOf(piece).y) of the listed pieces of `column`, ordered by world y.
 std::vector<float> heightsByWorldOrder(const std::vector<Piece*>& listed, int column) {
     std::vector<const Piece*> inColumn;
     for (const Piece* piece : listed)
-        if (piece->gridPosition.x == static_cast<float>(column)) inColumn.push_back(piece);
+        if (gridOf(*piece).x == static_cast<float>(column)) inColumn.push_back(piece);
     std::sort(inColumn.begin(), inColumn.end(),
               [](const Piece* a, const Piece* b) { return worldOf(*a).y < worldOf(*b).y; });
     std::vector<float> heights;
-    for (const Piece* piece : inColumn) heights.push_back(piece->gridPosition.y);
+    for (const Piece* piece : inColumn) heights.push_back(gridOf(*piece).y);
     return heights;
 }
 
@@ -45,7 +45,7 @@ TEST_F(SpawnerFill, PlacesSixtyThreePiecesColumnByColumnUnderTheBoard) {
         for (int j = 0; j < 9; ++j) {
             const Piece& piece = *listed[static_cast<std::size_t>(9 * i + j)];
             SCOPED_TRACE(testing::Message() << "column " << i << ", height " << j);
-            EXPECT_EQ(piece.gridPosition, (engine::Vec2{static_cast<float>(i), static_cast<float>(j)}));
+            EXPECT_EQ(gridOf(piece), (engine::Vec2{static_cast<float>(i), static_cast<float>(j)}));
             EXPECT_EQ(piece.fillHeight, j);
             EXPECT_EQ(piece.contents().special, model::Special::Plain);
             const engine::GameObject& object = piece.gameObject();
@@ -78,8 +78,8 @@ TEST_F(SpawnerFill, MarksTheLevelsSpecialsOnlyAmongTheFirstFortyNinePieces) {
         for (std::size_t index = 0; index < listed.size(); ++index) {
             if (listed[index]->contents().special == model::Special::Plain) continue;
             ++bySpecial[listed[index]->contents().special];
-            EXPECT_LT(index, 49u) << "special piece at (" << listed[index]->gridPosition.x << ", "
-                                  << listed[index]->gridPosition.y << ")";
+            EXPECT_LT(index, 49u) << "special piece at (" << gridOf(*listed[index]).x << ", "
+                                  << gridOf(*listed[index]).y << ")";
         }
         EXPECT_EQ(bySpecial, (std::map<model::Special, int>{{model::Special::Frozen, 9},
                                                             {model::Special::Area, 4},
@@ -122,8 +122,8 @@ TEST_F(SpawnerRefill, DropsOnePiecePerFrameAtRisingHeightsAndResetsTheDropCounts
         if (playState().pieces.back() == last) continue;
         last = playState().pieces.back();
         const Piece& piece = *Piece::of(last);
-        drops.push_back({app().engine().time().frameCount(), piece.gameObject().localPosition(), piece.gridPosition.y});
-        EXPECT_EQ(piece.gridPosition.x, 3.0f);
+        drops.push_back({app().engine().time().frameCount(), piece.gameObject().localPosition(), gridOf(piece).y});
+        EXPECT_EQ(gridOf(piece).x, 3.0f);
         EXPECT_EQ(piece.contents().special, model::Special::Plain);
         dropsAfterLastDrop = spawner().dropsPerColumn;
     }
@@ -153,7 +153,7 @@ TEST_F(SpawnerRefill, ServesTheQueueFirstInFirstOutAcrossColumns) {
     std::vector<float> dropHeights;
     for (int frame = 0; frame < 4; ++frame) {
         app().step();
-        made.push_back(pieces().back()->gridPosition);
+        made.push_back(gridOf(*pieces().back()));
         dropHeights.push_back(pieces().back()->gameObject().localPosition().y);
     }
     ASSERT_EQ(pieces().size(), 67u);
@@ -193,7 +193,7 @@ TEST_F(SpawnerRefill, EntriesLeftWhenTheSceneGoesAreServedByTheNextBoard) {
     EXPECT_EQ(spawner().filledPieces, 63);
     ASSERT_EQ(pieces().size(), 66u);
     std::vector<engine::Vec2> extras;
-    for (std::size_t index = 63; index < 66; ++index) extras.push_back(pieces()[index]->gridPosition);
+    for (std::size_t index = 63; index < 66; ++index) extras.push_back(gridOf(*pieces()[index]));
     EXPECT_EQ(extras, (std::vector<engine::Vec2>{{2.0f, 9.0f}, {5.0f, 9.0f}, {2.0f, 10.0f}}));
 }
 
@@ -246,7 +246,7 @@ TEST_F(SpawnerRefill, ClearsInOneColumnKeepHeightIndicesConsecutive) {
     const float clearedHeights[] = {1, 4, 6};
     for (std::size_t k = 0; k < cleared.size(); ++k) {
         ASSERT_NE(Piece::of(cleared[k]), nullptr);
-        EXPECT_EQ(Piece::of(cleared[k])->gridPosition.y, clearedHeights[k]);
+        EXPECT_EQ(gridOf(*Piece::of(cleared[k])).y, clearedHeights[k]);
     }
     // A second clear while the refills of the first are still falling.
     app().step(3);
@@ -258,7 +258,7 @@ TEST_F(SpawnerRefill, ClearsInOneColumnKeepHeightIndicesConsecutive) {
     for (std::size_t k = 1; k < survivors.size(); ++k) {
         const Piece* piece = Piece::of(survivors[k]);
         ASSERT_NE(piece, nullptr);
-        EXPECT_EQ(piece->gridPosition.y, static_cast<float>(k - 1)) << "survivor " << k;
+        EXPECT_EQ(gridOf(*piece).y, static_cast<float>(k - 1)) << "survivor " << k;
     }
     for (int column : {0, 1, 3, 4, 5, 6}) EXPECT_EQ(heightsByWorldOrder(pieces(), column), fullColumn);
 }

@@ -63,9 +63,7 @@ protected:
         std::vector<Cell> cells;
         for (const engine::ObjectHandle& member : playState().chain) {
             const Piece* piece = Piece::of(member);
-            cells.push_back(piece != nullptr
-                                ? Cell{static_cast<int>(piece->gridPosition.x), static_cast<int>(piece->gridPosition.y)}
-                                : Cell{-1, -1});
+            cells.push_back(piece != nullptr ? Cell{piece->cell().column, piece->cell().height} : Cell{-1, -1});
         }
         return cells;
     }
@@ -350,9 +348,7 @@ protected:
         Game game;
         for (const engine::ObjectHandle& member : playState().chain) {
             const Piece* piece = Piece::of(member);
-            game.chain.push_back(piece != nullptr ? Cell{static_cast<int>(piece->gridPosition.x),
-                                                         static_cast<int>(piece->gridPosition.y)}
-                                                  : Cell{-1, -1});
+            game.chain.push_back(piece != nullptr ? Cell{piece->cell().column, piece->cell().height} : Cell{-1, -1});
         }
         game.segments = playState().segments.size();
         app().releaseWorld(at(path.back()));

@@ -39,7 +39,7 @@ engine::GameObject& CoreTest::makePiece(engine::Vec2 cell, int kind, model::Spec
     Piece& piece = object.addComponent<Piece>();
     piece.gridPosition = cell;
     piece.kind = kind;
-    playState().levelInPlay.place(piece.standingCell(), model::Cell::piece(kind, special));
+    piece.id = playState().levelInPlay.place(piece.cell(), model::Cell::piece(kind, special));
     playState().pieces.push_back(object.handle());
     return object;
 }

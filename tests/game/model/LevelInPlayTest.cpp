@@ -1,6 +1,6 @@
-// The level in play: cells keyed by where pieces stand, the shift while
-// pieces are cleared, refills landing after it, and the chain, bonus and
-// power rules applied to the cells.
+// The level in play: cells keyed by where pieces stand, the ids pieces are
+// found by, the shift while pieces are cleared, refills landing after it,
+// and the chain, bonus and power rules applied to the cells.
 
 #include <gtest/gtest.h>
 
@@ -66,6 +66,97 @@ std::set<GridPos> clearingCells(const LevelInPlay& level) {
         for (int h = 0; h < kHeights; ++h)
             if (level.clearing({c, h})) out.insert({c, h});
     return out;
+}
+
+TEST(LevelInPlay, EachPieceIsFoundByItsIdWhereverItsColumnHasTakenIt) {
+    // 'p' places a piece on `at`, 'l' lands a refill in at.column, 'm' marks
+    // `at` for clearing, 'x' has the piece on `at` leave, 'c' empties the
+    // board. Pieces are named by the place or land that gave them, in turn.
+    struct Step {
+        char what;
+        GridPos at;
+    };
+    struct Where {
+        std::optional<GridPos> standing;
+        std::optional<GridPos> goesBy;
+    };
+    struct Case {
+        std::string name;
+        std::vector<Step> steps;
+        std::vector<Where> after;
+    };
+    const GridPos a0{2, 0}, a1{2, 1}, a2{2, 2}, a3{2, 3};
+    const std::vector<Case> cases{
+        {"a leave drops the pieces above by one",
+         {{'p', a0}, {'p', a1}, {'p', a2}, {'x', a0}},
+         {{{}, {}}, {a0, a0}, {a1, a1}}},
+        {"a marked piece falls but goes by the cell it was marked on",
+         {{'p', a0}, {'p', a1}, {'p', a2}, {'m', a2}, {'x', a0}},
+         {{{}, {}}, {a0, a0}, {a1, a2}}},
+        {"a piece marked after a fall goes by where it stood then",
+         {{'p', a0}, {'p', a1}, {'p', a2}, {'x', a0}, {'m', a1}, {'x', a0}},
+         {{{}, {}}, {{}, {}}, {a0, a1}}},
+        {"a piece marked twice keeps its first cell",
+         {{'p', a0}, {'p', a1}, {'m', a1}, {'x', a0}, {'m', a0}},
+         {{{}, {}}, {a0, a1}}},
+        {"a leave below a piece leaving later moves both",
+         {{'p', a0}, {'p', a1}, {'p', a2}, {'p', a3}, {'m', a1}, {'m', a3}, {'x', a1}, {'x', a2}},
+         {{a0, a0}, {{}, {}}, {a1, a1}, {{}, {}}}},
+        {"refills land on top with ids of their own",
+         {{'p', a0}, {'p', a1}, {'l', a0}, {'x', a0}, {'l', a0}},
+         {{{}, {}}, {a0, a0}, {a1, a1}, {a2, a2}}},
+        {"other columns stay", {{'p', {1, 3}}, {'p', a0}, {'x', a0}}, {{GridPos{1, 3}, GridPos{1, 3}}, {{}, {}}}},
+        {"a piece placed on a taken cell replaces the one there", {{'p', a1}, {'p', a1}}, {{{}, {}}, {a1, a1}}},
+        {"a new fill forgets every piece", {{'p', a0}, {'c', {}}, {'p', a0}}, {{{}, {}}, {a0, a0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelInPlay level;
+        std::vector<PieceId> ids;
+        for (const Step& step : c.steps) {
+            switch (step.what) {
+            case 'p':
+                ids.push_back(level.place(step.at, Cell::piece(1)));
+                break;
+            case 'l':
+                ids.push_back(level.pieceOn(level.landRefill(step.at.column, Cell::piece(2))));
+                break;
+            case 'm':
+                level.markClearing(step.at);
+                break;
+            case 'x':
+                level.leave(step.at);
+                break;
+            default:
+                level.clearBoard();
+            }
+        }
+        ASSERT_EQ(ids.size(), c.after.size());
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            SCOPED_TRACE("piece " + std::to_string(i));
+            EXPECT_NE(ids[i], kNoPiece);
+            if (i > 0) {
+                EXPECT_GT(ids[i], ids[i - 1]) << "ids follow the placement order";
+            }
+            EXPECT_EQ(level.standingCell(ids[i]), c.after[i].standing);
+            EXPECT_EQ(level.cellOf(ids[i]), c.after[i].goesBy);
+            if (c.after[i].standing) {
+                EXPECT_EQ(level.pieceOn(*c.after[i].standing), ids[i]);
+            }
+        }
+    }
+}
+
+TEST(LevelInPlay, NoIdNamesAPieceOffTheBoard) {
+    LevelInPlay level = fullBoard();
+    EXPECT_EQ(level.place({7, 0}, Cell::piece(1)), kNoPiece);
+    EXPECT_EQ(level.place({0, -1}, Cell::piece(1)), kNoPiece);
+    EXPECT_EQ(level.standingCell(kNoPiece), std::nullopt);
+    EXPECT_EQ(level.pieceOn({3, 9}), kNoPiece);
+    const PieceId above = level.pieceOn(level.landRefill(3, Cell::piece(4)));
+    EXPECT_EQ(level.standingCell(above), (GridPos{3, 9})) << "a piece above the grid has its id too";
+    level.leave({3, 0});
+    EXPECT_EQ(level.standingCell(above), (GridPos{3, 8}));
 }
 
 TEST(LevelInPlay, PiecesLeavingWhileOthersAreClearedShiftTheColumnWithTheirMarks) {

@@ -90,6 +90,9 @@ bool PlayFixture::inspectBoard(std::ostringstream* report) const {
     if (!gameSession().refills.empty() && fault(gameSession().refills.size(), " refills queued")) return false;
     const std::vector<Piece*> listed = pieces();
     if (listed.size() != kPieces && fault(listed.size(), " pieces listed")) return false;
+    if (const int onBoard = playState().levelInPlay.pieceCount();
+        onBoard != static_cast<int>(listed.size()) && fault(onBoard, " pieces on the board"))
+        return false;
     std::array<std::array<bool, kHeights>, kColumns> taken{};
     for (const Piece* piece : listed) {
         if (piece == nullptr) {
@@ -102,12 +105,15 @@ bool PlayFixture::inspectBoard(std::ostringstream* report) const {
         const std::string name = "(" + std::to_string(cell.column) + "," + std::to_string(cell.height) + ")";
         if (isNaN(at) && fault("piece ", name, " has a NaN position")) return false;
         if (piece->toClear() && fault("piece ", name, " is being cleared")) return false;
-        const bool onGrid = cell.column >= 0 && cell.column < kColumns && cell.height >= 0 && cell.height < kHeights &&
-                            piece->gridPosition.x == static_cast<float>(cell.column) &&
-                            piece->gridPosition.y == static_cast<float>(cell.height);
+        const bool onGrid = cell.column >= 0 && cell.column < kColumns && cell.height >= 0 && cell.height < kHeights;
         if (!onGrid) {
-            if (fault("piece at ", at.x, ",", at.y, " has grid position ", piece->gridPosition.x, ",",
-                      piece->gridPosition.y))
+            if (fault("piece at ", at.x, ",", at.y, " goes by cell ", name)) return false;
+            continue;
+        }
+        // The board and the piece agree on who stands where.
+        if (piece->id == model::kNoPiece || playState().levelInPlay.pieceOn(cell) != piece->id) {
+            if (fault("piece ", name, " (id ", piece->id, ") is not on the board; the board has ",
+                      playState().levelInPlay.pieceOn(cell), " there"))
                 return false;
             continue;
         }
@@ -127,10 +133,7 @@ bool PlayFixture::inspectBoard(std::ostringstream* report) const {
 
 Piece* PlayFixture::pieceAt(Cell cell) const {
     for (Piece* piece : pieces())
-        if (piece != nullptr && !piece->toClear() && cellOf(*piece) == cell &&
-            piece->gridPosition.x == static_cast<float>(cell.column) &&
-            piece->gridPosition.y == static_cast<float>(cell.height))
-            return piece;
+        if (piece != nullptr && !piece->toClear() && cellOf(*piece) == cell) return piece;
     return nullptr;
 }
 
@@ -141,9 +144,7 @@ std::vector<Piece*> PlayFixture::pieces() const {
     return result;
 }
 
-Cell PlayFixture::cellOf(const Piece& piece) {
-    return {static_cast<int>(std::lround(piece.gridPosition.x)), static_cast<int>(std::lround(piece.gridPosition.y))};
-}
+Cell PlayFixture::cellOf(const Piece& piece) { return piece.cell(); }
 
 engine::Vec2 PlayFixture::worldOf(const Piece& piece) { return piece.gameObject().worldPosition().xy(); }
 

@@ -88,8 +88,8 @@ public:
     /// Steps until boardSettled(), at most `maxFrames`. @returns whether it settled.
     bool waitUntilSettled(int maxFrames = 1200);
     /// The refill queue is empty, the board lists 63 pieces, none is being
-    /// cleared, every body is at rest and every piece rests in its column at
-    /// the height its gridPosition gives.
+    /// cleared, the board holds each listed piece on the cell it goes by, every
+    /// body is at rest and every piece rests in its column at that height.
     bool boardSettled() const;
     /// What keeps the board from being settled, one clause per fault; empty
     /// when it is settled.
@@ -99,7 +99,7 @@ public:
     Piece* pieceAt(Cell cell) const;
     /// Every listed piece, in list order (playState().pieces).
     std::vector<Piece*> pieces() const;
-    /// The grid cell a piece's gridPosition names.
+    /// The grid cell the board keeps for a piece (Piece::cell()).
     static Cell cellOf(const Piece& piece);
     /// The piece's world position (x, y).
     static engine::Vec2 worldOf(const Piece& piece);

@@ -44,7 +44,7 @@ std::vector<Drop> watchDrops(PlayFixture& play, int frames) {
         play.app().step();
         for (const Piece* piece : play.pieces()) {
             if (!known.insert(piece).second) continue;
-            drops.push_back({frame, PlayFixture::cellOf(*piece).column, piece->gridPosition.y,
+            drops.push_back({frame, PlayFixture::cellOf(*piece).column, static_cast<float>(piece->cell().height),
                              piece->gameObject().localPosition().y});
         }
     }

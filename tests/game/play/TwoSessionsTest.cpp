@@ -83,7 +83,7 @@ public:
             }
             const engine::Vec2 at = PlayFixture::worldOf(*piece);
             out << piece->contents().kind << "/" << static_cast<int>(piece->contents().special) << " cell "
-                << piece->gridPosition.x << "," << piece->gridPosition.y << " at " << at.x << "," << at.y
+                << piece->cell().column << "," << piece->cell().height << " at " << at.x << "," << at.y
                 << (piece->isSelected ? " selected" : "") << (piece->toClear() ? " clearing" : "") << "\n";
         }
         return out.str();
