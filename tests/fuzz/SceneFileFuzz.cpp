@@ -28,8 +28,14 @@ std::filesystem::path scratchFile() {
     return folder / ("orchard-fuzz-scene-" + std::to_string(::getpid()) + ".json");
 }
 
+orchard::headless::HeadlessOptions withGameComponents() {
+    orchard::headless::HeadlessOptions options;
+    options.registerComponents = orchard::game::registerGameComponents;
+    return options;
+}
+
 orchard::headless::HeadlessApp& app() {
-    static orchard::headless::HeadlessApp instance({.registerComponents = orchard::game::registerGameComponents});
+    static orchard::headless::HeadlessApp instance(withGameComponents());
     return instance;
 }
 
