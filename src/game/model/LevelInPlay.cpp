@@ -18,14 +18,12 @@ int LevelInPlay::pieceCount() const {
 }
 
 std::vector<GridPos> LevelInPlay::placementOrder() const {
+    // Ids rise in placement order, so where each id stands, read by id, is
+    // the order already.
     std::vector<GridPos> order;
     order.reserve(kBoardCells);
-    for (int column = 0; column < kColumns; ++column) {
-        const std::vector<Standing>& cells = columns_[static_cast<std::size_t>(column)];
-        for (std::size_t height = 0; height < cells.size(); ++height)
-            if (!cells[height].cell.empty()) order.push_back({column, static_cast<int>(height)});
-    }
-    std::sort(order.begin(), order.end(), [this](GridPos a, GridPos b) { return find(a)->id < find(b)->id; });
+    for (const std::optional<GridPos>& standing : cellOfId_)
+        if (standing && !at(*standing).empty()) order.push_back(*standing);
     return order;
 }
 
