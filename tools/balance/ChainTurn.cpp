@@ -4,7 +4,9 @@
 #include <array>
 #include <optional>
 
+#include "game/board/Piece.h"
 #include "game/model/RefillQueue.h"
+#include "launch/FramePacer.h"
 #include "TimeModel.h"
 
 namespace orchard::balance {
@@ -14,15 +16,11 @@ namespace {
 using game::model::GridPos;
 using game::model::Special;
 
-/// What a piece that a power clears scores: the piece template's own points
-/// in the play scene (a chain's members score the chain's points instead).
-constexpr int kPiecePoints = 10;
-
 /// A piece being cleared, as the scene's piece counts its steps.
 struct Clearing {
     bool started = false;
     float seconds = 0.0f;
-    int points = kPiecePoints;
+    int points = game::Piece::kDefaultPoints;
 };
 
 game::model::Cell pieceOf(const game::FruitSet& kinds, const Draw& draw) {
@@ -72,8 +70,8 @@ ChainEffect playChain(game::model::LevelInPlay& level, const std::vector<GridPos
                 piece.started = true;
                 effect.lastScoringFrame = frame;
             }
-            piece.seconds += timing::kFrameTime;
-            if (piece.seconds < timing::kLeaveGridAfter) {
+            piece.seconds += launch::kFrameTime;
+            if (piece.seconds < game::Piece::kLeaveGridAfter) {
                 ++i;
                 continue;
             }

@@ -11,6 +11,7 @@
 #include "game/model/GameFlow.h"
 #include "game/model/LevelInPlay.h"
 #include "game/model/LevelRules.h"
+#include "launch/FramePacer.h"
 #include "TimeModel.h"
 
 namespace orchard::balance {
@@ -23,7 +24,7 @@ int timeUpFrame(float timeLimit) {
     float secondsLeft = timeLimit;
     int frame = timing::kStartDelayEndFrame;
     while (!game::model::timeIsUp(secondsLeft)) {
-        secondsLeft -= timing::kFrameTime;
+        secondsLeft -= launch::kFrameTime;
         ++frame;
     }
     return frame;

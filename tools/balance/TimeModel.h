@@ -31,20 +31,12 @@
 
 #include <cmath>
 
-#include "launch/FramePacer.h"
-
 namespace orchard::balance::timing {
 
-/// The frame time every front end runs (1/60 s).
-inline constexpr float kFrameTime = launch::kFrameTime;
 /// The frame in which the start delay of 2.7 s ends; the countdown runs from the next.
 inline constexpr int kStartDelayEndFrame = 163;
 /// The frame after which the bot draws its first chain.
 inline constexpr int kFirstChainFrame = kStartDelayEndFrame + 1;
-
-/// A cleared piece leaves the grid this long after its clearing starts
-/// (the piece's own figure), its refill then queued.
-inline constexpr float kLeaveGridAfter = 0.1f;
 
 /// Frames of a drag through `members` pieces, release included.
 constexpr int dragFrames(int members) { return members + 1; }

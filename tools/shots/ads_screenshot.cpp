@@ -22,6 +22,7 @@
 #include "game/ads/AdController.h"
 #include "game/ads/InstallAds.h"
 #include "game/session/GameSession.h"
+#include "launch/FramePacer.h"
 #include "launch/LevelStart.h"
 #include "launch/SessionSettings.h"
 #include "launch/WindowGame.h"
@@ -32,14 +33,13 @@ namespace {
 
 using namespace orchard;
 
-constexpr float kFrameTime = 1.0f / 60.0f;
-
 class Shooter {
 public:
     Shooter(sdl::SdlFrontEnd& frontEnd, platform::ads::AdNetwork& network) : frontEnd_(frontEnd), network_(network) {}
 
     void seconds(float length) {
-        for (int frames = static_cast<int>(length / kFrameTime); frames > 0; --frames) frontEnd_.frame(kFrameTime);
+        for (int frames = static_cast<int>(length / launch::kFrameTime); frames > 0; --frames)
+            frontEnd_.frame(launch::kFrameTime);
     }
     /// Lets every pending load finish and be handled.
     void settle() {
@@ -48,7 +48,7 @@ public:
     }
     void save(const std::filesystem::path& file) {
         frontEnd_.saveNextFrame(file);
-        frontEnd_.frame(kFrameTime);
+        frontEnd_.frame(launch::kFrameTime);
         std::cout << "saved " << file.string() << "\n";
     }
     void closeAd() {

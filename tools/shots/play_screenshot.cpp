@@ -26,6 +26,7 @@
 #include "game/board/BoardView.h"
 #include "game/levels/DefaultLevels.h"
 #include "game/session/GameSession.h"
+#include "launch/FramePacer.h"
 #include "launch/LevelStart.h"
 #include "launch/WindowGame.h"
 #include "SdlPlayer.h"
@@ -34,7 +35,6 @@ namespace {
 
 using namespace orchard;
 
-constexpr float kFrameTime = 1.0f / 60.0f;
 /// Longest chain the picture shows: long enough to read as a chain, short
 /// enough to leave most of the board to be seen.
 constexpr int kChainLength = 6;
@@ -66,7 +66,7 @@ void holdChain(autoplay::Player& hand, const game::PlayState& play, const std::v
 /// Runs frames until `done`, at most `seconds` of game time.
 template <class Done>
 bool runUntil(autoplay::Player& hand, Done done, float seconds) {
-    for (int frames = static_cast<int>(seconds / kFrameTime); frames > 0; --frames) {
+    for (int frames = static_cast<int>(seconds / launch::kFrameTime); frames > 0; --frames) {
         if (!hand.step()) return false;
         if (done()) return true;
     }
@@ -83,7 +83,7 @@ int shoot(const std::filesystem::path& output, int level, std::uint32_t seed) {
         launch::handToPlayState(game.session(), launch::chooseLevel(game.dataFolder(), level),
                                 frontEnd.engine().preferences());
         frontEnd.engine().scenes().load(launch::kPlayScene);
-        autoplay::SdlPlayer hand(frontEnd, game.windowHeight(), kFrameTime);
+        autoplay::SdlPlayer hand(frontEnd, game.windowHeight(), launch::kFrameTime);
         const autoplay::ChainGoal goal{.maxLength = kChainLength, .prefer = autoplay::Prefer::AnyFrozen};
         if (!runUntil(
                 hand,

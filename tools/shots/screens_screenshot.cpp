@@ -41,6 +41,7 @@
 #include "game/board/Piece.h"
 #include "game/session/GameSession.h"
 #include "game/shell/ScreenFade.h"
+#include "launch/FramePacer.h"
 #include "launch/LevelStart.h"
 #include "launch/ScratchDataFolder.h"
 #include "launch/WindowGame.h"
@@ -51,7 +52,6 @@ namespace {
 
 using namespace orchard;
 
-constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr int kLevel = 17;
 constexpr std::uint32_t kSeed = 5;
 /// The balance of the welcome and cash-out pictures: past the payout minimum.
@@ -81,14 +81,14 @@ public:
 
     bool frames(int count) {
         for (int i = 0; i < count; ++i)
-            if (!game_.frontEnd().frame(kFrameTime)) return false;
+            if (!game_.frontEnd().frame(launch::kFrameTime)) return false;
         return true;
     }
 
     /// Runs frames until `done`, at most `seconds` of game time.
     bool runUntil(const std::function<bool()>& done, float seconds) {
-        for (int frames = static_cast<int>(seconds / kFrameTime); frames > 0; --frames) {
-            if (!game_.frontEnd().frame(kFrameTime)) return false;
+        for (int frames = static_cast<int>(seconds / launch::kFrameTime); frames > 0; --frames) {
+            if (!game_.frontEnd().frame(launch::kFrameTime)) return false;
             if (done()) return true;
         }
         return false;
@@ -129,7 +129,7 @@ public:
     /// Saves the next frame to `file`.
     bool save(const std::filesystem::path& file) {
         game_.frontEnd().saveNextFrame(file);
-        return game_.frontEnd().frame(kFrameTime);
+        return game_.frontEnd().frame(launch::kFrameTime);
     }
 
 private:

@@ -23,7 +23,6 @@ namespace orchard::game {
 
 namespace {
 
-constexpr float kLeaveGridAfter = 0.1f;
 /// A piece slower than this (world units per second) has come to rest.
 constexpr float kRestSpeed = 0.02f;
 constexpr float kThawEffectLifetime = 0.5f;

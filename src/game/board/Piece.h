@@ -52,8 +52,15 @@ public:
     std::array<engine::ObjectHandle, 4> scoreEffects{};
     /// Power sound templates: 0 area, 1 line, 2 cross.
     std::array<engine::ObjectHandle, 3> powerSounds{};
+    /// Points a piece scores when its scene gives none (the play scene's
+    /// fruit template gives none): what a piece a power clears scores.
+    static constexpr int kDefaultPoints = 10;
+    /// A cleared piece leaves the grid this long after its clearing starts,
+    /// its refill then queued.
+    static constexpr float kLeaveGridAfter = 0.1f;
+
     /// Points added to the level score when the piece is cleared.
-    int points = 10;
+    int points = kDefaultPoints;
 
     // Run-time state, written by the spawner, touch input, chain resolution
     // and powers; a copy starts from these first values.
