@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "Bot.h"
+#include "game/levels/LevelRecord.h"
 #include "Strategy.h"
 
 namespace orchard::balance {
+
+/// The record of `level` in the default table, which is built once for the
+/// whole run; nullptr when the table has no such level.
+const game::LevelRecord* defaultLevel(int level);
 
 struct GameSetup {
     int level = 1;

@@ -24,9 +24,8 @@ std::shared_ptr<game::GameSession> sessionForLevel(int level) {
 }
 
 int frameBoundFor(int level) {
-    for (const auto& record : game::buildDefaultLevels())
-        if (record->level == level) return static_cast<int>((record->timeLimit + kMarginSeconds) / kFrameTime);
-    return static_cast<int>(kMarginSeconds / kFrameTime);
+    const game::LevelRecord* record = defaultLevel(level);
+    return static_cast<int>(((record != nullptr ? record->timeLimit : 0.0f) + kMarginSeconds) / kFrameTime);
 }
 
 GameRecord playHeadless(const GameSetup& setup, const AroundGame& around, bool timeChains) {

@@ -7,7 +7,6 @@
 
 #include "ChainTurn.h"
 #include "engine/Random.h"
-#include "game/levels/DefaultLevels.h"
 #include "game/model/GameFlow.h"
 #include "game/model/LevelInPlay.h"
 #include "game/model/LevelRules.h"
@@ -88,9 +87,8 @@ autoplay::GameResult playModelLevel(const game::LevelRecord& record, std::uint32
 }
 
 GameRecord playModel(const GameSetup& setup) {
-    for (const auto& record : game::buildDefaultLevels())
-        if (record && record->level == setup.level)
-            return {setup, playModelLevel(*record, setup.seed, setup.strategy), {}};
+    if (const game::LevelRecord* record = defaultLevel(setup.level))
+        return {setup, playModelLevel(*record, setup.seed, setup.strategy), {}};
     throw std::invalid_argument("no level " + std::to_string(setup.level) + " in the default table");
 }
 
